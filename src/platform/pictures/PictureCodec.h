@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Bitmap.h"
+
+namespace velmora {
+
+struct PictureFrame {
+    Bitmap bitmap;
+    /// Milliseconds from the start of the animation; 0 for a still picture.
+    int endTime = 0;
+};
+
+/// The frames of a picture (straight alpha, top row first), or why there are none.
+struct DecodedPicture {
+    std::vector<PictureFrame> frames;
+    std::string error;
+
+    explicit operator bool() const { return !frames.empty(); }
+};
+
+/// Decodes PNG, JPEG and WebP, told apart by their bytes. Safe on any thread and with any input.
+DecodedPicture DecodePicture(std::string_view bytes);
+DecodedPicture DecodePictureFile(const std::filesystem::path& path);
+
+/// These return the bytes of the file, and throw for a bitmap without pixels.
+std::string EncodePng(const Bitmap& bitmap);
+/// What is transparent comes out white.
+std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
+
+/// The bitmap scaled down, if need be, until neither side exceeds `longestSide`.
+Bitmap ShrinkToFit(const Bitmap& bitmap, int longestSide);
+
+}  // namespace velmora
