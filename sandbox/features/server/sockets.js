@@ -1,0 +1,5 @@
+export const game = {
+    connect: (player, query, client) => client.join([query.userRoom, query.joinedRooms].filter(Boolean)),
+    'join.room': (player, room, client) => client.join(String(room)),
+    'leave.room': (player, room, client) => client.leave(String(room)),
+};

@@ -1,0 +1,30 @@
+import { ok, Refusal, toJson } from './answers.js';
+import { featureModules, mergeExports } from './features.js';
+import { Fields } from './fields.js';
+import { player, transact } from './state.js';
+
+let signedIn;
+let beforeSignIn;
+
+export async function loadRoutes() {
+    const modules = await featureModules('routes');
+    signedIn = mergeExports(modules, 'default');
+    beforeSignIn = mergeExports(modules, 'beforeSignIn');
+}
+
+export const jsonReply = (answer, status = 200) => ({ status, type: 'json', body: toJson(answer) });
+
+/** The reply of the feature that serves the route; null if none does. */
+export async function callRoute(route, values, extras) {
+    const handler = beforeSignIn.get(route) ?? signedIn.get(route);
+    if (!handler) return null;
+    if (!beforeSignIn.has(route) && values.token !== player.token) {
+        return jsonReply({ status: '0', message: 'Your session has expired.' }, 403);
+    }
+    try {
+        return jsonReply((await transact(() => handler(player, new Fields(values), extras))) ?? ok());
+    } catch (error) {
+        if (error instanceof Refusal) return jsonReply(error.answer);
+        throw error;
+    }
+}

@@ -1,0 +1,33 @@
+import { parseArgs } from 'node:util';
+import { start } from './frame/server.js';
+
+const usage = `Usage: node sandbox/main.js [options]
+Serves the game on loopback and prints its address.
+
+  --port N          0 for any free port (default 8470)
+  --player NAME     fresh or veteran: who to start as when there is no saved state (default fresh)
+  --state FILE      keep the player in this file between runs
+  --clock SECONDS   start at this unix time, and move only when told to
+  --until-eof       exit when standard input closes, so that no copy outlives whoever started it`;
+
+try {
+    const { values } = parseArgs({
+        options: {
+            port: { type: 'string', default: '8470' },
+            player: { type: 'string', default: 'fresh' },
+            state: { type: 'string' },
+            clock: { type: 'string' },
+            'until-eof': { type: 'boolean' },
+            help: { type: 'boolean' },
+        },
+    });
+    if (values.help) {
+        console.log(usage);
+    } else {
+        if (values['until-eof']) process.stdin.on('end', () => process.exit()).resume();
+        console.log(await start(values));
+    }
+} catch (error) {
+    console.error('sandbox:', error.syscall || error.code?.startsWith('ERR_PARSE_ARGS') ? error.message : error);
+    process.exit(1);
+}

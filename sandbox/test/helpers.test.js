@@ -1,0 +1,41 @@
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { test } from 'node:test';
+import { keyed, Refusal, toJson } from '../frame/answers.js';
+import { featureFiles } from '../frame/features.js';
+import { Fields } from '../frame/fields.js';
+import { charge, DOLLARS, EMERALDS } from '../frame/money.js';
+
+test('a price is taken or refused, and diamonds make up for emeralds', () => {
+    const player = { dollars: 10, emeralds: 2, diamonds: 5 };
+    charge(player, 10, DOLLARS);
+    charge(player, 6, EMERALDS);
+    assert.throws(() => charge(player, 1, DOLLARS), Refusal);
+    assert.throws(() => charge(player, 2, EMERALDS), Refusal);
+    assert.throws(() => charge(player, -1, DOLLARS), Refusal);
+    assert.deepEqual(player, { dollars: 0, emeralds: 0, diamonds: 1 });
+});
+
+test('fields are required unless they have a fallback, and brackets make lists', () => {
+    const fields = new Fields({ name: 'x', 'ids[0]=': '7', 'ids[1]=': '8', 'a[0][id]': '3', 'a[0][tags][0]': 'new' });
+    assert.throws(() => fields.text('absent'), Refusal);
+    assert.throws(() => fields.number('name'), Refusal);
+    assert.equal(fields.number('page', 1), 1);
+    assert.deepEqual(fields.list('ids'), ['7', '8']);
+    assert.equal(fields.list('a')[0].number('id'), 3);
+    assert.deepEqual(fields.list('a')[0].list('tags'), ['new']);
+});
+
+test('keyed records keep their order', () => {
+    assert.equal(toJson({ pets: keyed([{ id: 9 }, { id: 2 }]) }), '{"pets":{"9":{"id":9},"2":{"id":2}}}');
+});
+
+test('no two features give one tag different texts', () => {
+    const texts = new Map();
+    for (const file of featureFiles(/texts\.en\.json$/)) {
+        for (const [tag, text] of Object.entries(JSON.parse(readFileSync(file)))) {
+            assert.equal(texts.get(tag.toLowerCase()) ?? text, text, `"${tag}" in ${file}`);
+            texts.set(tag.toLowerCase(), text);
+        }
+    }
+});

@@ -1,0 +1,88 @@
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import sharp from 'sharp';
+import { io } from 'socket.io-client';
+
+const main = fileURLToPath(new URL('../main.js', import.meta.url));
+
+async function startSandbox(context, ...options) {
+    const child = spawn('node', [main, '--port=0', '--player=veteran', '--clock=1000', '--until-eof', ...options]);
+    context.after(() => child.stdin.end());
+    const origin = String(await once(child.stdout, 'data')).trim();
+    return {
+        origin,
+        post(route, fields = {}) {
+            const body = new FormData();
+            for (const [name, value] of Object.entries(fields)) body.append(name, value);
+            return fetch(`${origin}/api?route=mobile/${route}`, { method: 'POST', body });
+        },
+        async control(name, body = {}) {
+            const request = { method: 'POST', headers: { 'Content-Type': 'application/json' } };
+            return (await fetch(`${origin}/control/${name}`, { ...request, body: JSON.stringify(body) })).json();
+        },
+    };
+}
+
+test('the server information leads to the texts and the pictures', async (context) => {
+    const sandbox = await startSandbox(context);
+    const info = await (await sandbox.post('game/get/assets/info&gameserver=bg')).json();
+    assert.equal(info.version, 'bg');
+
+    const texts = await (await fetch(`${info.assets_url}translation_manifests/translations_de.json?v=1`)).json();
+    assert.equal(texts.login_old_version_btn_update, 'Update');
+
+    for (const [extension, format, pages] of [['png', 'png'], ['jpg', 'jpeg'], ['webp', 'webp', 8]]) {
+        const response = await fetch(`${info.assets_url}/img//layout/sparkle.${extension}`);
+        const found = await sharp(await response.arrayBuffer()).metadata();
+        assert.deepEqual([found.format, found.pages], [format, pages]);
+    }
+});
+
+test('a wrong token is a 403, and an unknown route a 404 that is noted with its fields', async (context) => {
+    const sandbox = await startSandbox(context);
+    assert.equal((await sandbox.post('socket/get/connectiondata', { token: 'stale' })).status, 403);
+    const fields = { 'clothes[0][id]': '4', 'ids[0]=': '5', 'colors[90210]': '6' };
+    assert.equal((await sandbox.post('no/such/route', fields)).status, 404);
+    const [entry] = await sandbox.control('requests', { since: 1 });
+    assert.match(entry.problem, /no\/such\/route/);
+    assert.deepEqual(entry.fields, fields);
+});
+
+test('a delayed answer is held until the clock has moved', async (context) => {
+    const sandbox = await startSandbox(context);
+    await sandbox.control('script', { route: 'game/*', delay: 5 });
+    const pending = sandbox.post('game/get/assets/info');
+    while ((await sandbox.control('advance')).held.length === 0);
+    assert.equal((await sandbox.control('advance', { seconds: 4 })).held.length, 1);
+    await sandbox.control('advance', { seconds: 1 });
+    assert.equal((await (await pending).json()).server_time, '1005');
+});
+
+test('the player is still there after a restart', async (context) => {
+    const folder = mkdtempSync(join(tmpdir(), 'sandbox-'));
+    context.after(() => rmSync(folder, { recursive: true }));
+    const state = `--state=${folder}/state.json`;
+    await (await startSandbox(context, state)).control('preset', { name: 'broke' });
+    const player = await (await startSandbox(context, state)).control('player');
+    assert.deepEqual([player.level, player.dollars], [25, 0]);
+});
+
+test('events reach the socket that they are meant for', async (context) => {
+    const sandbox = await startSandbox(context);
+    for (const [channel, path] of [['game', '/socket.io/'], ['chat', '/chat/socket.io/']]) {
+        const client = io(sandbox.origin, { path, transports: ['websocket'], forceNew: true });
+        context.after(() => client.close());
+        await once(client, 'connect');
+        const received = once(client, 'news');
+        await sandbox.control('emit', { channel, event: 'news', data: { channel } });
+        assert.deepEqual(await received, [{ channel }]);
+    }
+    const { sockets } = await sandbox.control('advance');
+    assert.deepEqual(sockets.map((socket) => socket.sent), [1, 1]);
+});
