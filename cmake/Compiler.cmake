@@ -1,0 +1,63 @@
+# How sources are compiled: flags by flavour, ccache and the precompiled header.
+
+set(VELMORA_FLAVOUR dev CACHE STRING "dev, release or fuzz")
+
+if(DEFINED ENV{XDG_CACHE_HOME})
+    set(VELMORA_CACHE_DIR $ENV{XDG_CACHE_HOME}/velmora)
+else()
+    set(VELMORA_CACHE_DIR $ENV{HOME}/.cache/velmora)
+endif()
+
+# The game's screens compile fastest unoptimised; the layers that every frame runs through are worth optimising.
+set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=undefined)
+if(VELMORA_FLAVOUR STREQUAL release)
+    set(VELMORA_FLAGS -DNDEBUG)
+    set(VELMORA_OPTIMISE_HOT -O2)
+    set(VELMORA_OPTIMISE_COLD -O1)
+else()
+    set(VELMORA_FLAGS ${sanitizers} -gline-tables-only -fno-omit-frame-pointer)
+    set(VELMORA_OPTIMISE_HOT -O1)
+    set(VELMORA_OPTIMISE_COLD -O0)
+    add_link_options(${sanitizers})
+endif()
+if(VELMORA_FLAVOUR STREQUAL fuzz)
+    list(APPEND VELMORA_FLAGS -fsanitize=fuzzer-no-link)
+endif()
+list(APPEND VELMORA_FLAGS -pthread -DFMT_SHARED -fdebug-compilation-dir=.)
+
+add_compile_options(${VELMORA_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers
+                    -Wno-missing-designated-field-initializers -fcolor-diagnostics)
+add_link_options(-fuse-ld=mold -pthread)
+
+# Paths are made relative to the work tree, so that every work tree hits the same cache entries.
+find_program(CCACHE ccache REQUIRED)
+set(CMAKE_CXX_COMPILER_LAUNCHER
+    env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_MAXSIZE=20G
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+
+# Precompiles cmake/pch.h and returns its path. A precompiled header remembers where its source lay, so CMake's own
+# would differ between work trees and defeat ccache. This one is built in the user's cache and shared.
+function(velmora_precompiled_header optimise result)
+    set(source ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    set(compile ${CMAKE_CXX_COMPILER} -std=c++20 ${VELMORA_FLAGS} ${optimise})
+    file(READ ${source} text)
+    string(MD5 key "${text}${compile}${CMAKE_CXX_COMPILER_VERSION}")
+    set(folder ${VELMORA_CACHE_DIR}/pch/${key})
+    file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
+
+    # A header that a system update has outdated fails this trial and is built again.
+    execute_process(COMMAND ${compile} -include-pch pch.h.pch -fsyntax-only -x c++ /dev/null
+                    WORKING_DIRECTORY ${folder} RESULT_VARIABLE isUnusable OUTPUT_QUIET ERROR_QUIET)
+    if(isUnusable)
+        file(WRITE ${folder}/pch.h "${text}")
+        execute_process(COMMAND ${compile} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
+                                -x c++-header ${folder}/pch.h -o ${folder}/pch.h.pch COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    set(${result} ${folder}/pch.h.pch PARENT_SCOPE)
+endfunction()
+
+foreach(heat HOT COLD)
+    velmora_precompiled_header(${VELMORA_OPTIMISE_${heat}} header)
+    set(VELMORA_OPTIONS_${heat} ${VELMORA_OPTIMISE_${heat}} "SHELL:-include-pch ${header}")
+endforeach()

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "base/EnumNames.h"
+#include "base/Hashes.h"
+
+namespace velmora {
+
+TEST(Hashes, MatchThePublishedVectors) {
+    EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(ToBase64(Sha1("abc")), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+    EXPECT_EQ(FromBase64("YQ=="), "a");
+    EXPECT_FALSE(FromBase64("Y!=="));
+}
+
+TEST(Strings, EscapesWhatCouldChangeAUrl) {
+    EXPECT_EQ(EscapeForUrl("a-Z9 &/é"), "a-Z9%20%26%2F%C3%A9");
+}
+
+TEST(EnumNames, KnowsMembersAndGaps) {
+    enum class Side { Left, TopRight = 3 };
+    EXPECT_EQ(EnumName(Side::TopRight), "TopRight");
+    EXPECT_EQ(EnumName(static_cast<Side>(1)), "");
+    EXPECT_EQ(ParseEnum<Side>("topright"), Side::TopRight);
+    EXPECT_FALSE(ParseEnum<Side>(""));
+}
+
+} // namespace velmora
