@@ -26,6 +26,8 @@ try {
     } else {
         if (values['until-eof']) process.stdin.on('end', () => process.exit()).resume();
         console.log(await start(values));
+        // Whoever started it reads no further than the address.
+        console.log = console.error;
     }
 } catch (error) {
     console.error('sandbox:', error.syscall || error.code?.startsWith('ERR_PARSE_ARGS') ? error.message : error);

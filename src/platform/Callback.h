@@ -21,7 +21,8 @@ public:
     Callback(Function handler) : function(std::move(handler)) {}
 
     template <std::invocable<Args...> Function>
-    Callback(Tracked* handlerOwner, Function handler) : owner(Ref<Tracked>(handlerOwner)), function(std::move(handler)) {}
+    Callback(Tracked* handlerOwner, Function handler)
+        : owner(Ref<Tracked>(handlerOwner)), function(std::move(handler)) {}
 
     template <class Owner, class Base, class... Parameters>
     Callback(Owner* handlerOwner, void (Base::*method)(Parameters...))
@@ -36,4 +37,4 @@ private:
     std::function<void(Args...)> function;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -24,4 +24,4 @@ struct CommandLine {
     std::optional<int> exitCode;
 };
 
-}  // namespace velmora
+} // namespace velmora

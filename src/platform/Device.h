@@ -23,4 +23,4 @@ public:
     virtual std::filesystem::path TemporaryCacheFolder() const = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -61,4 +61,4 @@ struct WindowEvent {
 
 using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent, CompositionEvent, WindowEvent>;
 
-}  // namespace velmora
+} // namespace velmora

@@ -98,4 +98,4 @@ public:
     ShareSheet& shareSheet;
 };
 
-}  // namespace velmora
+} // namespace velmora

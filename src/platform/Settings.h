@@ -26,4 +26,4 @@ struct Settings {
     std::filesystem::path deviceFolder;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -40,4 +40,4 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -30,4 +30,4 @@ private:
     std::filesystem::path path;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -129,4 +129,4 @@ private:
     std::shared_ptr<ManualClock> ownClock;
 };
 
-}  // namespace velmora
+} // namespace velmora

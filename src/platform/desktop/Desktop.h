@@ -26,4 +26,4 @@ std::unique_ptr<Window> OpenDesktopWindow(const WindowOptions& options);
 /// Where `CommandLine` looks for settings unless it is told otherwise.
 std::filesystem::path DesktopSettingsFile();
 
-}  // namespace velmora
+} // namespace velmora

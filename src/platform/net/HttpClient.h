@@ -97,4 +97,4 @@ public:
     virtual bool IsBusy(const std::set<RequestId>& held) const = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -55,4 +55,4 @@ public:
     virtual bool IsBusy() const = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

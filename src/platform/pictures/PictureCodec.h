@@ -35,4 +35,4 @@ std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
 /// The bitmap scaled down, if need be, until neither side exceeds `longestSide`.
 Bitmap ShrinkToFit(const Bitmap& bitmap, int longestSide);
 
-}  // namespace velmora
+} // namespace velmora

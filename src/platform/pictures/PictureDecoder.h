@@ -19,4 +19,4 @@ public:
     virtual bool IsBusy() const = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

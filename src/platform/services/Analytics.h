@@ -21,4 +21,4 @@ public:
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -21,4 +21,4 @@ public:
     Signal<std::string> onConversionDataFailed;
 };
 
-}  // namespace velmora
+} // namespace velmora

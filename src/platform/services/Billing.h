@@ -64,4 +64,4 @@ public:
     Signal<StoreProduct> onPurchaseDeferred;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -17,4 +17,4 @@ public:
     virtual void ReportError(const std::string& message) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

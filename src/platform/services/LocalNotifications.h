@@ -47,4 +47,4 @@ public:
     virtual std::optional<LocalNotification> OpeningNotification() = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -18,4 +18,4 @@ public:
     virtual Permission PickImage(const std::string& title, Callback<const std::filesystem::path&> onPicked) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -24,4 +24,4 @@ public:
     Signal<PushMessage> onMessageReceived;
 };
 
-}  // namespace velmora
+} // namespace velmora

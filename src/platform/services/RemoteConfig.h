@@ -22,4 +22,4 @@ public:
     virtual int64_t GetLong(const std::string& key) const = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

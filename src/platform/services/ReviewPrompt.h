@@ -14,4 +14,4 @@ public:
     virtual void LaunchFlow(Callback<bool> onDone) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -31,4 +31,4 @@ public:
     Signal<> onClosed;
 };
 
-}  // namespace velmora
+} // namespace velmora

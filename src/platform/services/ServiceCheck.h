@@ -17,4 +17,4 @@ public:
     virtual void InitializeCore(const std::string& environment, Callback<bool> onDone) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

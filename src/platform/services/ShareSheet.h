@@ -12,4 +12,4 @@ public:
     virtual void Share(const std::filesystem::path& file) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

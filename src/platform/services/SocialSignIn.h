@@ -51,4 +51,4 @@ public:
     std::optional<AccessToken> currentToken;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -31,4 +31,4 @@ public:
                               std::function<void(std::optional<size_t>)> onClosed) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

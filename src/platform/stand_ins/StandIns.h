@@ -65,4 +65,4 @@ public:
     const std::unique_ptr<ShareSheet> shareSheet;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -23,4 +23,4 @@ protected:
     std::map<std::string, std::string> secrets;
 };
 
-}  // namespace velmora
+} // namespace velmora

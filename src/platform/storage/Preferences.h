@@ -40,4 +40,4 @@ private:
     void Set(const std::string& key, Value value);
 };
 
-}  // namespace velmora
+} // namespace velmora
