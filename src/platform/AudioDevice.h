@@ -30,4 +30,4 @@ public:
     virtual void SetPaused(bool paused) = 0;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+/// The sprites of the asset folder, by resource path such as "Icons/Dollars". Each is decoded once and shared.
+namespace velmora::Sprites {
+
+/// Null where there is none. A file that is there but cannot be read is a reported error.
+SpritePtr Find(std::string_view path);
+/// Like `Find`, for a sprite that should exist: its absence is a reported error too.
+SpritePtr Load(std::string_view path);
+
+/// The names in a sheet, which is a folder of pictures. Numbers sort by value: "Frame2" comes before "Frame10".
+std::vector<std::string> Names(std::string_view sheet);
+/// The sprites of a sheet, in the order of `Names`.
+std::vector<SpritePtr> LoadAll(std::string_view sheet);
+
+} // namespace velmora::Sprites

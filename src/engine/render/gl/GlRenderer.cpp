@@ -1,0 +1,225 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <span>
+
+namespace velmora {
+namespace {
+
+constexpr double kShineSeconds = 1.8;
+
+struct Attribute {
+    GLint size;
+    GLenum type;
+    size_t offset;
+};
+
+/// In the order of the shader's locations; the last is read as whole numbers.
+constexpr std::array<Attribute, 11> kAttributes{{
+    {2, GL_FLOAT, offsetof(Quad, origin)},
+    {4, GL_FLOAT, offsetof(Quad, across)},
+    {4, GL_FLOAT, offsetof(Quad, source)},
+    {4, GL_FLOAT, offsetof(Quad, area)},
+    {4, GL_FLOAT, offsetof(Quad, shape)},
+    {4, GL_FLOAT, offsetof(Quad, direction)},
+    {4, GL_UNSIGNED_BYTE, offsetof(Quad, colors)},
+    {4, GL_UNSIGNED_BYTE, offsetof(Quad, colors) + sizeof(PackedColor)},
+    {4, GL_UNSIGNED_BYTE, offsetof(Quad, colors) + 2 * sizeof(PackedColor)},
+    {4, GL_UNSIGNED_BYTE, offsetof(Quad, tint)},
+    {4, GL_UNSIGNED_BYTE, offsetof(Quad, kind)},
+}};
+
+constexpr GLsizei kRowsPerClip = 9;
+static_assert(sizeof(Clip::Outline) == sizeof(float) * 4 * kRowsPerClip);
+
+void DrawQuads(size_t first, size_t count) {
+    for (GLuint location = 0; location < kAttributes.size(); ++location) {
+        const auto [size, type, offset] = kAttributes[location];
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes buffer offsets as pointers.
+        const auto* start = reinterpret_cast<const void*>(first * sizeof(Quad) + offset);
+        if (location + 1 == kAttributes.size()) {
+            glVertexAttribIPointer(location, size, type, sizeof(Quad), start);
+        } else {
+            glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Quad), start);
+        }
+    }
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+}
+
+bool IsShaped(const Clip* clip) {
+    return clip->outline.inner != Clip::Shape{};
+}
+
+bool HasEffects(const Batch& batch) {
+    return batch.material || batch.clips.front()->stencil.sprite;
+}
+
+ShaderFeatures FeaturesOf(const Quad& quad, const Batch& batch) {
+    const bool isBox = quad.kind >= QuadKind::Box;
+    return {isBox ? 0 : 1, isBox, quad.wedgeSweep < 1, IsShaped(batch.clips[quad.clip]), HasEffects(batch)};
+}
+
+void SetVec4(QuadShader& shader, const std::string& name, Vec2 first, Vec2 second) {
+    glUniform4f(shader.Uniform(name), first.x, first.y, second.x, second.y);
+}
+
+void SetColor(QuadShader& shader, const std::string& name, Color color) {
+    glUniform4f(shader.Uniform(name), color.r, color.g, color.b, color.a);
+}
+
+/// Turns what OpenGL read, bottom row first and premultiplied, into a bitmap.
+void Straighten(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        std::swap_ranges(bitmap.Pixel(0, y), bitmap.Pixel(0, y + 1), bitmap.Pixel(0, bitmap.height - 1 - y));
+    }
+    for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+        const int alpha = bitmap.pixels[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (uint8_t& channel : std::span(&bitmap.pixels[i], 3)) {
+            channel = static_cast<uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
+        }
+    }
+}
+
+} // namespace
+
+GlRenderer::GlRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) throw std::runtime_error("Drawing needs a graphics context");
+    isSoftware = std::string_view(name).starts_with("llvmpipe");
+
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &quadBuffer);
+    glBindVertexArray(vertexArray);
+    for (GLuint location = 0; location < kAttributes.size(); ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &quadBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void GlRenderer::Draw(const DrawList& list, const View& view) {
+    textures.DropUnused();
+    glViewport(0, 0, view.width, view.height);
+    const Color clear = view.background * view.background.a;
+    glClearColor(clear.r, clear.g, clear.b, view.background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (view.canvasRect.IsEmpty()) return;
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+    if (std::exchange(uploadedRevision, list.Revision()) != list.Revision()) {
+        const std::span quads(list.Quads());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    }
+    for (const Batch& batch : list.Batches()) DrawBatch(list, batch, view);
+}
+
+Bitmap GlRenderer::DrawToBitmap(const DrawList& list, const View& view) {
+    if (view.width <= 0 || view.height <= 0) return {};
+    GLuint frame = 0, pixels = 0;
+    glGenRenderbuffers(1, &pixels);
+    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, view.width, view.height);
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+
+    Bitmap bitmap;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        Draw(list, view);
+        bitmap = Bitmap(view.width, view.height);
+        glReadPixels(0, 0, view.width, view.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        Straighten(bitmap);
+    }
+    glDeleteFramebuffers(1, &frame);
+    glDeleteRenderbuffers(1, &pixels);
+    return bitmap;
+}
+
+void GlRenderer::DrawBatch(const DrawList& list, const Batch& batch, const View& view) {
+    const auto quads = std::span(list.Quads()).subspan(batch.first, batch.count);
+    if (!isSoftware) {
+        for (size_t slot = 0; slot < batch.pages.size(); ++slot)
+            textures.Bind(*batch.pages[slot], static_cast<int>(slot));
+        const bool hasWedges = std::ranges::any_of(quads, [](const Quad& quad) { return quad.wedgeSweep < 1; });
+        Prepare({Batch::kMaxTextures, true, hasWedges, std::ranges::any_of(batch.clips, IsShaped), HasEffects(batch)},
+                batch, view);
+        DrawQuads(batch.first, batch.count);
+        return;
+    }
+
+    // A processor that stands in for a graphics card pays for every branch of a shader, taken or not, and little for
+    // a draw call. So each run of like quads gets the shader that does no more than they need.
+    for (size_t start = 0, end = 0; start < quads.size(); start = end) {
+        const ShaderFeatures features = FeaturesOf(quads[start], batch);
+        const uint8_t slot = quads[start].slot;
+        while (end < quads.size() && quads[end].slot == slot && FeaturesOf(quads[end], batch) == features) ++end;
+        if (features.textures > 0) textures.Bind(*batch.pages[slot], 0);
+        Prepare(features, batch, view);
+        DrawQuads(batch.first + start, end - start);
+    }
+}
+
+void GlRenderer::Prepare(const ShaderFeatures& features, const Batch& batch, const View& view) {
+    QuadShader& shader = shaders.try_emplace(features, features).first->second;
+    shader.Use();
+
+    const Vec2 size{static_cast<float>(view.width), static_cast<float>(view.height)};
+    const Vec2 scale{size.x / view.canvasRect.Width(), size.y / view.canvasRect.Height()};
+    SetVec4(shader, "view", scale, -view.canvasRect.min * scale);
+    glUniform2f(shader.Uniform("targetSize"), size.x, size.y);
+
+    std::array<Clip::Outline, Batch::kMaxClips> outlines;
+    std::ranges::transform(batch.clips, outlines.begin(), &Clip::outline);
+    glUniform4fv(shader.Uniform("clips"), static_cast<GLsizei>(batch.clips.size()) * kRowsPerClip,
+                 reinterpret_cast<const float*>(outlines.data()));
+    if (features.effects) SetEffects(shader, batch, view.seconds);
+}
+
+void GlRenderer::SetEffects(QuadShader& shader, const Batch& batch, double seconds) {
+    const Material material = batch.material ? *batch.material : Material{};
+    glUniform1f(shader.Uniform("grayscale"), material.grayscale);
+    glUniform4f(shader.Uniform("hsbc"), material.hue, material.saturation, material.brightness, material.contrast);
+    SetColor(shader, "gradientTop", material.gradientTop);
+    SetColor(shader, "gradientBottom", material.gradientBottom);
+    glUniform1i(shader.Uniform("additive"), material.isAdditive);
+
+    // The gleam starts before the graphic and runs well past it, which leaves a pause between sweeps.
+    glUniform1f(shader.Uniform("shine"), material.shine);
+    glUniform1f(shader.Uniform("shinePhase"),
+                Lerp(-0.3f, 1.9f, static_cast<float>(std::fmod(seconds / kShineSeconds, 1))));
+
+    SetLookup(shader, "mask", QuadShader::kMaskUnit, material.mask.get());
+    SetVec4(shader, "maskRect", material.maskRect.min, material.maskRect.Size());
+    glUniform1i(shader.Uniform("invertMask"), material.invertsMask);
+    SetLookup(shader, "add", QuadShader::kAddUnit, Sprite::Create(material.addTexture).get());
+    SetVec4(shader, "addTiling", material.addTiling, material.addOffset);
+
+    const Clip::Stencil& stencil = batch.clips.front()->stencil;
+    SetLookup(shader, "stencil", QuadShader::kStencilUnit, stencil.sprite);
+    glUniformMatrix3x2fv(shader.Uniform("canvasToStencil"), 1, GL_FALSE,
+                         reinterpret_cast<const float*>(&stencil.toSprite));
+}
+
+void GlRenderer::SetLookup(QuadShader& shader, const std::string& name, int unit, const Sprite* sprite) {
+    const bool isUsed = sprite && sprite->texture;
+    glUniform1i(shader.Uniform(name + ".used"), isUsed);
+    if (!isUsed) return;
+
+    const Texture::Placement& place = sprite->texture->Place();
+    const Rect kept = place.stored.Intersection(sprite->rect);
+    const Rect outOfReach{{1e6f, 1e6f}, {2e6f, 2e6f}};
+    const Rect stored = kept.IsEmpty() ? outOfReach : MapRect(kept, sprite->rect, {{0, 0}, {1, 1}});
+    const Rect texels = MapRect(kept, place.stored, place.texels);
+    SetVec4(shader, name + ".stored", stored.min, stored.max);
+    SetVec4(shader, name + ".texels", texels.min, texels.max);
+    if (place.page) textures.Bind(*place.page, unit);
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/GlTextures.h"
+#include "engine/render/gl/QuadShader.h"
+
+namespace velmora {
+
+/// Which part of the canvas is drawn, and how large.
+struct View {
+    Rect canvasRect{};
+    int width = 0;
+    int height = 0;
+    Color background = Color::Clear();
+    /// For materials that move.
+    double seconds = 0;
+};
+
+/// Draws lists of quads with OpenGL ES 3. Its context must be current for as long as it lives.
+class GlRenderer {
+public:
+    GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    void Draw(const DrawList& list, const View& view);
+    Bitmap DrawToBitmap(const DrawList& list, const View& view);
+
+private:
+    void DrawBatch(const DrawList& list, const Batch& batch, const View& view);
+    void Prepare(const ShaderFeatures& features, const Batch& batch, const View& view);
+    void SetEffects(QuadShader& shader, const Batch& batch, double seconds);
+    void SetLookup(QuadShader& shader, const std::string& name, int unit, const Sprite* sprite);
+
+    GlTextures textures;
+    std::map<ShaderFeatures, QuadShader> shaders;
+    GLuint vertexArray = 0;
+    GLuint quadBuffer = 0;
+    uint64_t uploadedRevision = 0;
+    bool isSoftware = false;
+};
+
+} // namespace velmora
