@@ -1,0 +1,86 @@
+#include "engine/Engine.h"
+
+#include "base/Errors.h"
+#include "engine/Random.h"
+
+namespace velmora {
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("there is no engine");
+    return *current;
+}
+
+Engine::Engine(const Clock& clock, uint64_t randomSeed) {
+    current = this;
+    Time::Start(clock);
+    Random::Seed(randomSeed);
+    Resize(Screen::kReferenceSize, {{}, Screen::kReferenceSize});
+}
+
+Engine::~Engine() {
+    // The scene goes first, since it may say goodbye to what lies above it.
+    for (const Node* holder : {scenes.Root(), offstage.get(), canvas.get()}) {
+        for (Node* node : holder->Children()) {
+            if (node != scenes.Root()) node->DestroyNow();
+        }
+    }
+    disposal.Run();
+    current = nullptr;
+}
+
+std::unique_ptr<Node> Engine::MakeRoot() {
+    auto root = std::make_unique<Node>();
+    root->pivot = {};
+    root->isActiveInTree = true;
+    return root;
+}
+
+void Engine::Resize(Vec2 pixelSize, Rect safeArea) {
+    if (!(pixelSize.x > 0 && pixelSize.y > 0)) return;
+    Screen::pixelSize = pixelSize;
+    Screen::safeArea = safeArea;
+    canvas->SetSizeDelta(Screen::CanvasSize());
+    offstage->SetSizeDelta(Screen::CanvasSize());
+    onResized();
+}
+
+void Engine::Step(const std::function<void()>& deliver) {
+    if (isPaused) return;
+    Time::BeginFrame();
+    scenes.Advance();
+    schedule.Run(Stage::Started);
+    while (Time::NextFixedStep()) {
+        schedule.Run(Stage::FixedStep);
+        routines.Resume(RoutineRunner::Moment::FixedStep);
+    }
+    if (deliver) Guarded("the platform's deliveries", deliver);
+    schedule.Run(Stage::Frame);
+    routines.Resume(RoutineRunner::Moment::Frame);
+    schedule.Run(Stage::LateFrame);
+    disposal.Run();
+    schedule.Run(Stage::Started);
+    routines.Resume(RoutineRunner::Moment::EndOfFrame);
+    disposal.Run();
+}
+
+void Engine::Pause() {
+    if (!std::exchange(isPaused, true)) Broadcast(&Component::OnPause);
+}
+
+void Engine::Resume() {
+    if (!std::exchange(isPaused, false)) return;
+    Time::SkipPause();
+    Broadcast(&Component::OnResume);
+}
+
+void Engine::Quit() {
+    Broadcast(&Component::OnQuit);
+}
+
+void Engine::Broadcast(void (Component::*method)()) {
+    for (const Node* root : {canvas.get(), offstage.get()}) {
+        for (Component* component : root->GetAllInChildren<Component>()) component->Notify(method);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Disposal.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Schedule.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/RoutineRunner.h"
+
+namespace velmora {
+
+/// Owns the tree and runs it, a frame at a time. There is one at a time, and it needs no graphics context.
+class Engine {
+public:
+    static Engine& Current();
+
+    Engine(const Clock& clock, uint64_t randomSeed);
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    /// The top of the tree: as large as the screen, with its origin at the lower left.
+    Node& Canvas() const { return *canvas; }
+    /// Both in pixels.
+    void Resize(Vec2 pixelSize, Rect safeArea);
+
+    /// Runs one frame, as long as the clock says. `deliver` is where finished requests come in.
+    void Step(const std::function<void()>& deliver = {});
+
+    void Pause();
+    void Resume();
+    void Quit();
+    bool IsPaused() const { return isPaused; }
+
+    /// The screen's size or safe area has changed.
+    Signal<> onResized;
+
+private:
+    friend class Component;
+    friend class Node;
+    friend class Scenes;
+
+    static std::unique_ptr<Node> MakeRoot();
+    void Broadcast(void (Component::*method)());
+
+    static inline Engine* current = nullptr;
+
+    Schedule schedule;
+    RoutineRunner routines;
+    Disposal disposal;
+    std::unique_ptr<Node> canvas = MakeRoot();
+    std::unique_ptr<Node> offstage = MakeRoot();
+    Scenes scenes{*canvas, *offstage};
+    bool isPaused = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,256 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "base/Ref.h"
+#include "engine/fields/ComponentType.h"
+
+namespace velmora {
+
+/// Whether a search also looks at inactive nodes.
+enum class Search { Active, All };
+
+/// What re-parenting leaves as it was: the node's values, or where it is on screen.
+enum class Keep { Local, World };
+
+/// A rectangle in the tree that everything on screen belongs to. It owns its children and its components.
+///
+/// Its own space has its origin at its pivot. The pointers that it returns are good for the current call; keep a `Ref`.
+class Node final : public Tracked {
+public:
+    /// What the renderer has not seen yet. `Below` says that some descendant has a change.
+    enum Change : uint8_t { Moved = 1, Resized = 2, Restructured = 4, Repainted = 8, Below = 16 };
+
+    explicit Node(std::string name = "");
+    ~Node() override;
+
+    std::string name;
+    std::string tag;
+    /// A cover or busy indicator: the player is stuck if it never goes away.
+    bool blocking = false;
+    /// The size that the template gave it; 0 on an axis where it gave none.
+    Vec2 authoredSize;
+
+    // The tree
+
+    Node* Parent() const { return parent; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    /// Throws when out of range.
+    Node* Child(int index) const { return children.at(index).get(); }
+    /// A copy of the list, so the tree may change inside a loop over it.
+    std::vector<Node*> Children() const;
+    /// The list itself, for walks that change nothing.
+    const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return children; }
+    /// Whether this is `ancestor` or lies below it.
+    bool IsWithin(const Node* ancestor) const;
+    /// The names from the top down, for messages.
+    std::string Path() const;
+
+    /// A new last child that fills this node.
+    Node* AddChild(std::string childName = "");
+    /// Takes a subtree that has no parent as the last child, and wakes it if this node is active.
+    Node* Adopt(std::unique_ptr<Node> child);
+    /// Makes this the last child of `newParent`. Null takes it off the screen, to be destroyed with the scene.
+    void SetParent(Node* newParent, Keep keep = Keep::Local);
+    /// A copy of this subtree as it is now, as the last child of `newParent`; its pieces point into the copy.
+    Node* Clone(Node* newParent) const;
+
+    int SiblingIndex() const;
+    /// An index out of range means the nearest end.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+
+    /// The nearest descendant of that name, active or not; "a/b" is a "b" somewhere below an "a".
+    Node* Find(std::string_view path) const;
+    Node* FindByTag(std::string_view wanted) const;
+
+    // Activity and destruction
+
+    /// Its own switch.
+    bool IsActive() const { return isActive; }
+    /// Whether it and all its parents are active.
+    bool IsActiveInTree() const { return isActiveInTree; }
+    void SetActive(bool active);
+
+    /// Destroys it at the end of the frame, or of the first frame after `delay` seconds.
+    void Destroy(float delay = 0);
+    /// References to it are empty on return. Its memory lasts until the frame's end, so its own code may run on.
+    void DestroyNow();
+    /// Takes the children out at once, and destroys them at the end of the frame.
+    void DestroyChildren();
+
+    // Components. `T` may be a base class or an interface.
+
+    template <class T>
+    T* Add() {
+        return static_cast<T*>(Attach(ComponentType::Of<T>().Make()));
+    }
+    Component* Attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components) {
+            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetOrAdd() {
+        T* found = Get<T>();
+        return found ? found : Add<T>();
+    }
+    /// On this node or the nearest one above it.
+    template <class T>
+    T* GetInParents() const {
+        T* found = Get<T>();
+        return found || !parent ? found : parent->GetInParents<T>();
+    }
+    /// On this node or the first one below it.
+    template <class T>
+    T* GetInChildren(Search search = Search::Active) const {
+        T* found = Get<T>();
+        for (size_t index = 0; !found && index < children.size(); ++index) {
+            if (search == Search::All || children[index]->isActive) found = children[index]->GetInChildren<T>(search);
+        }
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetAllInChildren(Search search = Search::Active) const {
+        std::vector<T*> all;
+        CollectComponents(all, search);
+        return all;
+    }
+
+    // The rectangle. Anchors are fractions of the parent's rectangle, the pivot a fraction of its own.
+
+    Vec2 AnchorMin() const { return anchorMin; }
+    Vec2 AnchorMax() const { return anchorMax; }
+    Vec2 Pivot() const { return pivot; }
+    /// Of the pivot, from its place between the anchors.
+    Vec2 AnchoredPosition() const { return anchoredPosition; }
+    /// How much larger it is than the space between its anchors.
+    Vec2 SizeDelta() const { return sizeDelta; }
+    /// Of the lower-left and the upper-right corner from their anchors.
+    Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+    Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
+    Vec2 Size() const { return size; }
+    float Width() const { return size.x; }
+    float Height() const { return size.y; }
+    /// In its own space.
+    Rect LocalRect() const { return Rect::FromSize(-pivot * size, size); }
+
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetPivot(Vec2 value);
+    void SetAnchoredPosition(Vec2 value);
+    void SetSizeDelta(Vec2 value);
+    void SetOffsetMin(Vec2 value) { SetOffsets(value, OffsetMax()); }
+    void SetOffsetMax(Vec2 value) { SetOffsets(OffsetMin(), value); }
+    void SetOffsets(Vec2 min, Vec2 max);
+    /// Whatever its anchors.
+    void SetSize(Vec2 value) { SetSizeDelta(value - AnchoredSpan()); }
+    void SetWidth(float width) { SetSizeDelta({width - AnchoredSpan().x, sizeDelta.y}); }
+    void SetHeight(float height) { SetSizeDelta({sizeDelta.x, height - AnchoredSpan().y}); }
+    void FillParent();
+
+    // Position, rotation and scale
+
+    /// Of the pivot: in the parent's space, in canvas units and in world units.
+    Vec2 LocalPosition() const { return AnchorPoint() + anchoredPosition; }
+    Vec2 CanvasPosition() const { return ToCanvas().origin; }
+    Vec2 WorldPosition() const;
+    void SetLocalPosition(Vec2 value) { SetAnchoredPosition(value - AnchorPoint()); }
+    void SetCanvasPosition(Vec2 value);
+    void SetWorldPosition(Vec2 value);
+
+    /// Degrees counter-clockwise, from 0 up to 360.
+    float Rotation() const { return rotation; }
+    void SetRotation(float degrees);
+    /// Degrees about the x and the y axis, as a card turns over.
+    Vec2 Tilt() const { return tilt; }
+    void SetTilt(Vec2 degrees);
+    Vec2 Scale() const { return scale; }
+    void SetScale(Vec2 value);
+    void SetScale(float both) { SetScale({both, both}); }
+
+    /// From its own space to the parent's, and to the canvas.
+    Transform ToParent() const;
+    const Transform& ToCanvas() const;
+    Vec2 LocalToCanvas(Vec2 point) const { return ToCanvas().Apply(point); }
+    Vec2 CanvasToLocal(Vec2 point) const { return ToCanvas().Inverse().Apply(point); }
+    Vec2 LocalToWorld(Vec2 point) const;
+    Vec2 WorldToLocal(Vec2 point) const;
+    Vec2 LocalToScreen(Vec2 point) const;
+    Vec2 ScreenToLocal(Vec2 point) const;
+    Vec2 LocalTo(const Node& other, Vec2 point) const { return other.CanvasToLocal(LocalToCanvas(point)); }
+    /// The upright rectangle around it, in canvas units.
+    Rect CanvasBounds() const { return ToCanvas().Bounds(LocalRect()); }
+    /// Lower-left, upper-left, upper-right, lower-right.
+    std::array<Vec2, 4> WorldCorners() const;
+
+    // Drawing
+
+    /// Whether it is drawn, and takes taps, above its siblings.
+    bool DrawsOnTop() const { return drawsOnTop; }
+    void SetDrawsOnTop(bool value);
+    void MarkChanged(Change change);
+    /// The `Change` bits, which the renderer clears.
+    uint8_t changes = Moved | Resized | Restructured;
+
+private:
+    friend class Component;
+    friend class Engine;
+
+    template <class T>
+    void CollectComponents(std::vector<T*>& all, Search search) const {
+        for (const auto& component : components) {
+            if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+        }
+        for (const auto& child : children) {
+            if (search == Search::All || child->isActive) child->CollectComponents(all, search);
+        }
+    }
+
+    std::unique_ptr<Node> Release();
+    void Insert(std::unique_ptr<Node> child);
+    void AfterInsertion();
+    void NoteChildrenChanged();
+    void RefreshActivity();
+    void SpreadActivity(bool active, std::vector<Component*>& affected);
+    void ExpireSubtree();
+
+    Vec2 AnchorPoint() const;
+    Vec2 AnchoredSpan() const;
+    void RefreshRect();
+    void NoteMoved();
+    void ForgetTransforms();
+
+    Node* parent = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+    std::vector<std::unique_ptr<Component>> components;
+
+    Vec2 anchorMin{0, 0};
+    Vec2 anchorMax{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta;
+    Vec2 size;
+    Vec2 scale{1, 1};
+    Vec2 tilt;
+    float rotation = 0;
+    mutable Transform toCanvas;
+    mutable bool isTransformKnown = false;
+
+    bool isActive = true;
+    bool isActiveInTree = false;
+    bool isBeingDestroyed = false;
+    bool drawsOnTop = false;
+};
+
+} // namespace velmora

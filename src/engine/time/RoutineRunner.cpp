@@ -1,0 +1,66 @@
+#include "engine/time/RoutineRunner.h"
+
+#include "base/Errors.h"
+#include "engine/time/Time.h"
+
+namespace velmora {
+namespace {
+
+using Moment = RoutineRunner::Moment;
+
+bool IsDue(const RunningRoutine& routine, Moment moment) {
+    const Wait& wait = routine.wait;
+    const bool isLaterFrame = moment == Moment::Frame && Time::FrameCount() > routine.waitingSinceFrame;
+    switch (wait.kind) {
+        case Wait::For::EndOfFrame: return moment == Moment::EndOfFrame;
+        case Wait::For::FixedStep: return moment == Moment::FixedStep;
+        case Wait::For::Time: return isLaterFrame && Time::SinceStart() >= wait.deadline;
+        case Wait::For::RealTime: return isLaterFrame && Time::RealSinceStart() >= wait.deadline;
+        case Wait::For::Condition: return isLaterFrame && wait.condition();
+        case Wait::For::Frame: break;
+    }
+    return isLaterFrame;
+}
+
+} // namespace
+
+RunningRoutine::RunningRoutine(Routine started) : routine(std::move(started)), waiting(routine->frame) {
+    waiting.promise().running = this;
+}
+
+void RunningRoutine::Resume() {
+    if (isStopped) return;
+    Guarded("a routine", [this] {
+        isExecuting = true;
+        waiting.resume();
+        isExecuting = false;
+        if (const std::exception_ptr error = routine->frame.promise().error) std::rethrow_exception(error);
+    });
+    if (isStopped || routine->frame.done()) Stop();
+}
+
+void RunningRoutine::Stop() {
+    isStopped = true;
+    if (isExecuting || !routine) return;
+    // Moved out first: a local's destructor may stop this routine again.
+    const Routine ended = std::move(*routine);
+    routine.reset();
+}
+
+std::shared_ptr<RunningRoutine> RoutineRunner::Add(Routine routine) {
+    return routines.emplace_back(std::make_shared<RunningRoutine>(std::move(routine)));
+}
+
+void RoutineRunner::Resume(Moment moment) {
+    // By index, and only those that there are now: routines start routines.
+    for (size_t index = 0, count = routines.size(); index < count; ++index) {
+        RunningRoutine& routine = *routines[index];
+        if (routine.isStopped) continue;
+        bool isDue = false;
+        if (!Guarded("a routine's condition", [&] { isDue = IsDue(routine, moment); })) routine.Stop();
+        if (isDue) routine.Resume();
+    }
+    std::erase_if(routines, [](const auto& routine) { return routine->isStopped; });
+}
+
+} // namespace velmora
