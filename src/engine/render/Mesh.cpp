@@ -3,8 +3,6 @@
 namespace velmora {
 namespace {
 
-constexpr Rect kUnitRect{{0, 0}, {1, 1}};
-
 std::array<float, 4> Flatten(const Rect& rect) {
     return {rect.min.x, rect.min.y, rect.max.x, rect.max.y};
 }

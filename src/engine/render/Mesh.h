@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+inline constexpr Rect kUnitRect{{0, 0}, {1, 1}};
+
 /// The rounding of a rectangle's corners. Too large a radius gives a pill or a circle.
 struct CornerRadii {
     float topLeft = 0, topRight = 0, bottomRight = 0, bottomLeft = 0;
@@ -83,6 +85,7 @@ public:
     /// Moves the quads from that index on.
     void TransformFrom(size_t first, const Transform& transform);
 
+    const Rect& Frame() const { return frame; }
     const std::vector<Quad>& Quads() const { return quads; }
     /// The page of each quad; null for boxes.
     const std::vector<const TexturePage*>& Pages() const { return pages; }

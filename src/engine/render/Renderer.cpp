@@ -1,0 +1,88 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Time.h"
+
+namespace velmora {
+namespace {
+
+View ViewOf(const Rect& canvasRect, float pixelsPerUnit, Color background) {
+    const Vec2 pixels = canvasRect.Size() * pixelsPerUnit;
+    return {canvasRect, static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)), background,
+            Time::SinceStart()};
+}
+
+View ScreenView(const Rect& pixels) {
+    const Rect canvasRect{Screen::ScreenToCanvas(pixels.min), Screen::ScreenToCanvas(pixels.max)};
+    return ViewOf(canvasRect, Screen::ScaleFactor(), Color::Black());
+}
+
+} // namespace
+
+struct Renderer::State {
+    GlRenderer& Gl() { return gl ? *gl : gl.emplace(); }
+
+    Clip screen;
+    DrawList list;
+    DrawList previousList;
+    Vec2 pixelSize;
+    std::optional<GlRenderer> gl;
+};
+
+Renderer::Renderer(Node& canvas) : canvas(canvas), state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::NeedsDraw() {
+    CurrentList();
+    isStale |= state->list.PollMaterials();
+    isStale |= std::exchange(state->pixelSize, Screen::PixelSize()) != Screen::PixelSize();
+    return isStale;
+}
+
+const DrawList& Renderer::TakeFrame() {
+    NeedsDraw();
+    isStale = false;
+    return state->list;
+}
+
+void Renderer::Draw() {
+    state->Gl().Draw(TakeFrame(), ScreenView({{}, Screen::PixelSize()}));
+}
+
+int Renderer::DrawCalls() {
+    return static_cast<int>(CurrentList().Batches().size());
+}
+
+int Renderer::QuadCount() {
+    return static_cast<int>(CurrentList().Quads().size());
+}
+
+Bitmap Renderer::CaptureScreen() {
+    return CaptureScreen({{}, Screen::PixelSize()});
+}
+
+Bitmap Renderer::CaptureScreen(const Rect& pixels) {
+    return state->Gl().DrawToBitmap(CurrentList(), ScreenView(pixels));
+}
+
+Bitmap Renderer::Capture(Node& node, float pixelsPerUnit) {
+    DrawList list;
+    DrawListBuilder builder(list);
+    builder.AddSubtree(node, node.CanvasBounds());
+    return state->Gl().DrawToBitmap(list, ViewOf(node.CanvasBounds(), pixelsPerUnit, Color::Clear()));
+}
+
+const DrawList& Renderer::CurrentList() {
+    if (canvas.changes != 0) {
+        std::swap(state->list, state->previousList);
+        state->screen.outline.bounds = canvas.CanvasBounds();
+        DrawListBuilder::Refresh(canvas, state->screen, state->previousList, state->list);
+        isStale = true;
+    }
+    return state->list;
+}
+
+} // namespace velmora

@@ -1,0 +1,107 @@
+#include "engine/ui/graphics/Image.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kLeastAlphaToHit = 0.1f;
+constexpr int kMostRepeats = 128;
+
+/// The four edges of three slices.
+std::array<float, 4> SliceEdges(float start, float end, float startBorder, float endBorder) {
+    return {start, start + startBorder, end - endBorder, end};
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Image);
+
+void Image::SetSprite(SpritePtr value) {
+    const Vec2 formerSize = NativeSize();
+    if (Change(sprite, value) && NativeSize() != formerSize) InvalidateLayout(*node);
+}
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    const Vec2 anchor = Lerp(node->AnchorMin(), node->AnchorMax(), 0.5f);
+    node->SetAnchors(anchor, anchor);
+    node->SetSizeDelta(NativeSize());
+}
+
+bool Image::Hits(Vec2 localPoint) const {
+    if (!Graphic::Hits(localPoint)) return false;
+    if (!hitsByAlpha) return true;
+    bool isHit = false;
+    VisitPatches([&](const Rect& rect, const Rect& source) {
+        if (rect.IsEmpty() || !rect.Contains(localPoint)) return;
+        const Vec2 pixel = MapRect({localPoint, localPoint}, rect, source).min;
+        isHit |= sprite->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= kLeastAlphaToHit;
+    });
+    return isHit;
+}
+
+void Image::BuildMesh(Mesh& mesh) {
+    if (!(fillAmount > 0)) return;
+    VisitPatches([&](const Rect& rect, const Rect& source) { mesh.AddPicture(*sprite->texture, rect, source); });
+    if (fillAmount < 1 || fit == ImageFit::Cover) {
+        mesh.CropPictures(LinearPart(FittedRect().Intersection(node->LocalRect())));
+    }
+    CutToSector(mesh);
+}
+
+Rect Image::FittedRect() const {
+    const Rect rect = node->LocalRect();
+    const Vec2 native = NativeSize();
+    if ((fit != ImageFit::Contain && fit != ImageFit::Cover) || !(native.x > 0 && native.y > 0)) return rect;
+    const auto [smaller, larger] = std::minmax({rect.Width() / native.x, rect.Height() / native.y});
+    const Vec2 size = native * (fit == ImageFit::Contain ? smaller : larger);
+    return Rect::FromSize(rect.min + (rect.Size() - size) * focus, size);
+}
+
+void Image::VisitPatches(const PatchVisitor& visit) const {
+    if (!sprite || !sprite->texture || sprite->rect.IsEmpty() || node->LocalRect().IsEmpty()) return;
+    const Rect rect = FittedRect();
+    if (fit == ImageFit::Tile) {
+        const Vec2 tile = sprite->Size();
+        VisitRepeats(rect, Rect::FromSize(uvRect.min, {rect.Width() / tile.x, rect.Height() / tile.y}), visit);
+    } else if (uvRect != kUnitRect) {
+        VisitRepeats(rect, uvRect, visit);
+    } else if (fit == ImageFit::Stretch && sprite->border != Insets{}) {
+        VisitSlices(rect, visit);
+    } else {
+        visit(rect, sprite->rect);
+    }
+}
+
+void Image::VisitSlices(const Rect& rect, const PatchVisitor& visit) const {
+    const Insets& border = sprite->border;
+    const Rect& source = sprite->rect;
+    // Where there is no room for the corners they shrink, and keep their shape.
+    const Vec2 needed = border.Total();
+    const float shrink = 1 / std::max({1.0f, needed.x / rect.Width(), needed.y / rect.Height()});
+    const auto x = SliceEdges(rect.min.x, rect.max.x, border.left * shrink, border.right * shrink);
+    const auto y = SliceEdges(rect.min.y, rect.max.y, border.bottom * shrink, border.top * shrink);
+    const auto u = SliceEdges(source.min.x, source.max.x, border.left * sprite->density, border.right * sprite->density);
+    const auto v = SliceEdges(source.min.y, source.max.y, border.bottom * sprite->density, border.top * sprite->density);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            Rect slice{{u[column], v[row]}, {u[column + 1], v[row + 1]}};
+            // Borders that meet leave no middle, so the line between them is stretched.
+            if (column == 1 && slice.Width() <= 0) slice = slice.Inset({.right = -0.5f, .left = -0.5f});
+            if (row == 1 && slice.Height() <= 0) slice = slice.Inset({.top = -0.5f, .bottom = -0.5f});
+            visit({{x[column], y[row]}, {x[column + 1], y[row + 1]}}, slice);
+        }
+    }
+}
+
+void Image::VisitRepeats(const Rect& rect, const Rect& uv, const PatchVisitor& visit) const {
+    const Rect range = Rect::FromSize(uv.min - Vec2{std::floor(uv.min.x), std::floor(uv.min.y)}, uv.Size());
+    for (int row = 0; row < kMostRepeats && static_cast<float>(row) < range.max.y; ++row) {
+        for (int column = 0; column < kMostRepeats && static_cast<float>(column) < range.max.x; ++column) {
+            const Rect cell = Rect::FromSize({static_cast<float>(column), static_cast<float>(row)}, {1, 1});
+            const Rect part = cell.Intersection(range);
+            visit(MapRect(part, range, rect), MapRect(part, cell, sprite->rect));
+        }
+    }
+}
+
+} // namespace velmora

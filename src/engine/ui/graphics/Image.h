@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/graphics/FillableGraphic.h"
+#include "engine/ui/layout/LayoutSource.h"
+
+namespace velmora {
+
+enum class ImageFit {
+    /// Over the whole rectangle; a sprite's border keeps its size.
+    Stretch,
+    /// Keeps its proportions: as large as fits, or as small as covers.
+    Contain,
+    Cover,
+    /// Repeats at its native size.
+    Tile,
+};
+
+/// Shows a sprite or a whole texture. Without one it draws nothing, but still catches taps.
+class Image : public FillableGraphic, public LayoutSource {
+public:
+    const SpritePtr& GetSprite() const { return sprite; }
+    void SetSprite(SpritePtr value);
+    TexturePtr GetTexture() const { return sprite ? sprite->texture : nullptr; }
+    void SetTexture(TexturePtr texture) { SetSprite(Sprite::Create(std::move(texture))); }
+
+    ImageFit Fit() const { return fit; }
+    void SetFit(ImageFit value) { Change(fit, value); }
+    /// The part of the sprite that shows, from 0 to 1; beyond that it repeats.
+    const Rect& UvRect() const { return uvRect; }
+    void SetUvRect(const Rect& value) { Change(uvRect, value); }
+
+    /// In canvas units; zero without a picture.
+    Vec2 NativeSize() const { return sprite ? sprite->Size() * uvRect.Size() : Vec2{}; }
+    /// Gives the node that size. Stretched anchors collapse to their middle.
+    void SetNativeSize();
+
+    /// Lets taps through where the picture is all but transparent.
+    void SetHitsByAlpha(bool value) { hitsByAlpha = value; }
+    bool Hits(Vec2 localPoint) const override;
+
+    LayoutSize Measure(Axis axis) override { return {.preferred = NativeSize()[static_cast<int>(axis)]}; }
+
+private:
+    /// Takes a rectangle of the node and the pixels of the texture that are stretched over it.
+    using PatchVisitor = std::function<void(const Rect& rect, const Rect& source)>;
+
+    void BuildMesh(Mesh& mesh) override;
+    Rect FittedRect() const;
+    void VisitPatches(const PatchVisitor& visit) const;
+    void VisitSlices(const Rect& rect, const PatchVisitor& visit) const;
+    void VisitRepeats(const Rect& rect, const Rect& uv, const PatchVisitor& visit) const;
+
+    PROPERTY(SpritePtr, sprite, {});
+    PROPERTY(ImageFit, fit, ImageFit::Stretch);
+    /// Where a picture that keeps its proportions sits in the rectangle, from 0 to 1.
+    PROPERTY(Vec2, focus, {0.5f, 0.5f});
+    PROPERTY(Rect, uvRect, {{0, 0}, {1, 1}});
+    PROPERTY(bool, hitsByAlpha, false);
+};
+
+} // namespace velmora
