@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Disposal.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schedule.h"
@@ -23,6 +24,8 @@ public:
 
     /// The top of the tree: as large as the screen, with its origin at the lower left.
     Node& Canvas() const { return *canvas; }
+    /// Stepping draws nothing: the main loop asks this whether to.
+    Renderer& GetRenderer() { return renderer; }
     /// Both in pixels.
     void Resize(Vec2 pixelSize, Rect safeArea);
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<Node> canvas = MakeRoot();
     std::unique_ptr<Node> offstage = MakeRoot();
     Scenes scenes{*canvas, *offstage};
+    Renderer renderer{*canvas};
     bool isPaused = false;
 };
 

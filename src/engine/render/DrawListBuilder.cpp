@@ -82,7 +82,8 @@ void DrawListBuilder::AddChild(Node& child, const Inherited& inherited, size_t p
     } else {
         AddNode(child, inherited, previousStart);
     }
-    if (previous) drawn = {static_cast<uint32_t>(start - parentStart), static_cast<uint32_t>(list.Quads().size() - start)};
+    if (previous)
+        drawn = {static_cast<uint32_t>(start - parentStart), static_cast<uint32_t>(list.Quads().size() - start)};
 }
 
 const Clip& DrawListBuilder::ClipOf(Mask& mask, const Clip& outer) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "engine/fields/ComponentType.h"
 
 namespace velmora {
+
+class Graphic;
+class Group;
+class Mask;
 
 /// Whether a search also looks at inactive nodes.
 enum class Search { Active, All };
@@ -23,8 +28,8 @@ enum class Keep { Local, World };
 /// Its own space has its origin at its pivot. The pointers that it returns are good for the current call; keep a `Ref`.
 class Node final : public Tracked {
 public:
-    /// What the renderer has not seen yet. `Below` says that some descendant has a change.
-    enum Change : uint8_t { Moved = 1, Resized = 2, Restructured = 4, Repainted = 8, Below = 16 };
+    /// What the renderer has not seen yet. `Restyled` is of its group or mask; `Below` is of some descendant.
+    enum Change : uint8_t { Moved = 1, Resized = 2, Restructured = 4, Repainted = 8, Restyled = 16, Below = 32 };
 
     explicit Node(std::string name = "");
     ~Node() override;
@@ -202,6 +207,18 @@ public:
     void MarkChanged(Change change);
     /// The `Change` bits, which the renderer clears.
     uint8_t changes = Moved | Resized | Restructured;
+
+    /// Short cuts to its components of these kinds, enabled or not, which set them.
+    Graphic* graphic = nullptr;
+    Group* group = nullptr;
+    Mask* mask = nullptr;
+
+    /// Where the renderer put this subtree's quads, counted from its parent's first.
+    struct DrawnQuads {
+        uint32_t offset;
+        uint32_t count;
+    };
+    std::optional<DrawnQuads> drawnQuads;
 
 private:
     friend class Component;

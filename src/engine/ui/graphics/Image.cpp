@@ -16,8 +16,7 @@ std::array<float, 4> SliceEdges(float start, float end, float startBorder, float
 REGISTER_COMPONENT(Image);
 
 void Image::SetSprite(SpritePtr value) {
-    const Vec2 formerSize = NativeSize();
-    if (Change(sprite, value) && NativeSize() != formerSize) InvalidateLayout(*node);
+    Change(sprite, value);
 }
 
 void Image::SetNativeSize() {
@@ -80,8 +79,10 @@ void Image::VisitSlices(const Rect& rect, const PatchVisitor& visit) const {
     const float shrink = 1 / std::max({1.0f, needed.x / rect.Width(), needed.y / rect.Height()});
     const auto x = SliceEdges(rect.min.x, rect.max.x, border.left * shrink, border.right * shrink);
     const auto y = SliceEdges(rect.min.y, rect.max.y, border.bottom * shrink, border.top * shrink);
-    const auto u = SliceEdges(source.min.x, source.max.x, border.left * sprite->density, border.right * sprite->density);
-    const auto v = SliceEdges(source.min.y, source.max.y, border.bottom * sprite->density, border.top * sprite->density);
+    const auto u =
+        SliceEdges(source.min.x, source.max.x, border.left * sprite->density, border.right * sprite->density);
+    const auto v =
+        SliceEdges(source.min.y, source.max.y, border.bottom * sprite->density, border.top * sprite->density);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             Rect slice{{u[column], v[row]}, {u[column + 1], v[row + 1]}};

@@ -137,7 +137,8 @@ void ParticleSystem::BuildMesh(Mesh& mesh) {
             mesh.AddPicture(*drawnSprite->texture, {-halfSize, halfSize}, drawnSprite->rect, shade);
         } else {
             const Paint glow(shade, shade.WithAlpha(shade.a * 0.7f), shade.WithAlpha(0));
-            mesh.AddBox({-halfSize, halfSize}, {.paint = glow, .radii = CornerRadii::All(halfSize.x), .isRadial = true});
+            mesh.AddBox({-halfSize, halfSize},
+                        {.paint = glow, .radii = CornerRadii::All(halfSize.x), .isRadial = true});
         }
         const Vec2 right = Direction(particle.rotation);
         mesh.TransformFrom(first, {right, {-right.y, right.x}, particle.position});
