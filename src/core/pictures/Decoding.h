@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/pictures/FrameList.h"
+#include "platform/pictures/PictureCodec.h"
+
+namespace velmora {
+
+/// Makes a sprite of each frame, under that name.
+FrameList ToFrames(DecodedPicture picture, const std::string& name = {});
+
+/// Decodes at once; bytes that are no picture give no frames.
+FrameList DecodeDownloadedImages(std::string_view data);
+
+/// One transparent pixel, which stands in for a picture that failed.
+FrameList BlankPicture();
+
+} // namespace velmora

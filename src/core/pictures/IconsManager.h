@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/state/records/Resource.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+namespace velmora {
+
+/// The small pictures of the sheets below "Icons/", by name in any case. One that is missing is logged, and is empty.
+class IconsManager {
+public:
+    /// Currencies, resources and boosters.
+    static SpritePtr GetIcon(std::string_view name);
+    static SpritePtr GetIcon(Resource resource);
+
+    static SpritePtr GetIconClub(std::string_view name);
+    static SpritePtr GetIconPopularity(std::string_view name);
+    static SpritePtr GetIconCrown(std::string_view name);
+    static SpritePtr GetIconTrophy(std::string_view id);
+    static SpritePtr GetCategoryIcon(std::string_view name);
+    static SpritePtr GetIconChest(std::string_view name);
+
+    /// A material for particles that look like the icon.
+    static MaterialPtr GetMaterial(std::string_view name);
+    static MaterialPtr GetMaterial(SpritePtr sprite);
+};
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Json.h"
+
+namespace velmora {
+
+// Each sets a field from a member that is there, throws when that is malformed, and otherwise leaves the field alone.
+
+inline void ReadIfPresent(const Json& record, std::string_view key, std::string& field) {
+    if (record.Has(key)) field = record[key].Text();
+}
+
+inline void ReadIfPresent(const Json& record, std::string_view key, int& field) {
+    if (record.Has(key)) field = record[key].AsInt();
+}
+
+inline void ReadIfPresent(const Json& record, std::string_view key, float& field) {
+    if (record.Has(key)) field = record[key].AsFloat();
+}
+
+inline void ReadIfPresent(const Json& record, std::string_view key, bool& field) {
+    if (record.Has(key)) field = record[key].AsBool();
+}
+
+/// A member that must be there, and must be an object.
+inline const Json& ObjectAt(const Json& record, std::string_view key) {
+    record.At(key).AsObject();
+    return record[key];
+}
+
+} // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/Json.h"
+#include "core/state/records/EventNotificationData.h"
+
+namespace velmora {
+
+/// The badges of the running events.
+struct EventsState {
+    /// Replaces the table by the poll's "events_notifications" and sets `StaticData.hasAnyEventFreeTry` from it.
+    /// Anything but a list empties the table.
+    void PopulateEventsNotification(const Json& list);
+
+    std::map<std::string, EventNotificationData> EventsNotificationsDictionary;
+};
+
+inline EventsState EventsData;
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace velmora {
+
+/// A step of the tutorial, by the server's quest id. The server's list may hold ids that have no name here.
+enum class TutorialMainStep : int {
+    CreateLady = 0,
+    WelcomeBoutique = 200051,
+    WardrobeSave = 200053,
+    WardrobeSaveOutfit = 200054,
+    BeautyPageantJudge = 200057,
+    BeautyPageantCompete = 200058,
+    PetBuyPet = 200059,
+    BeautyPageantCollectReward = 200062,
+    BeautyPageantReviewDuel = 200063,
+    ApartmentCollectIncome = 200064,
+    BeautySalonVisit = 200065,
+    PopularityIncreaseStyle = 200067,
+    PopularityIncreaseCreativity = 200068,
+    PopularityIncreaseDevotion = 200069,
+    PopularityIncreaseBeauty = 200070,
+    PopularityIncreaseGenerosity = 200071,
+    PetTrainPet = 200072,
+    ArenaFirstWin = 200073,
+    ArenaBuyBoosterStyle = 200074,
+    ArenaBuyBoosterCreativity = 200075,
+    ArenaBuyBoosterDevotion = 200076,
+    ArenaBuyBoosterBeauty = 200077,
+    ArenaBuyBoosterGenerosity = 200078,
+    ArenaBuyBoosterLoyalty = 200079,
+    ReachLevel3 = 200080,
+    ArenaSpendTheEnergy = 200081,
+    BoutiqueBuyItem = 200084,
+    GetBoyfriend = 200086,
+    BoyfriendKissAndCall = 200087,
+    CheckDailyWheel = 200088,
+    CheckDailyQuests = 200089,
+    GalleryFirstVisit = 200090,
+    ProfileFirstVisit = 200091,
+    PodiumFirstVisit = 200092,
+    ContestFirstVisit = 200093,
+    ChatFirstVisit = 200094,
+    EventsFirstVisit = 200095,
+    CarnivalFirstVisit = 200096,
+    WardrobeFavoritesArchive = 200097,
+    LadyClubsFirstVisit = 200098,
+    PartyCenterFirstVisit = 200099,
+};
+
+} // namespace velmora
