@@ -50,6 +50,8 @@ function(velmora_use target)
     if(TARGET ${target})
         string(MAKE_C_IDENTIFIER "${target};${ARGN}" name)
         pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+        # Some packages pass on feature macros (_XOPEN_SOURCE) that clash with the precompiled header.
+        set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
         target_link_libraries(${target} PRIVATE PkgConfig::${name})
     endif()
 endfunction()

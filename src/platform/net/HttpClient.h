@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Callback.h"
+#include "base/Callback.h"
 #include "platform/pictures/PictureCodec.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Callback.h"
+#include "base/Callback.h"
 #include "platform/pictures/PictureCodec.h"
 
 namespace velmora {
@@ -13,7 +13,7 @@ public:
     virtual ~PictureDecoder() = default;
 
     /// Results arrive in a later `Poll`, in the order in which they were asked for.
-    virtual void Decode(std::string bytes, Callback<DecodedPicture> onDone) = 0;
+    virtual void Decode(std::string bytes, Callback<DecodedPicture&> onDone) = 0;
 
     virtual void Poll() = 0;
     virtual bool IsBusy() const = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/Signal.h"
@@ -39,10 +38,6 @@ enum class PurchaseFailureReason {
     DuplicateTransaction,
     Unknown,
 };
-
-/// The enumerator's name.
-std::string_view ToString(InitializationFailureReason reason);
-std::string_view ToString(PurchaseFailureReason reason);
 
 /// The store, which sells consumable products for real money.
 class Billing {

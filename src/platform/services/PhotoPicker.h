@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Callback.h"
+#include "base/Callback.h"
 
 namespace velmora {
 
@@ -15,7 +15,7 @@ public:
     virtual ~PhotoPicker() = default;
 
     /// The path is empty when she cancels or has not given the permission.
-    virtual Permission PickImage(const std::string& title, Callback<const std::filesystem::path&> onPicked) = 0;
+    virtual Permission PickImage(const std::string& title, Callback<std::filesystem::path> onPicked) = 0;
 };
 
 } // namespace velmora

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Callback.h"
+#include "base/Callback.h"
 
 namespace velmora {
 
@@ -14,10 +14,10 @@ class RemoteConfig {
 public:
     virtual ~RemoteConfig() = default;
 
-    virtual void SetDefaults(std::map<std::string, int64_t> defaults, Callback<> onDone) = 0;
+    virtual void SetDefaults(std::map<std::string, int64_t> defaults, Action onDone) = 0;
     /// Says whether it succeeded; values younger than `cacheExpiry` are not fetched again.
     virtual void Fetch(std::chrono::seconds cacheExpiry, Callback<bool> onDone) = 0;
-    virtual void Activate(Callback<> onDone) = 0;
+    virtual void Activate(Action onDone) = 0;
     /// The active value, else the default, else 0.
     virtual int64_t GetLong(const std::string& key) const = 0;
 };

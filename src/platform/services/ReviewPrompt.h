@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Callback.h"
+#include "base/Callback.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Callback.h"
+#include "base/Callback.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Callback.h"
+#include "base/Callback.h"
 
 namespace velmora {
 
@@ -36,15 +36,15 @@ public:
     virtual ~SocialSignIn() = default;
 
     /// `onDone` is called whether or not it worked: ask `IsInitialized`.
-    virtual void Initialize(Callback<> onDone) = 0;
+    virtual void Initialize(Action onDone) = 0;
     virtual bool IsInitialized() const = 0;
     /// Tells the service that the player has come back to the game.
     virtual void ActivateApp() = 0;
 
     /// Shows the login dialogue; on success its token becomes the current one, as does a refreshed token.
-    virtual void LogIn(std::vector<std::string> readPermissions, Callback<const SocialResult&> onDone) = 0;
-    virtual void RefreshToken(Callback<const SocialResult&> onDone) = 0;
-    virtual void GraphGet(const std::string& query, Callback<const SocialResult&> onDone) = 0;
+    virtual void LogIn(std::vector<std::string> readPermissions, Callback<SocialResult> onDone) = 0;
+    virtual void RefreshToken(Callback<SocialResult> onDone) = 0;
+    virtual void GraphGet(const std::string& query, Callback<SocialResult> onDone) = 0;
 
     bool IsLoggedIn() const { return currentToken.has_value(); }
 

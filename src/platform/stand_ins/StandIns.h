@@ -1,11 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/Clock.h"
-#include "platform/Settings.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/Billing.h"
@@ -20,10 +18,11 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/services/SocialSignIn.h"
 #include "platform/stand_ins/ServicePresenter.h"
+#include "platform/stand_ins/StandInSetup.h"
 
 namespace velmora {
 
-struct StandInContext;
+class StandInContext;
 
 /// Local stand-ins for the outside services: they have the real ones' states and failures, answer on a later frame,
 /// and let nothing leave the machine.
@@ -31,14 +30,7 @@ class StandIns {
     std::unique_ptr<StandInContext> context;
 
 public:
-    struct Folders {
-        /// Takes what the services remember, "analytics.jsonl" and "crash-reports.jsonl".
-        std::filesystem::path state;
-        /// The picker offers what is here, and shared files are saved below it.
-        std::filesystem::path pictures;
-    };
-
-    StandIns(Clock& clock, const Settings& settings, const std::string& deviceId, const Folders& folders);
+    StandIns(Clock& clock, StandInSetup setup);
     ~StandIns();
 
     /// Without a presenter, every service goes on as if the player had agreed.

@@ -11,7 +11,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/SocketClient.h"
 #include "platform/stand_ins/StandIns.h"
-#include "support/TemporaryFolder.h"
+#include "support/base/TemporaryFolder.h"
 
 namespace velmora {
 

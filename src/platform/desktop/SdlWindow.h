@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+#include <memory>
+#include <optional>
+
+#include "platform/Window.h"
+
+namespace velmora {
+
+/// A window of SDL's, whose events it turns into the game's.
+class SdlWindow : public Window {
+public:
+    explicit SdlWindow(const WindowOptions& options);
+
+    Vec2 PixelSize() const override;
+    Rect SafeArea() const override { return {{}, PixelSize()}; }
+    void Present() override;
+    std::vector<InputEvent> PollEvents() override;
+    void WaitForEvents(double seconds) override;
+    void StartTextInput(const Rect& field) override;
+    void StopTextInput() override;
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(bool isOffscreen);
+        ~VideoSystem();
+    };
+
+    std::optional<InputEvent> Translate(const SDL_Event& event);
+    std::optional<InputEvent> TranslateMouse(const SDL_Event& event);
+    std::optional<InputEvent> TranslateTouch(const SDL_TouchFingerEvent& touch);
+    std::optional<InputEvent> TranslateWindow(const SDL_WindowEvent& event);
+    float PixelsPerPoint() const;
+    Vec2 ToPixels(int x, int y) const;
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    /// The system's id of each finger that is down, at the game's number for it.
+    std::vector<std::optional<SDL_FingerID>> fingers;
+    Vec2 mousePosition;
+    bool isMouseDown = false;
+    bool isPaused = false;
+};
+
+} // namespace velmora

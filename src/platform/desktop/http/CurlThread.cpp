@@ -1,0 +1,123 @@
+#include "platform/desktop/http/CurlThread.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kIdleWaitMilliseconds = 10'000;
+constexpr int kNotModified = 304;
+
+} // namespace
+
+CurlThread::CurlThread(const std::filesystem::path& cacheFile, std::function<void(const JobPtr&)> onArrived)
+    : arrive(std::move(onArrived)), cache(cacheFile) {
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (started != CURLE_OK) throw std::runtime_error(curl_easy_strerror(started));
+    cookies.reset(curl_share_init());
+    curl_share_setopt(cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    multi.reset(curl_multi_init());
+    thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+CurlThread::~CurlThread() {
+    thread.request_stop();
+    curl_multi_wakeup(multi.get());
+}
+
+void CurlThread::Start(JobPtr job) {
+    Post([this, job = std::move(job)] { Begin(job); });
+}
+
+void CurlThread::Cancel(HttpClient::RequestId id) {
+    Post([this, id] { std::erase_if(transfers, [&](const auto& entry) { return entry.second.job->id == id; }); });
+}
+
+void CurlThread::ClearCookies() {
+    Post([this] {
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+        curl_easy_setopt(easy.get(), CURLOPT_SHARE, cookies.get());
+        curl_easy_setopt(easy.get(), CURLOPT_COOKIELIST, "ALL");
+    });
+}
+
+void CurlThread::UseCache(std::function<void(HttpCache&)> use) {
+    Post([this, use = std::move(use)] { use(cache); });
+}
+
+void CurlThread::Post(std::function<void()> order) {
+    const std::lock_guard lock(mutex);
+    orders.push_back(std::move(order));
+    curl_multi_wakeup(multi.get());
+}
+
+void CurlThread::Run(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(mutex);
+        const auto due = std::exchange(orders, {});
+        lock.unlock();
+        for (const auto& order : due) order();
+
+        int runningCount = 0;
+        curl_multi_perform(multi.get(), &runningCount);
+        CollectFinished();
+        curl_multi_poll(multi.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
+    }
+}
+
+void CurlThread::Begin(const JobPtr& job) {
+    Running running{job, job->request.retries};
+    if (job->request.usesCache) running.cached = cache.Find(job->request.url, job->sentAt);
+    if (running.cached && running.cached->freshUntil > job->sentAt) {
+        Arrive(job, std::move(*running.cached).ToResponse(job->request.url));
+    } else {
+        Try(std::move(running));
+    }
+}
+
+void CurlThread::Try(Running running) {
+    try {
+        const NamedTexts validators = running.cached ? running.cached->Validators() : NamedTexts();
+        running.transfer = std::make_unique<CurlTransfer>(*running.job, validators, multi.get(), cookies.get());
+    } catch (const std::runtime_error& error) {
+        Arrive(running.job, {.state = HttpResponse::State::Error, .error = error.what()});
+        return;
+    }
+    CURL* handle = running.transfer->Handle();
+    transfers.emplace(handle, std::move(running));
+}
+
+void CurlThread::CollectFinished() {
+    int remaining = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        if (auto entry = transfers.extract(message->easy_handle)) {
+            Finish(std::move(entry.mapped()), message->data.result);
+        }
+    }
+}
+
+void CurlThread::Finish(Running running, CURLcode result) {
+    if (running.transfer->MayRetry(result) && running.retriesLeft-- > 0) {
+        Try(std::move(running));
+        return;
+    }
+    const HttpJob& job = *running.job;
+    HttpResponse response = running.transfer->TakeResponse(result);
+    if (running.cached && response.status == kNotModified) {
+        cache.Renew(job.request.url, response, job.sentAt);
+        response = std::move(*running.cached).ToResponse(job.request.url);
+    } else if (job.request.usesCache) {
+        cache.Store(job.request.url, response, job.sentAt);
+    }
+    Arrive(running.job, std::move(response));
+}
+
+void CurlThread::Arrive(const JobPtr& job, HttpResponse response) {
+    job->response = std::move(response);
+    arrive(job);
+}
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/desktop/storage/EncryptedFile.h"
+#include "platform/desktop/storage/Keyring.h"
+#include "platform/storage/Credentials.h"
+
+namespace velmora {
+
+/// Credentials in the Secret Service, or in an encrypted file for as long as there is none.
+class DesktopCredentials : public Credentials {
+public:
+    DesktopCredentials(const std::filesystem::path& folder, bool mayUseKeyring);
+
+private:
+    void Load(const std::string& text);
+    void Store() override;
+
+    EncryptedFile file;
+    std::optional<Keyring> keyring;
+};
+
+} // namespace velmora

@@ -1,0 +1,203 @@
+#include "platform/pictures/PictureCodec.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+#include <webp/demux.h>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/storage/Files.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kChannels = 4;
+/// For all frames together, so that a few hostile bytes cannot claim the machine's memory.
+constexpr uint64_t kMaxPixels = 64 << 20;
+constexpr uint64_t kMaxSide = 16384;
+
+using JpegHandle = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+const uint8_t* Bytes(std::string_view text) {
+    return reinterpret_cast<const uint8_t*>(text.data());
+}
+
+void CheckSize(uint64_t width, uint64_t height, uint64_t frameCount = 1) {
+    if (width == 0 || height == 0 || frameCount == 0) throw std::runtime_error("The picture is empty");
+    if (width > kMaxSide || height > kMaxSide || width * height * frameCount > kMaxPixels) {
+        throw std::runtime_error("The picture is too large");
+    }
+}
+
+Bitmap NewBitmap(uint64_t width, uint64_t height) {
+    CheckSize(width, height);
+    return Bitmap(static_cast<int>(width), static_cast<int>(height));
+}
+
+Bitmap DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw std::runtime_error(image.message);
+
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap = NewBitmap(image.width, image.height);
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+        throw std::runtime_error(image.message);
+    }
+    return bitmap;
+}
+
+Bitmap DecodeJpeg(std::string_view bytes) {
+    const JpegHandle jpeg(tjInitDecompress(), tjDestroy);
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    if (tjDecompressHeader2(jpeg.get(), const_cast<uint8_t*>(Bytes(bytes)), bytes.size(), &width, &height,
+                            &subsampling) != 0) {
+        throw std::runtime_error(tjGetErrorStr2(jpeg.get()));
+    }
+    Bitmap bitmap = NewBitmap(static_cast<uint64_t>(width), static_cast<uint64_t>(height));
+    if (tjDecompress2(jpeg.get(), Bytes(bytes), bytes.size(), reinterpret_cast<uint8_t*>(bitmap.pixels.data()), width,
+                      0, height, TJPF_RGBA, TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING) != 0) {
+        throw std::runtime_error(tjGetErrorStr2(jpeg.get()));
+    }
+    return bitmap;
+}
+
+std::vector<PictureFrame> DecodeWebp(std::string_view bytes) {
+    const WebPData data{Bytes(bytes), bytes.size()};
+    // The decoder allocates its canvases when it is made, so the size is checked first.
+    const std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)> container(WebPDemux(&data), WebPDemuxDelete);
+    if (!container) throw std::runtime_error("The WebP container is damaged");
+    const uint32_t width = WebPDemuxGetI(container.get(), WEBP_FF_CANVAS_WIDTH);
+    const uint32_t height = WebPDemuxGetI(container.get(), WEBP_FF_CANVAS_HEIGHT);
+    const uint32_t frameCount = WebPDemuxGetI(container.get(), WEBP_FF_FRAME_COUNT);
+    CheckSize(width, height, frameCount);
+
+    const std::unique_ptr<WebPAnimDecoder, decltype(&WebPAnimDecoderDelete)> decoder(WebPAnimDecoderNew(&data, nullptr),
+                                                                                     WebPAnimDecoderDelete);
+    std::vector<PictureFrame> frames;
+    while (frames.size() < frameCount) {
+        uint8_t* canvas = nullptr;
+        int endTime = 0;
+        if (!decoder || !WebPAnimDecoderGetNext(decoder.get(), &canvas, &endTime)) {
+            throw std::runtime_error("A WebP frame is damaged");
+        }
+        frames.push_back({NewBitmap(width, height), frameCount > 1 ? endTime : 0});
+        std::memcpy(frames.back().bitmap.pixels.data(), canvas, size_t{width} * height * kChannels);
+    }
+    return frames;
+}
+
+std::vector<PictureFrame> Still(Bitmap bitmap) {
+    std::vector<PictureFrame> frames;
+    frames.push_back({std::move(bitmap)});
+    return frames;
+}
+
+std::vector<PictureFrame> DecodeFrames(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return Still(DecodePng(bytes));
+    if (bytes.starts_with("\xFF\xD8")) return Still(DecodeJpeg(bytes));
+    if (bytes.starts_with("RIFF")) return DecodeWebp(bytes);
+    throw std::runtime_error("Not a PNG, JPEG or WebP picture");
+}
+
+std::vector<uint8_t> FlattenOnWhite(const Bitmap& bitmap) {
+    std::vector<uint8_t> pixels = bitmap.pixels;
+    for (size_t at = 0; at < pixels.size(); at += kChannels) {
+        const int alpha = pixels[at + 3];
+        for (size_t channel = at; channel < at + 3; ++channel) {
+            pixels[channel] = static_cast<uint8_t>(255 - (255 - pixels[channel]) * alpha / 255);
+        }
+    }
+    return pixels;
+}
+
+/// Averages a block of pixels, weighted by alpha so that invisible ones lend no colour.
+void AverageInto(uint8_t* target, const Bitmap& source, size_t left, size_t right, size_t top, size_t bottom) {
+    std::array<uint64_t, kChannels> sum{};
+    for (size_t y = top; y < bottom; ++y) {
+        for (size_t x = left; x < right; ++x) {
+            const uint8_t* pixel = &source.pixels[(y * static_cast<size_t>(source.width) + x) * kChannels];
+            for (size_t channel = 0; channel < 3; ++channel) sum[channel] += uint64_t{pixel[channel]} * pixel[3];
+            sum[3] += pixel[3];
+        }
+    }
+    if (sum[3] == 0) return;
+    for (size_t channel = 0; channel < 3; ++channel) target[channel] = static_cast<uint8_t>(sum[channel] / sum[3]);
+    target[3] = static_cast<uint8_t>(sum[3] / ((right - left) * (bottom - top)));
+}
+
+} // namespace
+
+DecodedPicture DecodePicture(std::string_view bytes) {
+    try {
+        return {DecodeFrames(bytes), {}};
+    } catch (const std::exception& error) {
+        return {{}, error.what()};
+    }
+}
+
+DecodedPicture DecodePictureFile(const std::filesystem::path& path) {
+    const auto bytes = ReadFile(path);
+    return bytes ? DecodePicture(*bytes) : DecodedPicture{{}, "Cannot read " + path.string()};
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bitmap.width);
+    image.height = static_cast<png_uint_32>(bitmap.height);
+    image.format = PNG_FORMAT_RGBA;
+    CheckSize(image.width, image.height);
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr)) {
+        throw std::runtime_error(image.message);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
+    CheckSize(static_cast<uint64_t>(bitmap.width), static_cast<uint64_t>(bitmap.height));
+    const JpegHandle jpeg(tjInitCompress(), tjDestroy);
+    unsigned long size = tjBufSize(bitmap.width, bitmap.height, TJSAMP_420);
+    std::string bytes(size, '\0');
+    auto* target = reinterpret_cast<uint8_t*>(bytes.data());
+    if (tjCompress2(jpeg.get(), FlattenOnWhite(bitmap).data(), bitmap.width, 0, bitmap.height, TJPF_RGBX, &target,
+                    &size, TJSAMP_420, quality, TJFLAG_NOREALLOC) != 0) {
+        throw std::runtime_error(tjGetErrorStr2(jpeg.get()));
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+Bitmap ShrinkToFit(const Bitmap& bitmap, int longestSide) {
+    const int longest = std::max(bitmap.width, bitmap.height);
+    if (longest <= longestSide) return bitmap;
+
+    const auto scaled = [&](int side) { return static_cast<size_t>(std::max(1, side * longestSide / longest)); };
+    const size_t width = scaled(bitmap.width);
+    const size_t height = scaled(bitmap.height);
+    const auto sourceX = [&](size_t x) { return x * static_cast<size_t>(bitmap.width) / width; };
+    const auto sourceY = [&](size_t y) { return y * static_cast<size_t>(bitmap.height) / height; };
+
+    Bitmap result = NewBitmap(width, height);
+    for (size_t y = 0; y < height; ++y) {
+        for (size_t x = 0; x < width; ++x) {
+            AverageInto(&result.pixels[(y * width + x) * kChannels], bitmap, sourceX(x), sourceX(x + 1), sourceY(y),
+                        sourceY(y + 1));
+        }
+    }
+    return result;
+}
+
+} // namespace velmora
