@@ -25,8 +25,10 @@ if(VELMORA_FLAVOUR STREQUAL fuzz)
 endif()
 list(APPEND VELMORA_FLAGS -pthread -DFMT_SHARED -fdebug-compilation-dir=.)
 
-add_compile_options(${VELMORA_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers
-                    -Wno-missing-designated-field-initializers -fcolor-diagnostics)
+# Deprecation warnings are off because this standard library's own stable_sort raises one under Clang 19.
+add_compile_options(${VELMORA_FLAGS} -Wall -Wextra -Werror -Wno-deprecated-declarations
+                    -Wno-missing-field-initializers
+                    -Wno-missing-designated-field-initializers -ftemplate-backtrace-limit=3 -ferror-limit=8)
 add_link_options(-fuse-ld=mold -pthread)
 
 # Paths are made relative to the work tree, so that every work tree hits the same cache entries.

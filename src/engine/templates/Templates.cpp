@@ -1,10 +1,84 @@
 #include "engine/templates/Templates.h"
+
+#include <map>
+
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "engine/Assets.h"
+#include "engine/templates/Blueprint.h"
+#include "engine/templates/Expander.h"
+#include "engine/templates/Theme.h"
+
 namespace velmora::Templates {
-bool Exists(std::string_view) {
-    return false;
+namespace {
+
+// Never destroyed, since properties hold pictures whose atlases may be gone by then.
+std::map<std::string, Blueprint, std::less<>>& Blueprints() {
+    static auto* blueprints = new std::map<std::string, Blueprint, std::less<>>;
+    return *blueprints;
 }
-std::unique_ptr<Node> Build(std::string_view) {
-    return nullptr;
+
+const Blueprint& Load(std::string_view path) {
+    if (const auto known = Blueprints().find(path); known != Blueprints().end()) return known->second;
+    Element root = Expander::Expand(std::string(path));
+    const Element::Attribute* name = root.attributes.Find("name");
+    if (!name || name->source.file != root.source.file) {
+        root.Override("name", {std::string(path.substr(path.rfind('/') + 1)), root.source});
+    }
+    return Blueprints().emplace(path, Blueprint::Compile(root)).first->second;
 }
-void Preload(std::string_view) {}
+
+const Blueprint* TryLoad(std::string_view path) {
+    const Blueprint* blueprint = nullptr;
+    Guarded("a template", [&] { blueprint = &Load(path); });
+    return blueprint;
+}
+
+} // namespace
+
+bool Exists(std::string_view path) {
+    return Blueprints().contains(path) || Assets::Find(std::string(path) + ".xml");
+}
+
+Node* Create(std::string_view path, Node* parent) {
+    std::unique_ptr<Node> root = Build(path);
+    return root ? Ref(parent)->Adopt(std::move(root)) : nullptr;
+}
+
+Node* CreateInactive(std::string_view path, Node* parent) {
+    std::unique_ptr<Node> root = Build(path);
+    if (!root) return nullptr;
+    root->SetActive(false);
+    return Ref(parent)->Adopt(std::move(root));
+}
+
+std::unique_ptr<Node> Build(std::string_view path) {
+    if (!Exists(path)) {
+        Log::Warning("There is no template \"{}\"", path);
+        Missing()(std::string(path));
+        return nullptr;
+    }
+    const Blueprint* blueprint = TryLoad(path);
+    return blueprint ? blueprint->Build() : nullptr;
+}
+
+void Check(std::string_view path) {
+    Load(path);
+}
+
+void Preload(std::string_view path) {
+    if (Exists(path)) TryLoad(path);
+}
+
+void Forget() {
+    Blueprints().clear();
+    Expander::Forget();
+    Theme::Forget();
+}
+
+Signal<std::string>& Missing() {
+    static auto* signal = new Signal<std::string>;
+    return *signal;
+}
+
 } // namespace velmora::Templates

@@ -26,6 +26,8 @@ T* Create(std::string_view path, Node* parent) {
 
 /// An instance without a parent, still asleep.
 std::unique_ptr<Node> Build(std::string_view path);
+/// Throws on the first mistake in a template.
+void Check(std::string_view path);
 /// Does the reading ahead of the first instance.
 void Preload(std::string_view path);
 /// Drops what has been read, so that changed files or asset folders count.

@@ -1,0 +1,171 @@
+#include "engine/templates/Blueprint.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/Component.h"
+#include "engine/templates/PieceFinder.h"
+
+namespace velmora {
+namespace {
+
+/// Adds the plans of one element's node and components to a blueprint.
+class NodeCompiler {
+public:
+    NodeCompiler(Blueprint& blueprint, const Element& element, int parent)
+        : blueprint(blueprint), element(element), index(static_cast<int>(blueprint.nodes.size())) {
+        const Element::Attribute* name = element.attributes.Find("name");
+        blueprint.nodes.push_back({.file = (name ? name->source : element.source).file,
+                                   .parent = parent,
+                                   .depth = parent < 0 ? 0 : blueprint.nodes[parent].depth + 1});
+    }
+
+    void Compile() {
+        AddComponents();
+        for (const auto& [name, attribute] : element.attributes) {
+            if (name == "controller" || name == "with") continue;
+            Reporting(name, attribute, [&] { SetAttribute(name, attribute); });
+        }
+        for (const Element& child : element.children) {
+            if (!child.IsAddition()) NodeCompiler(blueprint, child, index).Compile();
+        }
+        Plan().end = static_cast<int>(blueprint.nodes.size());
+    }
+
+private:
+    Blueprint::NodePlan& Plan() const { return blueprint.nodes[index]; }
+
+    void AddComponents() {
+        if (element.tag != "Node") preferred.push_back(ComponentOf(element.tag, element.source));
+        for (const Element& child : element.children) {
+            if (child.IsAddition()) CompileAddition(child);
+        }
+        for (const auto& [name, attribute] : element.attributes) {
+            if (Contains(name, ".")) ComponentOf(name.substr(0, name.find('.')), attribute.source);
+            if (name != "with") continue;
+            for (const std::string_view type : Words(attribute.value)) ComponentOf(type, attribute.source);
+        }
+        if (const Element::Attribute* controller = element.attributes.Find("controller")) {
+            preferred.push_back(ComponentOf(controller->value, controller->source));
+        }
+        std::ranges::copy(Plan().components, std::back_inserter(preferred));
+    }
+
+    /// The node's component of that type (and name, if one is given), added when there is none.
+    int ComponentOf(std::string_view typeName, const Source& source, const std::string& name = "") const {
+        ComponentType* type = ComponentType::Named(typeName);
+        if (!type) throw TemplateError(source, typeName, "no such component is registered");
+        for (const int existing : Plan().components) {
+            Blueprint::ComponentPlan& plan = blueprint.components[existing];
+            if (plan.type != type || !(name.empty() || plan.name.empty() || plan.name == name)) continue;
+            if (!name.empty()) plan.name = name;
+            return existing;
+        }
+        blueprint.components.push_back({.type = type, .node = index, .name = name, .source = source});
+        return Plan().components.emplace_back(static_cast<int>(blueprint.components.size()) - 1);
+    }
+
+    void CompileAddition(const Element& addition) const {
+        const std::string type = addition.tag.substr(Element::kAdditionPrefix.size());
+        Blueprint::ComponentPlan& plan = blueprint.components[ComponentOf(type, addition.source, addition.Get("name"))];
+        for (const auto& [name, attribute] : addition.attributes) {
+            if (name != "name") Reporting(name, attribute, [&] { RequireField(plan, name, attribute); });
+        }
+        if (addition.children.empty()) return;
+
+        const std::vector<Field>& fields = plan.type->Fields();
+        const auto content =
+            std::ranges::find_if(fields, [](auto& field) { return field.property && field.property->read; });
+        if (content == fields.end()) addition.Fail("takes no children");
+        plan.properties.emplace_back(&*content, content->property->read(addition));
+    }
+
+    void SetAttribute(const std::string& name, const Element::Attribute& attribute) const {
+        if (Plan().values.Set(name, attribute.value)) return;
+        if (const size_t dot = name.find('.'); dot != std::string::npos) {
+            const int component = ComponentOf(name.substr(0, dot), attribute.source);
+            return RequireField(blueprint.components[component], name.substr(dot + 1), attribute);
+        }
+        for (const int component : preferred) {
+            if (SetField(blueprint.components[component], name, attribute)) return;
+        }
+        throw std::invalid_argument(fmt::format("nothing on this {} has such a property", element.tag));
+    }
+
+    static bool SetField(Blueprint::ComponentPlan& plan, std::string_view name, const Element::Attribute& attribute) {
+        const Field* field = plan.type->FindField(name);
+        if (name == "enabled") {
+            plan.isEnabled = PropertyTraits<bool>::Parse(attribute.value);
+        } else if (field && field->piece) {
+            plan.piecePaths[field] = attribute;
+        } else if (field && field->property->parse) {
+            plan.properties.emplace_back(field, field->property->parse(attribute.value));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    static void RequireField(Blueprint::ComponentPlan& plan, std::string_view name,
+                             const Element::Attribute& attribute) {
+        if (SetField(plan, name, attribute)) return;
+        throw std::invalid_argument(fmt::format("{} has no such property", plan.type->Name()));
+    }
+
+    static void Reporting(const std::string& name, const Element::Attribute& attribute, const auto& action) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            throw TemplateError(attribute.source, name, error.what());
+        }
+    }
+
+    Blueprint& blueprint;
+    const Element& element;
+    const int index;
+    /// The components in the order in which they are offered an attribute.
+    std::vector<int> preferred;
+};
+
+} // namespace
+
+Blueprint Blueprint::Compile(const Element& root) {
+    Blueprint blueprint;
+    NodeCompiler(blueprint, root, -1).Compile();
+    blueprint.bindings = PieceFinder(blueprint).FindAll();
+    return blueprint;
+}
+
+std::unique_ptr<Node> Blueprint::Build() const {
+    std::unique_ptr<Node> root;
+    std::vector<Node*> madeNodes;
+    madeNodes.reserve(nodes.size());
+    for (const NodePlan& plan : nodes) {
+        auto node = std::make_unique<Node>();
+        plan.values.ApplyTo(*node);
+        madeNodes.push_back(node.get());
+        if (root) {
+            madeNodes[plan.parent]->Adopt(std::move(node));
+        } else {
+            root = std::move(node);
+        }
+    }
+
+    std::vector<Component*> madeComponents;
+    madeComponents.reserve(components.size());
+    for (const ComponentPlan& plan : components) {
+        std::unique_ptr<Component> component = plan.type->Make();
+        for (const auto& [field, value] : plan.properties)
+            field->property->assign(component->Address(*field), value.get());
+        component->SetEnabled(plan.isEnabled);
+        madeComponents.push_back(madeNodes[plan.node]->Attach(std::move(component)));
+    }
+
+    for (const auto& [component, field, target] : bindings) {
+        Tracked* piece = madeNodes[target.node];
+        if (target.component >= 0) piece = madeComponents[target.component];
+        field->piece->add(madeComponents[component]->Address(*field), piece);
+    }
+    return root;
+}
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/templates/Element.h"
+#include "engine/templates/NodeValues.h"
+
+namespace velmora {
+
+/// A template with every value parsed and every piece found, so that making an instance only copies.
+struct Blueprint {
+    struct NodePlan {
+        NodeValues values;
+        /// The file that gave it its name.
+        std::string file;
+        int parent = -1;
+        int depth = 0;
+        /// One past its last descendant.
+        int end = 0;
+        std::vector<int> components;
+    };
+
+    struct ComponentPlan {
+        ComponentType* type = nullptr;
+        int node = 0;
+        std::string name;
+        Source source;
+        bool isEnabled = true;
+        std::vector<std::pair<const Field*, std::shared_ptr<const void>>> properties;
+        /// The pieces that the template points somewhere itself.
+        OrderedMap<const Field*, Element::Attribute> piecePaths;
+    };
+
+    /// A node, or with `component` one of its components.
+    struct Target {
+        int node = 0;
+        int component = -1;
+    };
+
+    struct Binding {
+        int component;
+        const Field* field;
+        Target target;
+    };
+
+    /// From an expanded template. Throws `TemplateError`.
+    static Blueprint Compile(const Element& root);
+
+    std::unique_ptr<Node> Build() const;
+
+    /// Parents come before their children.
+    std::vector<NodePlan> nodes;
+    std::vector<ComponentPlan> components;
+    std::vector<Binding> bindings;
+};
+
+} // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/OrderedMap.h"
+
+namespace velmora {
+
+/// Where something was written.
+struct Source {
+    std::string file;
+    int line = 0;
+};
+
+/// A mistake in a template or in the theme.
+struct TemplateError : std::runtime_error {
+    TemplateError(const Source& source, std::string_view name, std::string_view problem);
+};
+
+/// An XML element that remembers where each of its parts came from.
+struct Element {
+    struct Attribute {
+        std::string value;
+        Source source;
+    };
+
+    /// The root of an asset file; throws when the file is missing or not XML.
+    static Element Read(const std::string& file);
+
+    bool Has(std::string_view name) const { return attributes.contains(name); }
+    /// Empty when there is no such attribute.
+    std::string Get(std::string_view name) const;
+    /// The same, and removes the attribute.
+    std::string Take(std::string_view name);
+    /// Puts the attribute last, since of two that overlap the later one wins.
+    void Override(const std::string& name, const Attribute& attribute);
+    /// Whether it adds a component to its parent instead of being a node.
+    bool IsAddition() const { return tag.starts_with(kAdditionPrefix); }
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    static constexpr std::string_view kAdditionPrefix = "Add.";
+
+    std::string tag;
+    Source source;
+    OrderedMap<std::string, Attribute> attributes;
+    std::vector<Element> children;
+};
+
+} // namespace velmora

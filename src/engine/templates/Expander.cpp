@@ -1,0 +1,151 @@
+#include "engine/templates/Expander.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "base/Strings.h"
+#include "engine/Assets.h"
+#include "engine/templates/Theme.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kDeepestNesting = 64;
+
+std::map<std::string, Element> files;
+
+const Element& RootOf(const std::string& path, const Element& user) {
+    if (const auto known = files.find(path); known != files.end()) return known->second;
+    if (!Assets::Find(path + ".xml")) user.Fail(fmt::format("there is no template \"{}\"", path));
+    return files.emplace(path, Element::Read(path + ".xml")).first->second;
+}
+
+bool IsTrue(const std::string& value) {
+    return !value.empty() && value != "false";
+}
+
+bool TakeCondition(Element& element) {
+    const bool isWanted = !element.Has("if") || IsTrue(element.Take("if"));
+    return !IsTrue(element.Take("unless")) && isWanted;
+}
+
+void MergeTemplates(Element& element, Arguments& arguments) {
+    for (int count = 0; element.tag == "Use"; ++count) {
+        if (count > kDeepestNesting) element.Fail("uses itself");
+        const Element& root = RootOf(element.Take("template"), element);
+        element = Merge(root, std::move(element), arguments);
+    }
+}
+
+void MergeStyle(Element& element, const Element& style, Arguments& arguments) {
+    const std::string tag = element.tag;
+    element = Merge(style, std::move(element), arguments);
+    element.tag = tag;
+}
+
+// From the topmost style down, so that each one's own styles come to lie right under it.
+void MergeStyles(Element& element, Arguments& arguments) {
+    const std::string kind = element.IsAddition() ? element.tag.substr(Element::kAdditionPrefix.size()) : element.tag;
+    std::vector<std::string> names;
+    for (int count = 0;; ++count) {
+        const std::string written = element.Take("style");
+        for (const std::string_view name : Words(written)) names.emplace_back(name);
+        if (names.empty()) break;
+
+        const Element* style = Theme::FindStyle(kind, names.back());
+        if (!style) element.Fail(fmt::format("the theme has no style \"{}\" for {}", names.back(), kind));
+        if (count > kDeepestNesting) element.Fail("its style is based on itself");
+        names.pop_back();
+        MergeStyle(element, *style, arguments);
+    }
+    const Element* defaults = element.IsAddition() ? nullptr : Theme::FindStyle(kind, "");
+    if (defaults) MergeStyle(element, *defaults, arguments);
+}
+
+void ResolveThemeValues(Element& element) {
+    for (auto& [name, attribute] : element.attributes) {
+        try {
+            attribute.value = Theme::Resolve(attribute.value);
+        } catch (const std::invalid_argument& error) {
+            throw TemplateError(attribute.source, name, error.what());
+        }
+    }
+}
+
+} // namespace
+
+Element Expander::Expand(const std::string& path) {
+    Element user{.tag = "Use", .source = {path + ".xml", 1}};
+    user.Override("template", {path, user.source});
+    user.source = RootOf(path, user).source;
+    Expander().ExpandOne(user);
+    return user;
+}
+
+void Expander::Forget() {
+    files.clear();
+}
+
+void Expander::ExpandInto(std::vector<Element>& result, Element element) {
+    if (element.Has("repeat")) {
+        const auto count = ParseInt(element.Take("repeat"));
+        if (!count) element.Fail("repeat takes a whole number");
+        for (int index = 0; index < *count; ++index) {
+            Element copy = element;
+            Substitute(copy, {{"index", std::to_string(index)}, {"number", std::to_string(index + 1)}});
+            ExpandInto(result, std::move(copy));
+        }
+        return;
+    }
+    ApplyChanges(element);
+    if (!TakeCondition(element)) return;
+    ExpandOne(element);
+    result.push_back(std::move(element));
+}
+
+void Expander::ExpandOne(Element& element) {
+    if (++depth > kDeepestNesting) element.Fail("holds itself");
+    Arguments arguments;
+    MergeTemplates(element, arguments);
+    MergeStyles(element, arguments);
+    if (element.Has("slot")) element.Fail(fmt::format("there is no slot \"{}\" for it", element.Get("slot")));
+    ResolveThemeValues(element);
+    ExpandChildren(element);
+    --depth;
+}
+
+void Expander::ExpandChildren(Element& element) {
+    std::vector<Element> written = std::exchange(element.children, {});
+    const size_t outerChanges = changes.size();
+    // A user's changes come after its template's, and count as further out.
+    std::copy_if(written.rbegin(), written.rend(), std::back_inserter(changes),
+                 [](const Element& child) { return child.tag == "Set"; });
+
+    for (Element& child : written) {
+        if (child.tag != "Set") ExpandInto(element.children, std::move(child));
+    }
+    for (; changes.size() > outerChanges; changes.pop_back()) {
+        const Element& change = changes.back();
+        if (change.Has("target")) change.Fail(fmt::format("nothing here is named \"{}\"", change.Get("target")));
+    }
+}
+
+void Expander::ApplyChanges(Element& element) {
+    const std::string name = element.Get("name");
+    if (name.empty()) return;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        const std::string target = change->Get("target");
+        if (target == name) {
+            change->Take("target");
+            OverrideAttributes(element, *change);
+            std::ranges::copy(change->children, std::back_inserter(element.children));
+        } else if (target.starts_with(name + "/")) {
+            element.children.push_back(*change);
+            element.children.back().Override("target", {target.substr(name.size() + 1), change->source});
+            change->Take("target");
+        }
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,143 @@
+#include "engine/templates/Templates.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/Assets.h"
+#include "engine/animation/Animator.h"
+#include "support/base/ExpectedErrors.h"
+#include "support/engine/EngineTest.h"
+
+namespace velmora {
+namespace {
+
+struct Dot : Component {
+    PROPERTY(Color, tint, {});
+    PROPERTY(std::string, word, "");
+    PROPERTY(float, weight, 1);
+};
+REGISTER_COMPONENT(Dot);
+
+struct Owl : Component {
+    PIECE(Dot, eye);
+    OPTIONAL_PIECE(Node, hat);
+    PIECES(Dot, claws);
+};
+REGISTER_COMPONENT(Owl);
+
+class TemplateTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Assets::SetFolders({folder});
+        Write("Theme/Theme", R"(<Theme><Value name="red" is="#FF0000"/><Style for="Dot" weight="2"/>
+            <Style for="Dot" name="big" size="100 40" tint="@red/0.5"/></Theme>)");
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        Assets::SetFolders({Assets::DefaultFolder()});
+        Templates::Forget();
+    }
+
+    void Write(const std::string& path, const std::string& xml) const {
+        std::filesystem::create_directories((folder / path).parent_path());
+        std::ofstream(folder / (path + ".xml")) << xml;
+        Templates::Forget();
+    }
+    Node* Create(const std::string& xml) const {
+        Write("Test", xml);
+        return Templates::Create("Test", Root());
+    }
+
+    const std::filesystem::path folder = testing::TempDir() + "velmora-templates-" + std::to_string(getpid());
+};
+
+TEST_F(TemplateTest, NestsWithParametersSlotsStylesAndChanges) {
+    Write("Frame", R"(<Node><Param name="title" default="none"/><Param name="extra"/>
+        <Dot name="eye" word="{title}"/><Dot name="extra" if="{extra}"/><Node name="body"><Slot/></Node></Node>)");
+    Node* root = Create(R"(<Use template="Frame" controller="Owl" title="hello">
+        <Set target="body" height="50"/>
+        <Dot name="eye" style="big" anchor="top-fill" inset="10"/><Dot name="claws" repeat="2" word="c{index}"/></Use>)");
+
+    const Owl* owl = root->Get<Owl>();
+    EXPECT_EQ(root->name, "Test");
+    EXPECT_EQ(root->Child(0)->Get<Dot>()->word, "hello");
+    EXPECT_FALSE(root->Find("extra"));
+    EXPECT_EQ(owl->eye->node->Path(), "Test/body/eye") << "the controller's own file comes first";
+    EXPECT_EQ(owl->eye->tint, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(owl->eye->weight, 2);
+    EXPECT_EQ(owl->eye->node->CanvasBounds(), (Rect{{10, 658}, {758, 698}}));
+    EXPECT_EQ(owl->claws.at(1)->word, "c1");
+}
+
+TEST_F(TemplateTest, ACopyKeepsItsStateAndPointsIntoItself) {
+    Node* root =
+        Create(R"(<Node><Node name="outside"/><Owl name="owl" hat="outside"><Add.Dot name="eye"/></Owl></Node>)");
+    root->Find("owl")->Get<Dot>()->word = "changed";
+    Node* copy = root->Find("owl")->Clone(root);
+    EXPECT_EQ(copy->Get<Owl>()->eye->node, copy);
+    EXPECT_EQ(copy->Get<Owl>()->eye->word, "changed");
+    EXPECT_EQ(copy->Get<Owl>()->hat, root->Find("outside"));
+}
+
+TEST_F(TemplateTest, ReportsAMistakeWithFileLineAndName) {
+    for (const auto& [xml, message] : std::vector<std::pair<std::string, std::string>>{
+             {"<Owl/>", "Test.xml:2: Owl: nothing of the right type fills eye"},
+             {"<Dot wieght='1'/>", "Test.xml:2: wieght"},
+             {"<Dot weight='heavy'/>", "Test.xml:2: weight: \"heavy\" is not a number"},
+             {"<Dot tint='@blue'/>", "Test.xml:2: tint: the theme has no @blue"},
+             {"<Dot name='a' style='tiny'/>", "Test.xml:2: a: the theme has no style"},
+             {"<Cat/>", "Test.xml:2: Cat"},
+             {"<Use template='Test'/>", "holds itself"},
+             {"<Set target='nobody'/>", "nothing here is named \"nobody\""},
+             {"<Dot", "Test.xml:2: XML"}}) {
+        ExpectedErrors errors;
+        EXPECT_FALSE(Create("<Node>\n" + xml + "</Node>"));
+        EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr(message)));
+    }
+}
+
+TEST_F(TemplateTest, AScenesLoadWaitsForLeaveAndAMissingOneChangesNothing) {
+    Write("Scenes/One", "<Node><Node name='kept'/></Node>");
+    Scenes& scenes = Scenes::Current();
+    std::string missing;
+    scenes.onMissing.Connect(Forever(), [&](const std::string& name) { missing = name; });
+    scenes.Load("One");
+    Step();
+    const Ref<Node> first = Root()->Child(0);
+    const Ref<Node> kept = first->Find("kept");
+    scenes.KeepAcrossScenes(*kept);
+
+    scenes.Load("../Theme/Theme");
+    Step();
+    EXPECT_EQ(missing, "../Theme/Theme");
+    const auto load = scenes.LoadInBackground("One");
+    load->allowActivation = false;
+    Step(5);
+    EXPECT_TRUE(first);
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(load->isDone && !first && kept);
+}
+
+TEST_F(TemplateTest, ALongFrameSkipsNoEventOfAClip) {
+    Node* root = Create(R"(<Dot><Add.Animator initial="Spin">
+        <Clip name="Spin" length="0.1" loop="true"><Event time="0.05" name="a"/><Event time="0.1" name="b"/></Clip>
+        <Clip name="Grow" length="0.5"><Track property="Dot.weight" keys="0:0 0.5:10"/></Clip>
+        <Transition to="Grow" trigger="grow"/></Add.Animator></Dot>)");
+    Animator* animator = root->Get<Animator>();
+    std::string events;
+    animator->onEvent.Connect(Forever(), [&](const std::string& name) { events += name; });
+    Step(1, 0.26);
+    EXPECT_EQ(events, "ababa");
+
+    animator->SetTrigger("grow");
+    Step(1, 0.25);
+    EXPECT_NEAR(root->Get<Dot>()->weight, 5, 1e-3);
+    animator->JumpToEnd();
+    EXPECT_EQ(root->Get<Dot>()->weight, 10);
+}
+
+} // namespace
+} // namespace velmora
