@@ -1,0 +1,107 @@
+#include "platform/desktop/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "base/Log.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFramesPerSecond = 44100;
+constexpr int kSpeakers = 2;
+constexpr size_t kBytesPerFrame = kSpeakers * sizeof(int16_t);
+constexpr int kBufferFrames = 1024;
+constexpr int kEveryChannel = -1;
+constexpr int kForever = -1;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (hasDriver && Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
+        return std::unique_ptr<AudioDevice>(new SdlAudioDevice);
+    }
+    Log::Info("Playing without sound: {}", SDL_GetError());
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+SdlAudioDevice::SdlAudioDevice() {
+    Mix_AllocateChannels(static_cast<int>(channels.size()));
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(kEveryChannel);
+    channels = {};
+    sounds.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<float> SdlAudioDevice::Length(const std::filesystem::path& file) {
+    const Chunk sound = Load(file);
+    if (!sound) return std::nullopt;
+    return static_cast<float>(sound->alen) / (kBytesPerFrame * kFramesPerSecond);
+}
+
+AudioDevice::Voice SdlAudioDevice::Play(const std::filesystem::path& file, const Playback& playback) {
+    const Chunk sound = Load(file);
+    const int index = Mix_GroupAvailable(kEveryChannel);
+    if (!sound || index < 0) return 0;
+
+    Channel& channel = channels.at(index) = {++lastVoice, {}, sound};
+    if (playback.from > 0) Seek(channel, playback);
+    Mix_Volume(index, MixerVolume(playback.volume));
+    return Mix_PlayChannel(index, channel.chunk.get(), playback.loop ? kForever : 0) < 0 ? 0 : channel.voice;
+}
+
+void SdlAudioDevice::SetVolume(Voice voice, float volume) {
+    if (const auto index = ChannelOf(voice)) Mix_Volume(*index, MixerVolume(volume));
+}
+
+void SdlAudioDevice::Stop(Voice voice) {
+    const auto index = ChannelOf(voice);
+    if (!index) return;
+    Mix_HaltChannel(*index);
+    channels.at(*index) = {};
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+    (paused ? Mix_Pause : Mix_Resume)(kEveryChannel);
+}
+
+SdlAudioDevice::Chunk SdlAudioDevice::Load(const std::filesystem::path& file) {
+    const auto [entry, isNew] = sounds.try_emplace(file);
+    if (isNew) {
+        entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        if (!entry->second) Log::Warning("Cannot play {}: {}", file.string(), Mix_GetError());
+    }
+    return entry->second;
+}
+
+void SdlAudioDevice::Seek(Channel& channel, const Playback& playback) const {
+    const std::span whole(channel.chunk->abuf, channel.chunk->alen);
+    const size_t offset =
+        std::min(static_cast<size_t>(playback.from * kFramesPerSecond) * kBytesPerFrame, whole.size());
+    channel.samples.assign(whole.begin() + static_cast<ptrdiff_t>(offset), whole.end());
+    if (playback.loop) channel.samples.insert(channel.samples.end(), whole.data(), whole.data() + offset);
+    channel.chunk.reset(Mix_QuickLoad_RAW(channel.samples.data(), channel.samples.size()), Mix_FreeChunk);
+}
+
+std::optional<int> SdlAudioDevice::ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(channels, voice, &Channel::voice);
+    if (voice == 0 || found == channels.end()) return std::nullopt;
+    return static_cast<int>(found - channels.begin());
+}
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace velmora {
+
+/// Sound through SDL2_mixer. Files are decoded whole at first use, and kept.
+class SdlAudioDevice final : public AudioDevice {
+public:
+    /// Empty on a machine that has no sound output.
+    static std::unique_ptr<AudioDevice> Open();
+    ~SdlAudioDevice() override;
+
+    std::optional<float> Length(const std::filesystem::path& file) override;
+    Voice Play(const std::filesystem::path& file, const Playback& playback) override;
+    void SetVolume(Voice voice, float volume) override;
+    void Stop(Voice voice) override;
+    void SetPaused(bool paused) override;
+
+private:
+    using Chunk = std::shared_ptr<Mix_Chunk>;
+
+    struct Channel {
+        Voice voice = 0;
+        // The mixer cannot seek, so a voice that starts midway plays a rearranged copy.
+        std::vector<uint8_t> samples;
+        Chunk chunk;
+    };
+
+    SdlAudioDevice();
+
+    Chunk Load(const std::filesystem::path& file);
+    void Seek(Channel& channel, const Playback& playback) const;
+    std::optional<int> ChannelOf(Voice voice) const;
+
+    std::map<std::filesystem::path, Chunk> sounds;
+    std::array<Channel, 32> channels;
+    Voice lastVoice = 0;
+};
+
+} // namespace velmora
