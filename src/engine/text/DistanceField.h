@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace velmora {
+
+/// The signed distance of every texel of a grid to a closed outline, which is traced into it edge by edge.
+class DistanceField {
+public:
+    /// Coordinates are texels from the bottom left corner. Distances saturate at `spread` texels.
+    DistanceField(int width, int height, float spread);
+
+    void MoveTo(Vec2 point) { pen = point; }
+    void LineTo(Vec2 end);
+    void QuadraticTo(Vec2 control, Vec2 end);
+    void CubicTo(Vec2 first, Vec2 second, Vec2 end);
+
+    /// Rows from the top; 128 is on the outline, and more is inside. Contours may overlap.
+    std::vector<uint8_t> Levels() const;
+
+private:
+    struct Edge {
+        Vec2 from;
+        Vec2 to;
+    };
+
+    std::vector<int> Windings() const;
+    int WindingAt(Vec2 point) const;
+    bool IsBuried(const Edge& edge) const;
+    void Approach(const Edge& edge, std::vector<float>& squaredDistances) const;
+
+    int width;
+    int height;
+    float spread;
+    Vec2 pen;
+    std::vector<Edge> edges;
+};
+
+} // namespace velmora

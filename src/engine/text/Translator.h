@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// How the game turns the tags in templates into texts; see `Label::SetTranslator`.
+struct Translator {
+    /// Nothing for a tag that has no text.
+    std::function<std::optional<std::string>(std::string_view tag)> find;
+    /// Left-aligned labels that show a tag are then aligned to the right.
+    bool isRightToLeft = false;
+};
+
+} // namespace velmora

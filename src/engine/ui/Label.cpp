@@ -1,0 +1,130 @@
+#include "engine/ui/Label.h"
+
+#include "engine/text/TextPainter.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(Label);
+
+namespace {
+
+Translator installedTranslator;
+
+} // namespace
+
+void Label::SetTranslator(Translator translator) {
+    installedTranslator = std::move(translator);
+    for (const ComponentType* type : ComponentType::All()) {
+        for (Component* component : type->Instances()) {
+            auto* label = dynamic_cast<Label*>(component);
+            if (!label) break;
+            label->Translate();
+        }
+    }
+}
+
+void Label::SetText(std::string_view value) {
+    const bool showedTag = !text.empty();
+    Show(value);
+    text.clear();
+    isUntranslated = false;
+    if (showedTag) SetMeshDirty();
+}
+
+void Label::SetTextTag(std::string_view tag) {
+    if (tag.empty()) return SetText("");
+    text = tag;
+    Translate();
+}
+
+std::string Label::PlainText() const {
+    return (rich ? ParseRichText(literal) : ParsePlainText(literal)).ToString();
+}
+
+// Rounded up, so that a rectangle of this size never wraps or cuts the text.
+float Label::PreferredWidth() {
+    return std::ceil(TextLayout::Measure(*Shaped(), {}).x);
+}
+
+float Label::PreferredHeight(float width) {
+    return std::ceil(TextLayout::Measure(*Shaped(), BoxOfSize({width, TextBox::kUnbounded})).y);
+}
+
+LayoutSize Label::Measure(Axis axis) {
+    return {.preferred = axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight()};
+}
+
+const TextLayout& Label::Layout() {
+    const TextBox box = BoxOfSize(node->Size());
+    if (!layout || layout->Box() != box) layout.emplace(Shaped(), box);
+    return *layout;
+}
+
+Vec2 Label::CharacterPosition(int index) {
+    const TextLayout::Caret caret = Layout().CaretAt(index);
+    return TopLeft() + Vec2{caret.x, -Lines()[caret.line].top};
+}
+
+int Label::IndexAt(Vec2 point) {
+    return Layout().IndexAt((point - TopLeft()) * Vec2{1, -1});
+}
+
+void Label::OnPropertyChanged() {
+    Graphic::OnPropertyChanged();
+    Invalidate();
+}
+
+void Label::OnAttach() {
+    Graphic::OnAttach();
+    Translate();
+}
+
+void Label::BuildMesh(Mesh& mesh) {
+    if (literal.empty()) return;
+    PaintText(Layout(), {gradient, outline, outlineColor, shadow, shadowOffset, shadowBlur, strike}, TopLeft(), mesh);
+}
+
+void Label::Translate() {
+    if (text.empty()) return;
+    const auto translation = installedTranslator.find ? installedTranslator.find(text) : std::nullopt;
+    isUntranslated = !translation;
+    Show(translation ? *translation : text);
+    // The same words may now be aligned the other way.
+    SetMeshDirty();
+}
+
+void Label::Show(std::string_view value) {
+    if (value == literal) return;
+    literal = value;
+    Invalidate();
+}
+
+void Label::Invalidate() {
+    shaped.reset();
+    layout.reset();
+    SetMeshDirty();
+}
+
+const std::shared_ptr<const ShapedText>& Label::Shaped() {
+    if (!shaped) shaped = ShapedText::Get(literal, {font, fontSize, weight, italic, letterSpacing, upperCase, rich});
+    return shaped;
+}
+
+TextBox Label::BoxOfSize(Vec2 size) const {
+    const bool isMirrored = installedTranslator.isRightToLeft && !text.empty();
+    return {.width = size.x,
+            .height = size.y,
+            .align = isMirrored ? AlignedRight(align) : align,
+            .wrap = wrap,
+            .overflow = overflow,
+            .maxLines = maxLines,
+            .minScale = minFontSize > 0 ? minFontSize / fontSize : 1,
+            .lineSpacing = lineSpacing};
+}
+
+Vec2 Label::TopLeft() const {
+    const Rect rect = node->LocalRect();
+    return {rect.min.x, rect.max.y};
+}
+
+} // namespace velmora
