@@ -1,0 +1,129 @@
+#include <source_location>
+
+#include "GraphicsTest.h"
+#include "platform/desktop/Desktop.h"
+
+namespace velmora {
+namespace {
+
+/// A base that comes first, so that the context outlives the engine.
+struct WithContext {
+    std::unique_ptr<Window> window = OpenDesktopWindow({.width = 16, .height = 16, .isOffscreen = true});
+};
+
+/// Draws on a stage of 100 by 100 units, at one pixel each.
+class PixelTest : WithContext, public GraphicsTest {
+protected:
+    static constexpr Rect kStage{{}, {100, 100}};
+    static constexpr Color kNothing = Color::Clear();
+
+    struct Probe {
+        int x, y;
+        Color color;
+    };
+
+    void Expect(std::initializer_list<Probe> probes, std::source_location where = std::source_location::current()) {
+        const TexturePtr shot = Texture::Create(renderer.Capture(*stage));
+        for (const auto& [x, y, expected] : probes) {
+            const Color found = shot->PixelAt(x, y);
+            const Color off = found * found.a + expected * -expected.a;
+            EXPECT_LT(std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(found.a - expected.a)}), 0.04f)
+                << fmt::format("line {}: {} at {} {}, not {}", where.line(), found.Hex(), x, y, expected.Hex());
+        }
+    }
+
+    /// Red below green on the left, blue on the right.
+    static SpritePtr Flag() {
+        return Sprite::Create(Painted(Painted(Filled(40, 40, kBlue), {0, 0, 20, 20}, kRed), {0, 20, 20, 20}, kGreen));
+    }
+
+    Node* stage = Place<Group>(Root(), {{30, 50}, {130, 150}})->node;
+};
+
+TEST_F(PixelTest, BoxesHaveCornersBordersGradientsAndShadows) {
+    Box* box = Place<Box>(stage, {{20, 20}, {80, 80}});
+    box->SetFill({kRed, kBlue});
+    box->SetRadius({.topLeft = 30});
+    box->SetBorder(4);
+    box->SetBorderColor(kGreen);
+    Expect({{24, 76, kNothing}, {79, 79, kGreen}, {50, 21, kGreen}, {50, 19, kNothing}, {50, 50, {0.5f, 0, 0.5f, 1}}});
+
+    box->SetFill(kNothing);
+    box->SetShadow(Color::Black());
+    Expect({{50, 50, kNothing}, {50, 16, {0, 0, 0, 0.5f}}, {2, 97, kNothing}});
+}
+
+TEST_F(PixelTest, ImagesFitSliceRepeatAndFill) {
+    Image* image = Place<Image>(stage, {{0, 0}, {100, 50}});
+    Expect({{50, 25, kNothing}});
+    image->SetSprite(Flag());
+    Expect({{0, 0, kRed}, {0, 49, kGreen}, {99, 0, kBlue}, {0, 50, kNothing}});
+    image->SetFit(ImageFit::Contain);
+    Expect({{20, 5, kNothing}, {30, 5, kRed}});
+    image->SetFit(ImageFit::Cover);
+    Expect({{5, 45, kGreen}, {5, 55, kNothing}});
+    image->SetFit(ImageFit::Tile);
+    Expect({{30, 5, kBlue}, {50, 45, kRed}});
+
+    Sprite sliced = *Flag();
+    sliced.border.left = 22;
+    image->SetSprite(std::make_shared<Sprite>(sliced));
+    image->SetFit(ImageFit::Stretch);
+    Expect({{15, 5, kRed}, {25, 5, kBlue}});
+
+    image->SetFillAmount(0.25f);
+    image->SetFillOrigin(Side::Top);
+    Expect({{5, 45, kGreen}, {5, 30, kNothing}});
+    image->SetFillMethod(FillMethod::Clockwise);
+    Expect({{75, 40, kBlue}, {75, 10, kNothing}, {25, 40, kNothing}});
+}
+
+TEST_F(PixelTest, MasksNest) {
+    Mask* soft = Place<Mask>(stage, {{0, 0}, {80, 100}});
+    soft->SetSoftness({.bottom = 21});
+    Mask* round = Place<Mask>(soft->node, kStage);
+    round->SetRadius(CornerRadii::All(50));
+    Mask* hard = Place<Mask>(round->node, {{0, 0}, {100, 90}});
+    Place<Box>(hard->node, kStage)->SetColor(kRed);
+    Expect({{79, 50, kRed}, {80, 50, kNothing}, {8, 85, kNothing}, {50, 90, kNothing}, {50, 10, kRed.WithAlpha(0.5f)}});
+
+    hard->SetSprite(Sprite::Create(Painted({100, 100}, {40, 60, 20, 40}, kBlue)));
+    Expect({{50, 70, kRed}, {50, 40, kNothing}, {30, 70, kNothing}});
+}
+
+TEST_F(PixelTest, MaterialsApplyToAGraphicOrAGroup) {
+    Image* image = Place<Image>(stage, kStage);
+    image->SetSprite(Flag());
+    stage->group->SetMaterial(Material::Named("grayscale"));
+    Expect({{10, 10, {0.3f, 0.3f, 0.3f, 1}}});
+
+    image->SetMaterial(std::make_shared<Material>(Material{.hue = 1.0f / 3}));
+    Expect({{10, 10, kGreen}});
+
+    *image->GetMaterial() = {.mask = Flag(), .maskRect = {{0, 0}, {0.2f, 0.2f}}, .invertsMask = true};
+    Expect({{10, 10, kNothing}, {30, 10, kRed}});
+
+    image->SetTexture(Texture::Create(Painted({100, 100}, {0, 0, 50, 100}, Color{0, 0, 0, 0.2f})));
+    *image->GetMaterial() = {.addTexture = Flag()->texture, .addTiling = {0.5f, 0.5f}, .addOffset = {0, 0.5f}};
+    Expect({{10, 50, {0, 0.8f, 0, 1}}, {90, 50, kNothing}});
+}
+
+TEST_F(PixelTest, AReducedPictureHasNoDarkFringeAndNoneOfItsAtlasNeighbours) {
+    const SpritePtr before = Sprite::Create(Filled(64, 64, kRed));
+    const SpritePtr half = Sprite::Create(Painted({64, 64}, {0, 0, 36, 64}, Color::White()));
+    Place<Image>(stage, {{0, 0}, {8, 8}})->SetSprite(half);
+    Expect({{0, 0, Color::White()}, {4, 4, Color::White().WithAlpha(0.5f)}});
+}
+
+TEST_F(PixelTest, CapturesARectangleOfTheScreen) {
+    Place<Image>(stage, kStage)->SetSprite(Flag());
+    engine.Resize(Screen::kReferenceSize * 2, {});
+    const TexturePtr shot = Texture::Create(renderer.CaptureScreen({{50, 100}, {90, 300}}));
+    EXPECT_EQ(shot->Size(), (Vec2{40, 200}));
+    EXPECT_EQ(shot->PixelAt(5, 5), Color::Black());
+    EXPECT_EQ(shot->PixelAt(15, 5), kRed);
+    EXPECT_EQ(shot->PixelAt(15, 195), kGreen);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,53 @@
+#include "GraphicsTest.h"
+#include "engine/Random.h"
+
+namespace velmora {
+namespace {
+
+TEST(TextureTest, KeepsOnlyTheVisiblePartAndStillReadsAsTheWhole) {
+    const Bitmap layer = Painted({512, 1024}, {100, 700, 50, 30}, kRed);
+    const TexturePtr texture = Texture::Create(layer);
+
+    EXPECT_EQ(texture->OpaqueBounds(), (Rect{{100, 700}, {150, 730}}));
+    EXPECT_LT(texture->Place().stored.Width() * texture->Place().stored.Height(), 6000);
+    EXPECT_EQ(texture->ReadPixels().pixels, layer.pixels);
+    EXPECT_EQ(texture->ReadPixels({{149, 729}, {151, 731}}).pixels, Painted({2, 2}, {0, 0, 1, 1}, kRed).pixels);
+    EXPECT_EQ(texture->PixelAt(100, 700), kRed);
+    for (const auto& [x, y] : {std::pair{99, 700}, {100, 730}, {-5, 0}, {9999, 9999}}) {
+        EXPECT_EQ(texture->PixelAt(x, y), Color::Clear());
+    }
+}
+
+TEST(TextureTest, ABlankOrEmptyPictureTakesNoRoom) {
+    for (const Bitmap& bitmap : {Bitmap(), Bitmap(1, 1)}) {
+        const TexturePtr texture = Texture::Create(bitmap);
+        EXPECT_EQ(texture->Place().page, nullptr);
+        EXPECT_EQ(texture->ReadPixels().pixels, bitmap.pixels);
+    }
+}
+
+TEST(ShelfPackerTest, NeverOverlapsAndGetsAllItsRoomBack) {
+    Random::Seed(7);
+    ShelfPacker packer(256);
+    std::vector<PixelRect> taken;
+    for (int step = 0; step < 3000; ++step) {
+        const auto next = packer.Take(Random::Range(1, 60), Random::Range(1, 60));
+        if (!next) {
+            Random::Shuffle(taken);
+            packer.GiveBack(taken.back());
+            taken.pop_back();
+            continue;
+        }
+        ASSERT_TRUE(next->x + next->width <= 256 && next->y + next->height <= 256);
+        for (const PixelRect& other : taken) {
+            ASSERT_TRUE(next->x >= other.x + other.width || other.x >= next->x + next->width ||
+                        next->y >= other.y + other.height || other.y >= next->y + next->height);
+        }
+        taken.push_back(*next);
+    }
+    for (const PixelRect& rect : taken) packer.GiveBack(rect);
+    EXPECT_TRUE(packer.Take(256, 256));
+}
+
+} // namespace
+} // namespace velmora
