@@ -46,6 +46,7 @@ void Mesh::Reset(const Rect& newFrame) {
 
 void Mesh::AddPicture(const Texture& texture, const Rect& rect, const Rect& source, Color color, bool tinted) {
     if (Quad* quad = AddTextured(QuadKind::Picture, texture, rect, source)) {
+        quad->shape[3] = source == Rect{{}, texture.Size()} ? 1 : 0;
         quad->colors.fill(color);
         quad->isTinted = tinted;
     }

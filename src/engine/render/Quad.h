@@ -30,6 +30,7 @@ struct Quad {
     /// Where it lies in its graphic's rectangle, from 0 to 1.
     Rect area;
     /// A box's corner radii. For a glyph: dilation, softness, and the field's slope per texture coordinate.
+    /// For a picture the last is 1 where no slice adjoins it, so that its edges can be smoothed.
     std::array<float, 4> shape{};
     /// Which way a box's gradient runs (zero: outward), or how far a shadow is moved.
     Vec2 direction;

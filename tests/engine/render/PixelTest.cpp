@@ -1,6 +1,7 @@
 #include <source_location>
 
 #include "GraphicsTest.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "platform/desktop/Desktop.h"
 
 namespace velmora {
@@ -113,6 +114,24 @@ TEST_F(PixelTest, AReducedPictureHasNoDarkFringeAndNoneOfItsAtlasNeighbours) {
     const SpritePtr half = Sprite::Create(Painted({64, 64}, {0, 0, 36, 64}, Color::White()));
     Place<Image>(stage, {{0, 0}, {8, 8}})->SetSprite(half);
     Expect({{0, 0, Color::White()}, {4, 4, Color::White().WithAlpha(0.5f)}});
+}
+
+TEST_F(PixelTest, WholeBatchesForAGraphicsCardLookLikeSplitOnesForAProcessor) {
+    Place<Box>(stage, kStage)->SetShadow(kBlue);
+    Mask* mask = Place<Mask>(stage, kStage);
+    mask->SetRadius(CornerRadii::All(30));
+    for (const float x : {0.0f, 30.0f, 60.0f}) {
+        Place<Image>(mask->node, {{x, 0}, {x + 20, 60}})->SetTexture(Texture::Create(Filled(1, 700, {x / 60, 0, 0, 1})));
+    }
+    Image* flag = Place<Image>(stage, {{30, 50}, {70, 90}});
+    flag->SetSprite(Flag());
+    flag->node->SetRotation(20);
+    ASSERT_EQ(renderer.DrawCalls(), 1);
+
+    const View view{stage->CanvasBounds(), 100, 100};
+    const Bitmap whole = GlRenderer(false).DrawToBitmap(renderer.TakeFrame(), view);
+    const Bitmap split = GlRenderer(true).DrawToBitmap(renderer.TakeFrame(), view);
+    EXPECT_TRUE(std::ranges::equal(whole.pixels, split.pixels, [](int a, int b) { return std::abs(a - b) < 8; }));
 }
 
 TEST_F(PixelTest, CapturesARectangleOfTheScreen) {

@@ -82,11 +82,13 @@ void Straighten(Bitmap& bitmap) {
 
 } // namespace
 
-GlRenderer::GlRenderer() {
+bool GlRenderer::IsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!name) throw std::runtime_error("Drawing needs a graphics context");
-    isSoftware = std::string_view(name).starts_with("llvmpipe");
+    return std::string_view(name).starts_with("llvmpipe");
+}
 
+GlRenderer::GlRenderer(bool isSoftware) : isSoftware(isSoftware) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &quadBuffer);
     glBindVertexArray(vertexArray);

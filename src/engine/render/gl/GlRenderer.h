@@ -21,7 +21,10 @@ struct View {
 /// Draws lists of quads with OpenGL ES 3. Its context must be current for as long as it lives.
 class GlRenderer {
 public:
-    GlRenderer();
+    /// Whether the processor stands in for a graphics card. Throws without a context.
+    static bool IsSoftware();
+
+    explicit GlRenderer(bool isSoftware = IsSoftware());
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
@@ -40,7 +43,7 @@ private:
     GLuint vertexArray = 0;
     GLuint quadBuffer = 0;
     uint64_t uploadedRevision = 0;
-    bool isSoftware = false;
+    bool isSoftware;
 };
 
 } // namespace velmora

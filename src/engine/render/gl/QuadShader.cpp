@@ -17,8 +17,8 @@ const int Picture = 0, DistanceField = 1, Box = 2, Shadow = 3;
 VARYING vec4 point;            // xy: the texel, or the offset from a box's centre; zw: place in the graphic, 0 to 1
 VARYING vec4 color;
 flat VARYING ivec2 kindAndSlot;
-flat VARYING vec4 box;         // half size, border or spread, blur
-flat VARYING vec4 shape;       // corner radii, or a glyph's dilation and softness
+flat VARYING vec4 box;         // `Quad::source`: for a box its half size, border or spread, and blur
+flat VARYING vec4 shape;       // `Quad::shape`
 flat VARYING vec4 extra;       // xy: gradient direction or shadow offset; zw: start and sweep of the wedge
 flat VARYING vec4 middleColor;
 flat VARYING vec4 endColor;
@@ -75,14 +75,18 @@ void main() {
     if (isSnapped) Snap(start, sides);
 
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    vec2 onePixel = 1.0 / max(vec2(length(axes.xy * view.xy), length(axes.zw * view.xy)), 0.01);
+    shape = quadShape;
     if (kind >= Box) {
         // Room for the blur, and a pixel more for the smooth edge.
-        vec2 pixels = vec2(length(axes.xy * view.xy), length(axes.zw * view.xy));
-        vec2 margin = source.w * 0.7 / source.xy + 1.0 / max(pixels, 0.01);
+        vec2 margin = source.w * 0.7 / source.xy + onePixel;
         if (!isSnapped) corner += (corner * 2.0 - 1.0) * margin;
         point.xy = (corner * 2.0 - 1.0) * source.xy;
         color = Tinted(color0);
     } else {
+        // An upright picture's edges are sharp, and so are those between the slices of a turned one.
+        if (axes.yz == vec2(0.0)) shape.w = 0.0;
+        corner += (corner - 0.5) * onePixel * shape.w;
         point.xy = mix(source.xy, source.zw, corner);
         color = Tinted(mix(color0, color2, corner.y));
     }
@@ -95,7 +99,6 @@ void main() {
         float pixel = max(unitsPerPixel.x, unitsPerPixel.y);
         if (box.z == 0.0) box.xy += pixel;
     }
-    shape = quadShape;
     extra = quadExtra;
     middleColor = Tinted(color1);
     endColor = Tinted(color2);
@@ -150,7 +153,11 @@ vec4 Texel(vec2 dx, vec2 dy) {
 
 vec4 Textured(vec2 dx, vec2 dy) {
     vec4 texel = Texel(dx, dy);
-    if (kindAndSlot.x == Picture) return texel * color;
+    if (kindAndSlot.x == Picture) {
+        vec2 inside = min(point.xy - min(box.xy, box.zw), max(box.xy, box.zw) - point.xy);
+        vec2 edges = clamp(inside * inversesqrt(dx * dx + dy * dy + 1e-20) + 0.5, 0.0, 1.0);
+        return texel * color * (shape.w > 0.0 ? edges.x * edges.y : 1.0);
+    }
     float fieldPerPixel = length(vec4(dx, dy)) * 0.70711 * shape.z;
     float edge = clamp((texel.a - 0.5 + shape.x) / max(fieldPerPixel, shape.y) + 0.5, 0.0, 1.0);
     return color * (shape.y > fieldPerPixel ? smoothstep(0.0, 1.0, edge) : edge);

@@ -20,16 +20,19 @@ Clip Mask::Narrow(const Clip& outer) const {
     const Rect rect = node->LocalRect();
     const Transform& toCanvas = node->ToCanvas();
     Clip clip = outer;
-    clip.outline.bounds = rect.IsEmpty() ? Rect{} : outer.outline.bounds.Intersection(toCanvas.Bounds(rect));
+    Rect bounds = toCanvas.Bounds(rect);
 
     const bool isTurned = toCanvas.xAxis.y != 0 || toCanvas.yAxis.x != 0;
     if (isTurned || radius != CornerRadii{} || softness != Insets{}) {
+        // Room for the shape's smoothed edge.
+        bounds = bounds.Inset({-1, -1, -1, -1});
         clip.outline.outer = outer.outline.inner;
         clip.outline.inner = {(toCanvas * Transform{.origin = rect.Center()}).Inverse(),
                               rect.Size() / 2,
                               radius.Within(rect.Size()),
                               {softness.left, softness.bottom, softness.right, softness.top}};
     }
+    clip.outline.bounds = rect.IsEmpty() ? Rect{} : outer.outline.bounds.Intersection(bounds);
     if (sprite) {
         const Transform fromSprite{{rect.Width(), 0}, {0, rect.Height()}, rect.min};
         clip.stencil = {sprite.get(), (toCanvas * fromSprite).Inverse()};
