@@ -59,6 +59,10 @@ std::string SortKey(std::string_view name) {
 
 } // namespace
 
+bool Exists(std::string_view path) {
+    return Assets::Find(fmt::format("{}{}", path, kExtension)).has_value();
+}
+
 SpritePtr Find(std::string_view path) {
     static std::map<std::string, Loaded, std::less<>> loaded;
     if (const auto known = loaded.find(path); known != loaded.end()) {

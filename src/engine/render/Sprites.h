@@ -8,6 +8,7 @@
 /// The sprites of the asset folder, by resource path such as "Icons/Dollars". Each is decoded once and shared.
 namespace velmora::Sprites {
 
+bool Exists(std::string_view path);
 /// Null where there is none. A file that is there but cannot be read is a reported error.
 SpritePtr Find(std::string_view path);
 /// Like `Find`, for a sprite that should exist: its absence is a reported error too.

@@ -28,7 +28,8 @@ protected:
         for (const auto& [x, y, expected] : probes) {
             const Color found = shot->PixelAt(x, y);
             const Color off = found * found.a + expected * -expected.a;
-            EXPECT_LT(std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(found.a - expected.a)}), 0.04f)
+            EXPECT_LT(std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(found.a - expected.a)}),
+                      0.04f)
                 << fmt::format("line {}: {} at {} {}, not {}", where.line(), found.Hex(), x, y, expected.Hex());
         }
     }
@@ -121,7 +122,8 @@ TEST_F(PixelTest, WholeBatchesForAGraphicsCardLookLikeSplitOnesForAProcessor) {
     Mask* mask = Place<Mask>(stage, kStage);
     mask->SetRadius(CornerRadii::All(30));
     for (const float x : {0.0f, 30.0f, 60.0f}) {
-        Place<Image>(mask->node, {{x, 0}, {x + 20, 60}})->SetTexture(Texture::Create(Filled(1, 700, {x / 60, 0, 0, 1})));
+        Place<Image>(mask->node, {{x, 0}, {x + 20, 60}})
+            ->SetTexture(Texture::Create(Filled(1, 700, {x / 60, 0, 0, 1})));
     }
     Image* flag = Place<Image>(stage, {{30, 50}, {70, 90}});
     flag->SetSprite(Flag());

@@ -4,11 +4,20 @@
 
 namespace velmora {
 
+const SpritePtr& LazySprite::Get() const {
+    if (!path.empty()) sprite = Sprites::Load(std::exchange(path, {}));
+    return sprite;
+}
+
+template <>
+LazySprite PropertyTraits<LazySprite>::Parse(std::string_view text) {
+    if (!text.empty() && !Sprites::Exists(text)) ThrowBadValue(text, "the path of a sprite");
+    return LazySprite(text);
+}
+
 template <>
 SpritePtr PropertyTraits<SpritePtr>::Parse(std::string_view text) {
-    SpritePtr sprite = Sprites::Find(text);
-    if (!sprite && !text.empty()) ThrowBadValue(text, "the path of a sprite");
-    return sprite;
+    return PropertyTraits<LazySprite>::Parse(text).Get();
 }
 
 template <>

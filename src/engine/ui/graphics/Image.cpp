@@ -16,11 +16,13 @@ std::array<float, 4> SliceEdges(float start, float end, float startBorder, float
 REGISTER_COMPONENT(Image);
 
 void Image::SetSprite(SpritePtr value) {
-    Change(sprite, value);
+    if (GetSprite() == value) return;
+    sprite = std::move(value);
+    SetMeshDirty();
 }
 
 void Image::SetNativeSize() {
-    if (!sprite) return;
+    if (!GetSprite()) return;
     const Vec2 anchor = Lerp(node->AnchorMin(), node->AnchorMax(), 0.5f);
     node->SetAnchors(anchor, anchor);
     node->SetSizeDelta(NativeSize());
@@ -33,14 +35,15 @@ bool Image::Hits(Vec2 localPoint) const {
     VisitPatches([&](const Rect& rect, const Rect& source) {
         if (rect.IsEmpty() || !rect.Contains(localPoint)) return;
         const Vec2 pixel = MapRect({localPoint, localPoint}, rect, source).min;
-        isHit |= sprite->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= kLeastAlphaToHit;
+        isHit |=
+            GetSprite()->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= kLeastAlphaToHit;
     });
     return isHit;
 }
 
 void Image::BuildMesh(Mesh& mesh) {
     if (!(fillAmount > 0)) return;
-    VisitPatches([&](const Rect& rect, const Rect& source) { mesh.AddPicture(*sprite->texture, rect, source); });
+    VisitPatches([&](const Rect& rect, const Rect& source) { mesh.AddPicture(*GetSprite()->texture, rect, source); });
     if (fillAmount < 1 || fit == ImageFit::Cover) {
         mesh.CropPictures(LinearPart(FittedRect().Intersection(node->LocalRect())));
     }
@@ -57,32 +60,31 @@ Rect Image::FittedRect() const {
 }
 
 void Image::VisitPatches(const PatchVisitor& visit) const {
-    if (!sprite || !sprite->texture || sprite->rect.IsEmpty() || node->LocalRect().IsEmpty()) return;
+    if (!GetSprite() || !GetSprite()->texture || GetSprite()->rect.IsEmpty() || node->LocalRect().IsEmpty()) return;
     const Rect rect = FittedRect();
     if (fit == ImageFit::Tile) {
-        const Vec2 tile = sprite->Size();
+        const Vec2 tile = GetSprite()->Size();
         VisitRepeats(rect, Rect::FromSize(uvRect.min, {rect.Width() / tile.x, rect.Height() / tile.y}), visit);
     } else if (uvRect != kUnitRect) {
         VisitRepeats(rect, uvRect, visit);
-    } else if (fit == ImageFit::Stretch && sprite->border != Insets{}) {
+    } else if (fit == ImageFit::Stretch && GetSprite()->border != Insets{}) {
         VisitSlices(rect, visit);
     } else {
-        visit(rect, sprite->rect);
+        visit(rect, GetSprite()->rect);
     }
 }
 
 void Image::VisitSlices(const Rect& rect, const PatchVisitor& visit) const {
-    const Insets& border = sprite->border;
-    const Rect& source = sprite->rect;
+    const Insets& border = GetSprite()->border;
+    const Rect& source = GetSprite()->rect;
+    const float density = GetSprite()->density;
     // Where there is no room for the corners they shrink, and keep their shape.
     const Vec2 needed = border.Total();
     const float shrink = 1 / std::max({1.0f, needed.x / rect.Width(), needed.y / rect.Height()});
     const auto x = SliceEdges(rect.min.x, rect.max.x, border.left * shrink, border.right * shrink);
     const auto y = SliceEdges(rect.min.y, rect.max.y, border.bottom * shrink, border.top * shrink);
-    const auto u =
-        SliceEdges(source.min.x, source.max.x, border.left * sprite->density, border.right * sprite->density);
-    const auto v =
-        SliceEdges(source.min.y, source.max.y, border.bottom * sprite->density, border.top * sprite->density);
+    const auto u = SliceEdges(source.min.x, source.max.x, border.left * density, border.right * density);
+    const auto v = SliceEdges(source.min.y, source.max.y, border.bottom * density, border.top * density);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             Rect slice{{u[column], v[row]}, {u[column + 1], v[row + 1]}};
@@ -100,7 +102,7 @@ void Image::VisitRepeats(const Rect& rect, const Rect& uv, const PatchVisitor& v
         for (int column = 0; column < kMostRepeats && static_cast<float>(column) < range.max.x; ++column) {
             const Rect cell = Rect::FromSize({static_cast<float>(column), static_cast<float>(row)}, {1, 1});
             const Rect part = cell.Intersection(range);
-            visit(MapRect(part, range, rect), MapRect(part, cell, sprite->rect));
+            visit(MapRect(part, range, rect), MapRect(part, cell, GetSprite()->rect));
         }
     }
 }

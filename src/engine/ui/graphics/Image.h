@@ -18,9 +18,9 @@ enum class ImageFit {
 /// Shows a sprite or a whole texture. Without one it draws nothing, but still catches taps.
 class Image : public FillableGraphic, public LayoutSource {
 public:
-    const SpritePtr& GetSprite() const { return sprite; }
+    const SpritePtr& GetSprite() const { return sprite.Get(); }
     void SetSprite(SpritePtr value);
-    TexturePtr GetTexture() const { return sprite ? sprite->texture : nullptr; }
+    TexturePtr GetTexture() const { return GetSprite() ? GetSprite()->texture : nullptr; }
     void SetTexture(TexturePtr texture) { SetSprite(Sprite::Create(std::move(texture))); }
 
     ImageFit Fit() const { return fit; }
@@ -30,7 +30,7 @@ public:
     void SetUvRect(const Rect& value) { Change(uvRect, value); }
 
     /// In canvas units; zero without a picture.
-    Vec2 NativeSize() const { return sprite ? sprite->Size() * uvRect.Size() : Vec2{}; }
+    Vec2 NativeSize() const { return GetSprite() ? GetSprite()->Size() * uvRect.Size() : Vec2{}; }
     /// Gives the node that size. Stretched anchors collapse to their middle.
     void SetNativeSize();
 
@@ -50,7 +50,7 @@ private:
     void VisitSlices(const Rect& rect, const PatchVisitor& visit) const;
     void VisitRepeats(const Rect& rect, const Rect& uv, const PatchVisitor& visit) const;
 
-    PROPERTY(SpritePtr, sprite, {});
+    PROPERTY(LazySprite, sprite, {});
     PROPERTY(ImageFit, fit, ImageFit::Stretch);
     /// Where a picture that keeps its proportions sits in the rectangle, from 0 to 1.
     PROPERTY(Vec2, focus, {0.5f, 0.5f});
