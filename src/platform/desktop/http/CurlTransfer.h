@@ -1,7 +1,8 @@
 #pragma once
 
+#include <curl/curl.h>
 #include <memory>
-#include "curl/curl.h"
+
 #include "platform/desktop/http/HttpJob.h"
 
 namespace velmora {
