@@ -44,6 +44,11 @@ void Mesh::Reset(const Rect& newFrame) {
     pages.clear();
 }
 
+void Mesh::Reserve(size_t quadCount) {
+    quads.reserve(quadCount);
+    pages.reserve(quadCount);
+}
+
 void Mesh::AddPicture(const Texture& texture, const Rect& rect, const Rect& source, Color color, bool tinted) {
     if (Quad* quad = AddTextured(QuadKind::Picture, texture, rect, source)) {
         quad->shape[3] = source == Rect{{}, texture.Size()} ? 1 : 0;

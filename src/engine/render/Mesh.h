@@ -69,6 +69,7 @@ class Mesh {
 public:
     /// Empties it for a graphic with that rectangle.
     void Reset(const Rect& frame);
+    void Reserve(size_t quadCount);
 
     /// Stretches `source`, in pixels of the texture, over `rect`.
     void AddPicture(const Texture& texture, const Rect& rect, const Rect& source, Color color = {}, bool tinted = true);

@@ -13,6 +13,7 @@ namespace {
 constexpr int kRegularWeight = 400;
 // A face this much lighter than what was asked for is thickened.
 constexpr int kFakeBoldGap = 300;
+constexpr float kFakeBoldEms = 0.02f;
 // Counts for more than any difference in weight.
 constexpr int kWrongSlantCost = 10000;
 
@@ -27,7 +28,7 @@ FontLibrary::FontLibrary(const std::filesystem::path& list) {
     pugi::xml_document document;
     document.load_file(list.c_str());
     for (const pugi::xml_node entry : document.child("Fonts").children("Family")) {
-        Family family{entry.attribute("name").as_string(), {}};
+        Family family{entry.attribute("name").as_string(), entry.attribute("thicken").as_float(), {}};
         for (const pugi::xml_node face : entry.children("Face")) {
             family.faces.push_back({list.parent_path() / face.attribute("file").as_string(),
                                     face.attribute("weight").as_int(kRegularWeight), face.attribute("italic").as_bool(),
@@ -64,7 +65,8 @@ FontChoice FontLibrary::Nearest(const Family& family, int weight, bool italic) {
         return std::abs(candidate.weight - weight) + (candidate.italic == italic ? 0 : kWrongSlantCost);
     });
     if (!face.font) face.font = std::make_unique<Font>(face.file);
-    return {face.font.get(), weight - face.weight >= kFakeBoldGap, italic && !face.italic};
+    const float fakeBold = weight - face.weight >= kFakeBoldGap ? kFakeBoldEms : 0;
+    return {face.font.get(), family.thicken + fakeBold, italic && !face.italic};
 }
 
 } // namespace velmora

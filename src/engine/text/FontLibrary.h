@@ -13,7 +13,8 @@ namespace velmora {
 /// A font, and what has to be faked because its family lacks the face that was asked for.
 struct FontChoice {
     const Font* font = nullptr;
-    bool fakeBold = false;
+    /// How far every edge moves outward, in ems.
+    float thicken = 0;
     bool fakeItalic = false;
 
     bool operator==(const FontChoice&) const = default;
@@ -42,6 +43,7 @@ private:
     };
     struct Family {
         std::string name;
+        float thicken = 0;
         std::vector<Face> faces;
     };
 

@@ -2,6 +2,8 @@
 
 #include <hb.h>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -53,7 +55,11 @@ bool IsPictograph(char32_t code) {
 bool IsEmoji(std::u32string_view grapheme) {
     if (grapheme.empty()) return false;
     const bool hasSelector = grapheme.find(kEmojiSelector) != std::u32string_view::npos;
-    return hasSelector || (grapheme[0] >= 0x1F000 && IsPictograph(grapheme[0]));
+    constexpr std::u32string_view kOlderEmoji =
+        U"⌚⌛⏩⏪⏰⏳☔☕♈♉♊♋♌♍♎♏♐♑♒♓⚓⚡⚪⚫⚽⚾⛄⛅⛔⛪⛲⛳⛵⛺⛽✅✊✋✨❌❎❓❔❕❗❤➕➖➗⬛⬜⭐⭕";
+    if (hasSelector || grapheme[0] < kOlderEmoji.front()) return hasSelector;
+    return (grapheme[0] >= 0x1F000 && IsPictograph(grapheme[0])) ||
+           std::ranges::binary_search(kOlderEmoji, grapheme[0]);
 }
 
 } // namespace velmora

@@ -8,8 +8,8 @@ namespace velmora {
 namespace {
 
 // In ems.
-constexpr float kFakeBold = 0.02f;
 constexpr float kFakeSlant = 0.2f;
+constexpr float kSlantPivot = 0.25f;
 constexpr float kStrikeHeight = 0.34f;
 constexpr float kStrikeThickness = 0.08f;
 // The last of a field's reach is kept for the smooth edge.
@@ -22,6 +22,8 @@ public:
 
     // Whole passes, so that no outline covers the letter before it.
     void Paint() {
+        const size_t passes = 1 + (look.shadow.a > 0) + (look.outline > 0);
+        mesh.Reserve(layout.Clusters().size() * passes);
         if (look.shadow.a > 0) AddBackdrop(look.shadow, look.shadowOffset, look.shadowBlur);
         if (look.outline > 0) AddBackdrop(look.outlineColor, {}, 0);
         ForEachGlyph([this](const Glyph& glyph) { AddFace(glyph); });
@@ -59,8 +61,9 @@ private:
     void AddBackdrop(Color color, Vec2 offset, float blur) {
         ForEachGlyph([&](const Glyph& glyph) {
             if (glyph.run.face.font->IsColored()) return;
-            const float width = std::min(look.outline / glyph.size, kWidestOutline);
-            const float fade = std::min(2 * blur / glyph.size, 2 * (kWidestOutline - width));
+            const float reach = kWidestOutline - glyph.run.face.thicken;
+            const float width = std::min(look.outline / glyph.size, reach);
+            const float fade = std::min(2 * blur / glyph.size, 2 * (reach - width));
             AddField(glyph, offset, {color, color, ToField(width), ToField(fade), 0, false});
         });
     }
@@ -76,10 +79,10 @@ private:
     }
 
     void AddField(const Glyph& glyph, Vec2 offset, GlyphStyle style) {
-        if (glyph.run.face.fakeBold) style.dilate += ToField(kFakeBold);
+        style.dilate += ToField(glyph.run.face.thicken);
         if (glyph.run.face.fakeItalic) style.slant = kFakeSlant;
-        // The mesh slants a glyph about its lower edge, and text leans about its baseline.
-        offset.x += glyph.bounds.min.y * glyph.size * style.slant;
+        // The mesh slants a glyph about its lower edge, but it has to keep its place among upright ones.
+        offset.x += (glyph.bounds.min.y - kSlantPivot) * glyph.size * style.slant;
         mesh.AddGlyph(glyph.texture, glyph.Place(offset), style);
     }
 
