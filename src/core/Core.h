@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// Makes the core usable for as long as it lives, starting from a blank state. It needs a platform and an engine.
+/// Makes the core usable for as long as it lives, starting from a blank state.
+/// Make it after the platform and before the engine, so that it is still there when the last screen goes.
 class Core : public Tracked {
 public:
     Core();

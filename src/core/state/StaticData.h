@@ -26,7 +26,7 @@ struct NavigationLoginState {
     std::string selectedPetId = "1";
     std::string selectedProfilePlayerId;
     std::string selectedProfileLadyId;
-    ComponentType FashionMachineCurrentComponentType = ComponentType::Lady;
+    MachineComponentType FashionMachineCurrentComponentType = MachineComponentType::Lady;
     bool loadMyGuild = true; ///< False: the guild hub shows `enemyGuildId`.
     std::string enemyGuildId;
     std::string openSpecificAchievement;

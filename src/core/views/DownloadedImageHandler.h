@@ -4,8 +4,8 @@
 
 #include "core/net/RequestSettings.h"
 #include "core/pictures/FrameList.h"
-#include "engine/render/Image.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace velmora {
 

@@ -46,7 +46,7 @@ public:
     /// The new scene's components have been created and enabled, and not yet started.
     Signal<std::string> onLoaded;
     /// A load named no scene, or a broken one; the old scene stays.
-    Signal<std::string> onMissing;
+    static inline Signal<std::string> onMissing;
 
 private:
     friend class Engine;

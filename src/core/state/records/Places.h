@@ -9,7 +9,7 @@ enum class StoreType { Lady = 1, Furniture = 2, Boy = 3, Pet = 5 };
 enum class StreetType { Clubs, Mall, Furniture, Pets, Carnival };
 
 /// A tab of the fashion machine's shop, numbered as the server does.
-enum class ComponentType { Lady = 1, Furniture = 2, Pet = 3, Vip = 4 };
+enum class MachineComponentType { Lady = 1, Furniture = 2, Pet = 3, Vip = 4 };
 
 /// The section of the VIP shop's deals to scroll to.
 enum class DealCategoryType {

@@ -1,0 +1,22 @@
+#include "core/net/Answers.h"
+
+#include "core/ports/ShellPort.h"
+
+namespace velmora {
+
+bool IsAccepted(const Json& answer) {
+    return answer.TryGetString("status") == "1";
+}
+
+void ShowMessage(const Json& answer) {
+    const std::string message = answer.TryGetString("message");
+    if (!message.empty()) Ports::shell->ShowErrorPopup(message);
+}
+
+bool ShowRefusal(const Json& answer) {
+    if (IsAccepted(answer)) return false;
+    ShowMessage(answer);
+    return true;
+}
+
+} // namespace velmora

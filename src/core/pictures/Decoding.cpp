@@ -1,0 +1,23 @@
+#include "core/pictures/Decoding.h"
+
+namespace velmora {
+
+FrameList ToFrames(DecodedPicture picture, const std::string& name) {
+    FrameList frames;
+    for (PictureFrame& frame : picture.frames) {
+        const TexturePtr texture = Texture::Create(std::move(frame.bitmap));
+        const Sprite sprite{.name = name, .texture = texture, .rect = {{}, texture->Size()}};
+        frames.push_back({std::make_shared<Sprite>(sprite), frame.endTime});
+    }
+    return frames;
+}
+
+FrameList DecodeDownloadedImages(std::string_view data) {
+    return ToFrames(DecodePicture(data));
+}
+
+FrameList BlankPicture() {
+    return {{Sprite::Create(Bitmap(1, 1))}};
+}
+
+} // namespace velmora

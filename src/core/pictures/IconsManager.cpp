@@ -1,0 +1,75 @@
+#include "core/pictures/IconsManager.h"
+
+#include <map>
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "engine/render/Sprites.h"
+
+namespace velmora {
+namespace {
+
+/// The resource paths of a sheet's pictures, by their names in lower case.
+using Sheet = std::map<std::string, std::string>;
+
+const Sheet& SheetAt(const std::string& folder) {
+    static std::map<std::string, Sheet> sheets;
+    Sheet& sheet = sheets[folder];
+    if (sheet.empty()) {
+        for (const std::string& name : Sprites::Names(folder)) sheet.emplace(ToLower(name), folder + "/" + name);
+    }
+    return sheet;
+}
+
+SpritePtr Lookup(const std::string& sheetName, std::string_view name) {
+    const Sheet& sheet = SheetAt("Icons/" + sheetName);
+    if (const auto found = sheet.find(ToLower(name)); found != sheet.end()) {
+        if (SpritePtr sprite = Sprites::Find(found->second)) return sprite;
+    }
+    Log::Error("Sprite not found: Icons/{}/{}", sheetName, ToLower(name));
+    return std::make_shared<Sprite>(Sprite{.rect = {{0, 0}, {1, 1}}});
+}
+
+} // namespace
+
+SpritePtr IconsManager::GetIcon(Resource resource) {
+    return resource == Resource::None ? nullptr : GetIcon(IconName(resource));
+}
+
+SpritePtr IconsManager::GetIcon(std::string_view name) {
+    return Lookup("Icons", name);
+}
+
+SpritePtr IconsManager::GetIconClub(std::string_view name) {
+    return Lookup("ClubsLogos", name);
+}
+
+SpritePtr IconsManager::GetIconPopularity(std::string_view name) {
+    return Lookup("PopularityIcons", name);
+}
+
+SpritePtr IconsManager::GetIconCrown(std::string_view name) {
+    return Lookup("CrownIcons", name);
+}
+
+SpritePtr IconsManager::GetCategoryIcon(std::string_view name) {
+    return Lookup("CategoryIcons", name);
+}
+
+SpritePtr IconsManager::GetIconChest(std::string_view name) {
+    return Lookup("Chests", name);
+}
+
+SpritePtr IconsManager::GetIconTrophy(std::string_view id) {
+    return Lookup("Trophies", fmt::format("trophy_{}", id));
+}
+
+MaterialPtr IconsManager::GetMaterial(std::string_view name) {
+    return GetMaterial(GetIcon(name));
+}
+
+MaterialPtr IconsManager::GetMaterial(SpritePtr sprite) {
+    return std::make_shared<Material>(Material{.sprite = std::move(sprite)});
+}
+
+} // namespace velmora
