@@ -1,3 +1,6 @@
+import { energyOf, spendEnergy } from './energy.js';
+import { INTRODUCTIONS } from './stats.js';
+
 export const fresh = () => ({
     id: 1001,
     ladyId: 2001,
@@ -8,6 +11,13 @@ export const fresh = () => ({
     dollars: 500,
     emeralds: 5,
     diamonds: 10,
+    emeraldDust: 0,
+    fashionPoints: 0,
+    experience: 0,
+    avatar: 'img/layout/ld-avatar.png',
+    energy: { arena: { points: 10, max: 10, countedAt: 0 }, pageant: { points: 10, max: 10, countedAt: 0 } },
+    tutorialActive: false,
+    introductionsSeen: [],
 });
 
 export const veteran = () => ({
@@ -17,6 +27,11 @@ export const veteran = () => ({
     dollars: 48250,
     emeralds: 320,
     diamonds: 1450,
+    emeraldDust: 4,
+    fashionPoints: 3860,
+    experience: 1600,
+    energy: { arena: { points: 20, max: 20 } },
+    introductionsSeen: INTRODUCTIONS,
 });
 
 /** What a device holds once its owner has signed in. */
@@ -28,5 +43,6 @@ export const device = ({ account }) =>
 
 export const presets = {
     broke: (player) => Object.assign(player, { dollars: 0, emeralds: 0, diamonds: 0 }),
-    level1: (player) => (player.level = 1),
+    level1: (player) => Object.assign(player, { level: 1, experience: 0 }),
+    tired: (player) => Object.keys(player.energy).forEach((kind) => spendEnergy(player, kind, energyOf(player, kind))),
 };
