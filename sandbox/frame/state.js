@@ -23,7 +23,7 @@ export const gather = (name, ...args) => shares.reduce((all, share) => merge(all
 
 function newPlayer(kind) {
     if (kind !== 'fresh' && kind !== 'veteran') throw new Error(`There is no player "${kind}": try fresh or veteran`);
-    return structuredClone({ kind, ...gather('fresh'), ...(kind === 'veteran' && gather('veteran')) });
+    return structuredClone(merge({ kind, ...gather('fresh') }, kind === 'veteran' ? gather('veteran') : {}));
 }
 
 function become(other) {
