@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/pictures/Orientation.h"
 #include "platform/storage/Files.h"
 
 namespace velmora {
@@ -103,7 +104,7 @@ std::vector<PictureFrame> Still(Bitmap bitmap) {
 
 std::vector<PictureFrame> DecodeFrames(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return Still(DecodePng(bytes));
-    if (bytes.starts_with("\xFF\xD8")) return Still(DecodeJpeg(bytes));
+    if (bytes.starts_with("\xFF\xD8")) return Still(TurnUpright(DecodeJpeg(bytes), bytes));
     if (bytes.starts_with("RIFF")) return DecodeWebp(bytes);
     throw std::runtime_error("Not a PNG, JPEG or WebP picture");
 }

@@ -1,0 +1,13 @@
+#include <cstdlib>
+
+#include "platform/pictures/PictureCodec.h"
+
+// Any bytes give either whole frames or an error. tests/platform/pictures holds seeds.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto picture = velmora::DecodePicture({reinterpret_cast<const char*>(data), size});
+    if (picture.frames.empty() == picture.error.empty()) std::abort();
+    for (const auto& [bitmap, endTime] : picture.frames) {
+        if (bitmap.IsEmpty() || bitmap.pixels.size() != size_t{4} * bitmap.width * bitmap.height) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/storage/DesktopCredentials.h"
+#include "platform/desktop/storage/SqlitePreferences.h"
+#include "platform/storage/Files.h"
+#include "support/base/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StorageTest : testing::Test {
+    TemporaryFolder folder;
+    fs::path file = folder.Path() / "preferences.db";
+    fs::path secrets = folder.Path() / "credentials";
+};
+
+TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypes) {
+    const std::string awkward("'; é\0", 6);
+    {
+        SqlitePreferences preferences(file);
+        preferences.SetInt("count", 1LL << 40);
+        preferences.SetFloat("volume", 1);
+        preferences.SetString(awkward, awkward);
+        preferences.SetString("digits", "007");
+        preferences.SetString("empty", "");
+        preferences.SetInt("gone", 1);
+        preferences.DeleteKey("gone");
+        preferences.Save();
+    }
+    const SqlitePreferences preferences(file);
+    EXPECT_EQ(preferences.GetLong("count"), 1LL << 40);
+    EXPECT_EQ(preferences.GetFloat("volume"), 1);
+    EXPECT_EQ(preferences.GetString(awkward), awkward);
+    EXPECT_EQ(preferences.GetString("digits"), "007");
+    EXPECT_EQ(preferences.GetInt("digits", -1), -1);
+    EXPECT_TRUE(preferences.HasKey("empty"));
+    EXPECT_FALSE(preferences.HasKey("gone"));
+}
+
+TEST_F(StorageTest, AKillLeavesTheOldValueOrTheNew) {
+    constexpr size_t kSize = 100'000;
+    for (int round = 0; round < 10; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            SqlitePreferences preferences(file);
+            preferences.SetInt("round", round);
+            for (int count = 0;; ++count) {
+                preferences.SetString("purchase", std::string(kSize, static_cast<char>('a' + count % 26)));
+                if (count == 0) close(ready[1]);
+            }
+        }
+        close(ready[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        usleep(round * 1700);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const SqlitePreferences preferences(file);
+        const std::string purchase = preferences.GetString("purchase", "?");
+        EXPECT_TRUE(purchase == std::string(kSize, purchase[0]));
+        EXPECT_EQ(preferences.GetInt("round", -1), round);
+    }
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
+    SqlitePreferences(file).SetString("long", std::string(50'000, 'x'));
+    const std::string sound = ReadFile(file).value();
+    for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, sound.size() / 2)}) {
+        ReplaceFile(file, damaged);
+        SqlitePreferences(file).SetInt("fresh", 1);
+        EXPECT_EQ(SqlitePreferences(file).GetInt("fresh"), 1);
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged") == damaged);
+    }
+    SqlitePreferences homeless(file / "not a folder" / "preferences.db");
+    homeless.SetInt("kept in memory", 1);
+    EXPECT_EQ(homeless.GetInt("kept in memory"), 1);
+}
+
+TEST_F(StorageTest, CredentialsAreEncryptedAndPrivate) {
+    DesktopCredentials(folder.Path(), false).SetString("password", "hunter2");
+    DesktopCredentials(folder.Path(), false).SetString("username", "vivienne");
+    DesktopCredentials(folder.Path(), false).DeleteKey("username");
+    const DesktopCredentials credentials(folder.Path(), false);
+    EXPECT_EQ(credentials.GetString("password"), "hunter2");
+    EXPECT_FALSE(credentials.HasKey("username"));
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THAT(ReadFile(entry).value(), testing::Not(testing::HasSubstr("hunter2")));
+    }
+
+    std::string tampered = ReadFile(secrets).value();
+    tampered[tampered.size() - 4] ^= 1;
+    ReplaceFile(secrets, tampered);
+    EXPECT_FALSE(DesktopCredentials(folder.Path(), false).HasKey("password"));
+}
+
+TEST_F(StorageTest, EachDeviceFolderHasALastingId) {
+    const auto idOf = [&](const char* name) {
+        return DesktopDevice(DesktopFolders::For(folder.Path() / name), true).Id();
+    };
+    EXPECT_EQ(idOf("a"), idOf("a/"));
+    EXPECT_NE(idOf("a"), idOf("b"));
+}
+
+TEST_F(StorageTest, OnlyWebAndMailLinksAreOpened) {
+    DesktopDevice device(DesktopFolders::For(folder.Path()), true);
+    EXPECT_TRUE(device.OpenUrl("HTTPS://example.com/terms?a=$(b)"));
+    EXPECT_TRUE(device.OpenUrl("mailto:help@example.com"));
+    for (const char* url : {"", "--help", "/bin/sh", "file:///etc/passwd", "http://a\nb"})
+        EXPECT_FALSE(device.OpenUrl(url)) << url;
+}
+
+} // namespace
+} // namespace velmora
