@@ -8,6 +8,16 @@
 
 namespace velmora {
 
+/// Makes its node's rectangle catch taps without a graphic.
+class TapArea {
+public:
+    /// While this is false the component is also passed over as a handler.
+    virtual bool CatchesTaps() const { return true; }
+
+protected:
+    ~TapArea() = default;
+};
+
 /// Hears a finger come down and lift. Every down gets its up: also when a scroll view takes the finger over.
 class PressHandler {
 public:

@@ -1,0 +1,127 @@
+#include "engine/input/HitTest.h"
+
+#include <ranges>
+
+#include "engine/Engine.h"
+#include "engine/input/Bubbling.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/controls/Control.h"
+
+namespace velmora {
+namespace {
+
+bool HasTapArea(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& component) {
+        return dynamic_cast<TapArea*>(component.get()) && TakesInput(*component);
+    });
+}
+
+bool Catches(const Node& node, Vec2 local) {
+    // A graphic knows its own shape best, so it overrules the rectangle of a control.
+    if (node.graphic && node.graphic->IsLive() && node.graphic->CatchesTaps()) return node.graphic->Hits(local);
+    return node.LocalRect().Contains(local) && HasTapArea(node);
+}
+
+/// Gathers hits against the draw order, and returns true once it has `wanted` of them.
+bool CollectHits(Node& node, Vec2 canvasPoint, size_t wanted, std::vector<Node*>& hits) {
+    if (!node.IsActive() || node.ToCanvas().Determinant() == 0) return false;
+    if (node.group && node.group->IsLive() && !node.group->CatchesTaps()) return false;
+    const Vec2 local = node.CanvasToLocal(canvasPoint);
+    if (node.mask && node.mask->IsLive() && !node.mask->Admits(local)) return false;
+
+    for (const bool onTop : {true, false}) {
+        for (const auto& child : node.OwnedChildren() | std::views::reverse) {
+            if (child->DrawsOnTop() == onTop && CollectHits(*child, canvasPoint, wanted, hits)) return true;
+        }
+    }
+    if (Catches(node, local)) hits.push_back(&node);
+    return hits.size() >= wanted;
+}
+
+std::vector<Node*> Hits(Vec2 point, size_t wanted) {
+    std::vector<Node*> hits;
+    CollectHits(Engine::Current().Canvas(), Screen::ScreenToCanvas(point), wanted, hits);
+    return hits;
+}
+
+Node* TapReceiver(Node* hit) {
+    Node* clicked = Receivers<ClickHandler>(hit).Target();
+    return clicked ? clicked : Receivers<PressHandler>(hit).Target();
+}
+
+/// The part of a node that the screen and the masks above it leave, in canvas units.
+Rect VisibleBounds(const Node& node) {
+    Rect bounds = node.CanvasBounds().Intersection({{}, Screen::CanvasSize()});
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (above->mask && above->mask->IsLive()) bounds = bounds.Intersection(above->CanvasBounds());
+    }
+    return bounds;
+}
+
+/// Tries points of the node, from its middle outward, until `accepts` is content with what lies there.
+template <class Predicate>
+std::optional<Vec2> FindPoint(const Node& node, Predicate accepts) {
+    static constexpr float kShares[] = {0.5f, 0.27f, 0.73f, 0.04f, 0.96f};
+    const Rect bounds = VisibleBounds(node);
+    if (!node.IsActiveInTree() || bounds.IsEmpty()) return std::nullopt;
+    for (const float y : kShares) {
+        for (const float x : kShares) {
+            const Vec2 point = Screen::CanvasToScreen(bounds.min + bounds.Size() * Vec2{x, y});
+            if (Node* hit = HitAt(point); hit && accepts(hit)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class... Handlers>
+std::vector<Tappable> FindReachable(Node* (*receiverOf)(Node* hit)) {
+    std::vector<Tappable> found;
+    for (Component* component : Engine::Current().Canvas().GetAllInChildren<Component>()) {
+        Node* node = component->node;
+        if (!(dynamic_cast<Handlers*>(component) || ...) || !TakesInput(*component)) continue;
+        if (!found.empty() && found.back().node == node) continue;
+        if (const auto* control = dynamic_cast<Control*>(component); control && !control->AcceptsInput()) continue;
+        if (const auto point = FindPoint(*node, [&](Node* hit) { return receiverOf(hit) == node; })) {
+            found.push_back({node, *point});
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+Node* HitAt(Vec2 point) {
+    const std::vector<Node*> hits = Hits(point, 1);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<Node*> AllHitsAt(Vec2 point) {
+    return Hits(point, SIZE_MAX);
+}
+
+Node* TapReceiverAt(Vec2 point) {
+    return TapReceiver(HitAt(point));
+}
+
+std::optional<Vec2> TapPoint(Node& node) {
+    // A point where the node's own receiver answers is better than one on another control inside it.
+    if (const Node* receiver = TapReceiver(&node); receiver == &node) {
+        if (const auto point = FindPoint(node, [&](Node* hit) { return TapReceiver(hit) == receiver; })) return point;
+    }
+    return FindPoint(node, [&](Node* hit) {
+        const Node* receiver = TapReceiver(hit);
+        return hit->IsWithin(&node) || node.IsWithin(hit) || (receiver && node.IsWithin(receiver));
+    });
+}
+
+std::vector<Tappable> Tappables() {
+    return FindReachable<ClickHandler, PressHandler>(TapReceiver);
+}
+
+std::vector<Tappable> Draggables() {
+    return FindReachable<DragHandler>([](Node* hit) { return Receivers<DragHandler>(hit).Target(); });
+}
+
+} // namespace velmora
