@@ -4,9 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Bubbling.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Group.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Group.h"
+#include "engine/ui/graphics/Mask.h"
 #include "engine/ui/controls/Control.h"
 
 namespace velmora {
@@ -20,7 +20,7 @@ bool HasTapArea(const Node& node) {
 
 bool Catches(const Node& node, Vec2 local) {
     // A graphic knows its own shape best, so it overrules the rectangle of a control.
-    if (node.graphic && node.graphic->IsLive() && node.graphic->CatchesTaps()) return node.graphic->Hits(local);
+    if (node.graphic && node.graphic->IsLive()) return node.graphic->CatchesTaps() && node.graphic->Hits(local);
     return node.LocalRect().Contains(local) && HasTapArea(node);
 }
 

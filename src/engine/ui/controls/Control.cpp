@@ -1,8 +1,8 @@
 #include "engine/ui/controls/Control.h"
 
 #include "engine/input/Input.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Group.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Group.h"
 
 namespace velmora {
 namespace {

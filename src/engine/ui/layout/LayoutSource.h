@@ -6,11 +6,16 @@ class Node;
 
 enum class Axis { Horizontal, Vertical };
 
+/// Of that axis in a `Vec2`.
+constexpr int Index(Axis axis) {
+    return static_cast<int>(axis);
+}
+
 /// The room that something asks for along one axis; a negative figure leaves the answer to others.
 struct LayoutSize {
     float min = -1;
     float preferred = -1;
-    /// Its weight when spare room is shared out.
+    /// Its weight when spare room is shared out. With 0 it is not stretched across a row or column either.
     float flexible = -1;
 };
 

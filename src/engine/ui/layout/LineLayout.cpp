@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 // A line that was sized to fit its items exactly must not break over a rounding error.
-constexpr float fitTolerance = 0.01f;
+constexpr float kFitTolerance = 0.01f;
 
 } // namespace
 
@@ -59,7 +59,7 @@ std::vector<size_t> BreakIntoLines(std::span<const LayoutSize> items, float room
     std::vector<size_t> lines;
     float used = 0;
     for (const LayoutSize& item : items) {
-        if (lines.empty() || used + item.preferred > room + fitTolerance) {
+        if (lines.empty() || used + item.preferred > room + kFitTolerance) {
             lines.push_back(0);
             used = 0;
         }

@@ -7,10 +7,10 @@ namespace velmora {
 
 namespace {
 
-constexpr float rubberGive = 0.55f;
+constexpr float kRubberGive = 0.55f;
 // Slower and nearer than this nobody sees, and a view that rests lets the screen stop drawing.
-constexpr float restingSpeed = 4;
-constexpr float restingDistance = 0.25f;
+constexpr float kRestingSpeed = 4;
+constexpr float kRestingDistance = 0.25f;
 
 /// A critically damped spring towards 0, solved exactly so that a long frame cannot make it swing.
 ScrollMotion Spring(ScrollMotion motion, float springTime, float seconds) {
@@ -29,7 +29,7 @@ float ScrollPhysics::Overshoot(float position) const {
 float ScrollPhysics::Dragged(float wanted) const {
     const float overshoot = Overshoot(wanted);
     if (movement == ScrollMovement::Clamped || viewSize <= 0) return wanted - overshoot;
-    const float stretch = viewSize * (1 - 1 / (std::abs(overshoot) * rubberGive / viewSize + 1));
+    const float stretch = viewSize * (1 - 1 / (std::abs(overshoot) * kRubberGive / viewSize + 1));
     return wanted - overshoot + std::copysign(stretch, overshoot);
 }
 
@@ -37,7 +37,7 @@ float ScrollPhysics::Undragged(float position) const {
     const float overshoot = Overshoot(position);
     const float stretch = std::abs(overshoot);
     if (movement == ScrollMovement::Clamped || stretch >= viewSize) return position;
-    return position - overshoot + overshoot * viewSize / (rubberGive * (viewSize - stretch));
+    return position - overshoot + overshoot * viewSize / (kRubberGive * (viewSize - stretch));
 }
 
 ScrollMotion ScrollPhysics::Coast(ScrollMotion motion, float seconds) const {
@@ -45,11 +45,11 @@ ScrollMotion ScrollPhysics::Coast(ScrollMotion motion, float seconds) const {
         const float end = std::clamp(motion.position, lowest, highest);
         if (movement == ScrollMovement::Clamped) return {end, 0};
         const ScrollMotion sprung = Spring({overshoot, motion.velocity}, elasticity, seconds);
-        const bool arrived = std::abs(sprung.position) < restingDistance || end + sprung.position == motion.position;
+        const bool arrived = std::abs(sprung.position) < kRestingDistance || end + sprung.position == motion.position;
         return arrived ? ScrollMotion{end, 0} : ScrollMotion{end + sprung.position, sprung.velocity};
     }
     const float velocity = inertia ? motion.velocity * std::pow(deceleration, seconds) : 0;
-    if (std::abs(velocity) < restingSpeed) return {motion.position, 0};
+    if (std::abs(velocity) < kRestingSpeed) return {motion.position, 0};
     const float position = motion.position + velocity * seconds;
     if (movement == ScrollMovement::Clamped && Overshoot(position) != 0) {
         return {std::clamp(position, lowest, highest), 0};

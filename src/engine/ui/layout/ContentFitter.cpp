@@ -1,0 +1,7 @@
+#include "engine/ui/layout/ContentFitter.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(ContentFitter);
+
+} // namespace velmora

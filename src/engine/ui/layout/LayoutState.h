@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Geometry.h"
+
+namespace velmora {
+
+class AspectFitter;
+class ContentFitter;
+class LayoutElement;
+class LayoutGroup;
+
+/// What layout keeps on each node.
+struct LayoutState {
+    static constexpr uint8_t kBothAxes = 3;
+
+    /// The size that its template or code gave it, as against one that layout found; negative where there is none.
+    Vec2 ownSize{-1, -1};
+
+    // Shortcuts to its components, which keep them up to date.
+    LayoutGroup* group = nullptr;
+    LayoutElement* element = nullptr;
+    ContentFitter* contentFitter = nullptr;
+    AspectFitter* aspectFitter = nullptr;
+
+    /// A bit for each axis that is still to be laid out.
+    uint8_t staleAxes = kBothAxes;
+    bool isQueued = false;
+    /// A group has placed it, so its anchors no longer tell what its template wanted.
+    bool isPlaced = false;
+};
+
+} // namespace velmora
