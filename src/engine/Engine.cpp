@@ -2,6 +2,8 @@
 
 #include "base/Errors.h"
 #include "engine/Random.h"
+#include "engine/input/Input.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace velmora {
 
@@ -14,6 +16,8 @@ Engine::Engine(const Clock& clock, uint64_t randomSeed) {
     current = this;
     Time::Start(clock);
     Random::Seed(randomSeed);
+    Input::Reset();
+    Layout::Reset();
     Resize(Screen::kReferenceSize, {{}, Screen::kReferenceSize});
 }
 
@@ -53,18 +57,23 @@ void Engine::Step(const std::function<void()>& deliver) {
         schedule.Run(Stage::FixedStep);
         routines.Resume(RoutineRunner::Moment::FixedStep);
     }
+    Input::Dispatch();
     if (deliver) Guarded("the platform's deliveries", deliver);
     schedule.Run(Stage::Frame);
     routines.Resume(RoutineRunner::Moment::Frame);
     schedule.Run(Stage::LateFrame);
     disposal.Run();
     schedule.Run(Stage::Started);
+    Layout::Run();
     routines.Resume(RoutineRunner::Moment::EndOfFrame);
     disposal.Run();
+    Layout::Run();
 }
 
 void Engine::Pause() {
-    if (!std::exchange(isPaused, true)) Broadcast(&Component::OnPause);
+    if (std::exchange(isPaused, true)) return;
+    Input::CancelFingers();
+    Broadcast(&Component::OnPause);
 }
 
 void Engine::Resume() {

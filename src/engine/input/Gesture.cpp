@@ -12,7 +12,12 @@ constexpr double kRestTime = 0.1;
 } // namespace
 
 Gesture::Gesture(int finger, Vec2 position, Node* hit)
-    : pointer{.finger = finger, .position = position, .pressPosition = position, .delta = {}, .hit = hit, .pressHit = hit} {}
+    : pointer{.finger = finger,
+              .position = position,
+              .pressPosition = position,
+              .delta = {},
+              .hit = hit,
+              .pressHit = hit} {}
 
 void Gesture::Press() {
     clickNode = Receivers<ClickHandler>(pointer.hit).Target();

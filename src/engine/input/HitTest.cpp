@@ -4,10 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Bubbling.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Mask.h"
-#include "engine/ui/controls/Control.h"
 
 namespace velmora {
 namespace {

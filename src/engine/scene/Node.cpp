@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "engine/Engine.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace velmora {
 namespace {
@@ -96,6 +97,7 @@ void Node::AfterInsertion() {
 }
 
 void Node::NoteChildrenChanged() {
+    if (layout.group) InvalidateLayout(*this);
     MarkChanged(Restructured);
     for (size_t index = 0; index < components.size(); ++index) components[index]->Notify(&Component::OnChildrenChanged);
 }
@@ -145,6 +147,7 @@ void Node::RefreshActivity() {
 
 void Node::SpreadActivity(bool active, std::vector<Component*>& affected) {
     isActiveInTree = active;
+    if (active) Layout::NoteActivated(*this);
     for (const auto& child : children) {
         if (child->isActive && !child->isBeingDestroyed) child->SpreadActivity(active, affected);
     }

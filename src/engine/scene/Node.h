@@ -10,6 +10,7 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "engine/fields/ComponentType.h"
+#include "engine/ui/layout/LayoutState.h"
 
 namespace velmora {
 
@@ -38,8 +39,6 @@ public:
     std::string tag;
     /// A cover or busy indicator: the player is stuck if it never goes away.
     bool blocking = false;
-    /// The size that the template gave it; 0 on an axis where it gave none.
-    Vec2 authoredSize;
 
     // The tree
 
@@ -159,10 +158,17 @@ public:
     void SetOffsetMax(Vec2 value) { SetOffsets(OffsetMin(), value); }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Whatever its anchors.
-    void SetSize(Vec2 value) { SetSizeDelta(value - AnchoredSpan()); }
-    void SetWidth(float width) { SetSizeDelta({width - AnchoredSpan().x, sizeDelta.y}); }
-    void SetHeight(float height) { SetSizeDelta({sizeDelta.x, height - AnchoredSpan().y}); }
+    void SetSize(Vec2 value);
+    void SetWidth(float width);
+    void SetHeight(float height);
     void FillParent();
+
+    // For layout. Unlike the setters above, these do not make a size the node's own. Axis 0 is x.
+
+    void FitLength(int axis, float length);
+    /// Anchors it to the parent's left or top edge, from which `start` counts.
+    void Place(int axis, float start, float length);
+    LayoutState layout;
 
     // Position, rotation and scale
 
@@ -183,6 +189,9 @@ public:
     Vec2 Scale() const { return scale; }
     void SetScale(Vec2 value);
     void SetScale(float both) { SetScale({both, both}); }
+    /// A further scale about its middle, by which a button gives way without disturbing whatever animates `Scale`.
+    float Squeeze() const { return squeeze; }
+    void SetSqueeze(float value);
 
     /// From its own space to the parent's, and to the canvas.
     Transform ToParent() const;
@@ -244,6 +253,7 @@ private:
 
     Vec2 AnchorPoint() const;
     Vec2 AnchoredSpan() const;
+    void SetOwnLength(int axis, float length);
     void RefreshRect();
     void NoteMoved();
     void ForgetTransforms();
@@ -261,6 +271,7 @@ private:
     Vec2 scale{1, 1};
     Vec2 tilt;
     float rotation = 0;
+    float squeeze = 1;
     mutable Transform toCanvas;
     mutable bool isTransformKnown = false;
 

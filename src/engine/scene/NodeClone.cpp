@@ -28,13 +28,14 @@ private:
     static void CopyValues(const Node& from, Node& to) {
         to.tag = from.tag;
         to.blocking = from.blocking;
-        to.authoredSize = from.authoredSize;
         to.SetActive(from.IsActive());
         to.SetDrawsOnTop(from.DrawsOnTop());
         to.SetAnchors(from.AnchorMin(), from.AnchorMax());
         to.SetPivot(from.Pivot());
         to.SetAnchoredPosition(from.AnchoredPosition());
         to.SetSizeDelta(from.SizeDelta());
+        to.layout.ownSize = from.layout.ownSize;
+        to.layout.hugsContent = from.layout.hugsContent;
         to.SetScale(from.Scale());
         to.SetTilt(from.Tilt());
         to.SetRotation(from.Rotation());

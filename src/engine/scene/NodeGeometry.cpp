@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace velmora {
 namespace {
@@ -38,6 +39,7 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
 
 void Node::SetPivot(Vec2 value) {
     if (!Store(pivot, value)) return;
+    if (parent && parent->layout.group) InvalidateLayout(*this);
     NoteMoved();
     MarkChanged(Resized);
 }
@@ -47,7 +49,50 @@ void Node::SetAnchoredPosition(Vec2 value) {
 }
 
 void Node::SetSizeDelta(Vec2 value) {
+    for (const int axis : {0, 1}) {
+        if (value[axis] != sizeDelta[axis] && anchorMin[axis] == anchorMax[axis]) SetOwnLength(axis, value[axis]);
+    }
     if (Store(sizeDelta, value)) RefreshRect();
+}
+
+void Node::SetSize(Vec2 value) {
+    for (const int axis : {0, 1}) SetOwnLength(axis, value[axis]);
+    if (Store(sizeDelta, value - AnchoredSpan())) RefreshRect();
+}
+
+void Node::SetWidth(float width) {
+    SetOwnLength(0, width);
+    FitLength(0, width);
+}
+
+void Node::SetHeight(float height) {
+    SetOwnLength(1, height);
+    FitLength(1, height);
+}
+
+void Node::SetOwnLength(int axis, float length) {
+    if (!std::isfinite(length) || layout.ownSize[axis] == std::max(0.0f, length)) return;
+    layout.ownSize[axis] = std::max(0.0f, length);
+    layout.hugsContent[axis] = false;
+    InvalidateLayout(*this);
+}
+
+void Node::FitLength(int axis, float length) {
+    Vec2 value = sizeDelta;
+    value[axis] = length - AnchoredSpan()[axis];
+    if (Store(sizeDelta, value)) RefreshRect();
+}
+
+void Node::Place(int axis, float start, float length) {
+    if (!std::isfinite(start) || !std::isfinite(length)) return;
+    const float edge = axis == 0 ? 0 : 1;
+    const float position = axis == 0 ? start + length * pivot.x : -start - length * (1 - pivot.y);
+    if (anchorMin[axis] != edge || anchorMax[axis] != edge || anchoredPosition[axis] != position) NoteMoved();
+    anchorMin[axis] = anchorMax[axis] = edge;
+    anchoredPosition[axis] = position;
+    sizeDelta[axis] = length;
+    layout.hugsContent[axis] = false;
+    RefreshRect();
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
@@ -70,7 +115,9 @@ Vec2 Node::AnchoredSpan() const {
 }
 
 void Node::RefreshRect() {
+    const Vec2 formerSize = size;
     if (!Store(size, AnchoredSpan() + sizeDelta)) return;
+    Layout::NoteResized(*this, formerSize);
     MarkChanged(Resized);
     for (size_t index = 0; index < children.size(); ++index) {
         children[index]->NoteMoved();
@@ -114,12 +161,17 @@ void Node::SetScale(Vec2 value) {
     if (Store(scale, value)) NoteMoved();
 }
 
+void Node::SetSqueeze(float value) {
+    if (std::exchange(squeeze, value) != value) NoteMoved();
+}
+
 Transform Node::ToParent() const {
     const Vec2 right = Direction(rotation);
     const Vec2 up{-right.y, right.x};
     // Seen without perspective, a turn about one axis shortens the other.
     const Vec2 foreshortening{Direction(tilt.y).x, Direction(tilt.x).x};
-    return {right * scale.x * foreshortening, up * scale.y * foreshortening, LocalPosition()};
+    const Transform placed{right * scale.x * foreshortening, up * scale.y * foreshortening, LocalPosition()};
+    return squeeze == 1 ? placed : placed * Transform{{squeeze, 0}, {0, squeeze}, LocalRect().Center() * (1 - squeeze)};
 }
 
 const Transform& Node::ToCanvas() const {

@@ -88,6 +88,10 @@ private:
         for (const int component : preferred) {
             if (SetField(blueprint.components[component], name, attribute)) return;
         }
+        // Any element may say `flex` and the like, and gets a `LayoutElement` for it.
+        if (ComponentType::Named("LayoutElement")->FindField(name)) {
+            return RequireField(blueprint.components[ComponentOf("LayoutElement", attribute.source)], name, attribute);
+        }
         throw std::invalid_argument(fmt::format("nothing on this {} has such a property", element.tag));
     }
 

@@ -74,6 +74,7 @@ void NodeValues::ApplyTo(Node& node) const {
         const bool isAtEdge = middle[axis] == 0 || middle[axis] == 1;
         ownPivot[axis] = pivot ? (*pivot)[axis] : isAtEdge ? middle[axis] : 0.5f;
         if (!stretches) span.min[axis] = span.max[axis] = middle[axis];
+        node.layout.hugsContent[axis] = !stretches && size[axis] == 0;
         sizeDelta[axis] = stretches ? -low[axis] - high[axis] : size[axis];
         position[axis] = shift[axis] + Lerp(low[axis], -high[axis], stretches ? ownPivot[axis] : middle[axis]);
     }
@@ -81,7 +82,6 @@ void NodeValues::ApplyTo(Node& node) const {
     node.name = name;
     node.tag = tag;
     node.blocking = isBlocking;
-    node.authoredSize = size;
     node.SetActive(isActive);
     node.SetDrawsOnTop(isOnTop);
     node.SetAnchors(span.min, span.max);

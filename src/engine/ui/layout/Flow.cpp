@@ -44,7 +44,8 @@ LayoutSize Flow::MeasureItems(Axis axis, Nodes items) {
 
 std::vector<LayoutGroup::Nodes> Flow::Lines(Nodes items) const {
     std::vector<Nodes> lines;
-    for (const size_t count : BreakIntoLines(SizesOf(items, Axis::Horizontal), Room(Axis::Horizontal).size, spacing.x)) {
+    for (const size_t count :
+         BreakIntoLines(SizesOf(items, Axis::Horizontal), Room(Axis::Horizontal).size, spacing.x)) {
         lines.push_back(items.first(count));
         items = items.subspan(count);
     }

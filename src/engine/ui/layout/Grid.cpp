@@ -19,7 +19,7 @@ void Grid::Arrange(Axis axis, Nodes items) {
     const float cell = CellLength(axis, items);
     const Extent room = Room(axis);
     const float start = room.start + (room.size - Length(axis, CellCount(axis, items), cell)) * AlignShare(axis);
-    for (int index = 0; Node* item : items) {
+    for (int index = 0; Node * item : items) {
         const int slot = axis == fillAxis ? index % perLine : index / perLine;
         Place(*item, axis, {start + static_cast<float>(slot) * (cell + spacing[Index(axis)]), cell});
         ++index;

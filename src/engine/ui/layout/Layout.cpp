@@ -33,7 +33,7 @@ LayoutGroup* GroupAbove(const Node& node) {
 
 bool HugsContent(const Node& node, Axis axis) {
     const int at = Index(axis);
-    return node.AnchorMin()[at] == node.AnchorMax()[at] && node.layout.ownSize[at] < 0 && !node.layout.isPlaced;
+    return node.layout.hugsContent[at] && node.AnchorMin()[at] == node.AnchorMax()[at];
 }
 
 bool HasWork(const Node& node) {

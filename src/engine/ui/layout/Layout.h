@@ -1,9 +1,8 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/layout/LayoutSource.h"
-
-#include "base/Callback.h"
 
 /// Sizes and places nodes once a frame, after the late frame, and only where something has changed.
 ///

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "base/Geometry.h"
@@ -17,6 +18,8 @@ struct LayoutState {
 
     /// The size that its template or code gave it, as against one that layout found; negative where there is none.
     Vec2 ownSize{-1, -1};
+    /// For each axis, whether it was left without size and stretch, and so takes its preferred size.
+    std::array<bool, 2> hugsContent{};
 
     // Shortcuts to its components, which keep them up to date.
     LayoutGroup* group = nullptr;
@@ -27,8 +30,6 @@ struct LayoutState {
     /// A bit for each axis that is still to be laid out.
     uint8_t staleAxes = kBothAxes;
     bool isQueued = false;
-    /// A group has placed it, so its anchors no longer tell what its template wanted.
-    bool isPlaced = false;
 };
 
 } // namespace velmora

@@ -165,6 +165,7 @@ void ScrollView::PinContent() const {
     for (const int axis : {0, 1}) {
         const bool isCentred = min[axis] == 0.5f && direction != ScrollDirection::Both;
         if (!Scrolls(axis) || (min[axis] == max[axis] && !isCentred)) continue;
+        content->layout.hugsContent[axis] = content->layout.ownSize[axis] < 0;
         min[axis] = max[axis] = pivot[axis] = static_cast<float>(axis);
     }
     content->SetPivot(pivot);
