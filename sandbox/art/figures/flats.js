@@ -13,23 +13,39 @@ const UNDERWEAR_INDEX = 250;
 const VIEWS = {
     full: { box: [0, 0, 512, 1024], scale: 1.25 },
     half: { box: [96, 10, 320, 480], scale: 1.6 },
-    head: { box: [156, 36, 200, 200], scale: 1.6 },
+    head: { box: [151, 26, 210, 210], scale: 1.5 },
 };
 
 function underwearOf(figure, covered) {
     const lacks = (part) => !(covered & part);
-    if (figure === 'lady') return [lacks(COVERS.top) && UNDERWEAR.Bra2(), lacks(COVERS.bottom) && UNDERWEAR.Lingerie1()];
+    if (figure === 'lady')
+        return [lacks(COVERS.top) && UNDERWEAR.Bra2(), lacks(COVERS.bottom) && UNDERWEAR.Lingerie1()];
     return figure === 'boy' && lacks(COVERS.bottom) && UNDERWEAR.BoyWear();
 }
 
 /** The markup of a whole figure on its canvas, stacked as the client stacks it, to place in any picture. */
 export function drawLook({ figure, pieces }) {
     const pieceOf = (category) => pieces.find((piece) => piece.category === category);
-    const person = { tan: pieceOf('body')?.num ?? 1, eyes: pieceOf('eyes')?.num ?? 1, sizeEye: pieceOf('eyes')?.size ?? 1, sizeLips: pieceOf('lips')?.size ?? 1 };
+    const person = {
+        tan: pieceOf('body')?.num ?? 1,
+        eyes: pieceOf('eyes')?.num ?? 1,
+        sizeEye: pieceOf('eyes')?.size ?? 1,
+        sizeLips: pieceOf('lips')?.size ?? 1,
+    };
     const worn = pieces.map((piece) => ({ ...piece, item: findItem(figure, piece.category, piece.num) }));
     const layers = worn.flatMap(({ item, color, offset = 0 }) =>
-        item.indexes.map((z, layer) => ({ z: layer ? z : z + offset, markup: drawLayer(item, layer, { ...person, color }) })));
-    layers.push({ z: UNDERWEAR_INDEX, markup: underwearOf(figure, worn.reduce((bits, { item }) => bits | item.covers, 0)) });
+        item.indexes.map((z, layer) => ({
+            z: layer ? z : z + offset,
+            markup: drawLayer(item, layer, { ...person, color }),
+        })),
+    );
+    layers.push({
+        z: UNDERWEAR_INDEX,
+        markup: underwearOf(
+            figure,
+            worn.reduce((bits, { item }) => bits | item.covers, 0),
+        ),
+    });
     return join(layers.sort((a, b) => a.z - b.z).map(({ markup }) => markup));
 }
 

@@ -1,6 +1,6 @@
 import { PERSON_CANVAS } from './body/landmarks.js';
 import { BODY_PARTS } from './body/skin.js';
-import { findItem, itemsOf } from './catalogue/items.js';
+import { findItem } from './catalogue/items.js';
 import { paletteColor } from './drawing/palettes.js';
 import { svgDocument } from './drawing/svg.js';
 import { PET_CANVAS } from './pets/animals.js';
@@ -24,25 +24,34 @@ function placeholderValues(template, path) {
     return groups && Object.fromEntries(Object.entries(groups).map(([name, text]) => [name, Number(text)]));
 }
 
-export const hasColor = (item, color) => !item.palette || color === undefined || Boolean(paletteColor(item.palette, color));
+export const hasColor = (item, color) =>
+    !item.palette || color === undefined || Boolean(paletteColor(item.palette, color));
 
 function canDraw(item, { color, layer = 1, tan = 1, eyes = 1, part = BODY_PARTS.head }) {
     const exists = (category, num) => item.figure === 'pet' || findItem(item.figure, category, num);
-    return hasColor(item, color) && item.layers[layer - 1] && exists('body', tan) && exists('eyes', eyes)
-        && Object.values(BODY_PARTS).includes(part);
+    return (
+        hasColor(item, color) &&
+        item.layers[layer - 1] &&
+        exists('body', tan) &&
+        exists('eyes', eyes) &&
+        Object.values(BODY_PARTS).includes(part)
+    );
 }
 
 function scaleOf(item, { part }) {
-    const onHead = item.figure !== 'pet' && item.kind === 'appearance' && !item.focus && (part ?? BODY_PARTS.head) === BODY_PARTS.head;
+    const onHead =
+        item.figure !== 'pet' &&
+        item.kind === 'appearance' &&
+        !item.focus &&
+        (part ?? BODY_PARTS.head) === BODY_PARTS.head;
     return onHead ? HEAD_SCALE : BODY_SCALE;
 }
 
 /** The SVG of the layer at a path below "img/model/", without its extension; undefined if there is none. */
 export function layerSvg(path) {
     const [figure, category] = path.split('/');
-    const [first] = itemsOf(figure, category);
-    const values = first && placeholderValues(first.template, path);
-    const item = values && findItem(figure, category, values.num);
-    if (!item || !canDraw(item, values)) return undefined;
+    const item = findItem(figure, category, Number(path.match(/-(\d+)/)?.[1]));
+    const values = item && placeholderValues(item.template, path);
+    if (!values || !canDraw(item, values)) return undefined;
     return svgDocument(canvasOf(figure), scaleOf(item, values), drawLayer(item, (values.layer ?? 1) - 1, values));
 }

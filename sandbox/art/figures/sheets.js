@@ -26,7 +26,11 @@ const looks = (figure, count, seed) => times(count, (i) => randomLook(figure, se
 /** The three kinds of pet, one above the other in a person's cell. */
 function petsSvg(seed) {
     const pets = itemsOf('pet', 'body').map(({ num, colors }, i) => {
-        const look = wearing(randomLook('pet', seed * 10 + i), { category: 'body', num, color: colors[seed % colors.length] });
+        const look = wearing(randomLook('pet', seed * 10 + i), {
+            category: 'body',
+            num,
+            color: colors[seed % colors.length],
+        });
         return placed([86, i * 338], { scale: 0.66 }, drawLook(look));
     });
     return svgDocument(PERSON_CANVAS, 1, pets);
@@ -36,7 +40,11 @@ const SHEETS = {
     cast: (seed) => ({
         cell: [360, 720],
         columns: 6,
-        pictures: [...[...looks('lady', 12, seed), ...looks('boy', 4, seed)].map((look) => lookSvg(look)), petsSvg(seed), petsSvg(seed + 1)],
+        pictures: [
+            ...[...looks('lady', 12, seed), ...looks('boy', 4, seed)].map((look) => lookSvg(look)),
+            petsSvg(seed),
+            petsSvg(seed + 1),
+        ],
     }),
     faces: (seed) => ({
         cell: [320, 320],
@@ -51,24 +59,47 @@ const SHEETS = {
 };
 
 function categorySheet(category, seed) {
-    const replaced = { dress: ['shirt', 'skirt', 'pants', 'coat'], skirt: ['dress', 'pants', 'coat'], pants: ['dress', 'skirt', 'coat'] };
+    const replaced = {
+        dress: ['shirt', 'skirt', 'pants', 'coat'],
+        skirt: ['dress', 'pants', 'coat'],
+        pants: ['dress', 'skirt', 'coat'],
+    };
     const clashes = replaced[category] ?? ['dress', 'coat'];
     const pictures = itemsOf('lady', category).map(({ num }) => {
         const { pieces } = randomLook('lady', seed * 100 + num);
-        const separates = category === 'dress' ? [] : [{ category: 'shirt', num: 1 }, { category: category === 'skirt' ? 'skirt' : 'pants', num: 1 }];
-        const base = wearing({ figure: 'lady', pieces: separates }, ...pieces.filter((piece) => !clashes.includes(piece.category)));
+        const separates =
+            category === 'dress'
+                ? []
+                : [
+                      { category: 'shirt', num: 1 },
+                      { category: category === 'skirt' ? 'skirt' : 'pants', num: 1 },
+                  ];
+        const base = wearing(
+            { figure: 'lady', pieces: separates },
+            ...pieces.filter((piece) => !clashes.includes(piece.category)),
+        );
         return lookSvg(wearing(base, { category, num }));
     });
     return { cell: [360, 720], columns: Math.min(6, pictures.length), pictures };
 }
 
 async function writeSheet(file, { cell: [width, height], columns, pictures }) {
-    const cells = await Promise.all(pictures.map(async (svg, i) => ({
-        input: await sharp(Buffer.from(await svg)).resize(width, height).png().toBuffer(),
-        left: (i % columns) * width,
-        top: Math.floor(i / columns) * height,
-    })));
-    const create = { width: width * columns, height: height * Math.ceil(cells.length / columns), channels: 3, background: '#efe3ec' };
+    const cells = await Promise.all(
+        pictures.map(async (svg, i) => ({
+            input: await sharp(Buffer.from(await svg))
+                .resize(width, height)
+                .png()
+                .toBuffer(),
+            left: (i % columns) * width,
+            top: Math.floor(i / columns) * height,
+        })),
+    );
+    const create = {
+        width: width * columns,
+        height: height * Math.ceil(cells.length / columns),
+        channels: 3,
+        background: '#efe3ec',
+    };
     mkdirSync(dirname(file), { recursive: true });
     await sharp({ create }).composite(cells).toFile(file);
     console.log(file);

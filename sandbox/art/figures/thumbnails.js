@@ -8,15 +8,30 @@ import { canvasOf, drawLayer, hasColor } from './layers.js';
 import { plainLook, wearing } from './looks.js';
 
 const PIXELS = 256;
-const DUMMY = { base: '#f1e6ea', shade: '#c9b2c0', light: '#ffffff', line: '#b49cab', blush: '#f1e6ea' };
+const DUMMY = { base: '#ecd9d6', shade: '#c4a2a8', light: '#fbf2f0', line: '#ab8a94', blush: '#ecd9d6' };
 
 // The squares [middle x, middle y, side] that close-ups show, by an item's `focus` or else its category.
 const CLOSE_UPS = {
-    face: [256, 134, 140], hair: [256, 146, 250], body: [256, 150, 210],
-    eyes: [256, 124, 88], eyelashes: [256, 124, 88], eyeshadow: [256, 124, 88], eyebrows: [256, 120, 92],
-    nose: [257, 141, 62], nosepiercing: [257, 141, 62], lips: [258, 162, 56],
-    torso: [256, 230, 400], waist: [260, 400, 110], arm: [182, 312, 150], wrist: [164, 470, 110], hand: [160, 480, 190],
-    calf: [278, 850, 160], feet: [245, 940, 175], shins: [245, 870, 310], legs: [255, 765, 520],
+    face: [256, 134, 140],
+    hair: [256, 138, 230],
+    body: [256, 150, 210],
+    eyes: [256, 124, 88],
+    eyelashes: [256, 124, 88],
+    eyeshadow: [256, 124, 88],
+    eyebrows: [256, 120, 92],
+    nose: [257, 146, 44],
+    nosepiercing: [257, 146, 44],
+    lips: [258, 162, 56],
+    torso: [256, 230, 400],
+    waist: [260, 400, 110],
+    arm: [182, 312, 150],
+    wrist: [164, 470, 110],
+    hand: [160, 480, 190],
+    calf: [278, 850, 160],
+    feet: [240, 948, 160],
+    shins: [245, 870, 310],
+    legs: [255, 765, 520],
+    boyFeet: [250, 955, 205],
 };
 
 const square = ([x, y, side]) => [x - side / 2, y - side / 2, side, side];
@@ -26,7 +41,9 @@ const framed = (box, ...content) => svgDocument(box, PIXELS / box[2], content);
 async function squareAround(canvas, drawing) {
     const scale = 0.5;
     const { info } = await sharp(Buffer.from(svgDocument(canvas, scale, drawing)))
-        .trim({ background: '#00000000', threshold: 1 }).raw().toBuffer({ resolveWithObject: true });
+        .trim({ background: '#00000000', threshold: 1 })
+        .raw()
+        .toBuffer({ resolveWithObject: true });
     const middle = [info.width / 2 - info.trimOffsetLeft, info.height / 2 - info.trimOffsetTop];
     return square([...middle, Math.max(info.width, info.height) * 1.1 + 2].map((value) => value / scale));
 }
@@ -38,13 +55,21 @@ function featureCloseUp(item, color) {
     return framed(box, fadingOut(box, drawLook(look)));
 }
 
-export const thumbnailPath = (item, color = item.colors[0] ?? 1) => `img/thumbs/${item.figure}/${item.category}-${item.num}-c${color}.png`;
+function onAPet({ category, num }, color) {
+    const look = wearing(plainLook('pet'), { category: 'body', num: 1, color: 1 }, { category, num, color });
+    return framed(square([262, 280, 440]), drawLook(look));
+}
+
+export const thumbnailPath = (item, color = item.colors[0] ?? 1) =>
+    `img/thumbs/${item.figure}/${item.category}-${item.num}-c${color}.png`;
 
 /** The SVG behind the parts of a `thumbnailPath`; undefined if they name anything unknown. */
 export async function thumbnailSvg(figure, category, num, color) {
     const item = findItem(figure, category, num);
     if (!item || !hasColor(item, color)) return undefined;
     if (item.kind === 'appearance' && figure !== 'pet') return featureCloseUp(item, color);
+
+    if (item.kind === 'wear' && figure === 'pet') return onAPet(item, color);
 
     const drawing = item.layers.map((_, layer) => drawLayer(item, layer, { color, absent: true })).reverse();
     if (!item.focus) return framed(await squareAround(canvasOf(figure), drawing), drawing);

@@ -5,7 +5,7 @@ import { ARM } from './landmarks.js';
 const POSES = {
     relaxed: {
         palm: '-6.4,-5! -7.4,10 -8.8,24 -8.2,32! 0,35 8.2,31! 9.4,16 6.4,-5!',
-        fingers: ['-6.4,27 -8.8,42 -8.6,55', '-2.6,29 -3.6,48 -0.8,63', '1.6,29 1.4,49 5,66', '5.4,27 7.4,46 11.6,60'],
+        fingers: ['-6.2,27 -8,42 -5.8,55', '-2.6,29 -3.4,48 0.4,63', '1.6,29 1.2,49 5.4,66', '5.4,27 6.2,46 10.4,61'],
         thumb: '3.5,6 9.5,22 12.5,40',
     },
     onHip: {
@@ -22,16 +22,19 @@ export function handOf(body, side) {
     const [x0, y0] = arm.at(ARM.wrist, 0);
     const [cos, sin] = [Math.cos, Math.sin].map((f) => f((hand.angle * Math.PI) / 180) * hand.scale);
     const breadth = hand.breadth ?? 1;
-    const place = (text) => points(text).map(([x, y, sharp]) => {
-        const across = -side * x * breadth;
-        return [x0 + across * cos - y * sin, y0 + across * sin + y * cos, sharp];
-    });
-    const digit = (line, width) => ribbon(line, (s) => width * breadth * hand.scale * (1 - 0.3 * s - 0.25 * s ** 8), 10);
+    const place = (text) =>
+        points(text).map(([x, y, sharp]) => {
+            const across = -side * x * breadth;
+            return [x0 + across * cos - y * sin, y0 + across * sin + y * cos, sharp];
+        });
+    const digit = (line, width) =>
+        ribbon(line, (s) => width * breadth * hand.scale * (1 - 0.3 * s - 0.25 * s ** 8), 10);
     const lines = fingers.map(place);
     return {
         outlines: [shape(place(palm)), digit(place(thumb), 7), ...lines.map((line) => digit(line, 5.6))],
-        creases: lines.slice(1).map((line, i) =>
-            curve([0.35, 0.8, 1.3].map((t) => between(along(line, t), along(lines[i], t), 0.5)))),
+        creases: lines
+            .slice(1)
+            .map((line, i) => curve([0.35, 0.8, 1.3].map((t) => between(along(line, t), along(lines[i], t), 0.5)))),
         nails: lines.map((line) => brush([along(line, 1.62), along(line, 2.12)], 3)),
     };
 }

@@ -40,7 +40,12 @@ export function armOuterEdge(body, side, to, ease = 0) {
     const lift = typeof ease === 'function' ? ease(0) : ease;
     const { arm } = body.side(side);
     const cap = moved(arm.at(0.42, -1, ease), side * 0.8, -0.6 - lift * 0.5);
-    return [body.shoulder(side, 0.8, lift), body.shoulder(side, 1, lift), cap, ...arm.down(-1, Math.min(1, to - 0.2), to, ease)];
+    return [
+        body.shoulder(side, 0.8, lift),
+        body.shoulder(side, 1, lift),
+        cap,
+        ...arm.down(-1, Math.min(1, to - 0.2), to, ease),
+    ];
 }
 
 export function armOutline(body, side) {

@@ -6,8 +6,14 @@ import { handOf } from './hands.js';
 import { ARM, LEG, TORSO } from './landmarks.js';
 import { armOutline, trunkOutline } from './silhouette.js';
 
-const tone = (name, base, shade, light) =>
-    ({ name, base, shade, light, line: mix(shade, '#4a1c1c', 0.42), blush: mix(base, '#e8506a', 0.5) });
+const tone = (name, base, shade, light) => ({
+    name,
+    base,
+    shade,
+    light,
+    line: mix(shade, '#4a1c1c', 0.42),
+    blush: mix(base, '#e8506a', 0.5),
+});
 
 export const SKIN_TONES = [
     tone('Porcelain', '#fbdfd0', '#d9998a', '#fff5ee'),
@@ -64,7 +70,11 @@ function limbShading(body, skin, side) {
         fill(brush(arm.down(lit, 0.3, 2.8), 7), skin.light, 0.55),
         fill(brush(arm.down(lit, 3.4, 6), 5), skin.light, 0.5),
         glow(arm.at(0.55, -0.2), 11, 12, skin.light, 0.6),
-        fill(brush([body.neck(side, 0.4, -4), body.neck(side, 0.8, -9), body.torso.at(0, side * 0.06)], 3), skin.shade, 0.4),
+        fill(
+            brush([body.neck(side, 0.4, -4), body.neck(side, 0.8, -9), body.torso.at(0, side * 0.06)], 3),
+            skin.shade,
+            0.4,
+        ),
     ];
 }
 
@@ -75,8 +85,19 @@ function contourLines(body, skin, side) {
     const toeLine = (u) => brush([leg.at(LEG.ball + 0.15, u), leg.at(LEG.ball + 0.68, u * 0.85)], 0.9);
     return [
         fill(brush(collarbone, 1.8), skin.shade, 0.55),
-        fill(brush(collarbone.map((p) => moved(p, 0, -2.2)), 2.2), skin.light, 0.6),
-        fill(brush([moved(arm.at(ARM.armpit, 1), side * 1, -11), arm.at(ARM.armpit, 1), torso.at(1.7, side)], 1.4), skin.line, 0.6),
+        fill(
+            brush(
+                collarbone.map((p) => moved(p, 0, -2.2)),
+                2.2,
+            ),
+            skin.light,
+            0.6,
+        ),
+        fill(
+            brush([moved(arm.at(ARM.armpit, 1), side * 1, -11), arm.at(ARM.armpit, 1), torso.at(1.7, side)], 1.4),
+            skin.line,
+            0.6,
+        ),
         [-0.5, -0.1, 0.35].map((u) => fill(toeLine(u), skin.line, 0.5)),
     ];
 }
@@ -87,29 +108,52 @@ function drawHand(body, skin, side) {
     const wrist = arm.section(ARM.wrist - 1.2, ARM.wrist, 0, 0);
     return [
         outlines.map((d) => stroke(d, skin.line, 1.3, 0.8)),
-        clipped([...outlines, arm.section(ARM.wrist - 0.3, ARM.wrist, 0, 0)],
-            modelled({ shade: skin.shade, depth: 5, strength: 0.85 }, [wrist, ...outlines].map((d) => fill(d, skin.base)))),
+        clipped(
+            [...outlines, arm.section(ARM.wrist - 0.3, ARM.wrist, 0, 0)],
+            modelled(
+                { shade: skin.shade, depth: 5, strength: 0.85 },
+                [wrist, ...outlines].map((d) => fill(d, skin.base)),
+            ),
+        ),
         creases.map((d) => stroke(d, skin.line, 0.55, 0.6)),
         body.feminine && nails.map((d) => fill(d, mix(skin.light, '#ee8296', 0.55))),
     ];
 }
 
-/** The whole bare figure: a smooth mannequin with a blank face. */
-export function drawBody(body, skin) {
+function drawTrunkAndLimbs(body, skin) {
     const outlines = [trunkOutline(body), ...SIDES.map((side) => armOutline(body, side))];
     const navel = body.torso.at(TORSO.waist + 0.6, 0.02);
     const underChin = body.onHead(fill('M-30,30L-20,58Q2,80 26,62L30,30Z', skin.shade, 0.85));
-    return join(
+    return [
         outlines.map((d) => stroke(d, skin.line, 1.4, 0.85)),
-        modelled({ shade: skin.shade, depth: 7, strength: 1 }, outlines.map((d) => fill(d, skin.base))),
-        clipped(outlines, blurred(2.4,
-            underChin,
-            glow(moved(navel, -4, 8), 26, 46, skin.light, 0.4),
-            SIDES.map((side) => [chestShading(body, skin, side), limbShading(body, skin, side)]))),
+        modelled(
+            { shade: skin.shade, depth: 7, strength: 1 },
+            outlines.map((d) => fill(d, skin.base)),
+        ),
+        clipped(
+            outlines,
+            blurred(
+                2.4,
+                underChin,
+                glow(moved(navel, -4, 8), 26, 46, skin.light, 0.4),
+                glow(body.torso.at(0.55, -0.1), 42, 20, skin.light, 0.45),
+                SIDES.map((side) => [chestShading(body, skin, side), limbShading(body, skin, side)]),
+            ),
+        ),
         fill(brush([moved(navel, 0, -4), moved(navel, 0.5, 4)], 2.6), skin.shade),
         stroke(curve([body.crotch, moved(body.crotch, 0, 6)]), skin.line, 0.8, 0.6),
-        SIDES.map((side) => [contourLines(body, skin, side), drawHand(body, skin, side)]),
-        body.onHead(drawHead(body, skin)));
+        SIDES.map((side) => contourLines(body, skin, side)),
+    ];
 }
 
-export const drawBodyPart = (body, skin, part) => clipped(REGIONS[part], drawBody(body, skin));
+/** The bare figure, a smooth mannequin with a blank face: all of it, or the one part whose bit is given. */
+export function drawBody(body, skin, part) {
+    const shows = (bits) => !part || part & bits;
+    const drawing = join(
+        drawTrunkAndLimbs(body, skin),
+        shows(BODY_PARTS.rightArm | BODY_PARTS.body) && drawHand(body, skin, -1),
+        shows(BODY_PARTS.leftArm | BODY_PARTS.body) && drawHand(body, skin, 1),
+        shows(BODY_PARTS.head) && body.onHead(drawHead(body, skin)),
+    );
+    return part ? clipped(REGIONS[part], drawing) : drawing;
+}

@@ -11,7 +11,11 @@ export const firstColors = (count) => Array.from({ length: count }, (_, index) =
  */
 export function category(common, designs) {
     return designs.map((design, index) => {
-        const { draw, variant = '-c$color', ...item } = { colors: [], sizes: 1, covers: 0, hides: 0, ...common, ...design };
+        const {
+            draw,
+            variant = '-c$color',
+            ...item
+        } = { colors: [], sizes: 1, covers: 0, hides: 0, ...common, ...design };
         const layer = item.indexes.length > 1 ? '-l$layer' : '';
         const template = `${item.figure}/${item.category}/${item.category}-$num${variant}${layer}.png`;
         return { ...item, num: index + 1, template, layers: [draw].flat() };
@@ -20,10 +24,16 @@ export function category(common, designs) {
 
 /** Makes the clothes categories of one figure, whose designs are rows of [name, colours, drawing, exceptions]. */
 export const wardrobeOf = (figure, body) => (name, type, indexes, common, rows) =>
-    category({ figure, kind: 'wear', category: name, type, indexes, palette: 'clothes', ...common },
+    category(
+        { figure, kind: 'wear', category: name, type, indexes, palette: 'clothes', ...common },
         rows.map(([title, colors, drawings, exceptions]) => ({
             name: title,
             colors,
-            draw: [drawings].flat().map((draw) => ({ color, absent }) => draw(Object.assign(Object.create(body), { absent }), color)),
+            draw: [drawings].flat().map(
+                (draw) =>
+                    ({ color, absent }) =>
+                        draw(Object.assign(Object.create(body), { absent }), color),
+            ),
             ...exceptions,
-        })));
+        })),
+    );

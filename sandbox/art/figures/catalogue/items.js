@@ -20,6 +20,7 @@ import { PETS } from './pets.js';
  */
 export const ITEMS = [...APPEARANCE, ...LADY_WEAR, ...BOY_WEAR, ...PETS];
 
-export const itemsOf = (figure, category) => ITEMS.filter((item) => item.figure === figure && item.category === category);
+export const itemsOf = (figure, category) =>
+    ITEMS.filter((item) => item.figure === figure && item.category === category);
 
 export const findItem = (figure, category, num) => itemsOf(figure, category)[num - 1];

@@ -12,10 +12,21 @@ export function mix(first, second, amount) {
     return fromChannels(channels(first).map((value, i) => value + (target[i] - value) * amount));
 }
 
-/** The colour in shadow. Shadows lean toward plum, since grey ones look dirty. */
+/** The colour in shadow. Shadows grow richer and lean toward plum, since grey ones look dirty. */
 export function darker(color, amount) {
-    const plum = [0.24, 0.12, 0.26];
-    return mix(color, fromChannels(channels(color).map((value, i) => value * plum[i])), amount);
+    const plum = [0.28, 0.14, 0.26];
+    const values = channels(color);
+    const strongest = Math.max(1, ...values);
+    return fromChannels(
+        values.map((value, i) => value * (1 - amount * (1 - plum[i])) * (value / strongest) ** (amount * 1.3)),
+    );
+}
+
+/** The colour in bright light, which keeps its hue where `lighter` would wash it out. */
+export function lit(color) {
+    const values = channels(color);
+    const strongest = Math.max(1, ...values);
+    return mix(fromChannels(values.map((value) => (value * Math.min(255, strongest + 90)) / strongest)), WHITE, 0.4);
 }
 
 export const lighter = (color, amount) => mix(color, '#fffaf4', amount);

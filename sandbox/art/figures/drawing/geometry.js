@@ -19,7 +19,10 @@ export const cornered = (points) => points.map((p, i) => (i === 0 || i === point
 
 /** Reads points written as "x,y x,y! x,y", where "!" marks a corner. */
 export function points(text) {
-    return text.trim().split(/\s+/).map((pair) => [...pair.split(',').map(parseFloat), pair.endsWith('!')]);
+    return text
+        .trim()
+        .split(/\s+/)
+        .map((pair) => [...pair.split(',').map(parseFloat), pair.endsWith('!')]);
 }
 
 /** Completes the right half of an outline, given from top to bottom, with its mirror image. */
@@ -36,8 +39,12 @@ export function along(line, t) {
     if (s < 0 || s > 1) return between(p, q, s);
     const [from, to] = [tangent(line[i - 1], p, q), tangent(p, q, line[i + 2])];
     const reach = distance(p, q);
-    return [0, 1].map((axis) => (2 * s ** 3 - 3 * s ** 2 + 1) * p[axis] + (3 * s ** 2 - 2 * s ** 3) * q[axis]
-        + reach * ((s ** 3 - 2 * s ** 2 + s) * from[axis] + (s ** 3 - s ** 2) * to[axis]));
+    return [0, 1].map(
+        (axis) =>
+            (2 * s ** 3 - 3 * s ** 2 + 1) * p[axis] +
+            (3 * s ** 2 - 2 * s ** 3) * q[axis] +
+            reach * ((s ** 3 - 2 * s ** 2 + s) * from[axis] + (s ** 3 - s ** 2) * to[axis]),
+    );
 }
 
 function tangent(before, point, after) {
@@ -77,11 +84,12 @@ export const outline = (text) => shape(points(text));
 /** Path data of a band around a line, whose width at s (0 to 1) is `widthAt(s)`. */
 export function ribbon(line, widthAt, count = Math.max(6, line.length * 2)) {
     const spine = steps(0, line.length - 1, count, (t) => along(line, t));
-    const bank = (side) => spine.map((p, i) => {
-        const [dx, dy] = tangent(spine[i - 1], p, spine[i + 1]);
-        const reach = (side * widthAt(i / count)) / 2 / (Math.hypot(dx, dy) || 1);
-        return moved(p, -dy * reach, dx * reach);
-    });
+    const bank = (side) =>
+        spine.map((p, i) => {
+            const [dx, dy] = tangent(spine[i - 1], p, spine[i + 1]);
+            const reach = (side * widthAt(i / count)) / 2 / (Math.hypot(dx, dy) || 1);
+            return moved(p, -dy * reach, dx * reach);
+        });
     return shape([...bank(1), ...reversed(bank(-1))]);
 }
 

@@ -1,6 +1,10 @@
 // The colours behind the client's colour numbers, which start at 1, so that a swatch matches its picture.
 
-const palette = (text) => text.trim().split(/\s+/).map((hex) => `#${hex}`);
+const palette = (text) =>
+    text
+        .trim()
+        .split(/\s+/)
+        .map((hex) => `#${hex}`);
 
 const PALETTES = {
     clothes: palette(`

@@ -1,8 +1,33 @@
 // Only the eye on the right is described; the other is its mirror image, but for the catchlights.
 
 import { darker, INK, lighter, mix, WHITE } from '../drawing/color.js';
-import { along, brush, cornered, curve, moved, points, reversed, ribbon, shape, SIDES, steps } from '../drawing/geometry.js';
-import { blurred, clipped, dot, fill, flipped, glow, join, linear, mirrored, radial, stroke, transformed } from '../drawing/svg.js';
+import {
+    along,
+    brush,
+    cornered,
+    curve,
+    moved,
+    points,
+    reversed,
+    ribbon,
+    shape,
+    SIDES,
+    steps,
+} from '../drawing/geometry.js';
+import {
+    blurred,
+    clipped,
+    dot,
+    fill,
+    flipped,
+    glow,
+    join,
+    linear,
+    mirrored,
+    radial,
+    stroke,
+    transformed,
+} from '../drawing/svg.js';
 
 const eye = (name, upper, lower, iris) => ({ name, upper: points(upper), lower: points(lower), iris });
 
@@ -25,17 +50,30 @@ const SOCKET = '#5a2820';
 
 /** Size 2 grows the eye, and all that is drawn on it, about its inner corner. */
 const sized = (size, ...content) =>
-    (size > 1 ? transformed('translate(13 1) scale(1.09 1.15) translate(-13 -1)', content) : join(content));
+    size > 1 ? transformed('translate(13 1) scale(1.09 1.15) translate(-13 -1)', content) : join(content);
 
 /** The upper lid's line, raised by `height` at its middle. */
-const raised = ({ upper }, height) => upper.map((p, i) => moved(p, (i - 1.5) * 0.1 * height, -height * [0.45, 0.9, 1, 1, 0.75][i]));
+const raised = ({ upper }, height) =>
+    upper.map((p, i) => moved(p, (i - 1.5) * 0.1 * height, -height * [0.45, 0.9, 1, 1, 0.75][i]));
 
 function drawIris({ iris }, color, side) {
     const centre = [19.6, -0.8];
     const fibres = steps(0, 2 * Math.PI, 22, (angle) =>
-        curve([0.5, 0.84].map((reach) => moved(centre, Math.cos(angle) * iris * reach, Math.sin(angle) * iris * reach))));
+        curve(
+            [0.5, 0.84].map((reach) => moved(centre, Math.cos(angle) * iris * reach, Math.sin(angle) * iris * reach)),
+        ),
+    );
     return [
-        dot(centre, iris, radial([[0.3, darker(color, 0.3)], [0.7, mix(color, '#808080', 0.12)], [0.88, darker(color, 0.55)], [1, INK]])),
+        dot(
+            centre,
+            iris,
+            radial([
+                [0.3, darker(color, 0.3)],
+                [0.7, mix(color, '#808080', 0.12)],
+                [0.88, darker(color, 0.55)],
+                [1, INK],
+            ]),
+        ),
         stroke(fibres.join(''), lighter(color, 0.5), 0.22, 0.4),
         glow(moved(centre, side * 0.6, iris * 0.55), iris * 0.7, iris * 0.38, lighter(color, 0.55), 0.75),
         dot(centre, iris * 0.42, '#0d070b'),
@@ -49,15 +87,38 @@ function drawEye(style, color, side, feminine) {
         ? ribbon([...raised(style, 0.5), moved(upper[4], 3.8, -2.6)], (s) => 0.3 + 2.1 * Math.sin(Math.PI * s ** 1.5))
         : brush([...raised(style, 0.3), moved(upper[4], 1.2, 0.6)], 1.7);
     return [
-        fill(shape([...cornered(upper), ...reversed(raised(style, 3.8))]), linear([[0, SOCKET, 0.2], [1, SOCKET, 0.04]])),
+        fill(
+            shape([...cornered(upper), ...reversed(raised(style, 3.8))]),
+            linear([
+                [0, SOCKET, 0.2],
+                [1, SOCKET, 0.04],
+            ]),
+        ),
         fill(brush(raised(style, feminine ? 3.8 : 2.6), 0.8), SOCKET, 0.5),
-        fill(opening, linear([[0, '#e2c4c2'], [0.25, '#fbf6f5'], [0.75, '#fbf6f5'], [1, '#d5c3c6']], [0, 0, 1, 0])),
-        clipped(opening,
+        fill(
+            opening,
+            linear(
+                [
+                    [0, '#e2c4c2'],
+                    [0.25, '#fbf6f5'],
+                    [0.75, '#fbf6f5'],
+                    [1, '#d5c3c6'],
+                ],
+                [0, 0, 1, 0],
+            ),
+        ),
+        clipped(
+            opening,
             drawIris(style, color, side),
             stroke(curve(upper), '#2a1220', 4.6, 0.16),
             stroke(curve(upper), '#2a1220', 2.8, 0.25),
-            dot(moved(upper[0], 0.4, -0.2), 1.5, '#dd8f8c')),
-        fill(ribbon(lower, (s) => 0.25 + 0.7 * s), '#4a2020', feminine ? 0.7 : 0.45),
+            dot(moved(upper[0], 0.4, -0.2), 1.5, '#dd8f8c'),
+        ),
+        fill(
+            ribbon(lower, (s) => 0.25 + 0.7 * s),
+            '#4a2020',
+            feminine ? 0.7 : 0.45,
+        ),
         fill(liner, feminine ? INK : '#2e1a18'),
         dot([19.7 - side * 1.9, -1.7], 1.15, WHITE, 0.95),
         dot([19.7 + side * 2.2, 1.6], 0.55, WHITE, 0.7),
@@ -77,12 +138,25 @@ export const LASHES = [
 
 export function drawLashes({ count, length, width }, { eyes, size, color }) {
     const lash = (root, reach, lean, rise, thickness) => {
-        const line = [root, moved(root, reach * lean * 0.62, rise * reach * 0.36), moved(root, reach * lean, rise * reach)];
-        return fill(ribbon(line, (s) => thickness * (1 - s), 4), darker(color, 0.4));
+        const line = [
+            root,
+            moved(root, reach * lean * 0.62, rise * reach * 0.36),
+            moved(root, reach * lean, rise * reach),
+        ];
+        return fill(
+            ribbon(line, (s) => thickness * (1 - s), 4),
+            darker(color, 0.4),
+        );
     };
-    return mirrored(sized(size,
-        steps(1.2, 4, count, (t) => lash(moved(along(eyes.upper, t), 0, -0.6), length * (0.45 + t * 0.14), t * 0.3 - 0.25, -0.85, width)),
-        steps(2, 3.8, 5, (t) => lash(along(eyes.lower, t), length * 0.42, t * 0.25 - 0.2, 0.85, width * 0.55))));
+    return mirrored(
+        sized(
+            size,
+            steps(1.2, 4, count, (t) =>
+                lash(moved(along(eyes.upper, t), 0, -0.6), length * (0.45 + t * 0.14), t * 0.3 - 0.25, -0.85, width),
+            ),
+            steps(2, 3.8, 5, (t) => lash(along(eyes.lower, t), length * 0.42, t * 0.25 - 0.2, 0.85, width * 0.55)),
+        ),
+    );
 }
 
 export const EYE_SHADOWS = [
@@ -94,9 +168,25 @@ export const EYE_SHADOWS = [
 export function drawEyeShadow({ height, wing, opacity, below, shimmer }, { eyes, size, color }) {
     const tip = moved(eyes.upper[4], 2 + wing * 0.7, -2 - wing * 0.7);
     const lid = shape([...cornered(eyes.upper), tip, ...reversed(raised(eyes, height)).slice(1, -1)]);
-    return mirrored(sized(size,
-        blurred(1.1, fill(lid, color, opacity), below && fill(brush(eyes.lower.map((p) => moved(p, 1, 1)), 2.6), color, 0.7)),
-        shimmer && glow(raised(eyes, 3)[2], 5, 2, lighter(color, 0.8), 0.85)));
+    return mirrored(
+        sized(
+            size,
+            blurred(
+                1.1,
+                fill(lid, color, opacity),
+                below &&
+                    fill(
+                        brush(
+                            eyes.lower.map((p) => moved(p, 1, 1)),
+                            2.6,
+                        ),
+                        color,
+                        0.7,
+                    ),
+            ),
+            shimmer && glow(raised(eyes, 3)[2], 5, 2, lighter(color, 0.8), 0.85),
+        ),
+    );
 }
 
 const brow = (name, line, width) => ({ name, line: points(line), width });
@@ -117,11 +207,22 @@ export const BOY_BROWS = [
 export function drawBrows({ line, width }, color) {
     const hair = mix(darker(color, 0.35), '#4a3026', 0.35);
     const widthAt = (s) => width * Math.min(1, 0.75 + s, (1.03 - s) * 2.1);
-    const hairs = steps(0, 2.5, 20, (t, i) => {
+    const hairs = steps(0, 2.15, 20, (t, i) => {
         const root = moved(along(line, t), 0, widthAt(t / 3) * (i % 2 ? 0.4 : 0.05));
-        return curve([root, moved(root, 0.7 + t * 1.1, -width * Math.max(0.1, 0.6 - t * 0.22))]);
+        return curve([root, moved(root, 0.7 + t * 1.1, -width * (0.55 - t * 0.25))]);
     });
     return mirrored(
-        fill(ribbon(line, widthAt, 12), linear([[0, hair, 0.3], [0.25, hair, 0.85], [1, hair, 0.9]], [0, 0, 1, 0])),
-        stroke(hairs.join(''), darker(hair, 0.3), 0.3, 0.55));
+        fill(
+            ribbon(line, widthAt, 12),
+            linear(
+                [
+                    [0, hair, 0.3],
+                    [0.25, hair, 0.85],
+                    [1, hair, 0.9],
+                ],
+                [0, 0, 1, 0],
+            ),
+        ),
+        stroke(hairs.join(''), darker(hair, 0.3), 0.3, 0.4),
+    );
 }

@@ -9,12 +9,17 @@ const swell = (t, from, to) => Math.sin(Math.PI * clamp((t - from) / (to - from)
 const SLEEVES = {
     cap: { end: 1.15, ease: () => 2.5 },
     short: { end: 1.9, ease: (t) => 2 + t * 0.6 },
-    puff: { end: 1.8, ease: (t) => 1.5 + 9 * swell(t, -0.25, 1.75) ** 0.7, cuff: 0.18, gathered: true },
+    puff: { end: 1.8, ease: (t) => 1.5 + 8 * swell(t, -0.25, 1.75) ** 0.7, cuff: 0.18, gathered: true },
     elbow: { end: 3.8, ease: () => 2.2, cuff: 0.4 },
     long: { end: ARM.wrist - 0.1, ease: () => 2, cuff: 0.45 },
-    bishop: { end: ARM.wrist - 0.1, ease: (t) => 2 + 6 * swell(Math.max(0, t - 2) ** 2, 0, 12.6), cuff: 0.4, gathered: true },
+    bishop: {
+        end: ARM.wrist - 0.1,
+        ease: (t) => 2 + 5 * swell(Math.max(0, t - 2) ** 2, 0, 12.6),
+        cuff: 0.4,
+        gathered: true,
+    },
     bell: { end: ARM.wrist - 0.3, ease: (t) => 2 + Math.max(0, t - 3) ** 2 * 1.5, gathered: true },
-    coat: { end: ARM.wrist - 0.05, ease: (t) => 4.2 + swell(t, 2.5, 7) * 1.5, cuff: 0.5 },
+    coat: { end: ARM.wrist - 0.05, ease: (t) => 3.8 + swell(t, 2.5, 7) * 2.5, cuff: 0.5 },
 };
 
 function drawSleeve(body, fabric, side, { end, ease, cuff, gathered }) {

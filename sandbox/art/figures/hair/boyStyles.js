@@ -1,8 +1,10 @@
 import { both } from './ladyStyles.js';
-import { curls, lock } from './lock.js';
+import { curls, lock, tresses } from './lock.js';
 
 const TEMPLES = both('22,-60 39,-49 45,-28 43.5,-10 40.5,8', '18,-44 30,-39 36,-27 38.5,-12 39.5,9', { gloss: [] });
-const nape = (length) => [lock(`-20,-55 -43,-30 -40,8 -28,${length}`, `20,-55 43,-30 40,8 28,${length}`, { gloss: [], tips: 7 })];
+const nape = (length) => [
+    lock(`-20,-55 -43,-30 -40,8 -28,${length}`, `20,-55 43,-30 40,8 28,${length}`, { gloss: [], tips: 7 }),
+];
 
 export const BOY_HAIR = [
     {
@@ -10,8 +12,11 @@ export const BOY_HAIR = [
         back: nape(30),
         front: [
             ...TEMPLES,
-            lock('-36,-33 -43,-48 -34,-66 -10,-74 16,-70', '35,-35 38,-42 41,-48 39,-56 34,-62', { gloss: [] }),
-            lock('-30,-37 -33,-56 -16,-75 12,-79 36,-68', '6,-36 10,-43 20,-46 32,-44 44,-38', { gloss: [0.4], tips: 3 }),
+            ...both('-2,-70 22,-67 38,-55 43,-34', '-2,-42 14,-42 28,-40 37,-30', { gloss: [] }),
+            tresses('-30,-41 -35,-56 -20,-73 8,-78 34,-71', '2,-38 10,-43 22,-45 34,-44 45,-39', {
+                gloss: [0.4],
+                count: 5,
+            }),
         ],
     },
     {
@@ -40,15 +45,20 @@ export const BOY_HAIR = [
     {
         name: 'Surfer',
         back: nape(62),
-        front: both('-1,-69 28,-65 47,-40 52,-6 52,22 54,46', '-1,-42 14,-41 28,-29 37,-8 40,18 38,44',
-            { gloss: [0.3], tips: 3, wave: 2, waves: 2 }),
+        front: both(
+            '-1,-69 28,-65 47,-40 52,-6 54,22 60,50',
+            '-1,-42 14,-41 28,-29 37,-8 40,18 38,44',
+            { gloss: [0.3], wave: 2, waves: 2 },
+            tresses,
+        ),
     },
     {
-        name: 'Swept back',
-        back: nape(34),
+        name: 'Textured crop',
+        back: nape(30),
         front: [
             ...TEMPLES,
-            ...both('-2,-37 -3,-52 -3,-66 -2,-74', '36,-33 43,-46 36,-63 14,-73', { gloss: [0.45] }),
+            lock('10,-66 -20,-68 -39,-54 -42,-34', '20,-66 36,-58 42,-46 41,-34', { gloss: [] }),
+            tresses('16,-69 -14,-72 -36,-58 -43,-28', '24,-66 36,-58 40,-44 32,-26', { gloss: [0.45], count: 7 }),
         ],
     },
 ];
