@@ -103,6 +103,7 @@ void Label::Invalidate() {
     shaped.reset();
     layout.reset();
     SetMeshDirty();
+    InvalidateLayout(*node);
 }
 
 const std::shared_ptr<const ShapedText>& Label::Shaped() {
