@@ -31,7 +31,7 @@ const CLOSE_UPS = {
     feet: [240, 948, 160],
     shins: [245, 870, 310],
     legs: [255, 765, 520],
-    boyFeet: [250, 955, 205],
+    boyFeet: [273, 955, 205],
 };
 
 const square = ([x, y, side]) => [x - side / 2, y - side / 2, side, side];

@@ -76,17 +76,17 @@ export function drawNose({ width, tip }, skin) {
 }
 
 export const LADY_LIPS = [
-    { name: 'Rosebud', width: 11.4, upper: 4, lower: 6, smile: 1 },
-    { name: 'Soft smile', width: 13.6, upper: 3.4, lower: 5.6, smile: 2.2 },
-    { name: 'Pout', width: 12.4, upper: 4.7, lower: 6.8, smile: 0.8 },
-    { name: 'Radiant', width: 14, upper: 3.1, lower: 5, smile: 2.8, parted: 2.8 },
-    { name: 'Whisper', width: 12.4, upper: 3.9, lower: 5.6, smile: 1.2, parted: 1.3 },
+    { name: 'Rosebud', width: 11.4, upper: 4, lower: 6, smile: 1.8 },
+    { name: 'Soft smile', width: 13.6, upper: 3.4, lower: 5.6, smile: 2.9 },
+    { name: 'Pout', width: 12.4, upper: 4.7, lower: 6.8, smile: 1.7 },
+    { name: 'Radiant', width: 14, upper: 3.1, lower: 5, smile: 3.4, parted: 2.8 },
+    { name: 'Whisper', width: 12.4, upper: 3.9, lower: 5.6, smile: 2.2, parted: 1.3 },
 ];
 
 export const BOY_LIPS = [
-    { name: 'Calm', width: 13.5, upper: 2.4, lower: 4.2, smile: 0.9 },
-    { name: 'Half smile', width: 14.5, upper: 2.2, lower: 4, smile: 2.1 },
-    { name: 'Grin', width: 15, upper: 2, lower: 3.6, smile: 2.8, parted: 2.8 },
+    { name: 'Calm', width: 13.5, upper: 2.4, lower: 4.2, smile: 1.7 },
+    { name: 'Half smile', width: 14.5, upper: 2.2, lower: 4, smile: 2.8 },
+    { name: 'Grin', width: 15, upper: 2, lower: 3.6, smile: 3.4, parted: 2.8 },
 ];
 
 /** A line from one corner of the mouth to the other, from the heights of its right half. */
@@ -182,6 +182,6 @@ function drawMouth(style, color, gloss) {
 }
 
 export function drawLips(style, { color, size, feminine }) {
-    if (!feminine) return placed([0, 38.5], {}, drawMouth(style, mix(color, '#b05a48', 0.6), 0));
+    if (!feminine) return placed([0, 38.5], {}, drawMouth(style, mix(color, '#a8483c', 0.6), 0));
     return placed([0, 35], {}, transformed(size > 1 ? 'scale(1.12 1.24)' : 'scale(1.05)', drawMouth(style, color, 1)));
 }

@@ -4,7 +4,7 @@ import { brush, points, shape, symmetric } from '../drawing/geometry.js';
 import { clipped, fill, glow, join, mirrored, modelled, placed, stroke } from '../drawing/svg.js';
 
 const LADY_FACE = shape(symmetric(points('0,-60 28,-51 41,-26 41.5,0 38.5,20 30,37.5 17,50.5 7,56.3 0,57.3')));
-const BOY_FACE = shape(symmetric(points('0,-60 28,-52 41,-28 41.5,0 39,22 33.5,40 21,53 10,59.5 0,60.5')));
+const BOY_FACE = shape(symmetric(points('0,-60 28,-52 41,-28 41.5,0 38.5,21 33,39 20,52.5 9,59.5 0,60.3')));
 const EAR = shape(points('39,0 43.5,-4.5 47,-1 46.5,9 43,18 39.5,21 37,17'));
 
 export const faceOutline = (body) => (body.feminine ? LADY_FACE : BOY_FACE);

@@ -46,12 +46,14 @@ function chestModelling({ torso, feminine }) {
     const bothSides = (make) => SIDES.flatMap((side) => make((t, u) => torso.at(t, side * u)));
     return {
         shadows: bothSides((at) => [
-            brush([at(2.45, 0.05), at(2.85, 0.5), at(2.45, 1)], feminine ? 7 : 2),
+            feminine
+                ? brush([at(2.45, 0.05), at(2.85, 0.5), at(2.45, 1)], 5.5)
+                : brush([at(1.3, 0.95), at(2.6, 0.6), at(3.8, 0.4)], 4),
             brush([at(2.6, 0.92), at(4, 0.85), at(5.4, 0.9)], 9),
         ]),
         lights: bothSides((at) => [
             feminine
-                ? brush([at(0.9, 0.6), at(1.8, 0.52), at(2.45, 0.42)], 15)
+                ? brush([at(0.9, 0.6), at(1.8, 0.52), at(2.45, 0.42)], 11)
                 : brush([at(0.3, 0.1), at(0.5, 0.5), at(0.4, 0.9)], 9),
             brush([at(2.9, 0.25), at(4, 0.22), at(5.2, 0.3)], 7),
         ]),

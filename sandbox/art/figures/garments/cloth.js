@@ -29,9 +29,9 @@ export function cloth(
         clipped(
             all,
             blurred(
-                3.2,
+                4.6 - sheen * 1.4,
                 shadows.map((d) => fill(d, shade, 0.45 + sheen * 0.25)),
-                lights.map((d) => fill(d, lit(color), 0.18 + sheen * 0.42)),
+                lights.map((d) => fill(d, lit(color), 0.12 + sheen * 0.38)),
             ),
             creases.map((line) => fill(brush(line, 1.4), shade, 0.42)),
             details,

@@ -18,7 +18,7 @@ const SLEEVES = {
         cuff: 0.4,
         gathered: true,
     },
-    bell: { end: ARM.wrist - 0.3, ease: (t) => 2 + Math.max(0, t - 3) ** 2 * 1.5, gathered: true },
+    bell: { end: ARM.wrist - 0.3, ease: (t) => 2 + Math.max(0, t - 4) ** 3 * 2.2, gathered: true },
     coat: { end: ARM.wrist - 0.05, ease: (t) => 3.8 + swell(t, 2.5, 7) * 2.5, cuff: 0.5 },
 };
 
