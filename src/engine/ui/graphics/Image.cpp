@@ -17,8 +17,10 @@ REGISTER_COMPONENT(Image);
 
 void Image::SetSprite(SpritePtr value) {
     if (GetSprite() == value) return;
+    const Vec2 formerSize = NativeSize();
     sprite = std::move(value);
     SetMeshDirty();
+    if (NativeSize() != formerSize) InvalidateLayout(*node);
 }
 
 void Image::SetNativeSize() {
