@@ -4,7 +4,7 @@ import { start } from './frame/server.js';
 const usage = `Usage: node sandbox/main.js [options]
 Serves the game on loopback and prints its address.
 
-  --port N          0 for any free port (default 8470)
+  --port N[,N]      the first of these that is free; 0 is any (default 8470)
   --player NAME     fresh or veteran: who to start as when there is no saved state (default fresh)
   --state FILE      keep the player in this file between runs
   --clock SECONDS   start at this unix time, and move only when told to

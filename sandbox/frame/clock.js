@@ -44,5 +44,4 @@ export function advanceClock(seconds) {
 }
 
 export const isSimulated = () => frozenAt !== null;
-export const secondsToNextTimer = () => (timers.length > 0 ? timers[0].due - exactTime() : null);
 export const dropTimers = () => (timers = []);

@@ -1,10 +1,10 @@
-import { advanceClock, clock, dropTimers, secondsToNextTimer } from './clock.js';
+import { advanceClock, clock, dropTimers } from './clock.js';
 import { heldRequests } from './exchange.js';
 import { addScript, clearFaults, setRandomFaults } from './faults.js';
 import { journal } from './journal.js';
 import { random } from './random.js';
 import { channels } from './sockets.js';
-import { applyPreset, gather, player, resetPlayer } from './state.js';
+import { applyPreset, gather, player, resetPlayer, transact } from './state.js';
 
 /** What the driver and the tests can ask for: POST /control/NAME with a JSON object. */
 const commands = {
@@ -16,25 +16,22 @@ const commands = {
         resetPlayer(kind);
     },
     preset: ({ name }) => applyPreset(name),
-    player: () => player,
+    player: (changes) => transact(() => Object.assign(player, changes)),
     device: () => ({ preferences: {}, credentials: {}, ...gather('device', player) }),
     requests: ({ since = 0 }) => journal.since(since),
     script: (script) => addScript(script),
     faults: ({ seed = null }) => setRandomFaults(seed),
     emit({ event, data, channel: name }) {
-        for (const channel of channels) if (!name || name === channel.name) channel.push(event, data);
+        const chosen = channels.filter((channel) => channel.isConnected && (!name || name === channel.name));
+        for (const channel of chosen) channel.push(event, data);
+        return { receivers: chosen.length };
     },
     drop: () => channels.forEach((channel) => channel.drop()),
 
-    /** Moves the clock on, if asked to, and tells what is still to come. */
+    /** Moves the clock on, if asked to, and tells which requests are being held. */
     advance({ seconds = 0 }) {
         advanceClock(seconds);
-        return {
-            now: clock.now(),
-            nextTimer: secondsToNextTimer(),
-            held: [...heldRequests],
-            sockets: channels.flatMap((channel) => channel.traffic()),
-        };
+        return { now: clock.now(), held: [...heldRequests] };
     },
 };
 

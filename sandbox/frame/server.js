@@ -45,6 +45,15 @@ function createApp() {
         .post('/control/:name', express.json({ limit: '10mb' }), control);
 }
 
+async function listen(server, [port, ...others]) {
+    try {
+        await once(server.listen(Number(port), '127.0.0.1'), 'listening');
+    } catch (error) {
+        if (others.length === 0) throw error;
+        await listen(server, others);
+    }
+}
+
 /** Starts the sandbox and returns its address. */
 export async function start({ port, player, state, clock }) {
     startClock(clock);
@@ -52,7 +61,7 @@ export async function start({ port, player, state, clock }) {
 
     const server = createServer({ keepAliveTimeout: 0 }, createApp());
     await Promise.all([loadState(player, state), loadRoutes(), listenOnSockets(server)]);
-    await once(server.listen(Number(port), '127.0.0.1'), 'listening');
+    await listen(server, port.split(','));
     address.origin = `http://127.0.0.1:${server.address().port}`;
     return address.origin;
 }

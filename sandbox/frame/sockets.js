@@ -22,6 +22,10 @@ class Channel {
         return [...this.#server.sockets.sockets.values()];
     }
 
+    get isConnected() {
+        return this.#clients.length > 0;
+    }
+
     /** Sends an event to the client, if she is connected. */
     push(event, ...args) {
         for (const client of this.#clients) this.#send(client, event, args);
@@ -37,26 +41,16 @@ class Channel {
         for (const client of this.#clients) client.conn.close();
     }
 
-    /** How many events each connection has carried, by which the driver knows that none is on its way. */
-    traffic() {
-        return this.#clients.filter((client) => client.conn.readyState === 'open').map((client) => client.data);
-    }
-
     listen(httpServer, handlers) {
         const options = { path: this.path, transports: ['websocket'], serveClient: false, destroyUpgrade: false };
         this.#server = new Server(httpServer, { ...options, ...(isSimulated() && NO_PINGS) });
         this.#server.on('connection', (client) => {
-            client.data = { channel: this.name, sent: 0, received: 0 };
-            client.onAny((event, ...args) => {
-                client.data.received++;
-                this.#receive(client, event, args, handlers.get(event));
-            });
+            client.onAny((event, ...args) => this.#receive(client, event, args, handlers.get(event)));
             this.#receive(client, 'connect', [{ ...client.handshake.query }], handlers.get('connect') ?? (() => {}));
         });
     }
 
     #send(client, event, args) {
-        client.data.sent++;
         client.emit(event, ...JSON.parse(toJson(args)));
     }
 

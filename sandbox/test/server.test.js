@@ -83,6 +83,4 @@ test('events reach the socket that they are meant for', async (context) => {
         await sandbox.control('emit', { channel, event: 'news', data: { channel } });
         assert.deepEqual(await received, [{ channel }]);
     }
-    const { sockets } = await sandbox.control('advance');
-    assert.deepEqual(sockets.map((socket) => socket.sent), [1, 1]);
 });

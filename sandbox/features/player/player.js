@@ -7,6 +7,7 @@ export const fresh = () => ({
     token: 'sandbox-token',
     account: null,
     name: '',
+    lang: 'en',
     level: 1,
     dollars: 500,
     emeralds: 5,
@@ -35,9 +36,9 @@ export const veteran = () => ({
 });
 
 /** What a device holds once its owner has signed in. */
-export const device = ({ account }) =>
+export const device = ({ account, lang }) =>
     account && {
-        preferences: { SessionCount: 12, server: 'int', lang: 'en', tutorial_ab_test: 1 },
+        preferences: { SessionCount: 12, server: 'int', lang, tutorial_ab_test: 1 },
         credentials: account,
     };
 

@@ -50,6 +50,8 @@ public:
 
     /// Stays busy until each open connection's server has read all that was emitted, and what it has sent is here.
     virtual void Sync() = 0;
+    /// Whether a connection has opened or emitted since the last `Sync`, so that its server may be replying.
+    virtual bool NeedsSync() const { return false; }
 
     virtual void Poll() = 0;
     virtual bool IsBusy() const = 0;

@@ -23,6 +23,13 @@ void SocketIoClient::Sync() {
     }
 }
 
+bool SocketIoClient::NeedsSync() const {
+    return std::ranges::any_of(connections, [](const auto& weak) {
+        const auto connection = weak.lock();
+        return connection && connection->NeedsSync();
+    });
+}
+
 void SocketIoClient::Poll() {
     for (const auto& weak : std::vector(connections)) {
         if (const auto connection = weak.lock()) connection->Poll();

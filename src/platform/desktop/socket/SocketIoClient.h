@@ -14,6 +14,7 @@ public:
 
     std::shared_ptr<SocketConnection> Create(SocketOptions options) override;
     void Sync() override;
+    bool NeedsSync() const override;
     void Poll() override;
     bool IsBusy() const override;
 

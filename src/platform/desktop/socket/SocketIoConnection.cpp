@@ -42,6 +42,7 @@ void SocketIoConnection::Emit(const std::string& event, std::vector<Json> argume
     std::string message = SocketIoPacket::EncodeEvent(event, std::move(arguments));
     if (state == State::Open) {
         socket->Send(std::move(message));
+        needsSync = true;
     } else if (state != State::Closed) {
         if (unsent.size() == kMaxUnsent) unsent.pop_front();
         unsent.push_back(std::move(message));
@@ -65,6 +66,7 @@ void SocketIoConnection::Poll() {
 }
 
 void SocketIoConnection::Sync() {
+    needsSync = false;
     if (state == State::Open) socket->Sync();
 }
 
@@ -97,6 +99,7 @@ void SocketIoConnection::Handle(const SocketIoPacket& packet) {
 }
 
 void SocketIoConnection::OnConnected() {
+    needsSync = true;
     if (state != State::Connecting) return;
     state = State::Open;
     deadline = clock.Now() + silenceLimit;

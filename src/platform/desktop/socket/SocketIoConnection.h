@@ -24,6 +24,7 @@ public:
 
     void Poll();
     void Sync();
+    bool NeedsSync() const { return needsSync; }
     bool IsBusy() const;
 
 private:
@@ -50,6 +51,7 @@ private:
     double silenceLimit = 0;
     int failureCount = 0;
     std::deque<std::string> unsent;
+    bool needsSync = false;
 };
 
 } // namespace velmora

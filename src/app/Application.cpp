@@ -1,0 +1,78 @@
+#include "app/Application.h"
+
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "engine/input/TextEntry.h"
+#include "engine/render/Renderer.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kSecondsBetweenLooksWhilePaused = 1;
+
+} // namespace
+
+Application::Application(Platform& platform, Window& window, uint64_t randomSeed)
+    : platform(platform), window(window), engine(platform.clock, randomSeed) {
+    TextEntry::SetWindow(&window);
+    Handle(WindowEvent::Kind::Resized);
+}
+
+Application::~Application() {
+    TextEntry::SetWindow(nullptr);
+}
+
+void Application::Run() {
+    Scenes::Current().Load(kFirstScene);
+    double nextFrame = platform.clock.Now();
+    while (!hasQuit) {
+        Step();
+        DrawIfChanged();
+
+        // A late frame is not made up for by a burst of early ones.
+        const double now = platform.clock.Now();
+        nextFrame = std::max(nextFrame + 1.0 / Time::FrameCap(), now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - now));
+        if (engine.IsPaused()) window.WaitForEvents(kSecondsBetweenLooksWhilePaused);
+        for (const InputEvent& event : window.PollEvents()) Handle(event);
+    }
+}
+
+void Application::Handle(const InputEvent& event) {
+    if (const auto* change = std::get_if<WindowEvent>(&event)) {
+        Handle(change->kind);
+    } else {
+        Input::Feed(event);
+    }
+}
+
+void Application::Step() {
+    engine.Step([this] { platform.Poll(); });
+}
+
+void Application::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    engine.Quit();
+    platform.preferences.Save();
+}
+
+void Application::Handle(WindowEvent::Kind kind) {
+    using enum WindowEvent::Kind;
+    switch (kind) {
+        case Resized: return engine.Resize(window.PixelSize(), window.SafeArea());
+        case Exposed: return engine.GetRenderer().Invalidate();
+        case Paused: return engine.Pause();
+        case Resumed: return engine.Resume();
+        case QuitRequested: return Quit();
+    }
+}
+
+void Application::DrawIfChanged() {
+    Renderer& renderer = engine.GetRenderer();
+    if (engine.IsPaused() || !renderer.NeedsDraw()) return;
+    renderer.Draw();
+    window.Present();
+}
+
+} // namespace velmora

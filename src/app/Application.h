@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Core.h"
+#include "engine/Engine.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+
+namespace velmora {
+
+/// The whole client on a given platform and window, which outlive it. The game calls `Run`; the driver steps it.
+class Application {
+public:
+    static constexpr const char* kFirstScene = "Splash";
+
+    Application(Platform& platform, Window& window, uint64_t randomSeed);
+    ~Application();
+
+    /// Plays from the first scene until the window is closed.
+    void Run();
+
+    void Handle(const InputEvent& event);
+    /// Runs one frame, without drawing it.
+    void Step();
+    void Quit();
+
+private:
+    void Handle(WindowEvent::Kind kind);
+    void DrawIfChanged();
+
+    Platform& platform;
+    Window& window;
+    // Screens use the core until they are gone, so it outlives the engine.
+    Core core;
+    Engine engine;
+    bool hasQuit = false;
+};
+
+} // namespace velmora

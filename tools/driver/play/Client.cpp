@@ -1,0 +1,274 @@
+#include "play/Client.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "base/Errors.h"
+#include "core/ports/ShellPort.h"
+#include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/Renderer.h"
+#include "engine/templates/Templates.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/SocketClient.h"
+#include "play/DeviceSeed.h"
+#include "screen/Sight.h"
+#include "script/Failure.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using RealClock = std::chrono::steady_clock;
+
+constexpr uint64_t kRandomSeed = 1;
+constexpr double kStuckSeconds = 60;
+constexpr double kSignInSeconds = 20;
+constexpr double kRestSeconds = 0.25;
+constexpr double kLongestEntrance = 1.5;
+// Telling the sandbox the time costs more than a frame does, and its answers count in whole seconds.
+constexpr double kSandboxTick = 0.25;
+constexpr auto kLongestRealWait = 120s;
+constexpr size_t kLogLinesKept = 8;
+
+ManualClock ClockAt(double secondsIntoScript) {
+    ManualClock clock;
+    clock.unixTimeAtStart = Sandbox::kStartTime + secondsIntoScript;
+    return clock;
+}
+
+std::unique_ptr<Window> OpenWindow(Vec2 size) {
+    return OpenDesktopWindow(
+        {.width = static_cast<int>(size.x), .height = static_cast<int>(size.y), .isOffscreen = true});
+}
+
+std::unique_ptr<Platform> MakePlatform(Clock& clock, const Run& run) {
+    Settings settings = Settings::ForSandbox(run.sandbox.Origin());
+    settings.deviceFolder = run.deviceFolder;
+    auto platform = MakeDesktopPlatform(clock, settings, {.isIsolated = true});
+    if (run.handover.isNewPlayer) {
+        SeedDevice(*platform, run.sandbox.Control("device"));
+        if (!run.options.lang.empty()) platform->preferences.SetString("lang", run.options.lang);
+    }
+    return platform;
+}
+
+size_t ResidentMegabytes() {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+} // namespace
+
+Client::Client(Run& run)
+    : journal(run),
+      run(run),
+      clock(ClockAt(run.handover.seconds)),
+      window(OpenWindow(run.options.size)),
+      platform(MakePlatform(clock, run)),
+      application(*platform, *window, kRandomSeed) {
+    Engine::Current().Resize(run.options.size, Rect{{}, run.options.size}.Inset(run.options.safeArea));
+    Listen();
+}
+
+void Client::Listen() {
+    ErrorReported().Connect(lifetime, [this](const std::string& message) { errors.push_back(message); });
+    WebCom::instance->onPictureFailed.Connect(lifetime, [this](const std::string& url) { failedPictures.insert(url); });
+    Scenes::Current().onLoaded.Connect(lifetime, [this] { failedPictures.clear(); });
+    logListener = Log::Listen([this](Log::Level, std::string_view line) {
+        const std::scoped_lock lock(logLock);
+        logLines.push_back(fmt::format("  {:.300}\n", line));
+        if (logLines.size() > kLogLinesKept) logLines.pop_front();
+    });
+}
+
+void Client::Launch() {
+    const bool isNewPlayer = std::exchange(run.handover.isNewPlayer, false);
+    if (!run.options.open.empty() || !Scenes::Exists(Application::kFirstScene)) {
+        StartWithoutSigningIn();
+    } else {
+        Scenes::Current().Load(Application::kFirstScene);
+        Step();
+        if (isNewPlayer && run.sandbox.Control("player")["account"].HasValue()) AwaitHome();
+    }
+    run.handover.isFirstStart = false;
+}
+
+void Client::StartWithoutSigningIn() {
+    Translation::LoadRequest(platform->preferences.GetString("lang", "en"));
+    PlayerData.token = Sandbox::kToken;
+    Await([] { return Translation::languageLoaded ? Obstacle() : "the texts did not load"; });
+    if (!run.options.open.empty()) Open(run.options.open);
+}
+
+void Client::AwaitHome() {
+    if (run.handover.isFirstStart && Scenes::Exists("Home")) return AwaitScene("Home", kSignInSeconds);
+    // A preset may well be there to show why she does not get home.
+    const double deadline = Now() + kSignInSeconds;
+    while (Now() < deadline && (Scenes::Current().ActiveName() != "Home" || Sight::Blocker())) Step();
+}
+
+void Client::Open(const std::string& name) {
+    if (!Scenes::Exists(name) && !Templates::Exists(name)) throw Failure("there is no scene or template {}", name);
+    if (openedTemplate) openedTemplate->DestroyNow();
+    if (!Scenes::Exists(name)) {
+        Node* panels = Ports::shell->PanelContainer();
+        openedTemplate = Templates::Create(name, panels ? panels : Scenes::Current().Root());
+    } else if (Ports::shell.IsBound()) {
+        Ports::shell->TransitionToNextScene(name, false);
+    } else {
+        Scenes::Current().Load(name);
+    }
+    Step();
+    if (Scenes::Exists(name)) {
+        Await([&] { return Scenes::Current().ActiveName() == name ? Obstacle() : "the scene did not load"; });
+    }
+}
+
+void Client::Quit() {
+    SyncWithSandbox();
+    application.Quit();
+    AwaitNetwork();
+    CheckErrors();
+}
+
+void Client::Step() {
+    AdvanceClock(1.0 / Time::FrameCap());
+    if (untoldSeconds >= kSandboxTick) SyncWithSandbox();
+
+    const auto started = RealClock::now();
+    application.Step();
+    frameCost += RealClock::now() - started;
+
+    if (platform->http.PendingCount() > heldRequests.size() || platform->IsBusy(heldRequests) ||
+        platform->sockets.NeedsSync()) {
+        AwaitNetwork();
+        journal.Check();
+    }
+    CheckErrors();
+    CheckStuck();
+}
+
+void Client::Wait(double seconds) {
+    for (const double end = Now() + seconds; Now() < end;) Step();
+}
+
+void Client::Await(const std::function<Obstacle()>& obstacle, double seconds) {
+    const double deadline = Now() + seconds;
+    while (const Obstacle reason = obstacle()) {
+        if (Now() >= deadline) throw Failure("after {} seconds, {}", seconds, *reason);
+        Step();
+    }
+}
+
+void Client::AwaitScene(const std::string& name, double seconds) {
+    Await(
+        [&]() -> Obstacle {
+            const std::string& active = Scenes::Current().ActiveName();
+            if (active != name) return fmt::format("the scene is \"{}\", not \"{}\"", active, name);
+            if (const Node* blocker = Sight::Blocker()) return "the scene is still behind " + blocker->Path();
+            return std::nullopt;
+        },
+        seconds);
+}
+
+void Client::AwaitRest() {
+    Renderer& renderer = Engine::Current().GetRenderer();
+    const double deadline = Now() + kLongestEntrance;
+    for (double lastChange = Now(); Now() < std::min(deadline, lastChange + kRestSeconds);) {
+        Step();
+        if (renderer.NeedsDraw() || platform->http.PendingCount() > heldRequests.size()) lastChange = Now();
+        renderer.TakeFrame();
+    }
+}
+
+void Client::AwaitFreedom() {
+    while (Sight::Blocker() && heldRequests.empty() && Tappables().empty()) Wait(kRestSeconds);
+}
+
+void Client::Pause(double seconds) {
+    Send(WindowEvent{WindowEvent::Kind::Paused});
+    AwaitNetwork();
+    AdvanceClock(seconds);
+    lastFreeTime += seconds;
+    SyncWithSandbox();
+    Send(WindowEvent{WindowEvent::Kind::Resumed});
+    Step();
+}
+
+void Client::SyncWithSandbox() {
+    AdvanceSandbox(std::exchange(untoldSeconds, 0));
+    AwaitNetwork();
+}
+
+void Client::AdvanceClock(double seconds) {
+    clock.Advance(seconds);
+    untoldSeconds += seconds;
+    run.handover.seconds += seconds;
+}
+
+void Client::AdvanceSandbox(double seconds) {
+    const Json state = run.sandbox.Control("advance", {{"seconds", seconds}});
+    heldRequests.clear();
+    for (const Json& id : state["held"].Items()) heldRequests.insert(id.AsLong());
+}
+
+void Client::AwaitNetwork() {
+    const auto started = RealClock::now();
+    const auto awaitIdle = [&] {
+        for (auto lastAsked = RealClock::now(); platform->IsBusy(heldRequests);) {
+            platform->WaitForActivity(5ms);
+            if (RealClock::now() - started > kLongestRealWait) throw Failure("the sandbox neither answers nor holds");
+            if (RealClock::now() - lastAsked < 20ms) continue;
+            AdvanceSandbox(0);
+            lastAsked = RealClock::now();
+        }
+    };
+    // Requests first, since a route may push socket events.
+    awaitIdle();
+    platform->sockets.Sync();
+    awaitIdle();
+}
+
+void Client::CheckErrors() {
+    if (errors.empty()) return;
+    const std::string reported = Join(std::exchange(errors, {}), "\n  ");
+    journal.Check();
+    if (!journal.HasSeenBadAnswer()) throw Failure("the game reported an error:\n  {}", reported);
+}
+
+void Client::CheckStuck() {
+    if (Now() - lastStuckCheck < 1) return;
+    lastStuckCheck = Now();
+    journal.Check();
+    // An invisible cover traps the player as surely as a visible one.
+    const auto blockers = Sight::Below(Engine::Current().Canvas(),
+                                       [](const Node& node) { return node.blocking && node.IsActiveInTree(); });
+    if (blockers.empty() || !heldRequests.empty() || !Tappables().empty()) lastFreeTime = Now();
+    if (Now() - lastFreeTime < kStuckSeconds) return;
+    lastFreeTime = Now();
+    throw Failure("stuck: {} has been up for {} seconds, with no request under way and nothing to tap",
+                  blockers.back()->Path(), kStuckSeconds);
+}
+
+std::string Client::RecentLog() const {
+    const std::scoped_lock lock(logLock);
+    return Join({logLines.begin(), logLines.end()}, "");
+}
+
+std::string Client::Stats() {
+    Renderer& renderer = Engine::Current().GetRenderer();
+    const auto all = [](const Node&) { return true; };
+    return fmt::format(
+        "frame_ms {:.3f}\nframes {}\ndraw_calls {}\nquads {}\nnodes {}\nmemory_mb {}\n",
+        frameCost.count() / static_cast<double>(Time::FrameCount()), Time::FrameCount(), renderer.DrawCalls(),
+        renderer.QuadCount(),
+        Sight::Below(Engine::Current().Canvas(), all).size() + Sight::Below(*Scenes::Current().Offstage(), all).size(),
+        ResidentMegabytes());
+}
+
+} // namespace velmora

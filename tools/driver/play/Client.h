@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "app/Application.h"
+#include "base/Log.h"
+#include "platform/ManualClock.h"
+#include "play/Journal.h"
+
+namespace velmora {
+
+/// The real client on simulated time, kept in step with its sandbox and watched for what fails any run.
+class Client {
+public:
+    /// Seconds that a command waits for what it needs.
+    static constexpr double kPatience = 10;
+
+    /// Says why not yet, or nothing once all is well.
+    using Obstacle = std::optional<std::string>;
+
+    explicit Client(Run& run);
+
+    /// Starts the game, as the options and the handover ask.
+    void Launch();
+    void Open(const std::string& name);
+    void Quit();
+
+    void Send(const InputEvent& event) { application.Handle(event); }
+    /// One frame, after which all that it asked of the sandbox has arrived or is being held.
+    void Step();
+    void Wait(double seconds);
+    /// Steps until there is no obstacle, and fails with the last one when time runs out.
+    void Await(const std::function<Obstacle()>& obstacle, double seconds = kPatience);
+    void AwaitScene(const std::string& name, double seconds = kPatience);
+    /// Steps until nothing moves any more, or for as long as an entrance takes.
+    void AwaitRest();
+    /// Sees out a cover that leaves nothing to tap, until it lifts or proves to be stuck.
+    void AwaitFreedom();
+    void Pause(double seconds);
+
+    /// Brings the sandbox's clock up to date, and waits for whatever that or a control command has set off.
+    void SyncWithSandbox();
+
+    double Now() const { return clock.Now(); }
+    std::string RecentLog() const;
+    std::string Stats();
+
+    Journal journal;
+    /// The addresses of the pictures that have failed in this scene.
+    std::set<std::string> failedPictures;
+
+private:
+    void Listen();
+    void StartWithoutSigningIn();
+    void AwaitHome();
+    void AdvanceClock(double seconds);
+    /// Also learns which requests it holds.
+    void AdvanceSandbox(double seconds);
+    void AwaitNetwork();
+    void CheckErrors();
+    void CheckStuck();
+
+    Run& run;
+    ManualClock clock;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Platform> platform;
+    Application application;
+
+    /// The simulated time that the sandbox has not been told of yet.
+    double untoldSeconds = 0;
+    std::set<uint64_t> heldRequests;
+    double lastFreeTime = 0;
+    double lastStuckCheck = 0;
+    std::chrono::duration<double, std::milli> frameCost{};
+    Ref<Node> openedTemplate;
+
+    std::vector<std::string> errors;
+    mutable std::mutex logLock;
+    std::deque<std::string> logLines;
+    std::shared_ptr<Log::Listener> logListener;
+    Lifetime lifetime;
+};
+
+} // namespace velmora
