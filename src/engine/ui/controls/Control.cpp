@@ -1,6 +1,7 @@
 #include "engine/ui/controls/Control.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
 
@@ -8,7 +9,9 @@ namespace velmora {
 namespace {
 
 void TintSubtree(const Node& node, Color tint) {
-    if (node.graphic) node.graphic->SetStateTint(tint);
+    // Words fade less than the face under them, or the two would melt into each other.
+    const Color wordsTint = Color::White().WithAlpha(Lerp(tint.a, 1.0f, 0.6f));
+    if (node.graphic) node.graphic->SetStateTint(tint.a < 1 && node.Get<Label>() ? wordsTint : tint);
     for (const auto& child : node.OwnedChildren()) {
         if (!child->Get<Control>()) TintSubtree(*child, tint);
     }
