@@ -183,6 +183,9 @@ public:
     /// Degrees counter-clockwise, from 0 up to 360.
     float Rotation() const { return rotation; }
     void SetRotation(float degrees);
+    /// Its own and all its parents' together.
+    float CanvasRotation() const { return rotation + (parent ? parent->CanvasRotation() : 0); }
+    void SetCanvasRotation(float degrees) { SetRotation(degrees - (parent ? parent->CanvasRotation() : 0)); }
     /// Degrees about the x and the y axis, as a card turns over.
     Vec2 Tilt() const { return tilt; }
     void SetTilt(Vec2 degrees);

@@ -1,0 +1,100 @@
+#include "ui_kit/animators/BetweenBase.h"
+
+#include "engine/Random.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kInstantSpeed = 1000;
+
+} // namespace
+
+void BetweenBase::OnAttach() {
+    if (!autoplay) SetEnabled(false);
+}
+
+void BetweenBase::Play(bool forward) {
+    if (forward ? Factor >= 1 : Factor <= 0) return;
+    if (DeactivateOn != Deactivate::None) SetActive(true);
+    isForward = forward;
+    OnStart();
+    delayTime = 0;
+    SetEnabled(true);
+    Step();
+}
+
+void BetweenBase::Toggle() {
+    SetEnabled(true);
+    Play(Factor <= 0);
+}
+
+void BetweenBase::Replay(bool forward, float delay) {
+    Delay = delay;
+    forward ? ResetToBeginning() : ResetToEnd();
+    Play(forward);
+}
+
+void BetweenBase::RandomPlayForward(int maximumDelay) {
+    Replay(true, Random::Range(0, maximumDelay));
+}
+
+void BetweenBase::RandomPlayReverse(int maximumDelay) {
+    Replay(false, Random::Range(0, maximumDelay));
+}
+
+void BetweenBase::RandomToggle(int maximumDelay) {
+    Delay = Random::Range(0, maximumDelay);
+    Toggle();
+}
+
+void BetweenBase::SnapTo(bool isEnd) {
+    SetEnabled(false);
+    Active = isEnd;
+    isEnd ? ResetToEnd() : ResetToBeginning();
+}
+
+void BetweenBase::Step() {
+    delayTime += Time::Delta();
+    Started = true;
+    if (delayTime < Delay) return;
+
+    const float speed = Duration > 0 ? 1 / Duration : kInstantSpeed;
+    Factor += Time::Delta() * (isForward ? speed : -speed);
+    Active = Factor > 0;
+    if (style == Style::Once && (Duration == 0 || Factor > 1 || Factor < 0)) return Finish();
+    Wrap();
+    Apply();
+}
+
+void BetweenBase::Finish() {
+    Active = isForward;
+    Factor = isForward ? 1 : 0;
+    Apply();
+    SetEnabled(false);
+    OnFinish();
+    if (DeactivateOn == Deactivate::Both || DeactivateOn == (Active ? Deactivate::Finish : Deactivate::Start)) {
+        SetActive(false);
+    }
+}
+
+void BetweenBase::Wrap() {
+    if (style == Style::PingPong && (Factor > 1 || Factor < 0)) {
+        const float overshoot = std::fmod(std::abs(Factor), 1.0f);
+        Factor = Factor > 1 ? 1 - overshoot : overshoot;
+        isForward = !isForward;
+    } else if (style == Style::Repeat && (Factor >= 1 || Factor <= 0)) {
+        Factor = Factor >= 1 ? 0 : 1;
+    }
+}
+
+void BetweenBase::ResetTo(float factor) {
+    Started = false;
+    Factor = factor;
+    Apply();
+}
+
+void BetweenBase::Apply() {
+    OnUpdate(CurveEvaluation ? AnimationCurve.Evaluate(Clamp01(Factor)) : Clamp01(Factor));
+}
+
+} // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui_kit/animators/Betweens.h"
+
+namespace velmora {
+
+/// Base of the full-screen panels, which fade in once and destroy themselves when they have faded out.
+/// An override of `Open` or `Close` calls this one.
+class PanelController : public Component {
+public:
+    virtual void Open();
+    virtual void Close();
+
+    Signal<> onShow;
+    Signal<> onStartHide;
+    Signal<> onFinishHide;
+    bool isPanelOpened = false;
+    bool isHidingInProgress = false;
+
+    OPTIONAL_PIECE(BetweenAlpha, backgroundAlphaTween);
+    OPTIONAL_PIECE(BetweenAlpha, contentAlphaTween);
+    PROPERTY(float, delayBetweenBackgroundAndContent, 0.1f);
+
+private:
+    void FinishHide();
+};
+
+} // namespace velmora

@@ -1,0 +1,87 @@
+#include "ui_kit/panels/PopupController.h"
+
+#include "base/Errors.h"
+#include "core/ports/ShellPort.h"
+#include "core/ports/SoundPort.h"
+#include "engine/ui/graphics/Group.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(PopupController);
+
+void PopupController::OnCreate() {
+    shaderAlphaTween->OnFinish.ConnectBuiltIn(this, &PopupController::FinishHide);
+    if (autoHide) ToggleVisibility(false);
+}
+
+void PopupController::Show() {
+    Ports::shell->SetPerformance(Performance::High, 1);
+    HidingInProgress = destroysOnHide = false;
+    afterHide.clear();
+    SetActive(true);
+    SetCatchesTaps(true, true);
+    shaderAlphaTween->Replay(true, 0);
+    const std::array<BetweenBase*, 4> tweens{panelAlphaTween, panelScaleTween, contentAlphaTween, contentScaleTween};
+    for (BetweenBase* tween : tweens) {
+        if (tween) tween->Replay(true, showDelay);
+    }
+    onShow();
+    Ports::sound->PlayPopupOpen();
+}
+
+void PopupController::Hide(Action onHidden) {
+    Ports::shell->SetPerformance(Performance::High, 1);
+    HideItems(false, std::move(onHidden));
+}
+
+void PopupController::HideAndDestroy(Action onHidden) {
+    HideItems(true, std::move(onHidden));
+}
+
+void PopupController::ShowElements() {
+    SetActive(true);
+    ToggleVisibility(true);
+}
+
+void PopupController::HideElements() {
+    ToggleVisibility(false);
+    SetActive(false);
+}
+
+void PopupController::HideItems(bool destroyOnHide, Action onHidden) {
+    if (!IsActive()) return;
+    destroysOnHide |= destroyOnHide;
+    afterHide.push_back(std::move(onHidden));
+    Ports::sound->PlayPopupClose();
+    // One that was never shown has nothing to fade, and would flash up if it did.
+    const bool isInvisible = shaderAlphaTween->Factor <= 0 && !shaderAlphaTween->IsEnabled() && autoHide;
+    if (std::exchange(HidingInProgress, true) || isInvisible) return FinishHide();
+
+    SetCatchesTaps(true, false);
+    if (panelAlphaTween) panelAlphaTween->Replay(false, showDelay);
+    contentAlphaTween->Replay(false, 0);
+    shaderAlphaTween->Replay(false, 2 * showDelay);
+    onHide();
+}
+
+void PopupController::FinishHide() {
+    if (!std::exchange(HidingInProgress, false)) return;
+    HideElements();
+    if (destroysOnHide) node->Destroy();
+    for (const Action& action : std::exchange(afterHide, {})) Guarded("the end of a dialog's hide", action);
+}
+
+void PopupController::ToggleVisibility(bool show) {
+    for (BetweenAlpha* tween : {shaderAlphaTween, contentAlphaTween, panelAlphaTween}) {
+        if (tween) tween->SnapTo(show);
+    }
+    SetCatchesTaps(show, show);
+}
+
+void PopupController::SetCatchesTaps(bool background, bool content) {
+    contentAlphaTween->node->GetOrAdd<Group>()->SetCatchesTaps(content);
+    if (panelAlphaTween) panelAlphaTween->node->GetOrAdd<Group>()->SetCatchesTaps(content);
+    node->GetOrAdd<Group>()->SetCatchesTaps(background);
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui_kit/animators/Betweens.h"
+
+namespace velmora {
+
+/// Shows and hides a dialog: the dimmed background comes first and goes last.
+/// A dialog that is hidden, or on its way out, takes no taps.
+class PopupController : public Component {
+public:
+    void Show();
+    /// Fades out, deactivates the node and calls `onHidden`. A second hide meanwhile does all that at once.
+    void Hide(Action onHidden = {});
+    void HideAndDestroy(Action onHidden = {});
+
+    // Without a fade or a sound.
+    void ShowElements();
+    void HideElements();
+
+    Signal<> onShow;
+    /// The hide has begun.
+    Signal<> onHide;
+    bool HidingInProgress = false;
+
+    PIECE(BetweenAlpha, shaderAlphaTween);
+    PIECE(BetweenAlpha, contentAlphaTween);
+    OPTIONAL_PIECE(BetweenAlpha, panelAlphaTween);
+    OPTIONAL_PIECE(BetweenScale, panelScaleTween);
+    OPTIONAL_PIECE(BetweenScale, contentScaleTween);
+    PROPERTY(float, showDelay, 0.2f);
+    /// Starts invisible, so that it can lie in a scene and wait for `Show`.
+    PROPERTY(bool, autoHide, true);
+
+private:
+    void OnCreate() override;
+
+    void HideItems(bool destroyOnHide, Action onHidden);
+    void FinishHide();
+    void ToggleVisibility(bool show);
+    void SetCatchesTaps(bool background, bool content);
+
+    bool destroysOnHide = false;
+    std::vector<Action> afterHide;
+};
+
+} // namespace velmora

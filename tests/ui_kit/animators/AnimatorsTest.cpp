@@ -1,0 +1,100 @@
+#include "engine/ui/graphics/Group.h"
+#include "support/engine/EngineTest.h"
+#include "ui_kit/animators/Transitions.h"
+#include "ui_kit/panels/PopupController.h"
+
+namespace velmora {
+namespace {
+
+class Animators : public EngineTest {
+protected:
+    template <class T>
+    T* Make(Node* parent = nullptr) {
+        return (parent ? parent : Root())->AddChild()->Add<T>();
+    }
+    Action Note(char mark) {
+        return {Forever(), [this, mark] { heard += mark; }};
+    }
+
+    std::string heard;
+};
+
+TEST_F(Animators, ARunWaitsForItsDelayFinishesOnceAndDeactivates) {
+    BetweenAlpha* fade = Make<BetweenAlpha>();
+    fade->Delay = 0.3f;
+    fade->DeactivateOn = BetweenBase::Deactivate::Finish;
+    fade->OnFinish.Connect(Forever(), Note('f'));
+    RunFor(1);
+    fade->PlayForward();
+    RunFor(0.2);
+    EXPECT_EQ(fade->Factor, 0);
+    RunFor(1);
+    fade->PlayForward();
+    EXPECT_EQ(heard, "f");
+    EXPECT_FALSE(fade->IsActive());
+
+    fade->Toggle();
+    RunFor(1);
+    EXPECT_TRUE(fade->IsActive());
+    EXPECT_EQ(fade->node->Get<Group>()->Alpha(), 0);
+}
+
+TEST_F(Animators, LoopsTurnOrStartOverAtTheEnd) {
+    Step(1, 0.15);
+    for (const auto& [style, factor] :
+         {std::pair{BetweenBase::Style::PingPong, 0.8f}, {BetweenBase::Style::Repeat, 0.0f}}) {
+        BetweenScale* pulse = Make<BetweenScale>();
+        pulse->style = style;
+        pulse->Factor = 0.9f;
+        pulse->PlayForward();
+        EXPECT_NEAR(pulse->Factor, factor, 1e-5);
+    }
+}
+
+TEST_F(Animators, ATweenIsReplacedByItsLikeAndEndsSilentlyWithItsTarget) {
+    Transitions transitions;
+    Group* kept = Make<Group>();
+    Group* lost = Make<Group>();
+    transitions.FadeCanvasGroupIn(kept, 0.3f, Note('a')).FadeCanvasGroupOut(kept, 0.3f, Note('b'));
+    transitions.FadeCanvasGroupIn(lost, 0.3f, Note('c'));
+    lost->node->Destroy();
+    RunFor(1);
+    EXPECT_EQ(heard, "b");
+    EXPECT_EQ(kept->Alpha(), 0);
+}
+
+TEST_F(Animators, ASequenceGoesOnWhenTheLastTweenOfAStepEnds) {
+    Group* group = Make<Group>();
+    Transitions()
+        .SequenceBegin()
+        .FadeCanvasGroupIn(group, 0.5f, Note('a'))
+        .MoveTransformLocal(group->node, {}, {9, 9}, 0.1f, Note('b'))
+        .Step()
+        .ScaleTransform(group->node, {1, 1}, {2, 2}, 0.1f, Note('c'))
+        .SequenceEnd();
+    RunFor(1);
+    EXPECT_EQ(heard, "bca");
+}
+
+TEST_F(Animators, ADialogThatIsHiddenTwiceStillRunsItsFollowUpAndGoes) {
+    Node* root = Root()->AddChild();
+    root->SetActive(false);
+    const Ref<PopupController> popup = root->Add<PopupController>();
+    popup->shaderAlphaTween = Make<BetweenAlpha>(root);
+    popup->contentAlphaTween = Make<BetweenAlpha>(root);
+    popup->Show();
+    RunFor(1);
+    popup->Hide(Note('a'));
+    popup->Show();
+    RunFor(2);
+    EXPECT_TRUE(popup->IsActive()) << "showing calls a hide off";
+
+    popup->HideAndDestroy(Note('b'));
+    popup->Hide();
+    Step();
+    EXPECT_EQ(heard, "b");
+    EXPECT_FALSE(popup);
+}
+
+} // namespace
+} // namespace velmora
