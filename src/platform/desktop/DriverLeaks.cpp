@@ -1,4 +1,4 @@
-// Graphics drivers keep memory until the process ends, which a sanitized build would report as our leaks.
+// Graphics drivers and D-Bus keep memory until the process ends, which a sanitized build would report as our leaks.
 #if __has_feature(address_sanitizer)
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
@@ -10,7 +10,7 @@ int dlclose(void*) noexcept {
 }
 
 const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\n";
+    return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\nleak:libdbus-1\n";
 }
 
 const char* __lsan_default_options() {
