@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/net/Hosts.h"
 #include "core/state/PlayerData.h"
 #include "core/state/records/Places.h"
+#include "engine/Assets.h"
+#include "engine/templates/Templates.h"
 #include "support/base/ExpectedErrors.h"
 #include "support/core/CoreTest.h"
 
@@ -164,6 +168,25 @@ TEST_F(RequestTest, AnswerThatWouldLeaveTheCoverUpOffersToReconnect) {
         ASSERT_EQ(shell.dialogs.size(), 1u) << body;
         EXPECT_THAT(std::exchange(shell.dialogs, {})[0].description, StartsWith("Cannot connect"));
     }
+}
+
+TEST_F(RequestTest, EmptyAnswerWhileSigningInStartsOver) {
+    const TemporaryFolder assets;
+    std::filesystem::create_directory(assets.Path() / "Scenes");
+    std::ofstream(assets.Path() / "Scenes/Login.xml") << "<Node/>";
+    Assets::SetFolders({assets.Path()});
+    Templates::Forget();
+    Scenes::Current().Load("Login");
+    Step();
+    Assets::SetFolders({Assets::DefaultFolder()});
+    Templates::Forget();
+
+    Queue("authenticate", {}, {.onFail = {owner, [] { ADD_FAILURE(); }}});
+    Answer("authenticate", "");
+    EXPECT_EQ(shell.dialogs.at(0).description, "We're sorry, there was a server error.\nPlease try again.");
+    shell.dialogs[0].press();
+    EXPECT_THAT(shell.scenes, ElementsAre("Login"));
+    EXPECT_EQ(WebCom::instance->SyncRequestCount(), 0);
 }
 
 TEST_F(RequestTest, FailureCallbackTakesTheDialogsPlace) {

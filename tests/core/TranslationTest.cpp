@@ -39,6 +39,8 @@ TEST_F(TranslationTest, LanguagesPileUpAndTagsIgnoreCase) {
     EXPECT_EQ(Translate("HELLO", "Ann"), "Shalom Ann");
     EXPECT_EQ(Translate("only_en"), "5");
     EXPECT_EQ(Translate("Blank"), "blank");
+    EXPECT_TRUE(Translation::ShowsMissingTag("3 " + Translate("No_Such_Tag")));
+    EXPECT_FALSE(Translation::ShowsMissingTag(Translate("A server's message.")));
     EXPECT_TRUE(Translation::isRTL);
 }
 

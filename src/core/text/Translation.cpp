@@ -1,5 +1,7 @@
 #include "core/text/Translation.h"
 
+#include <algorithm>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -15,6 +17,7 @@ namespace velmora {
 namespace {
 
 std::unordered_map<std::string, std::string> languageRepo;
+std::set<std::string> missingTags;
 Action onTranslationRequestDone;
 /// Owns the download of `currentLoadedLanguage`, so that an overtaken language's answer is never heard.
 Lifetime download;
@@ -101,7 +104,13 @@ void Translation::LoadRequest(const std::string& lang, Action onDone, Callback<f
 
 std::string Translation::Translate(std::string_view tag) {
     if (auto text = Find(tag)) return std::move(*text);
+    // Some screens try a server's message as a tag first, and that is no missing text.
+    if (Contains(tag, "_") && !Contains(tag, " ")) missingTags.insert(ToLower(tag));
     return ToLower(tag);
+}
+
+bool Translation::ShowsMissingTag(std::string_view text) {
+    return std::ranges::any_of(missingTags, [text](const std::string& tag) { return Contains(text, tag); });
 }
 
 bool Translation::Has(std::string_view tag) {
@@ -141,6 +150,7 @@ void Translation::Reset() {
     isDownloading.Release();
     onTranslationRequestDone = {};
     languageRepo.clear();
+    missingTags.clear();
     currentLoadedLanguage.clear();
     languageLoaded = false;
     isRTL = false;

@@ -25,6 +25,8 @@ public:
     /// The text of a tag in any case, or else the tag in lower case.
     static std::string Translate(std::string_view tag);
     static bool Has(std::string_view tag);
+    /// Whether the text holds a tag that `Translate` gave back for want of a translation.
+    static bool ShowsMissingTag(std::string_view text);
 
     /// In a right-to-left language the markup goes, and with `fixRTLAlignment` a left-aligned label turns right.
     static void SetText(Label* label, const std::string& text, bool fixRTLAlignment = true);
