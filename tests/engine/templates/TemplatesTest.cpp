@@ -1,14 +1,10 @@
 #include "engine/templates/Templates.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <fstream>
-
-#include "engine/Assets.h"
 #include "engine/animation/Animator.h"
 #include "support/base/ExpectedErrors.h"
-#include "support/engine/EngineTest.h"
+#include "support/engine/MarkupTest.h"
 
 namespace velmora {
 namespace {
@@ -27,30 +23,12 @@ struct Owl : Component {
 };
 REGISTER_COMPONENT(Owl);
 
-class TemplateTest : public EngineTest {
+class TemplateTest : public MarkupTest {
 protected:
     void SetUp() override {
-        Assets::SetFolders({folder});
         Write("Theme/Theme", R"(<Theme><Value name="red" is="#FF0000"/><Style for="Dot" weight="2"/>
             <Style for="Dot" name="big" size="100 40" tint="@red/0.5"/></Theme>)");
     }
-    void TearDown() override {
-        std::filesystem::remove_all(folder);
-        Assets::SetFolders({Assets::DefaultFolder()});
-        Templates::Forget();
-    }
-
-    void Write(const std::string& path, const std::string& xml) const {
-        std::filesystem::create_directories((folder / path).parent_path());
-        std::ofstream(folder / (path + ".xml")) << xml;
-        Templates::Forget();
-    }
-    Node* Create(const std::string& xml) const {
-        Write("Test", xml);
-        return Templates::Create("Test", Root());
-    }
-
-    const std::filesystem::path folder = testing::TempDir() + "velmora-templates-" + std::to_string(getpid());
 };
 
 TEST_F(TemplateTest, NestsWithParametersSlotsStylesAndChanges) {
