@@ -21,6 +21,13 @@ void Image::SetSprite(SpritePtr value) {
     sprite = std::move(value);
     SetMeshDirty();
     if (NativeSize() != formerSize) InvalidateLayout(*node);
+    InvalidateLayout(*node);
+}
+
+LayoutSize Image::Measure(Axis axis) {
+    if (!GetSprite()) return {};
+    const float length = NativeSize()[Index(axis)];
+    return {length, length, 0};
 }
 
 void Image::SetNativeSize() {

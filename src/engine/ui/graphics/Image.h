@@ -38,7 +38,7 @@ public:
     void SetHitsByAlpha(bool value) { hitsByAlpha = value; }
     bool Hits(Vec2 localPoint) const override;
 
-    LayoutSize Measure(Axis axis) override { return {.preferred = NativeSize()[static_cast<int>(axis)]}; }
+    LayoutSize Measure(Axis axis) override;
 
 private:
     /// Takes a rectangle of the node and the pixels of the texture that are stretched over it.

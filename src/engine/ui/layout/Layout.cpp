@@ -96,10 +96,14 @@ void Apply(Node& node, Axis axis) {
     if (!group) return;
 
     const std::vector<Node*> items = group->Items();
-    if (axis == Axis::Horizontal) group->ForgetMeasure(Axis::Vertical);
     group->Arrange(axis, items);
     for (Node* item : items) {
         if (item->layout.staleAxes & Bit(axis)) Apply(*item, axis);
+    }
+    if (axis == Axis::Horizontal) {
+        // Heights follow from the widths that were just settled.
+        group->ForgetMeasure(Axis::Vertical);
+        node.layout.staleAxes |= Bit(Axis::Vertical);
     }
 }
 

@@ -225,6 +225,7 @@ void ScrollView::AnnounceChange() {
     if (const float length = now.content.Size()[MainAxis()]; scrollBar) {
         scrollBar->SetHandleSize(length > 0 ? now.view.Size()[MainAxis()] / length : 1);
         scrollBar->SetValueWithoutNotify(position[MainAxis()]);
+        scrollBar->SetActive(ScrollableSize()[MainAxis()] > 0);
     }
     OnScrolled();
     onValueChanged(position);

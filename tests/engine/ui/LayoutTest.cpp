@@ -1,0 +1,130 @@
+#include "engine/ui/layout/Layout.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LineGroup.h"
+#include "support/engine/WidgetTest.h"
+
+namespace velmora {
+namespace {
+
+/// Wraps like a text: the narrower, the taller.
+struct Paragraph : Component, LayoutSource {
+    LayoutSize Measure(Axis axis) override {
+        ++measurings;
+        return {.preferred = axis == Axis::Horizontal ? length : 10 * std::ceil(length / node->Width())};
+    }
+
+    PROPERTY(float, length, 100);
+    int measurings = 0;
+};
+REGISTER_COMPONENT(Paragraph);
+
+/// "left top width height" within the parent.
+std::string Frame(const Node& node) {
+    const Rect own = node.CanvasBounds();
+    const Rect outer = node.Parent()->CanvasBounds();
+    const auto whole = [](float value) { return std::lround(value); };
+    return fmt::format("{} {} {} {}", whole(own.min.x - outer.min.x), whole(outer.max.y - own.max.y),
+                       whole(own.Width()), whole(own.Height()));
+}
+
+/// The group's size, and the frames of its active children.
+std::string Arrangement(const Node& group) {
+    std::string text = fmt::format("{}x{}", group.Width(), group.Height());
+    for (const Node* child : group.Children()) {
+        if (child->IsActive()) text += ", " + Frame(*child);
+    }
+    return text;
+}
+
+using LayoutTest = WidgetTest;
+
+TEST_F(LayoutTest, Arranges) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Column size="200 200" padding="10" spacing="5"><Node size="50 20"/><Paragraph length="400"/><Node/></Column>)",
+         "200x200, 75 10 50 20, 10 35 180 30, 10 70 180 120"},
+        {R"(<Column anchor="top" width="100" reverse="true"><Node height="10"/><Node height="50" active="false"/>
+            <Node height="20"/><Node size="4" ignoreLayout="true"/></Column>)",
+         "100x30, 0 20 100 10, 0 0 100 20, 48 13 4 4"},
+        {R"(<Row size="300 40"><Node width="60"/><Paragraph flex="1" length="900"/><Paragraph flex="2"/></Row>)",
+         "300x40, 0 0 60 40, 60 0 80 40, 140 0 160 40"},
+        {R"(<Row anchor="top" width="100"><Node size="60 10"/><Paragraph/></Row>)", "100x30, 0 10 60 10, 60 0 40 30"},
+        {R"(<Row size="200 40" align="bottom-right" stretch="false"><Paragraph length="50"/></Row>)",
+         "200x40, 150 30 50 10"},
+        {R"(<Row anchor="center" padding="5"><Paragraph length="500" maxWidth="200"/>
+            <Paragraph length="5" minWidth="20"/></Row>)",
+         "230x40, 5 5 200 30, 205 5 20 30"},
+        {R"(<Grid anchor="top" width="130" cellSize="50 20" spacing="10"><Node repeat="3"/></Grid>)",
+         "130x50, 10 0 50 20, 70 0 50 20, 10 30 50 20"},
+        {R"(<Grid anchor="top" width="110" columns="2" spacing="10"><Node repeat="2"/></Grid>)",
+         "110x50, 0 0 50 50, 60 0 50 50"},
+        {R"(<Grid anchor="left" rows="2"><Node size="30 10" repeat="3"/></Grid>)",
+         "60x20, 0 0 30 10, 0 10 30 10, 30 0 30 10"},
+        {R"(<Flow anchor="top" width="100" spacing="10"><Node size="40 10"/><Node size="50 20"/><Node size="20 10"/></Flow>)",
+         "100x40, 0 5 40 10, 50 0 50 20, 40 30 20 10"},
+        {R"(<Node size="200 100"><AspectFitter aspectRatio="0.5"/><AspectFitter aspectMode="envelope-parent"/>
+            <Paragraph size="50 99" ContentFitter.verticalFit="preferred"/></Node>)",
+         "200x100, 75 0 50 100, 0 -50 200 200, 75 40 50 20"},
+        {R"(<Row size="200 40" align="left"><AspectFitter aspectMode="height-controls-width" aspectRatio="2"/>
+            <Node width="10"/></Row>)",
+         "200x40, 0 0 80 40, 80 0 10 40"},
+        {R"(<Column anchor="top" width="80"><AspectFitter aspectMode="width-controls-height" aspectRatio="2"/></Column>)",
+         "80x40, 0 0 80 40"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        const Node* group = Build(xml);
+        Step();
+        EXPECT_EQ(Arrangement(*group), expected) << xml;
+        const Node* copy = group->Clone(Root());
+        Step();
+        EXPECT_EQ(Arrangement(*copy), expected) << "a copy of " << xml;
+    }
+}
+
+TEST_F(LayoutTest, FollowsChangesThroughNestedGroups) {
+    Node* outer = Build(R"(<Column anchor="top" width="100">
+        <Column name="inner"><Node name="a" height="10"/><Paragraph name="b"/></Column></Column>)");
+    const auto heightAfter = [&](auto change) {
+        change();
+        Step();
+        return outer->Height();
+    };
+    EXPECT_EQ(heightAfter([] {}), 20);
+    EXPECT_EQ(heightAfter([&] { outer->SetWidth(50); }), 30);
+    EXPECT_EQ(heightAfter([&] { Named<Column>("inner").SetSpacing(5); }), 35);
+    EXPECT_EQ(heightAfter([&] { Named("a")->SetSizeDelta({Named("a")->SizeDelta().x, 0}); }), 25);
+    EXPECT_EQ(heightAfter([&] { Named("a")->Add<LayoutElement>()->SetPreferredHeight(40); }), 65);
+    EXPECT_EQ(heightAfter([&] { Named("b")->SetActive(false); }), 40);
+    EXPECT_EQ(heightAfter([&] { Named<LayoutElement>("a").SetIgnoreLayout(true); }), 0);
+    EXPECT_EQ(heightAfter([&] { Named("b")->SetActive(true); }), 20);
+    EXPECT_EQ(heightAfter([&] { Named("b")->Destroy(); }), 0);
+}
+
+TEST_F(LayoutTest, RebuildsHiddenNodesAtOnceAndFollowsALabel) {
+    Node* dialog = Build(R"(<Column anchor="center" width="300" active="false"><Label name="text" literal="Hi"/></Column>)");
+    Layout::Rebuild(*dialog);
+    const float oneLine = dialog->Height();
+    EXPECT_GT(oneLine, 0);
+
+    dialog->SetActive(true);
+    Step();
+    Named<Label>("text").SetText("A text that is far too long to stay on one line of this dialog");
+    Step();
+    EXPECT_GT(dialog->Height(), 1.9f * oneLine);
+}
+
+TEST_F(LayoutTest, LeavesUntouchedSubtreesAlone) {
+    Build(R"(<Column><Column><Paragraph name="still"/></Column><Column><Node name="busy" height="5"/></Column></Column>)");
+    Step();
+    Named<Paragraph>("still").measurings = 0;
+    Named("busy")->SetHeight(50);
+    Step(3);
+    EXPECT_EQ(Named("busy")->Parent()->Height(), 50);
+    EXPECT_EQ(Named<Paragraph>("still").measurings, 0);
+}
+
+} // namespace
+} // namespace velmora
