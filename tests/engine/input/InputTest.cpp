@@ -56,7 +56,8 @@ TEST_F(InputTest, TheTopmostCatcherIsHit) {
 }
 
 TEST_F(InputTest, BubblesAndTellsTapsFromDrags) {
-    Build(R"(<DragListener name="list"><TapListener name="cell" size="400"><Box name="icon"/></TapListener></DragListener>)");
+    Build(
+        R"(<DragListener name="list"><TapListener name="cell" size="400"><Box name="icon"/></TapListener></DragListener>)");
     fingers.Drag(Named("icon"), {5, 5});
     EXPECT_EQ(Heard(), "cell.down cell.up cell.click ");
     fingers.Drag(Named("icon"), {0, 50});

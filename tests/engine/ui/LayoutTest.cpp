@@ -104,7 +104,8 @@ TEST_F(LayoutTest, FollowsChangesThroughNestedGroups) {
 }
 
 TEST_F(LayoutTest, RebuildsHiddenNodesAtOnceAndFollowsALabel) {
-    Node* dialog = Build(R"(<Column anchor="center" width="300" active="false"><Label name="text" literal="Hi"/></Column>)");
+    Node* dialog =
+        Build(R"(<Column anchor="center" width="300" active="false"><Label name="text" literal="Hi"/></Column>)");
     Layout::Rebuild(*dialog);
     const float oneLine = dialog->Height();
     EXPECT_GT(oneLine, 0);
@@ -117,7 +118,8 @@ TEST_F(LayoutTest, RebuildsHiddenNodesAtOnceAndFollowsALabel) {
 }
 
 TEST_F(LayoutTest, LeavesUntouchedSubtreesAlone) {
-    Build(R"(<Column><Column><Paragraph name="still"/></Column><Column><Node name="busy" height="5"/></Column></Column>)");
+    Build(
+        R"(<Column><Column><Paragraph name="still"/></Column><Column><Node name="busy" height="5"/></Column></Column>)");
     Step();
     Named<Paragraph>("still").measurings = 0;
     Named("busy")->SetHeight(50);

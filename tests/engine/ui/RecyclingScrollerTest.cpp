@@ -119,7 +119,9 @@ TEST_F(RecyclingScrollerTest, JumpsToACell) {
 
     bool hasArrived = false;
     scroller->JumpToDataIndex(
-        10, {.scrollerOffset = 0.5f, .cellOffset = 0.5f, .seconds = 0.5f, .onComplete = {&lifetime, [&] { hasArrived = true; }}});
+        10, {.scrollerOffset = 0.5f, .cellOffset = 0.5f, .seconds = 0.5f, .onComplete = {&lifetime, [&] {
+                                                                                             hasArrived = true;
+                                                                                         }}});
     RunFor(0.25);
     EXPECT_NEAR(scroller->NormalizedScrollPosition(), 0.5, 0.1);
     RunFor(0.3);

@@ -35,7 +35,8 @@ TEST_F(ScrollViewTest, FollowsTheFingerThenCoastsToRest) {
 }
 
 TEST_F(ScrollViewTest, EndsAreElasticClampedOrFree) {
-    const std::tuple<std::string, float, float> cases[] = {{"elastic", -86, 0}, {"clamped", 0, 0}, {"free", -200, -200}};
+    const std::tuple<std::string, float, float> cases[] = {
+        {"elastic", -86, 0}, {"clamped", 0, 0}, {"free", -200, -200}};
     for (const auto& [movement, pulled, rested] : cases) {
         ScrollView& view = List("movement='" + movement + "'");
         fingers.Press(view.node);

@@ -31,7 +31,8 @@ public:
     void Move(Vec2 distance, int frames = 10, int finger = 0) {
         const Vec2 from = points.at(finger);
         for (int frame = 1; frame <= frames; ++frame) {
-            Send(PointerEvent::Phase::Move, finger, from + distance * static_cast<float>(frame) / static_cast<float>(frames));
+            Send(PointerEvent::Phase::Move, finger,
+                 from + distance * static_cast<float>(frame) / static_cast<float>(frames));
         }
     }
 

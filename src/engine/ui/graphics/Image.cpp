@@ -21,7 +21,6 @@ void Image::SetSprite(SpritePtr value) {
     sprite = std::move(value);
     SetMeshDirty();
     if (NativeSize() != formerSize) InvalidateLayout(*node);
-    InvalidateLayout(*node);
 }
 
 LayoutSize Image::Measure(Axis axis) {

@@ -11,6 +11,12 @@ float FlexOf(const Node& item) {
     return element && element->IsEnabled() ? element->Flex() : -1;
 }
 
+float LeastLength(const Node& item, Axis axis) {
+    const LayoutElement& element = *item.layout.element;
+    const float min = axis == Axis::Horizontal ? element.MinWidth() : element.MinHeight();
+    return std::max({0.0f, min, item.layout.ownSize[Index(axis)]});
+}
+
 } // namespace
 
 REGISTER_COMPONENT(Row);
@@ -24,10 +30,8 @@ void LineGroup::Arrange(Axis axis, Nodes items) {
     std::vector<LayoutSize> sizes;
     for (Node* item : items) {
         LayoutSize& size = sizes.emplace_back(SizeOf(*item, axis));
-        // What a child with `flex` holds does not count, so that equal weights make equal widths.
-        if (FlexOf(*item) > 0 && axis == Axis::Horizontal) {
-            size.min = size.preferred = std::max({0.0f, item->layout.element->MinWidth(), item->layout.ownSize.x});
-        }
+        // What a child with `flex` holds does not count, so that equal weights make equal sizes.
+        if (FlexOf(*item) > 0) size.min = size.preferred = LeastLength(*item, axis);
     }
     const std::vector<Extent> extents = ArrangeLine(sizes, Room(axis), spacing, AlignShare(axis));
     for (size_t index = 0; index < items.size(); ++index) Place(*items[index], axis, extents[index]);

@@ -51,7 +51,7 @@ std::vector<Extent> ArrangeLine(std::span<const LayoutSize> items, Extent room, 
 }
 
 Extent ArrangeAcross(const LayoutSize& item, Extent room, float align) {
-    const float size = std::max(item.min, item.flexible > 0 ? room.size : std::min(item.preferred, room.size));
+    const float size = item.flexible > 0 ? room.size : std::max(item.min, std::min(item.preferred, room.size));
     return {room.start + (room.size - size) * align, size};
 }
 

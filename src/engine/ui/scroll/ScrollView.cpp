@@ -107,6 +107,7 @@ void ScrollView::OnCreate() {
     if (clips) node->GetOrAdd<Mask>();
     Content();
     if (!scrollBar) return;
+    scrollBar->node->SetDrawsOnTop(true);
     scrollBar->SetDirection(MainAxis() == 0 ? TrackDirection::LeftToRight : TrackDirection::BottomToTop);
     scrollBar->onValueChanged.ConnectBuiltIn(this, [this](float value) { SetNormalized(MainAxis(), value); });
 }
