@@ -73,8 +73,12 @@ private:
             mesh.AddPicture(glyph.texture, glyph.Place({}), Color::White(), false);
         } else if (glyph.run.color) {
             AddField(glyph, {}, {.top = *glyph.run.color, .bottom = *glyph.run.color, .tinted = false});
+        } else if (HasGradient()) {
+            AddField(
+                glyph, {},
+                {.top = GradientAt(glyph.bounds.max.y), .bottom = GradientAt(glyph.bounds.min.y), .tinted = false});
         } else {
-            AddField(glyph, {}, {.top = GradientAt(glyph.bounds.max.y), .bottom = GradientAt(glyph.bounds.min.y)});
+            AddField(glyph, {}, {});
         }
     }
 
@@ -90,12 +94,14 @@ private:
         for (const TextLine& line : layout.Lines()) {
             const Vec2 size{line.width, line.size * kStrikeThickness};
             const Vec2 start{line.left, line.size * kStrikeHeight - line.baseline - size.y / 2};
-            mesh.AddBox(Rect::FromSize(corner + start, size), {.paint = look.gradient.middle});
+            mesh.AddBox(Rect::FromSize(corner + start, size),
+                        {.paint = look.gradient.middle, .tinted = !HasGradient()});
         }
     }
 
+    bool HasGradient() const { return look.gradient != velmora::Paint(); }
+
     Color GradientAt(float height) const {
-        if (look.gradient.start == look.gradient.end) return look.gradient.start;
         const float part = InverseLerp(-GlyphImage::kSpread, layout.Text().capHeight + GlyphImage::kSpread, height);
         return Lerp(look.gradient.end, look.gradient.start, part);
     }

@@ -7,7 +7,7 @@ namespace velmora {
 
 /// How a text is coloured and decorated. Lengths are in units.
 struct TextLook {
-    /// From the top of a capital to the baseline; it takes the graphic's colour like plain text.
+    /// From the top of a capital to the baseline; unless it is all white, it replaces the graphic's colour.
     Paint gradient;
     float outline = 0;
     Color outlineColor = Color::Black();
