@@ -33,10 +33,20 @@ void Application::Run() {
         // A late frame is not made up for by a burst of early ones.
         const double now = platform.clock.Now();
         nextFrame = std::max(nextFrame + 1.0 / Time::FrameCap(), now);
-        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - now));
+        WaitUntil(nextFrame);
         if (engine.IsPaused()) window.WaitForEvents(kSecondsBetweenLooksWhilePaused);
         for (const InputEvent& event : window.PollEvents()) Handle(event);
     }
+}
+
+// The request queue sends its next entry only when an answer is delivered. Delivering between frames too keeps a
+// figure of twenty layers from taking twenty frames.
+void Application::WaitUntil(double moment) {
+    while (!engine.IsPaused() && WebCom::instance->SyncRequestCount() > 0 && platform.clock.Now() < moment) {
+        platform.WaitForActivity(std::chrono::milliseconds(1));
+        platform.Poll();
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(moment - platform.clock.Now()));
 }
 
 void Application::Handle(const InputEvent& event) {

@@ -28,6 +28,7 @@ public:
 private:
     void Handle(WindowEvent::Kind kind);
     void DrawIfChanged();
+    void WaitUntil(double moment);
 
     Platform& platform;
     Window& window;

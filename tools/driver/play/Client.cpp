@@ -230,6 +230,11 @@ void Client::AwaitNetwork() {
     };
     // Requests first, since a route may push socket events.
     awaitIdle();
+    // As in the game, the request queue moves on between frames.
+    for (int queued = WebCom::instance->SyncRequestCount(); queued > 1 && !Engine::Current().IsPaused(); --queued) {
+        platform->Poll();
+        awaitIdle();
+    }
     platform->sockets.Sync();
     awaitIdle();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/text/Translation.h"
 #include "engine/input/HitTest.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
@@ -21,7 +22,7 @@ float AreaOf(const Rect& rect) {
 
 void CheckLabel(Label& label, std::vector<std::string>& blemishes) {
     const Node& node = *label.node;
-    if (label.IsUntranslated()) {
+    if (label.IsUntranslated() || Translation::ShowsMissingTag(label.Text())) {
         blemishes.push_back(fmt::format("untranslated tag \"{}\" in {}", label.Text(), node.Path()));
     } else if (label.Spills()) {
         blemishes.push_back(
