@@ -49,14 +49,14 @@ TEST_F(InputTest, TheTopmostCatcherIsHit) {
         R"(<Box/><Button name="hit" interactable="false"/><Slider interactable="false"/>)",
     };
     for (const std::string children : cases) {
-        Node* screen = Build("<Node>" + children + "</Node>");
+        Node* screen = Create("<Node>" + children + "</Node>");
         EXPECT_EQ(HitAt(kMiddle), screen->Find("hit")) << children;
         screen->DestroyNow();
     }
 }
 
 TEST_F(InputTest, BubblesAndTellsTapsFromDrags) {
-    Build(
+    Create(
         R"(<DragListener name="list"><TapListener name="cell" size="400"><Box name="icon"/></TapListener></DragListener>)");
     fingers.Drag(Named("icon"), {5, 5});
     EXPECT_EQ(Heard(), "cell.down cell.up cell.click ");
@@ -71,7 +71,7 @@ TEST_F(InputTest, BubblesAndTellsTapsFromDrags) {
 }
 
 TEST_F(InputTest, APressThatIsCoveredPausedOrDestroyedIsNoClick) {
-    Build(R"(<Node><TapListener name="a" with="Box"/><Box name="cover" active="false"/></Node>)");
+    Create(R"(<Node><TapListener name="a" with="Box"/><Box name="cover" active="false"/></Node>)");
     const std::function<void()> interruptions[] = {
         [&] { Named("cover")->SetActive(true); },
         [&] { engine.Pause(), engine.Resume(); },
@@ -87,7 +87,7 @@ TEST_F(InputTest, APressThatIsCoveredPausedOrDestroyedIsNoClick) {
 }
 
 TEST_F(InputTest, OnlyOneFingerDragsANode) {
-    Build(R"(<DragListener name="list" with="Box"/>)");
+    Create(R"(<DragListener name="list" with="Box"/>)");
     for (const int finger : {0, 1}) {
         fingers.Press(kMiddle, finger);
         fingers.Move({0, 50}, 2, finger);
@@ -109,7 +109,7 @@ TEST_F(InputTest, ATapWithinOneFrameStillShowsBothPhases) {
 }
 
 TEST_F(InputTest, ControlAndWheelPinchWithoutPressingAnything) {
-    Build(R"(<TapListener with="Box"/>)");
+    Create(R"(<TapListener with="Box"/>)");
     const auto spread = [] { return Distance(Input::Touches().at(0).position, Input::Touches().at(1).position); };
     Input::Feed(WheelEvent{kMiddle, {0, 2}, {.control = true}});
     Step();
@@ -122,7 +122,7 @@ TEST_F(InputTest, ControlAndWheelPinchWithoutPressingAnything) {
 }
 
 TEST_F(InputTest, TheSelectedNodeHasFirstCallOnTheKeyboard) {
-    Build(R"(<TapListener name="field" size="100" with="Box"/>)");
+    Create(R"(<TapListener name="field" size="100" with="Box"/>)");
     fingers.Tap(Named("field"));
     Heard();
     for (const Key key : {Key::Enter, Key::Escape}) Input::Feed(KeyEvent{key, true, false, {}});
@@ -138,7 +138,7 @@ TEST_F(InputTest, TheSelectedNodeHasFirstCallOnTheKeyboard) {
 }
 
 TEST_F(InputTest, ListsWhatAFingerCanReach) {
-    Build(R"(<Node><Button name="covered" size="50"/><Button name="backdrop"/><Button name="card" size="600"/>
+    Create(R"(<Node><Button name="covered" size="50"/><Button name="backdrop"/><Button name="card" size="600"/>
         <Button size="50" interactable="false"/><Button size="50" x="900"/></Node>)");
     std::string names;
     for (const Tappable& tappable : Tappables()) {

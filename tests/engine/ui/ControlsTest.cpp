@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(ControlsTest, AButtonRespondsUnlessItOrAGroupIsNotInteractable) {
-    Build(R"(<Group name="group"><Button name="button" size="100"><Box name="face" size="20"/></Button></Group>)");
+    Create(R"(<Group name="group"><Button name="button" size="100"><Box name="face" size="20"/></Button></Group>)");
     auto& button = Named<Button>("button");
     const auto& face = Named<Graphic>("face");
     std::string heard;
@@ -38,14 +38,14 @@ TEST_F(ControlsTest, AButtonRespondsUnlessItOrAGroupIsNotInteractable) {
 }
 
 TEST_F(ControlsTest, AButtonMayDestroyItself) {
-    const Ref<Node> node = Build(R"(<Button size="100"/>)");
+    const Ref<Node> node = Create(R"(<Button size="100"/>)");
     node->Get<Button>()->onClick.Connect(&listener, [&] { node->DestroyNow(); });
     fingers.Tap(node);
     EXPECT_FALSE(node);
 }
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
-    Build(R"(<Row name="group" with="ToggleGroup"><Toggle name="a" isOn="true"><Node name="whenOn"/></Toggle>
+    Create(R"(<Row name="group" with="ToggleGroup"><Toggle name="a" isOn="true"><Node name="whenOn"/></Toggle>
         <Toggle name="b"/></Row>)");
     std::string heard;
     for (const std::string name : {"a", "b"}) {
@@ -62,7 +62,7 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
 }
 
 TEST_F(ControlsTest, ASliderFollowsFingerAndCode) {
-    Build(R"(<Slider name="slider" size="400 40" maxValue="10" wholeNumbers="true">
+    Create(R"(<Slider name="slider" size="400 40" maxValue="10" wholeNumbers="true">
         <Box name="fill"/><Box name="handle" width="80"/></Slider>)");
     auto& slider = Named<Slider>("slider");
     std::vector<float> values;
@@ -79,7 +79,7 @@ TEST_F(ControlsTest, ASliderFollowsFingerAndCode) {
 }
 
 TEST_F(ControlsTest, ADropdownOpensAboveMasksAndCloses) {
-    Build(R"(<Mask size="400 100"><Dropdown name="menu" style="dropdown" options="One, Two, Three"/></Mask>)");
+    Create(R"(<Mask size="400 100"><Dropdown name="menu" style="dropdown" options="One, Two, Three"/></Mask>)");
     auto& menu = Named<Dropdown>("menu");
     std::vector<int> chosen;
     menu.onValueChanged.Connect(&listener, [&](int index) { chosen.push_back(index); });

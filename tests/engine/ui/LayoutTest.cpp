@@ -75,7 +75,7 @@ TEST_F(LayoutTest, Arranges) {
          "80x40, 0 0 80 40"},
     };
     for (const auto& [xml, expected] : cases) {
-        const Node* group = Build(xml);
+        const Node* group = Create(xml);
         Step();
         EXPECT_EQ(Arrangement(*group), expected) << xml;
         const Node* copy = group->Clone(Root());
@@ -85,7 +85,7 @@ TEST_F(LayoutTest, Arranges) {
 }
 
 TEST_F(LayoutTest, FollowsChangesThroughNestedGroups) {
-    Node* outer = Build(R"(<Column anchor="top" width="100">
+    Node* outer = Create(R"(<Column anchor="top" width="100">
         <Column name="inner"><Node name="a" height="10"/><Paragraph name="b"/></Column></Column>)");
     const auto heightAfter = [&](auto change) {
         change();
@@ -105,7 +105,7 @@ TEST_F(LayoutTest, FollowsChangesThroughNestedGroups) {
 
 TEST_F(LayoutTest, RebuildsHiddenNodesAtOnceAndFollowsALabel) {
     Node* dialog =
-        Build(R"(<Column anchor="center" width="300" active="false"><Label name="text" literal="Hi"/></Column>)");
+        Create(R"(<Column anchor="center" width="300" active="false"><Label name="text" literal="Hi"/></Column>)");
     Layout::Rebuild(*dialog);
     const float oneLine = dialog->Height();
     EXPECT_GT(oneLine, 0);
@@ -118,7 +118,7 @@ TEST_F(LayoutTest, RebuildsHiddenNodesAtOnceAndFollowsALabel) {
 }
 
 TEST_F(LayoutTest, LeavesUntouchedSubtreesAlone) {
-    Build(
+    Create(
         R"(<Column><Column><Paragraph name="still"/></Column><Column><Node name="busy" height="5"/></Column></Column>)");
     Step();
     Named<Paragraph>("still").measurings = 0;

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 class RecyclingScrollerTest : public WidgetTest, public ScrollerDelegate {
 protected:
     void Open(const std::string& direction = "vertical") {
-        scroller = Build("<RecyclingScroller size='300' spacing='10' direction='" + direction + R"('>
+        scroller = Create("<RecyclingScroller size='300' spacing='10' direction='" + direction + R"('>
             <CellView name="row"/><CellView name="title"/></RecyclingScroller>)")
                        ->Get<RecyclingScroller>();
         row = &Named<CellView>("row");

@@ -9,7 +9,7 @@ class ScrollViewTest : public WidgetTest {
 protected:
     /// A view 400 high onto content 1400 high.
     ScrollView& List(const std::string& attributes = "") {
-        return *Build("<ScrollView size='400' " + attributes + R"(>
+        return *Create("<ScrollView size='400' " + attributes + R"(>
             <ScrollBar name="scrollBar" anchor="right-fill" width="20"><Box name="handle"/></ScrollBar>
             <Column><Button name="row{index}" height="100" repeat="14"/></Column></ScrollView>)")
                     ->Get<ScrollView>();
@@ -81,7 +81,7 @@ TEST_F(ScrollViewTest, TakesTheWheelItsBarAndRequestsToShowANode) {
 }
 
 TEST_F(ScrollViewTest, AStripPassesOtherDragsToTheListAroundIt) {
-    Build(R"(<Node><ScrollView name="list" size="400"><Column>
+    Create(R"(<Node><ScrollView name="list" size="400"><Column>
         <ScrollView name="strip" direction="horizontal" height="200"><Row><Box width="900"/></Row></ScrollView>
         <Node height="900"/></Column></ScrollView></Node>)");
     fingers.Drag(Named("strip"), {-100, 20});

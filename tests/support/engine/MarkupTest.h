@@ -22,6 +22,9 @@ protected:
         Templates::Forget();
     }
 
+    /// Puts the game's theme and pictures behind the test's own templates.
+    void UseGameAssets() const { Assets::SetFolders({folder.Path(), Assets::DefaultFolder()}); }
+
     void Write(const std::string& path, const std::string& xml) const {
         std::filesystem::create_directories((folder.Path() / path).parent_path());
         std::ofstream(folder.Path() / (path + ".xml")) << xml;

@@ -1,32 +1,14 @@
 #pragma once
 
-#include <fstream>
-
-#include "engine/Assets.h"
-#include "engine/templates/Templates.h"
-#include "support/base/TemporaryFolder.h"
-#include "support/engine/EngineTest.h"
 #include "support/engine/Fingers.h"
+#include "support/engine/MarkupTest.h"
 
 namespace velmora {
 
 /// A test that writes its screen as markup, with the game's theme, and plays it with fingers.
-class WidgetTest : public EngineTest {
+class WidgetTest : public MarkupTest {
 protected:
-    WidgetTest() { Assets::SetFolders({folder.Path(), Assets::DefaultFolder()}); }
-
-    ~WidgetTest() override {
-        Assets::SetFolders({Assets::DefaultFolder()});
-        Templates::Forget();
-    }
-
-    /// Puts the markup into the scene, without running a frame.
-    Node* Build(const std::string& xml) {
-        static int count = 0;
-        const std::string path = "Test" + std::to_string(++count);
-        std::ofstream(folder.Path() / (path + ".xml")) << xml;
-        return &*Ref(Templates::Create(path, Root()));
-    }
+    WidgetTest() { UseGameAssets(); }
 
     /// These throw when there is none.
     Node* Named(std::string_view name) const { return &*Ref(Root()->Find(name)); }
@@ -36,9 +18,6 @@ protected:
     }
 
     Fingers fingers{[this] { Step(); }};
-
-private:
-    TemporaryFolder folder;
 };
 
 } // namespace velmora
