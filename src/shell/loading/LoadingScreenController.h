@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Slider.h"
+
+namespace velmora {
+
+/// The sign-in's loading screen ("Prefabs/Global/LoadingScreen"), which loads the next scene while answers come in.
+class LoadingScreenController : public Component {
+public:
+    /// With an empty bar and no information.
+    void Show();
+    void Hide();
+    /// From 0 to 1.
+    void SetProgressValue(float value);
+    void SetLoadingInfo(const std::string& text);
+
+    /// Loads the scene, and shows it once `OnRequestDone` has been called that many times.
+    void TransitionToScene(const std::string& sceneName, int requestsToWait);
+    void OnRequestDone() { ++requestsDone; }
+
+    int totalRequests = 0;
+    int requestsDone = 0;
+    PIECE(Label, txtInfo);
+
+private:
+    Routine Load(std::string sceneName);
+
+    PIECE(Label, loadedAmount);
+    PIECE(Slider, loadingSlider);
+    RoutineHandle loading;
+};
+
+} // namespace velmora
