@@ -41,6 +41,7 @@ function createApp() {
         .post('/graphql', express.json(), (request, response) => serveRoute(request, response, 'graphql'))
         .get('/assets/*path', serveAsset)
         .get('/maintenance/index.html', (request, response) => response.send('<h1>Back soon</h1>'))
+        .get('/store', (request, response) => response.redirect('/pages/store'))
         .get('/pages/:name', (request, response) => response.type('text').send(`The ${request.params.name} page.`))
         .post('/control/:name', express.json({ limit: '10mb' }), control);
 }

@@ -41,6 +41,8 @@ ManualClock ClockAt(double secondsIntoScript) {
 }
 
 std::unique_ptr<Window> OpenWindow(Vec2 size) {
+    // The software renderer's threads cost more to start than a few pictures cost to draw.
+    setenv("LP_NUM_THREADS", "0", false);
     return OpenDesktopWindow(
         {.width = static_cast<int>(size.x), .height = static_cast<int>(size.y), .isOffscreen = true});
 }
@@ -48,12 +50,7 @@ std::unique_ptr<Window> OpenWindow(Vec2 size) {
 std::unique_ptr<Platform> MakePlatform(Clock& clock, const Run& run) {
     Settings settings = Settings::ForSandbox(run.sandbox.Origin());
     settings.deviceFolder = run.deviceFolder;
-    auto platform = MakeDesktopPlatform(clock, settings, {.isIsolated = true});
-    if (run.handover.isNewPlayer) {
-        SeedDevice(*platform, run.sandbox.Control("device"));
-        if (!run.options.lang.empty()) platform->preferences.SetString("lang", run.options.lang);
-    }
-    return platform;
+    return MakeDesktopPlatform(clock, settings, {.isIsolated = true});
 }
 
 size_t ResidentMegabytes() {
@@ -88,6 +85,10 @@ void Client::Listen() {
 
 void Client::Launch() {
     const bool isNewPlayer = std::exchange(run.handover.isNewPlayer, false);
+    if (isNewPlayer) {
+        SeedDevice(*platform, run.sandbox.Control("device"));
+        if (!run.options.lang.empty()) platform->preferences.SetString("lang", run.options.lang);
+    }
     if (!run.options.open.empty() || !Scenes::Exists(Application::kFirstScene)) {
         StartWithoutSigningIn();
     } else {
@@ -95,7 +96,6 @@ void Client::Launch() {
         Step();
         if (isNewPlayer && run.sandbox.Control("player")["account"].HasValue()) AwaitHome();
     }
-    run.handover.isFirstStart = false;
 }
 
 void Client::StartWithoutSigningIn() {
@@ -106,7 +106,7 @@ void Client::StartWithoutSigningIn() {
 }
 
 void Client::AwaitHome() {
-    if (run.handover.isFirstStart && Scenes::Exists("Home")) return AwaitScene("Home", kSignInSeconds);
+    if (!run.handover.hasPreset && Scenes::Exists("Home")) return AwaitScene("Home", kSignInSeconds);
     // A preset may well be there to show why she does not get home.
     const double deadline = Now() + kSignInSeconds;
     while (Now() < deadline && (Scenes::Current().ActiveName() != "Home" || Sight::Blocker())) Step();

@@ -88,9 +88,11 @@ const Interpreter::Verb Interpreter::kVerbs[] = {
 Outcome Interpreter::Execute(std::string_view place, std::string_view line) {
     std::string heading = fmt::format("{}: while starting", place);
     try {
-        if (!std::exchange(isLaunched, true)) client.Launch();
+        const Command command(line);
+        // Presets at the head of a script need no sign-in before them.
+        if (command.Name() != "given" && !std::exchange(isLaunched, true)) client.Launch();
         heading = fmt::format("{}: {}", place, line);
-        Perform(Command(line));
+        Perform(command);
         client.journal.Check();
         return outcome;
     } catch (const std::exception& error) {
@@ -232,7 +234,8 @@ void Interpreter::Given(const Command& command) {
         run.sandbox.Control("preset", {{"name", command.Text(index)}});
     }
     run.handover.isNewPlayer = true;
-    outcome = Outcome::Restart;
+    run.handover.hasPreset = true;
+    if (isLaunched) outcome = Outcome::Restart;
 }
 
 void Interpreter::Open(const Command& command) {

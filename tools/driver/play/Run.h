@@ -16,7 +16,7 @@ struct Handover {
     int firstUnchecked = 0;
     /// The next start sets the device up for the sandbox's player and waits for her to be signed in.
     bool isNewPlayer = true;
-    bool isFirstStart = true;
+    bool hasPreset = false;
 };
 
 /// What lasts for a whole script, through every restart of the client.
