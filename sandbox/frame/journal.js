@@ -1,20 +1,31 @@
-const limit = 5000;
+const LIMIT = 5000;
 
-let entries = [];
+let listed = [];
+let unlisted = [];
 let count = 0;
+
+/** Parallel requests arrive in any order; the client's own numbers tell in which it sent them. Sockets come last. */
+const placeOf = (entry) => Number(entry.headers?.['x-request-id'] ?? Number.MAX_SAFE_INTEGER);
 
 /** What the sandbox has received: requests, pictures and socket events, numbered from 0. */
 export const journal = {
-    /** Notes an entry, to which the caller adds its outcome, and a "problem" if it should fail a journey. */
-    add(details) {
-        const entry = { index: count++, ...details };
-        entries.push(entry);
-        if (entries.length > limit) entries.shift();
+    /** Notes an entry, to which the caller adds its outcome. */
+    add(entry) {
+        unlisted.push(entry);
+        if (unlisted.length > LIMIT) unlisted.shift();
         return entry;
     },
 
-    since: (index) => entries.filter((entry) => entry.index >= index),
-    clear: () => (entries = []),
+    since(index) {
+        for (const entry of unlisted.sort((a, b) => placeOf(a) - placeOf(b))) entry.index = count++;
+        listed = [...listed, ...unlisted.splice(0)].slice(-LIMIT);
+        return listed.filter((entry) => entry.index >= index);
+    },
+
+    clear() {
+        listed = [];
+        unlisted = [];
+    },
 };
 
 /** Marks an entry as something that is wrong in the client or the sandbox, rather than in the play. */

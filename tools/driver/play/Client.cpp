@@ -17,6 +17,8 @@
 #include "play/DeviceSeed.h"
 #include "screen/Sight.h"
 #include "script/Failure.h"
+#include "ui_kit/panels/PanelController.h"
+#include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
 namespace {
@@ -51,6 +53,15 @@ std::unique_ptr<Platform> MakePlatform(Clock& clock, const Run& run) {
     Settings settings = Settings::ForSandbox(run.sandbox.Origin());
     settings.deviceFolder = run.deviceFolder;
     return MakeDesktopPlatform(clock, settings, {.isIsolated = true});
+}
+
+/// Panels and dialogs stay invisible until whoever made them says otherwise.
+void Reveal(const Node& root) {
+    if (auto* panel = root.Get<PanelController>()) {
+        Guarded("opening a panel", [&] { panel->Open(); });
+    } else if (auto* popup = root.Get<PopupController>()) {
+        popup->Show();
+    }
 }
 
 size_t ResidentMegabytes() {
@@ -118,6 +129,7 @@ void Client::Open(const std::string& name) {
     if (!Scenes::Exists(name)) {
         Node* panels = Ports::shell->PanelContainer();
         openedTemplate = Templates::Create(name, panels ? panels : Scenes::Current().Root());
+        if (openedTemplate) Reveal(*openedTemplate);
     } else if (Ports::shell.IsBound()) {
         Ports::shell->TransitionToNextScene(name, false);
     } else {
@@ -133,6 +145,7 @@ void Client::Quit() {
     SyncWithSandbox();
     application.Quit();
     AwaitNetwork();
+    journal.Check();
     CheckErrors();
 }
 

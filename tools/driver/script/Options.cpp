@@ -28,6 +28,7 @@ std::vector<std::string> Options::Read(const std::vector<std::string>& words) {
         }
         if (++word == words.end()) throw Failure("{} needs a value", name);
         if (name == "--player") {
+            if (*word != "fresh" && *word != "veteran") throw Failure("--player is fresh or veteran");
             player = *word;
         } else if (name == "--size") {
             size = ReadPair(*word, "x");
