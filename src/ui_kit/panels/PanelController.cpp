@@ -15,6 +15,8 @@ void PanelController::Open() {
     SetActive(true);
     if (backgroundAlphaTween) backgroundAlphaTween->Replay(true, 0);
     if (contentAlphaTween) contentAlphaTween->Replay(true, delayBetweenBackgroundAndContent);
+    if (contentScaleTween) contentScaleTween->Replay(true, delayBetweenBackgroundAndContent);
+    if (btnClose && closesByButton) btnClose->onClick.Connect(this, &PanelController::Close);
     onShow();
     Ports::sound->PlayPopupOpen();
 }

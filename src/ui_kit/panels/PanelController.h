@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/Button.h"
 #include "ui_kit/animators/Betweens.h"
 
 namespace velmora {
@@ -19,7 +20,11 @@ public:
 
     OPTIONAL_PIECE(BetweenAlpha, backgroundAlphaTween);
     OPTIONAL_PIECE(BetweenAlpha, contentAlphaTween);
-    PROPERTY(float, delayBetweenBackgroundAndContent, 0.1f);
+    OPTIONAL_PIECE(BetweenScale, contentScaleTween);
+    /// Calls `Close`. A panel whose button does something else first says `closesByButton="false"`.
+    OPTIONAL_PIECE(Button, btnClose);
+    PROPERTY(bool, closesByButton, true);
+    PROPERTY(float, delayBetweenBackgroundAndContent, 0.06f);
 
 private:
     void FinishHide();

@@ -11,6 +11,9 @@ REGISTER_COMPONENT(PopupController);
 
 void PopupController::OnCreate() {
     shaderAlphaTween->OnFinish.ConnectBuiltIn(this, &PopupController::FinishHide);
+    if (btnClose && onClose != Closing::None) {
+        btnClose->onClick.Connect(this, [this] { onClose == Closing::Hide ? Hide() : HideAndDestroy(); });
+    }
     if (autoHide) ToggleVisibility(false);
 }
 

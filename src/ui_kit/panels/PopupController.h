@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/Button.h"
 #include "ui_kit/animators/Betweens.h"
 
 namespace velmora {
@@ -8,6 +9,8 @@ namespace velmora {
 /// A dialog that is hidden, or on its way out, takes no taps.
 class PopupController : public Component {
 public:
+    enum class Closing { None, Hide, Destroy };
+
     void Show();
     /// Fades out, deactivates the node and calls `onHidden`. A second hide meanwhile does all that at once.
     void Hide(Action onHidden = {});
@@ -30,6 +33,9 @@ public:
     PROPERTY(float, showDelay, 0.2f);
     /// Starts invisible, so that it can lie in a scene and wait for `Show`.
     PROPERTY(bool, autoHide, true);
+    /// What `btnClose` does without the help of a controller.
+    PROPERTY(Closing, onClose, Closing::None);
+    OPTIONAL_PIECE(Button, btnClose);
 
 private:
     void OnCreate() override;
