@@ -15,6 +15,7 @@ struct EventsState {
     void PopulateEventsNotification(const Json& list);
 
     std::map<std::string, EventNotificationData> EventsNotificationsDictionary;
+    float endOfEventSinceAppStartTime = 0; ///< When the box event ends, in real seconds since start.
 };
 
 inline EventsState EventsData;

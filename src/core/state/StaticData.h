@@ -99,6 +99,7 @@ struct NavigationState : NavigationLoginState {
     // What the home screen does, once, when it starts.
     std::string NotificationClicksAction;
     std::string specialOfferIdToOpenOnHome;
+    Json LoginLoadedPlayerData; ///< The profile answer that the sign-in fetched ahead.
 
     // What one scene hands to the next.
     StreetType streetType = StreetType::Clubs;
