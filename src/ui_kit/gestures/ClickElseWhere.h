@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+/// Reports a press anywhere outside its node, whoever takes it; never during a tutorial.
+class ClickElseWhere : public Component {
+public:
+    Signal<> onClickElseWhere;
+
+private:
+    void OnDisable() override { clickCoords.reset(); }
+    void OnFrame() override;
+
+    std::optional<Vec2> clickCoords;
+};
+
+} // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LineGroup.h"
+
+namespace velmora {
+
+/// The guide's speech bubble: one of the tutorial's two, or the one that the shell shows on its own.
+class TutorialTooltip : public Component {
+public:
+    // In the tutorial, where the template's clips move it.
+    void ShowTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton = false,
+                     const std::string& buttonText = {}, Action onClickAction = {});
+    void UpdateTooltipText(const std::string& newDescription);
+    void ToggleTooltip();
+    void OnOkButtonClick() { onOkButtonClick(); }
+
+    // On its own, where the guide stays and the bubble grows and shrinks beside her.
+    void Populate(const std::string& text);
+    void Show();
+    void Hide();
+    /// Does nothing while the bubble moves.
+    void Toggle();
+
+    bool isOpened = false;
+    PIECE(Node, rectContainer);
+    PIECE(Graphic, imgGuide);
+    PIECE(Label, txtTooltip);
+    OPTIONAL_PIECE(Button, goOkBtn);
+
+private:
+    void OnCreate() override;
+
+    void Animate(Routine routine);
+    Routine Reveal(bool isShowing);
+    Routine HideUpdateShow(std::string text);
+    void Pose(float bubble, float text);
+
+    PIECE(Node, imgBackground);
+    PIECE(Column, vertGroupTooltip);
+    PIECE(Animator, animator);
+    OPTIONAL_PIECE(Label, txtOkBtn);
+    /// A tap on the guide toggles her bubble.
+    OPTIONAL_PIECE(Button, btnGuide);
+    PROPERTY(float, bottomPadding, 47);
+    PROPERTY(float, bottomPaddingWithButton, 67);
+
+    Action onOkButtonClick;
+    RoutineHandle animationRoutine;
+};
+
+} // namespace velmora

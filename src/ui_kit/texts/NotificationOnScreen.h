@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/Label.h"
+#include "ui_kit/animators/Betweens.h"
+
+namespace velmora {
+
+/// A short message that rises over the screen and fades: "Kit/NotificationOnScreen".
+class NotificationOnScreen : public Component {
+public:
+    /// Keeps the line breaks of the message's markup and drops the rest.
+    void ShowNotification(const std::string& message, std::optional<Color> colorText = {},
+                          std::optional<Color> colorOutline = {});
+
+private:
+    PIECE(Label, notificationText);
+    PIECE(BetweenAlpha, notificationAlpha);
+    PIECE(BetweenPosition, notificationPositionTrans);
+    PROPERTY(Color, defaultTextColor, Color::FromBytes(224, 88, 229));
+    PROPERTY(Color, defaultOutlineColor, {});
+};
+
+} // namespace velmora
