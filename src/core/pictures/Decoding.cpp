@@ -17,7 +17,13 @@ FrameList DecodeDownloadedImages(std::string_view data) {
 }
 
 FrameList BlankPicture() {
-    return {{Sprite::Create(Bitmap(1, 1))}};
+    FrameList frames{{Sprite::Create(Bitmap(1, 1))}};
+    frames.front().isStandIn = true;
+    return frames;
+}
+
+bool IsBlank(const FrameList& frames) {
+    return frames.empty() || frames.front().isStandIn;
 }
 
 } // namespace velmora

@@ -15,5 +15,7 @@ FrameList DecodeDownloadedImages(std::string_view data);
 
 /// One transparent pixel, which stands in for a picture that failed.
 FrameList BlankPicture();
+/// Whether it is that stand-in, or has no frames at all.
+bool IsBlank(const FrameList& frames);
 
 } // namespace velmora

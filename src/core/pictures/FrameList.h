@@ -11,6 +11,7 @@ namespace velmora {
 struct Frame {
     SpritePtr sprite;
     int endTime = 0;
+    bool isStandIn = false; ///< For a picture that failed.
 };
 
 /// A downloaded picture. A still one has one frame; one that could not be decoded may have none.

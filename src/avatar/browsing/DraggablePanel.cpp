@@ -1,0 +1,87 @@
+#include "avatar/browsing/DraggablePanel.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/state/TutorialData.h"
+#include "engine/scene/Scenes.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(DraggablePanel);
+
+void DraggablePanel::OnCreate() {
+    btnHandle->onClick.Connect(this, [this] { OnHandleClick ? OnHandleClick() : SwitchPanel(); });
+    for (const Ref<Button>& button : btnClosePanel) button->onClick.Connect(this, &DraggablePanel::OnClosePanel);
+    draggableBetweenTransform->OnFinish.Connect(this, &DraggablePanel::OnSlideFinished);
+}
+
+void DraggablePanel::SwitchPanel() {
+    if (isGridOpened) return;
+    isGridOpened = true;
+    goContainerDraggablePanel->SetActive(true);
+    draggableBetweenTransform->Replay();
+}
+
+void DraggablePanel::OnClosePanel() {
+    if (!IsFullyOpen()) return;
+    betweenAlphaHeader->PlayReverse();
+    draggableBetweenTransform->Replay(false);
+}
+
+void DraggablePanel::OnSlideFinished() {
+    draggableBetweenTransform->Active ? CategoriesPanelOnEnd() : CategoriesPanelOnStart();
+}
+
+void DraggablePanel::OpenItemsPanel() {
+    if (IsFullyOpen() && goDraggablePanel->IsActiveInTree()) CategoriesPanelOnEnd();
+}
+
+void DraggablePanel::CategoriesPanelOnEnd() {
+    if (isCategoryPanelOn) return ShowCategoriesContainer();
+    if (isItemsPanelOn) return ShowItemsContainer();
+    betweenAlphaHeader->PlayForward();
+}
+
+void DraggablePanel::CategoriesPanelOnStart() {
+    goCategories->SetActive(false);
+    goItems->SetActive(false);
+    goContainerDraggablePanel->SetActive(false);
+    betweenAlphaHeader->SnapTo(false);
+    OnClickClosePanel();
+    isGridOpened = false;
+    if (std::exchange(isPanelHidden, false)) goDraggablePanel->SetActive(false);
+}
+
+void DraggablePanel::ShowCategoriesContainer() {
+    ShowContainer(*goCategories, OnOpenCategoriesContainer);
+}
+
+void DraggablePanel::ShowItemsContainer() {
+    ShowContainer(*goItems, OnOpenItemsContainer);
+    if (!IsFullyOpen()) return;
+    const std::string& scene = Scenes::Current().ActiveName();
+    if (scene == "Wardrobe") AnalyticsManager::LogGenericEvent("Wardrobe_ExpandCategory");
+    if (scene == "MallStore") AnalyticsManager::LogGenericEvent("Mall_ExpandCategory");
+}
+
+void DraggablePanel::ShowContainer(Node& container, const Action& onOpen) {
+    for (Node* each : {goCategories.Get(), goItems.Get()}) each->SetActive(each == &container);
+    onOpen();
+    betweenAlphaContainerScroller->Replay();
+    if (IsFullyOpen()) betweenAlphaHeader->PlayForward();
+}
+
+void DraggablePanel::ShowPanel() {
+    if (TutorialData.IsUnlocked("ArchiveAndFavorites") && TutorialData.isWardrobeFavoritesArchiveIntroCompleted)
+        goDraggablePanel->SetActive(true);
+}
+
+void DraggablePanel::HidePanel() {
+    isPanelHidden = isGridOpened;
+    if (!isGridOpened) return goDraggablePanel->SetActive(false);
+
+    // One that is still opening turns back, rather than freezing halfway.
+    betweenAlphaHeader->PlayReverse();
+    draggableBetweenTransform->Factor > 0 ? draggableBetweenTransform->PlayReverse() : CategoriesPanelOnStart();
+}
+
+} // namespace velmora
