@@ -1,0 +1,79 @@
+import { paletteColor } from '../figures/drawing/palettes.js';
+import { join, placed, svgDocument, transformed } from '../figures/drawing/svg.js';
+import { ROOM } from './backgrounds.js';
+import { furnitureNamed, TYPE } from './catalogue.js';
+
+export { findFurniture, FURNITURE, furnitureNamed, TYPE } from './catalogue.js';
+export { ROOM };
+
+/** The room below a piece's origin, for its shadow. */
+export const FOOT = 14;
+const THUMBNAIL = 256;
+
+/** Without a colour, the path holds "$color" for the client to fill in. */
+export const furniturePath = (item, color = '$color') =>
+    `img/apartment/items/${item.id}-c${color}.${item.isBackground ? 'jpg' : 'png'}`;
+
+export const furnitureThumbPath = (item, color = item.colors[0]) => `img/thumbs/furniture/${item.id}-c${color}.png`;
+
+/** The markup of an item from the top left corner of its picture, in room units. */
+function drawItem(item, color) {
+    const markup = join(item.draw(paletteColor('clothes', color)));
+    const [width, height] = item.size;
+    return item.isBackground ? markup : placed([width / 2, height - (item.type === TYPE.windows ? 0 : FOOT)], {}, markup);
+}
+
+export const furnitureSvg = (item, color) => svgDocument([0, 0, ...item.size], 1 / item.scale, drawItem(item, color));
+
+export function furnitureThumbSvg(item, color) {
+    const [width, height] = item.size;
+    const side = item.isBackground ? Math.min(height, ROOM.floorTop) : Math.max(width, height);
+    const corner = item.isBackground ? [800 - side / 2, 0] : [(width - side) / 2, (height - side) / 2];
+    const glass = item.type === TYPE.windows && `<rect width="${width}" height="${height}" fill="#c9dcf2"/>`;
+    return svgDocument([...corner, side, side], THUMBNAIL / side, glass, drawItem(item, color));
+}
+
+const plain = (name) => ({ item: furnitureNamed(name), color: furnitureNamed(name).colors[0] });
+
+/** What a room has until its owner chooses otherwise. */
+export const DEFAULTS = { floor: plain('Oak Boards'), wallpaper: plain('Smooth Plaster'), view: plain('City at Dusk') };
+
+/** Turns and mirrors a picture about its middle, as the client does. */
+function arranged({ x, y, scale, rotation = 0, flipped = 0 }, [width, height], markup) {
+    return transformed(
+        `translate(${x + (width * scale) / 2} ${y + (height * scale) / 2}) rotate(${rotation}) ` +
+            `scale(${flipped ? -scale : scale} ${scale}) translate(${-width / 2} ${-height / 2})`,
+        markup,
+    );
+}
+
+function drawPlacement(placement, view) {
+    const { item, color, picture } = placement;
+    if (picture) return arranged(placement, picture.size, picture.markup);
+    const size = item.size.map((side) => side / item.scale);
+    const piece = arranged(placement, size, transformed(`scale(${1 / item.scale})`, drawItem(item, color)));
+    if (item.type !== TYPE.windows) return piece;
+    const [x, y, width, height] = [placement.x, placement.y, ...size.map((side) => side * placement.scale)];
+    const box = `x="${x}" y="${y}" width="${width}" height="${height}" viewBox="${x} ${y} ${width} ${height}"`;
+    return `<svg ${box}>${drawItem(view.item, view.color)}</svg>${piece}`;
+}
+
+/**
+ * A furnished room. A placement is `{ item, color, x, y, scale, rotation, flipped }`, listed from back to front; a
+ * person has `picture: { size, markup }` in place of an item. A room that is `outdoors` has its view for a wall.
+ */
+export function roomSvg({ placements, view = DEFAULTS.view, outdoors = false }, pixelsPerUnit = 1.5) {
+    const chosen = (type) => placements.find(({ item }) => item?.type === type);
+    const back = outdoors ? view : (chosen(TYPE.wallpapers) ?? DEFAULTS.wallpaper);
+    const floor = chosen(TYPE.floors) ?? DEFAULTS.floor;
+    const floorBox = `y="${ROOM.floorTop}" width="${ROOM.width}" height="${ROOM.height - ROOM.floorTop}"`;
+    const isWindow = ({ item }) => item?.type === TYPE.windows;
+    const pieces = placements.filter(({ item }) => !item?.isBackground).sort((a, b) => isWindow(b) - isWindow(a));
+    return svgDocument(
+        [0, 0, ROOM.width, ROOM.height],
+        pixelsPerUnit,
+        drawItem(back.item, back.color),
+        `<svg ${floorBox}>${drawItem(floor.item, floor.color)}</svg>`,
+        pieces.map((placement) => drawPlacement(placement, view)),
+    );
+}

@@ -1,0 +1,20 @@
+// `player.furniture` lists her pieces, `{ id, itemId, color, seen }`. She may own several of one item.
+
+import { DIAMONDS, DOLLARS } from '#sandbox';
+
+const FIRST_PIECE_ID = 5001;
+
+/** What a store asks for an item: larger pieces cost more, and every third design costs diamonds. */
+export function furniturePrice({ num, size: [width, height], isBackground }) {
+    const dollars = isBackground ? 400 + 200 * num : 100 + 50 * Math.round((width * height) / 3000);
+    return num % 3 ? { amount: dollars, currency: DOLLARS } : { amount: Math.round(dollars / 50), currency: DIAMONDS };
+}
+
+/** Gives her one more piece of an item, and returns it. */
+export function giveFurniture(player, item, color = item.colors[0]) {
+    const piece = { id: FIRST_PIECE_ID + player.furniture.length, itemId: item.id, color, seen: false };
+    player.furniture.push(piece);
+    return piece;
+}
+
+export const piecesOf = (player, item) => player.furniture.filter(({ itemId }) => itemId === item.id);
