@@ -1,0 +1,23 @@
+#include "ui_kit/thumbs/PictureView.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(PictureView);
+
+void PictureView::Load(const std::string& uri, Action onShown) {
+    if (!uri.empty() && uri == address && !Frames().empty()) return onShown();
+    address = uri;
+    goPictureLoading->SetActive(!uri.empty());
+    imageHandler->Load(uri, {this, [this, onShown] {
+                                 goPictureLoading->SetActive(false);
+                                 pictureFade->Replay();
+                                 onShown();
+                             }});
+}
+
+void PictureView::Show(FrameList frames) {
+    Clear();
+    imageHandler->PopulateSprites(std::move(frames));
+}
+
+} // namespace velmora
