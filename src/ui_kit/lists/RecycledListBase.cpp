@@ -35,7 +35,7 @@ void RecycledListBase::ShowState() {
 
 CellView* RecycledListBase::GetCellView(RecyclingScroller&, int dataIndex, int) {
     CellView* cell = scroller->GetCellView(cellTemplate.Get());
-    for (int index = dataIndex * columns; Component* view : findViews(*cell->node)) {
+    for (int index = dataIndex * columns; Component * view : findViews(*cell->node)) {
         // The last row may be short, and records may have gone since the last reload.
         const bool hasRecord = index < Count();
         if (view->node != cell->node) view->SetActive(hasRecord);

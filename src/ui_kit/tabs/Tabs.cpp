@@ -42,7 +42,7 @@ void Tabs::RebuildTabs() {
     std::erase_if(children, [](const Node* child) { return !LayoutGroup::TakesPart(*child); });
     if (std::ranges::equal(tabs, children, {}, &Ref<Node>::Get)) return;
     tabs.assign(children.begin(), children.end());
-    for (int index = 0; Node* tab : children) MakeTappable(*tab, index++);
+    for (int index = 0; Node * tab : children) MakeTappable(*tab, index++);
 }
 
 void Tabs::MakeTappable(Node& tab, int index) {
