@@ -7,7 +7,7 @@
 #include "core/ports/ShellPort.h"
 #include "core/state/records/Places.h"
 #include "core/state/records/Price.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "shell/panels/Receiver.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include "core/ports/SoundPort.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/graphics/ParticleSystem.h"
 
 namespace velmora {

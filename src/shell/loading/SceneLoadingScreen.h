@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/graphics/ParticleSystem.h"
 
 namespace velmora {
