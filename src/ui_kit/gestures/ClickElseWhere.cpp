@@ -1,0 +1,19 @@
+#include "ui_kit/gestures/ClickElseWhere.h"
+
+#include "core/ports/TutorialPort.h"
+#include "engine/input/Input.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(ClickElseWhere);
+
+void ClickElseWhere::OnFrame() {
+    if (Input::PointerDown()) clickCoords = Input::PointerPosition();
+    if (!clickCoords) return;
+    const bool isInside = node->LocalRect().Contains(node->ScreenToLocal(*clickCoords));
+    if (!isInside && Ports::tutorial->IsActive()) return;
+    clickCoords.reset();
+    if (!isInside) onClickElseWhere();
+}
+
+} // namespace velmora
