@@ -14,6 +14,8 @@ public:
     SpritePtr Get(int spriteIndex) const;
 
 private:
+    const std::vector<std::string>& Names() const;
+
     PROPERTY(std::string, sheet, "");
 };
 

@@ -1,0 +1,28 @@
+#include "ui_kit/indicators/AnimateCategoryLoading.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(AnimateCategoryLoading);
+
+void AnimateCategoryLoading::StartLoading() {
+    if (!loading.IsRunning()) loading = StartRoutine(Load());
+}
+
+void AnimateCategoryLoading::StopLoading() {
+    loading.Stop();
+    loadingImage->SetFillAmount(0);
+    loadingImage->node->SetScale(1);
+}
+
+Routine AnimateCategoryLoading::Load() {
+    for (float step = fillStep;;) {
+        loadingImage->SetFillAmount(loadingImage->FillAmount() + step);
+        if (const float fill = loadingImage->FillAmount(); fill <= 0 || fill >= 1) {
+            loadingImage->node->SetScale({loadingImage->node->Scale().x == 1 ? -1.0f : 1.0f, 1});
+            step = -step;
+        }
+        co_await NextFrame();
+    }
+}
+
+} // namespace velmora
