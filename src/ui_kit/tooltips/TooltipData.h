@@ -5,7 +5,7 @@
 
 #include "core/pictures/FrameList.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "ui_kit/thumbnails/EventItemThumbData.h"
+#include "ui_kit/thumbs/EventItemThumbData.h"
 #include "ui_kit/tooltips/TooltipPlacement.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include "core/state/records/Resource.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "ui_kit/thumbnails/EventItemThumbData.h"
+#include "ui_kit/thumbs/EventItemThumbData.h"
 #include "ui_kit/tooltips/TooltipPlacement.h"
 
 namespace velmora {
