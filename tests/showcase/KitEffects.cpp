@@ -21,9 +21,10 @@ class KitEffects : public Component {
         btnNotify->onClick.Connect(this, [this] { notification->ShowNotification(Translate("showcase_saved")); });
         btnBubble->onClick.Connect(this, &KitEffects::ShowBubble);
         btnPopup->onClick.Connect(this, &KitEffects::ShowPopup);
-        for (int type = 0; PinScript* each : pin) each->ShowPin(static_cast<PinType>(type++));
+        for (int type = 0; PinScript * each : pin) each->ShowPin(static_cast<PinType>(type++));
         online->Set(true);
-        guildLogo->Show({.type = "back", .num = "2", .color = "3"}, {.type = "front", .num = "4", .color = "1", .top = 30, .left = 32});
+        guildLogo->Show({.type = "back", .num = "2", .color = "3"},
+                        {.type = "front", .num = "4", .color = "1", .top = 30, .left = 32});
     }
 
     void Earn() {

@@ -17,7 +17,8 @@ class KitGestures : public Component {
         list->onIndexChange.Connect(this, [this] { Say(Format("Place {0}", list->Index() + 1)); });
         drawer->onStart.Connect(this, [this] { Say("Drawer shut"); });
         drawer->onEnd.Connect(this, [this] { Say("Drawer open"); });
-        range->OnValueChanged.Connect(this, [this](float min, float max) { Say(Format("Levels {0} to {1}", min, max)); });
+        range->OnValueChanged.Connect(this,
+                                      [this](float min, float max) { Say(Format("Levels {0} to {1}", min, max)); });
         switcher->onOptionClick.Connect(this, [this](Node* option) {
             switcher->OnSelectButton(option);
             Say(switcher->mainButton->node->name);

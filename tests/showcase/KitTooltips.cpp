@@ -13,7 +13,11 @@ class KitTooltips : public Component {
         Offer(btnRightEdge, {.description = text, .direction = TooltipDirection::Bottom, .offset = {0, 24}});
         Offer(btnSide, {.description = heading, .direction = TooltipDirection::Right, .offset = {20, 0}});
 
-        TooltipViewData full{.heading = heading, .description = text, .childAlignment = ChildAlignment::Center, .descriptionAlignment = TextAlign::Center, .showPopularityIcons = true};
+        TooltipViewData full{.heading = heading,
+                             .description = text,
+                             .childAlignment = ChildAlignment::Center,
+                             .descriptionAlignment = TextAlign::Center,
+                             .showPopularityIcons = true};
         full.SetTooltipPriceData("45", Resource::Diamonds);
         full.SetTooltipFashionSeasonRewardData(heading, "20", ChestRewardType::EnergyFill, "2");
         full.SetCarBoostersData("style", 5, "beauty", 10);

@@ -58,7 +58,8 @@ void MinMaxSlider::OnChangeMaxSlider(float value) {
 }
 
 void MinMaxSlider::Announce() {
-    fillRect->SetAnchors({sliderMin->NormalizedValue(), fillRect->AnchorMin().y}, {sliderMax->NormalizedValue(), fillRect->AnchorMax().y});
+    fillRect->SetAnchors({sliderMin->NormalizedValue(), fillRect->AnchorMin().y},
+                         {sliderMax->NormalizedValue(), fillRect->AnchorMax().y});
     // Where the handles meet, the one that has room to move away is on top.
     sliderMin->node->SetDrawsOnTop(sliderMin->NormalizedValue() > 0.5f);
     OnValueChanged(MinValue(), MaxValue());

@@ -33,7 +33,7 @@ void SwitchExpandableButtons::OnSelectButton(Node* goSelectedBtn) {
 void SwitchExpandableButtons::SortButtons() {
     std::ranges::stable_sort(buttons, {}, [](const auto& option) { return option->SortPriority; });
     std::vector<SwitchExpandableButton*> shown;
-    for (int position = 0; SwitchExpandableButton* option : buttons) {
+    for (int position = 0; SwitchExpandableButton * option : buttons) {
         option->node->SetSiblingIndex(position++);
         if (option->IsActive()) shown.push_back(option);
     }
@@ -41,9 +41,10 @@ void SwitchExpandableButtons::SortButtons() {
 
     const int step = direction == ExpandDirection::Left ? -1 : 1;
     if (step < 0) std::ranges::reverse(shown);
-    for (int place = 0; SwitchExpandableButton* option : shown) {
+    for (int place = 0; SwitchExpandableButton * option : shown) {
         place += step;
-        if (auto* slide = option->node->Get<BetweenPosition>()) slide->To.x = static_cast<float>(place * option->tweenPositionOffset);
+        if (auto* slide = option->node->Get<BetweenPosition>())
+            slide->To.x = static_cast<float>(place * option->tweenPositionOffset);
     }
 }
 
@@ -55,14 +56,16 @@ void SwitchExpandableButtons::ResetToDefault() {
 }
 
 Node* SwitchExpandableButtons::FindButtonByName(std::string_view buttonName) const {
-    const auto found = std::ranges::find_if(buttons, [&](const auto& option) { return option->node->name == buttonName; });
+    const auto found =
+        std::ranges::find_if(buttons, [&](const auto& option) { return option->node->name == buttonName; });
     return found == buttons.end() ? nullptr : (*found)->node;
 }
 
 std::vector<BetweenBase*> SwitchExpandableButtons::ShownTweens() const {
     std::vector<BetweenBase*> shown;
     for (const auto* tweens : {&btnAlphaTweens, &btnPositionTweens, &btnRotationTweens}) {
-        std::ranges::copy_if(*tweens, std::back_inserter(shown), [](const auto& tween) { return tween && tween->IsActive(); });
+        std::ranges::copy_if(*tweens, std::back_inserter(shown),
+                             [](const auto& tween) { return tween && tween->IsActive(); });
     }
     return shown;
 }

@@ -16,15 +16,13 @@ void BounceEffect::OnFrame() {
 }
 
 void BounceEffect::Fly() {
-    const float pull = gravity * Time::Delta();
-    if (height > 0) velocity += pull;
+    velocity += gravity * Time::Delta();
     const float unitsPerWorldUnit = Screen::CanvasSize().y / Screen::kWorldHeight;
-    const float next = std::max(0.0f, height + velocity * Time::Delta() * unitsPerWorldUnit);
-    node->SetAnchoredPosition(node->AnchoredPosition() + Vec2{0, next - std::exchange(height, next)});
-    if (height > 0 || velocity > 0) return;
-    velocity *= -bounceCooef;
-    // A hop that one frame's pull undoes would go on for ever.
-    if (velocity < -pull) velocity = 0;
+    const float former = height;
+    height = std::max(0.0f, height + velocity * Time::Delta() * unitsPerWorldUnit);
+    node->SetAnchoredPosition(node->AnchoredPosition() + Vec2{0, height - former});
+    // A hop that is too weak to leave the ground is the last.
+    if (height <= 0 && velocity < 0) velocity = former > 0 ? velocity * -bounceCooef : 0;
 }
 
 } // namespace velmora

@@ -24,7 +24,8 @@ void ShakeEffect::SetLerpRotation(float startRotationZ, float endRotationZ) {
     endLerpRotation = endRotationZ;
 }
 
-void ShakeEffect::SetShakeEffectRates(float totalTime, float betweenTime, float currentRotationRate, float currentTimeRate) {
+void ShakeEffect::SetShakeEffectRates(float totalTime, float betweenTime, float currentRotationRate,
+                                      float currentTimeRate) {
     TotalTime = totalTime;
     BetweenTime = betweenTime;
     rotationRate = currentRotationRate;

@@ -26,7 +26,8 @@ void GridLayoutFitter::CalculateGridSize() {
     if (!grid || !fitter) return;
     const FitMode width = fitter->Mode(Axis::Horizontal);
     const FitMode height = fitter->Mode(Axis::Vertical);
-    if (width == FitMode::None && height == FitMode::Preferred) grid->SetColumns(CountThatFits(*grid, 0, node->Width()));
+    if (width == FitMode::None && height == FitMode::Preferred)
+        grid->SetColumns(CountThatFits(*grid, 0, node->Width()));
     if (width == FitMode::Preferred && height == FitMode::None) grid->SetRows(CountThatFits(*grid, 1, node->Height()));
 }
 

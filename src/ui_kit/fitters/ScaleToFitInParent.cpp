@@ -15,7 +15,8 @@ Vec2 ScaleToFitInParent::CalculateScale(BasedOn mode) const {
     const float byHeight = room.y / node->Height();
     if (mode == BasedOn::WidthAndHeight) return {byWidth, byHeight};
     // Enveloping zooms in on what is wider than it is high, such as a room; what is upright keeps to the width.
-    const bool isByHeight = mode == BasedOn::Height || (mode == BasedOn::EnvelopeParent && node->Height() < node->Width());
+    const bool isByHeight =
+        mode == BasedOn::Height || (mode == BasedOn::EnvelopeParent && node->Height() < node->Width());
     return isByHeight ? Vec2{byHeight, byHeight} : Vec2{byWidth, byWidth};
 }
 

@@ -20,14 +20,17 @@ void DraggableAndPinchable::OnFrame() {
 
 void DraggableAndPinchable::OnDrag(const Pointer& pointer) {
     const Node& container = *node->Parent();
-    const Vec2 way = container.ScreenToLocal(pointer.position) - container.ScreenToLocal(pointer.position - pointer.delta);
+    const Vec2 way =
+        container.ScreenToLocal(pointer.position) - container.ScreenToLocal(pointer.position - pointer.delta);
     MoveWithinLimits(node->AnchoredPosition() + way);
 }
 
 /// A small picture stays inside its container; a large one keeps it covered.
 void DraggableAndPinchable::MoveWithinLimits(Vec2 position) {
     const Vec2 spare = node->Parent()->Size() - node->Size() * node->Scale();
-    const auto limit = [](float value, float end) { return std::clamp(value, std::min(0.0f, end), std::max(0.0f, end)); };
+    const auto limit = [](float value, float end) {
+        return std::clamp(value, std::min(0.0f, end), std::max(0.0f, end));
+    };
     node->SetAnchoredPosition({limit(position.x, spare.x), limit(position.y, -spare.y)});
 }
 

@@ -17,7 +17,8 @@ void TutorialTooltip::OnCreate() {
     if (btnGuide) btnGuide->onClick.ConnectBuiltIn(this, &TutorialTooltip::Toggle);
 }
 
-void TutorialTooltip::ShowTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton, const std::string& buttonText, Action onClickAction) {
+void TutorialTooltip::ShowTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton,
+                                  const std::string& buttonText, Action onClickAction) {
     SetActive(true);
     rectContainer->SetAnchoredPosition(anchoredPosition);
     UpdateTooltipText(description);

@@ -44,6 +44,7 @@ void ScrollContentNotification::Pulse() {
 }
 
 bool ScrollContentNotification::HasScrolled() {
+    if (!scrollContent) scrollContent = node->Parent()->GetInChildren<ScrollView>(Search::All);
     const Vec2 position = scrollContent->NormalizedPosition();
     if (!contentPosition) contentPosition = position;
     const Vec2 moved = position - *contentPosition;

@@ -30,7 +30,8 @@ private:
 
     /// Else its own node's.
     OPTIONAL_PIECE(Graphic, imgArrow);
-    PIECE(ScrollView, scrollContent);
+    /// Else the first beside it.
+    OPTIONAL_PIECE(ScrollView, scrollContent);
     PROPERTY(bool, pulseColor, true);
     PROPERTY(Color, startColor, {});
     PROPERTY(Color, endColor, {});

@@ -16,7 +16,8 @@ void VerticalGradientImage::ApplyGradient() {
     Bitmap strip(1, static_cast<int>(colors.size()));
     for (int row = strip.height; const Color color : colors) {
         uint8_t* pixel = strip.Pixel(0, --row);
-        for (const float channel : {color.r, color.g, color.b, color.a}) *pixel++ = std::lround(Clamp01(channel) * UINT8_MAX);
+        for (const float channel : {color.r, color.g, color.b, color.a})
+            *pixel++ = std::lround(Clamp01(channel) * UINT8_MAX);
     }
     Ref(node->Get<Image>())->SetSprite(Sprite::Create(std::move(strip)));
 }

@@ -7,7 +7,8 @@ namespace velmora {
 
 REGISTER_COMPONENT(NotificationOnScreen);
 
-void NotificationOnScreen::ShowNotification(const std::string& message, std::optional<Color> colorText, std::optional<Color> colorOutline) {
+void NotificationOnScreen::ShowNotification(const std::string& message, std::optional<Color> colorText,
+                                            std::optional<Color> colorOutline) {
     std::string lines = message;
     for (const std::string_view lineBreak : {"<br>", "<br/>", "<br />"}) lines = Replace(lines, lineBreak, "\n");
     Translation::SetText(notificationText, Translation::FixArabicString(lines));

@@ -7,7 +7,8 @@ namespace velmora {
 
 REGISTER_COMPONENT(RollingNumberEffect);
 
-void RollingNumberEffect::UpdateNumber(double newValue, float seconds, std::string setPrefix, std::string setSuffix, bool useRtlFix) {
+void RollingNumberEffect::UpdateNumber(double newValue, float seconds, std::string setPrefix, std::string setSuffix,
+                                       bool useRtlFix) {
     if (!Target()) return;
     startNumber = currentNumber;
     endNumber = newValue;
@@ -19,7 +20,8 @@ void RollingNumberEffect::UpdateNumber(double newValue, float seconds, std::stri
     isRolling = true;
 }
 
-void RollingNumberEffect::UpdateImmediate(double newValue, std::string setPrefix, std::string setSuffix, bool useRtlFix) {
+void RollingNumberEffect::UpdateImmediate(double newValue, std::string setPrefix, std::string setSuffix,
+                                          bool useRtlFix) {
     UpdateNumber(newValue, 0, std::move(setPrefix), std::move(setSuffix), useRtlFix);
     if (std::exchange(isRolling, false)) ShowNumber(endNumber);
 }

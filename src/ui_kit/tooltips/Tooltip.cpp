@@ -26,18 +26,29 @@ void Tooltip::Show(const TooltipData& data) {
     StartRoutine(CalculateBackgroundPosition(data.transform, data.direction));
 }
 
-void Tooltip::Show(Node* transform, std::string heading, std::string description, ChildAlignment textAnchor, Side direction) {
+void Tooltip::Show(Node* transform, std::string heading, std::string description, ChildAlignment textAnchor,
+                   Side direction) {
     Show({transform, std::move(heading), std::move(description), textAnchor, direction});
 }
 
-void Tooltip::Show(Node* transform, std::string heading, std::string description, const EventItemThumbData& thumbData, Action onThumbClickAction, ChildAlignment textAnchor, Side direction) {
+void Tooltip::Show(Node* transform, std::string heading, std::string description, const EventItemThumbData& thumbData,
+                   Action onThumbClickAction, ChildAlignment textAnchor, Side direction) {
     if (!itemThumb) return;
-    Show({transform, std::move(heading), std::move(description), textAnchor, direction, thumbData, {}, std::move(onThumbClickAction)});
+    Show({transform,
+          std::move(heading),
+          std::move(description),
+          textAnchor,
+          direction,
+          thumbData,
+          {},
+          std::move(onThumbClickAction)});
 }
 
-void Tooltip::Show(Node* transform, std::string heading, std::string description, const EventItemThumbView& thumbView, Action onThumbClickAction, ChildAlignment textAnchor, Side direction) {
+void Tooltip::Show(Node* transform, std::string heading, std::string description, const EventItemThumbView& thumbView,
+                   Action onThumbClickAction, ChildAlignment textAnchor, Side direction) {
     if (!itemThumb) return;
-    Show({transform, std::move(heading), std::move(description), textAnchor, direction, *thumbView.data, thumbView.RawImageTextures(), std::move(onThumbClickAction)});
+    Show({transform, std::move(heading), std::move(description), textAnchor, direction, *thumbView.data,
+          thumbView.RawImageTextures(), std::move(onThumbClickAction)});
 }
 
 void Tooltip::OnClickSomewhereElse() {

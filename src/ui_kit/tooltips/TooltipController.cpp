@@ -10,11 +10,13 @@ namespace velmora {
 namespace {
 
 bool IsCentred(ChildAlignment alignment) {
-    return alignment == ChildAlignment::Top || alignment == ChildAlignment::Center || alignment == ChildAlignment::Bottom;
+    return alignment == ChildAlignment::Top || alignment == ChildAlignment::Center ||
+           alignment == ChildAlignment::Bottom;
 }
 
 bool IsLeft(ChildAlignment alignment) {
-    return alignment == ChildAlignment::TopLeft || alignment == ChildAlignment::Left || alignment == ChildAlignment::BottomLeft;
+    return alignment == ChildAlignment::TopLeft || alignment == ChildAlignment::Left ||
+           alignment == ChildAlignment::BottomLeft;
 }
 
 void ShowText(Label& label, const std::string& text, TextAlign align, bool fixesRtl) {
@@ -101,7 +103,8 @@ void TooltipController::SetView(const TooltipViewData& data) {
 }
 
 void TooltipController::SetTexts(const TooltipViewData& data) {
-    ShowText(*txtHeading, data.heading, IsCentred(data.childAlignment) ? TextAlign::Center : TextAlign::Left, data.fixRTLHeader);
+    ShowText(*txtHeading, data.heading, IsCentred(data.childAlignment) ? TextAlign::Center : TextAlign::Left,
+             data.fixRTLHeader);
     ShowText(*txtDescription, data.description, data.descriptionAlignment, data.fixRTLDescription);
 }
 
@@ -128,13 +131,16 @@ void TooltipController::SetFashionSeasonReward(const TooltipViewData& data) {
     txtFashionSeasonsRewardAmount->SetText(data.fashionSeasonRewardAmount);
 
     const bool isAmountInText = !icon && reward != ChestRewardType::RandomCollectionItem;
-    Translation::SetText(txtFashionSeasonsRewardType, data.fashionSeasonRewardType + (isAmountInText ? data.fashionSeasonRewardAmount : ""));
+    Translation::SetText(txtFashionSeasonsRewardType,
+                         data.fashionSeasonRewardType + (isAmountInText ? data.fashionSeasonRewardAmount : ""));
 }
 
 void TooltipController::SetBoosters(const TooltipViewData& data) {
     goBoosters->SetActive(!data.leftBoosterType.empty() || !data.rightBoosterType.empty());
-    ShowBooster(*goLeftBooster, *imgLeftBoosterIcon, *txtLeftBoosterBonus, data.leftBoosterType, data.leftBoosterAmount);
-    ShowBooster(*goRightBooster, *imgRightBoosterIcon, *txtRightBoosterBonus, data.rightBoosterType, data.rightBoosterAmount);
+    ShowBooster(*goLeftBooster, *imgLeftBoosterIcon, *txtLeftBoosterBonus, data.leftBoosterType,
+                data.leftBoosterAmount);
+    ShowBooster(*goRightBooster, *imgRightBoosterIcon, *txtRightBoosterBonus, data.rightBoosterType,
+                data.rightBoosterAmount);
 }
 
 Routine TooltipController::SetPosition(Ref<Node> target, TooltipViewData data) {
@@ -181,7 +187,8 @@ void TooltipController::SetArrow(Vec2 aim, const TooltipViewData& data) {
     }};
     auto [anchor, offset, rotation, along] = edgesByDirection.at(static_cast<size_t>(data.direction));
     const float reach = std::max(0.0f, rectTooltip->Size()[along] / 2 - arrowCornerDistance);
-    offset[along] = std::clamp((rectTooltip->CanvasToLocal(aim) - rectTooltip->LocalRect().Center())[along], -reach, reach);
+    offset[along] =
+        std::clamp((rectTooltip->CanvasToLocal(aim) - rectTooltip->LocalRect().Center())[along], -reach, reach);
 
     Node& rectArrow = *imgArrow->node;
     rectArrow.SetAnchors(anchor, anchor);

@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-TooltipPlacement TooltipPlacement::Beside(const Rect& target, TooltipDirection direction, TooltipHorizontalPivot horizontalPivot, Vec2 offset) {
+TooltipPlacement TooltipPlacement::Beside(const Rect& target, TooltipDirection direction,
+                                          TooltipHorizontalPivot horizontalPivot, Vec2 offset) {
     const Vec2 centre = target.Center();
     const float pivotX = static_cast<float>(horizontalPivot) / 2;
     switch (direction) {

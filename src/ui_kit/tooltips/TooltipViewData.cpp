@@ -6,14 +6,16 @@ void TooltipViewData::Clear() {
     *this = {.horizontalPivot = horizontalPivot, .priceFontSize = priceFontSize};
 }
 
-void TooltipViewData::SetTooltipBasicTexts(const std::string& newHeading, const std::string& newDescription, bool fixHeader, bool fixDescription) {
+void TooltipViewData::SetTooltipBasicTexts(const std::string& newHeading, const std::string& newDescription,
+                                           bool fixHeader, bool fixDescription) {
     if (!newHeading.empty()) heading = newHeading;
     if (!newDescription.empty()) description = newDescription;
     fixRTLHeader = fixHeader;
     fixRTLDescription = fixDescription;
 }
 
-void TooltipViewData::SetTooltipView(ChildAlignment children, TextAlign text, TooltipDirection side, Vec2 shift, std::optional<Insets> margins, float gap, TooltipHorizontalPivot pivot) {
+void TooltipViewData::SetTooltipView(ChildAlignment children, TextAlign text, TooltipDirection side, Vec2 shift,
+                                     std::optional<Insets> margins, float gap, TooltipHorizontalPivot pivot) {
     childAlignment = children;
     descriptionAlignment = text;
     direction = side;
@@ -29,7 +31,8 @@ void TooltipViewData::SetTooltipThumbData(EventItemThumbData data, FrameList fra
     onThumbClick = std::move(onClick);
 }
 
-void TooltipViewData::SetTooltipPriceData(std::string amount, Resource resource, float fontSize, std::optional<Color> color, bool isRegular) {
+void TooltipViewData::SetTooltipPriceData(std::string amount, Resource resource, float fontSize,
+                                          std::optional<Color> color, bool isRegular) {
     priceAmount = std::move(amount);
     priceResource = resource;
     priceFontSize = fontSize;
@@ -37,7 +40,8 @@ void TooltipViewData::SetTooltipPriceData(std::string amount, Resource resource,
     changePriceFontToRegular = isRegular;
 }
 
-void TooltipViewData::SetTooltipFashionSeasonRewardData(std::string rewardType, std::string rewardAmount, ChestRewardType rewardResource, std::string energyType) {
+void TooltipViewData::SetTooltipFashionSeasonRewardData(std::string rewardType, std::string rewardAmount,
+                                                        ChestRewardType rewardResource, std::string energyType) {
     fashionSeasonRewardType = std::move(rewardType);
     fashionSeasonRewardAmount = std::move(rewardAmount);
     fashionSeasonRewardResource = rewardResource;
@@ -57,7 +61,8 @@ void TooltipViewData::SetTooltipButtonData(std::string text, Action onClick) {
     onButtonClick = std::move(onClick);
 }
 
-void TooltipViewData::SetTooltipBackground(SpritePtr background, SpritePtr arrow, float width, float height, float topY, float bottomY, float rightX, float leftX, Color color) {
+void TooltipViewData::SetTooltipBackground(SpritePtr background, SpritePtr arrow, float width, float height, float topY,
+                                           float bottomY, float rightX, float leftX, Color color) {
     backgroundSprite = std::move(background);
     arrowSprite = std::move(arrow);
     arrowWidth = width;

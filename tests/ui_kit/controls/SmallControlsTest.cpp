@@ -1,5 +1,5 @@
-#include "support/engine/WidgetTest.h"
 #include "engine/ui/layout/Grid.h"
+#include "support/engine/WidgetTest.h"
 #include "ui_kit/controls/AlphaButton.h"
 #include "ui_kit/controls/MinMaxSlider.h"
 #include "ui_kit/controls/SwitchExpandableButtons.h"
@@ -14,11 +14,13 @@ protected:
 };
 
 TEST_F(SmallControlsTest, OptionsCloseTheirGapsAndOnlyTheLatestSwapIsUndone) {
-    auto& group = *Create(R"(<Node controller="SwitchExpandableButtons" size="80" mainButton="Lady" buttons="Boy Pet Car">
+    auto& group =
+        *Create(R"(<Node controller="SwitchExpandableButtons" size="80" mainButton="Lady" buttons="Boy Pet Car">
         <Use name="Boy" template="Kit/SwitchOption" SortPriority="1" active="false"/>
         <Use name="Pet" template="Kit/SwitchOption" SortPriority="2"/>
         <Use name="Car" template="Kit/SwitchOption" SortPriority="3"/>
-        <Use name="Lady" template="Kit/SwitchOption" main="true"/></Node>)")->Get<SwitchExpandableButtons>();
+        <Use name="Lady" template="Kit/SwitchOption" main="true"/></Node>)")
+             ->Get<SwitchExpandableButtons>();
     fingers.Tap(Named("Lady"));
     Step(30);
     EXPECT_EQ(Named("Pet")->AnchoredPosition().x, -200);
@@ -53,7 +55,8 @@ TEST_F(SmallControlsTest, AnAlphaButtonTakesTapsOnlyOnItsPicture) {
 }
 
 TEST_F(SmallControlsTest, FittersWaitForASizeAndKeepOneColumn) {
-    Create(R"(<Node name="frame" size="100 400"><Node name="room" size="0" with="ScaleToFitInParent" basedOn="envelope-parent"/>
+    Create(
+        R"(<Node name="frame" size="100 400"><Node name="room" size="0" with="ScaleToFitInParent" basedOn="envelope-parent"/>
               <Grid name="grid" cellSize="150 150" columns="4" with="GridMaxColumnsSetter" targetTransform="frame"/></Node>)");
     Step(3);
     EXPECT_EQ(Named<Grid>("grid").Columns(), 1);
@@ -79,7 +82,8 @@ TEST_F(SmallControlsTest, ATooltipStaysOnTheScreenOnEverySideAndGoesWithItsTarge
     for (const TooltipDirection side : {Top, Bottom, Left, Right}) {
         for (const float x : {-360, 0, 360}) {
             Named("target")->SetAnchoredPosition({x, 0});
-            tip.Show(Named("target"), {.description = Join(std::vector<std::string>(30, "darling"), " "), .direction = side});
+            tip.Show(Named("target"),
+                     {.description = Join(std::vector<std::string>(30, "darling"), " "), .direction = side});
             Step(2);
             const Rect bounds = Named("rectTooltip")->CanvasBounds();
             EXPECT_TRUE(bounds.min.x >= -7 && bounds.max.x <= 775 && bounds.Width() >= 300) << EnumName(side) << x;

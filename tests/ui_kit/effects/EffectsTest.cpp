@@ -43,17 +43,20 @@ TEST_F(EffectsTest, ABounceEndsOnTheGroundAtEveryFrameRate) {
         Step(5, 1 / rate);
         EXPECT_GT(gift->AnchoredPosition().y, 90);
         Step(static_cast<int>(4 * rate), 1 / rate);
-        for (int frame = 0; frame < 3; ++frame, Step(1, 1 / rate)) EXPECT_NEAR(gift->AnchoredPosition().y, 70, 0.01f) << rate;
+        for (int frame = 0; frame < 3; ++frame, Step(1, 1 / rate))
+            EXPECT_NEAR(gift->AnchoredPosition().y, 70, 0.01f) << rate;
     }
 }
 
 TEST_F(EffectsTest, ParticlesReachTheirTargetAndAreAllCounted) {
     for (const std::string way : {"lerp", "slerp", "mirror-slerp"}) {
-        Node* burst = Create(R"(<ParticleSystem size="0" y="-200" burst="12" with="ParticleAttraction" movementType=")" + way +
-                             R"("><Node name="target" size="0" pos="200 700"/></ParticleSystem>)");
+        Node* burst =
+            Create(R"(<ParticleSystem size="0" y="-200" burst="12" with="ParticleAttraction" movementType=")" + way +
+                   R"("><Node name="target" size="0" pos="200 700"/></ParticleSystem>)");
         int arrived = 0;
         int finishes = 0;
-        burst->Get<ParticleAttraction>()->onParticlesReducedEvent.Connect(listener, [&](int count) { arrived += count; });
+        burst->Get<ParticleAttraction>()->onParticlesReducedEvent.Connect(listener,
+                                                                          [&](int count) { arrived += count; });
         burst->Get<ParticleAttraction>()->onFinishEvent.Connect(listener, [&] { ++finishes; });
         Step(59);
         EXPECT_EQ(finishes, 0);
@@ -65,7 +68,8 @@ TEST_F(EffectsTest, ParticlesReachTheirTargetAndAreAllCounted) {
 }
 
 TEST_F(EffectsTest, CountsComeOutWhole) {
-    Node* label = Create(R"(<Label name="insideText" with="RollingNumberEffect ProgressBar"><Box name="insideBar"/></Label>)");
+    Node* label =
+        Create(R"(<Label name="insideText" with="RollingNumberEffect ProgressBar"><Box name="insideBar"/></Label>)");
     auto& bar = *label->Get<ProgressBar>();
     EXPECT_EQ(bar.FormatText(0.257f), "25/100");
     for (int count = 1; count <= 100; ++count) {
@@ -80,7 +84,9 @@ TEST_F(EffectsTest, CountsComeOutWhole) {
 }
 
 TEST_F(EffectsTest, ANotificationKeepsOnlyItsLineBreaks) {
-    Create(R"(<Use template="Kit/NotificationOnScreen"/>)")->Get<NotificationOnScreen>()->ShowNotification("a<br/>b <b>c</b>");
+    Create(R"(<Use template="Kit/NotificationOnScreen"/>)")
+        ->Get<NotificationOnScreen>()
+        ->ShowNotification("a<br/>b <b>c</b>");
     EXPECT_EQ(Named<Label>("notificationText").Text(), "a\nb c");
 }
 

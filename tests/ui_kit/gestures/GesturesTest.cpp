@@ -93,7 +93,8 @@ TEST_F(GesturesTest, AWheelFlungPastItsEndComesBackAndKeepsAChoiceMadeWhileHidde
 }
 
 TEST_F(GesturesTest, ADrawerWithSwappedBoundsGathersSpeedReversesAndFinishesADrag) {
-    Node* panel = Create(R"(<Box controller="Draggable" size="200" y="500" direction="vertical" startPosition="500"/>)");
+    Node* panel =
+        Create(R"(<Box controller="Draggable" size="200" y="500" direction="vertical" startPosition="500"/>)");
     Draggable& drawer = *panel->Get<Draggable>();
     std::string rests;
     drawer.onStart.Connect(listener, [&] { rests += "start "; });
@@ -112,7 +113,8 @@ TEST_F(GesturesTest, ADrawerWithSwappedBoundsGathersSpeedReversesAndFinishesADra
 }
 
 TEST_F(GesturesTest, APinchZoomsAboutTheFingersAndPansOnlyOnceBothHaveLifted) {
-    Node* view = Create(R"(<PinchableScrollRect direction="both" size="400"><Box name="map" size="800"/></PinchableScrollRect>)");
+    Node* view = Create(
+        R"(<PinchableScrollRect direction="both" size="400"><Box name="map" size="800"/></PinchableScrollRect>)");
     Step();
     Node* map = Named("map");
     const Vec2 between = view->CanvasPosition() + Vec2{60, 0};
@@ -141,7 +143,8 @@ TEST_F(GesturesTest, APictureLargerThanItsFrameIsDraggedSmoothlyAndKeepsItCovere
 }
 
 TEST_F(GesturesTest, DetectorsTellTapsSwipesAndPressesElsewhereApart) {
-    Node* pad = Create(R"(<Node size="300" with="DoubleClickEvent SwipeDetector ClickElseWhere" minSpaceForTrigger="50"/>)");
+    Node* pad =
+        Create(R"(<Node size="300" with="DoubleClickEvent SwipeDetector ClickElseWhere" minSpaceForTrigger="50"/>)");
     std::string heard;
     pad->Get<DoubleClickEvent>()->doubleTap.Connect(listener, [&] { heard += "double "; });
     pad->Get<SwipeDetector>()->AddActionOnLeftSwipeFinish({listener, [&] { heard += "left "; }});
