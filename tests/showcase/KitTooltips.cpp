@@ -1,4 +1,5 @@
 #include "core/text/Translation.h"
+#include "engine/render/Sprites.h"
 #include "ui_kit/tooltips/Tooltip.h"
 #include "ui_kit/tooltips/TooltipController.h"
 
@@ -22,6 +23,9 @@ class KitTooltips : public Component {
         full.SetTooltipFashionSeasonRewardData(heading, "20", ChestRewardType::EnergyFill, "2");
         full.SetCarBoostersData("style", 5, "beauty", 10);
         full.SetTooltipButtonData(Translate("showcase_go"), {tooltip, &TooltipController::Hide});
+        full.SetTooltipThumbData({.type = "clothes", .fashionPoints = "12"},
+                                 {{Sprites::Load("Icons/CategoryIcons/LadyCloth9")}},
+                                 {tooltip, &TooltipController::Hide});
         Offer(btnEverything, full);
 
         btnSimple->onClick.Connect(this, [=, this] { simpleTooltip->Show(btnSimple->node, heading, text); });

@@ -19,7 +19,8 @@ Draws a contact sheet into build/figures/SHEET.png:
   faces        portraits
   thumbnails   every item as the shops show it
   CATEGORY     a lady in each item of a category, such as dress or coat
-With "underwear" it rewrites the client's pictures in assets/Censorship/ instead.`;
+With "underwear" it rewrites the client's pictures in assets/Censorship/ instead, and with "guide" the portrait of
+the tutorial's guide.`;
 
 const looks = (figure, count, seed) => times(count, (i) => randomLook(figure, seed * 100 + i));
 
@@ -112,9 +113,17 @@ function writeUnderwear() {
     }
 }
 
+/** Kept as a bitmap: her markup, hair by hair, is a megabyte. */
+async function writeGuide() {
+    const portrait = Buffer.from(lookSvg(randomLook('lady', 3), 'head'));
+    await sharp(portrait, { density: 144 }).resize(384).toFile('assets/Art/Tutorial/Guide.png');
+}
+
 const [name = 'cast', seed = 1] = process.argv.slice(2);
 if (name === 'underwear') {
     writeUnderwear();
+} else if (name === 'guide') {
+    await writeGuide();
 } else if (Object.hasOwn(SHEETS, name) || itemsOf('lady', name).length > 0) {
     await writeSheet(`build/figures/${name}.png`, SHEETS[name]?.(Number(seed)) ?? categorySheet(name, Number(seed)));
 } else {

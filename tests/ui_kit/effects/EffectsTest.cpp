@@ -1,10 +1,14 @@
 #include "support/engine/WidgetTest.h"
+#include "ui_kit/effects/AlphaPulse.h"
 #include "ui_kit/effects/BounceEffect.h"
+#include "ui_kit/effects/ColorPulse.h"
 #include "ui_kit/effects/CurvedLerp.h"
 #include "ui_kit/effects/InvalidActionEffect.h"
 #include "ui_kit/effects/ParticleAttraction.h"
+#include "ui_kit/indicators/PinScript.h"
 #include "ui_kit/indicators/ProgressBar.h"
 #include "ui_kit/indicators/ScrollContentNotification.h"
+#include "ui_kit/pictures/SpriteItemBind.h"
 #include "ui_kit/texts/NotificationOnScreen.h"
 #include "ui_kit/texts/RollingNumberEffect.h"
 
@@ -109,6 +113,42 @@ TEST_F(EffectsTest, AnArcIsBowedHalfwayAndEndsOnItsTarget) {
     Step(31);
     EXPECT_LT(Distance(coin->WorldPosition(), {2, 0}), 0.01f);
     EXPECT_FALSE(coin->IsActive());
+}
+
+TEST_F(EffectsTest, RemovedPulsesGiveTheLookBack) {
+    Node* box = Create(R"(<Box with="AlphaPulse ColorPulse" Group.alpha="0.8"/>)");
+    box->Get<AlphaPulse>()->Activate();
+    box->Get<ColorPulse>()->Activate(false);
+    Step(15);
+    EXPECT_NEAR(box->group->Alpha(), 0.5f, 0.01f);
+    EXPECT_NEAR(box->graphic->GetMaterial()->brightness, 0.585f, 0.01f);
+    box->Get<AlphaPulse>()->Remove();
+    box->Get<ColorPulse>()->Remove();
+    Step();
+    EXPECT_EQ(box->group->Alpha(), 0.8f);
+    EXPECT_EQ(box->graphic->GetMaterial(), nullptr);
+}
+
+TEST_F(EffectsTest, ACarnivalPinStopsSwappingWhenOneGameIsLeft) {
+    auto& pin = *Create(R"(<Use template="Kit/Pin">
+        <Box name="game{index}" repeat="2"><Add.BetweenAlpha name="animatedSwappablePinImages" Duration="0.2"/></Box>
+        </Use>)")
+                     ->Get<PinScript>();
+    pin.UpdateCarnivalPin(true, true);
+    Step(90);
+    EXPECT_EQ(std::pair(Named("game0")->group->Alpha(), Named("game1")->group->Alpha()), std::pair(0.0f, 1.0f));
+    pin.UpdateCarnivalPin(true, false);
+    Step(120);
+    EXPECT_EQ(Named("game0")->group->Alpha(), 1);
+    EXPECT_FALSE(Named("game1")->IsActive());
+}
+
+TEST_F(EffectsTest, ASpriteNameReachesOnlyItsOwnSheet) {
+    Node* logo = Create(R"(<Image with="SpriteItemBind AtlasLoader" sheet="Icons/ClubsLogos"/>)");
+    for (const auto& [name, isFound] : {std::pair{"back-1-1", true}, {"../Icons/Dollars", false}}) {
+        logo->Get<SpriteItemBind>()->Bind(name, logo->Get<AtlasLoader>());
+        EXPECT_EQ(logo->Get<Image>()->GetSprite() != nullptr, isFound) << name;
+    }
 }
 
 } // namespace velmora
