@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextEntry.h"
 #include "engine/render/Renderer.h"
+#include "shell/GUIManager.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +18,7 @@ Application::Application(Platform& platform, Window& window, uint64_t randomSeed
     : platform(platform), window(window), engine(platform.clock, randomSeed) {
     TextEntry::SetWindow(&window);
     Handle(WindowEvent::Kind::Resized);
+    GUIManager::Install();
 }
 
 Application::~Application() {

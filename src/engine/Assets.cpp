@@ -26,6 +26,10 @@ void SetFolders(std::vector<fs::path> folders) {
     Folders() = std::move(folders);
 }
 
+void Prefer(fs::path folder) {
+    Folders().insert(Folders().begin(), std::move(folder));
+}
+
 fs::path DefaultFolder() {
     std::error_code error;
     return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "assets";

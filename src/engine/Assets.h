@@ -11,6 +11,8 @@ namespace velmora::Assets {
 
 /// The folders to look in; an earlier one wins.
 void SetFolders(std::vector<std::filesystem::path> folders);
+/// Puts a folder ahead of the others.
+void Prefer(std::filesystem::path folder);
 /// The build's asset folder, which lies beside the folder of the running program.
 std::filesystem::path DefaultFolder();
 

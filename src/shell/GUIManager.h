@@ -20,6 +20,7 @@ class FrameRate;
 class GUIManagerExtendedHeader;
 class HeaderBar;
 class NoticeChain;
+class NotificationOnScreen;
 class PanelController;
 class PanelHost;
 class SceneFlow;
@@ -33,7 +34,7 @@ public:
     static inline Ref<GUIManager> instance;
 
     /// Puts the shell above the scene, unless it is there.
-    static void Install();
+    static GUIManager& Install();
 
     // Scenes
 
@@ -187,6 +188,7 @@ public:
 
 private:
     void OnCreate() override;
+    void RequestPlayerData(const std::string& route, Action onDone);
 
     PIECE(SceneFlow, sceneFlow);
     PIECE(FrameRate, frameRate);
@@ -195,6 +197,8 @@ private:
     PIECE(NoticeChain, noticeChain);
     PIECE(BadgePoll, badgePoll);
     PIECE(Session, session);
+    PIECE(NotificationOnScreen, notificationsOnScreen);
+    int loadingIndicatorRequestsCount = 0;
 };
 
 } // namespace velmora

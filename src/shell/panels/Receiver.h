@@ -69,12 +69,6 @@ struct NotEnoughEnergyRequest {
     bool isFreeRefill = false;
 };
 
-struct TutorialPopupRequest {
-    std::string guideText;
-    std::string btnText;
-    Action onClickEvent;
-};
-
 /// What the notice's type calls for: the answer's "data" or the whole answer; for gifts, their list.
 struct ServerNotice {
     Json data;

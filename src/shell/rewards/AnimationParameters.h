@@ -34,8 +34,6 @@ public:
     PROPERTY(float, normalScale, 1);
 
 private:
-    Routine Pulse(Ref<Node> target) const;
-
     std::vector<Action> onFirstParticleHit;
     std::vector<Action> onFinish;
     RoutineHandle pulse;

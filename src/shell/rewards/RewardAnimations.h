@@ -49,6 +49,8 @@ public:
                                              MaterialPtr material, LerpType lerpType = {},
                                              Action onFirstParticleHit = {}, Action onFinish = {});
 
+    /// Particles of that template, above all screens and at the full frame rate. The caller destroys their node.
+    ParticleSystem* SpawnParticles(std::string_view path, Vec2 start);
     bool IsDollarsIncreaseActive() const { return dollarsAnimation->isActive; }
 
     // Pictures. A single sprite is the frame list `{{sprite}}`.

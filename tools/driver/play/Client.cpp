@@ -8,6 +8,7 @@
 #include "core/ports/ShellPort.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
+#include "engine/Assets.h"
 #include "engine/input/HitTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/templates/Templates.h"
@@ -95,6 +96,7 @@ void Client::Listen() {
 }
 
 void Client::Launch() {
+    if (!run.options.standIns.empty()) Assets::Prefer(Assets::Find("StandIns/" + run.options.standIns).value());
     const bool isNewPlayer = std::exchange(run.handover.isNewPlayer, false);
     if (isNewPlayer) {
         SeedDevice(*platform, run.sandbox.Control("device"));
@@ -127,8 +129,9 @@ void Client::Open(const std::string& name) {
     if (!Scenes::Exists(name) && !Templates::Exists(name)) throw Failure("there is no scene or template {}", name);
     if (openedTemplate) openedTemplate->DestroyNow();
     if (!Scenes::Exists(name)) {
-        Node* panels = Ports::shell->PanelContainer();
-        openedTemplate = Templates::Create(name, panels ? panels : Scenes::Current().Root());
+        const Scenes& scenes = Scenes::Current();
+        openedTemplate =
+            Templates::Create(name, scenes.ActiveName().empty() ? scenes.Root() : Ports::shell->PanelContainer());
         if (openedTemplate) Reveal(*openedTemplate);
     } else if (Ports::shell.IsBound()) {
         Ports::shell->TransitionToNextScene(name, false);

@@ -1,0 +1,413 @@
+#include "shell/GUIManager.h"
+
+#include "base/Log.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "core/net/WebCom.h"
+#include "core/ports/EventsPort.h"
+#include "core/ports/TutorialPort.h"
+#include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
+#include "engine/scene/Scenes.h"
+#include "engine/templates/Templates.h"
+#include "shell/flow/FrameRate.h"
+#include "shell/flow/SceneFlow.h"
+#include "shell/flow/Session.h"
+#include "shell/hud/BadgePoll.h"
+#include "shell/hud/Badges.h"
+#include "shell/hud/FooterBar.h"
+#include "shell/hud/GUIManagerExtendedHeader.h"
+#include "shell/hud/HeaderBar.h"
+#include "shell/loading/SceneLoadingScreen.h"
+#include "shell/panels/NoticeChain.h"
+#include "shell/panels/PanelHost.h"
+#include "shell/panels/ShellDialogs.h"
+#include "shell/rewards/RewardAnimations.h"
+#include "ui_kit/animators/Betweens.h"
+#include "ui_kit/texts/NotificationOnScreen.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(GUIManager);
+
+GUIManager& GUIManager::Install() {
+    if (instance) return *instance;
+    Node* shell = Templates::CreateInactive("Shell/GUIManager", Scenes::Current().Root());
+    if (!shell) throw std::runtime_error("the screen shell cannot be built");
+    Scenes::Current().KeepAcrossScenes(*shell);
+    instance = shell->Get<GUIManager>();
+    shell->SetActive(true);
+    return *instance;
+}
+
+void GUIManager::OnCreate() {
+    Ports::shell.Bind(this, *this);
+    currentScene = previousScene = Scenes::Current().ActiveName();
+}
+
+// Scenes
+
+void GUIManager::TransitionToNextScene(const std::string& scene, bool async) {
+    sceneFlow->Leave(scene, async);
+}
+
+void GUIManager::TransitionToThisScene() {
+    sceneFlow->Show();
+}
+
+void GUIManager::BackButtonClicked() {
+    sceneFlow->GoBack();
+}
+
+bool GUIManager::IsCovered() const {
+    return sceneFlow->IsCovered() || FindAnywhere<SceneLoadingScreen>();
+}
+
+void GUIManager::OnHomeClick() {
+    sceneFlow->GoHome();
+}
+
+void GUIManager::OnCityClick() {
+    sceneFlow->GoToCity();
+}
+
+// Frame rate and the busy circle
+
+void GUIManager::SetPerformance(Performance type, float timeout) {
+    frameRate->Set(type, timeout);
+}
+
+Performance GUIManager::GetPerformance() const {
+    return frameRate->Current();
+}
+
+void GUIManager::ShowLoadingIndicator(int requestCount) {
+    loadingIndicatorRequestsCount = requestCount;
+    loadingCircle->SetActive(true);
+}
+
+void GUIManager::LoadingIndicatorRequestDone() {
+    if (--loadingIndicatorRequestsCount < 1) LoadingIndicatorClear();
+}
+
+void GUIManager::LoadingIndicatorClear() {
+    loadingIndicatorRequestsCount = 0;
+    loadingCircle->SetActive(false);
+}
+
+// Balances
+
+void GUIManager::PopulateHud(HudCounters counters) {
+    Header->Populate(counters);
+    Footer->ShowUnlocks();
+}
+
+void GUIManager::UpdatePlayerResources(Action onUpdateAction) {
+    RequestPlayerData("player/get/stats", std::move(onUpdateAction));
+}
+
+void GUIManager::UpdateAllStats() {
+    if (PlayerData.token.empty()) return;
+    for (const char* route : {"lady/info/my", "player/data/my", "content/flags"}) RequestPlayerData(route, {});
+}
+
+void GUIManager::RequestPlayerData(const std::string& route, Action onDone) {
+    WebCom::instance->Request(session->login, route, {}, [this, onDone](const Json& answer) {
+        if (!answer.IsObject()) return;
+        PlayerData.Parse(answer);
+        PopulateHud();
+        onDone();
+    });
+}
+
+bool GUIManager::ValidateSpending(const Price& price) {
+    if (price.currency < Resource::Dollars || price.currency > Resource::BothGems) {
+        Log::Error("GUIManager.ValidateSpendingCurrency() - Unknown currency");
+        return true;
+    }
+    if (price.IsAffordable()) return true;
+
+    price.currency == Resource::Dollars ? ShowNotEnoughtDollars(price.Missing())
+                                        : ShowNotEnoughtDiamonds(price.Missing());
+    return false;
+}
+
+bool GUIManager::ValidateSpendingCurrency(const std::string& currency, int amount) {
+    return ValidateSpending({ParseResource(currency), amount});
+}
+
+bool GUIManager::ValidateSpendingArenaEnergy(int amount) {
+    if (PlayerData.arenaEnergy >= amount) return true;
+    if (!Ports::tutorial->Exists()) ShowNotEnoughArenaEnergy();
+    return false;
+}
+
+void GUIManager::ShowNotEnoughtDollars(int missingDollars) {
+    Present("Prefabs/Panels/NotEnough/Dollars", panelContainer, NotEnoughRequest{missingDollars});
+    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_Dollars_Show");
+}
+
+void GUIManager::ShowNotEnoughtDiamonds(int missingDiamonds) {
+    Present("Prefabs/Panels/NotEnough/Diamonds", panelContainer, NotEnoughRequest{missingDiamonds});
+    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_Diamonds_Show");
+}
+
+void GUIManager::ShowNotEnoughEmeralds(int priceDiamonds, Action onPayCallback, Action onCancelCallback,
+                                       bool isDontShowAgainEnabled) {
+    Present("Prefabs/Panels/NotEnough/Emeralds", panelContainer,
+            NotEnoughEmeraldsRequest{priceDiamonds, onPayCallback, onCancelCallback, isDontShowAgainEnabled});
+    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_Emeralds_Show");
+}
+
+void GUIManager::ShowNotEnoughArenaEnergy(bool isFreeRefill) {
+    Present("Prefabs/Panels/NotEnough/Energy", panelContainer,
+            NotEnoughEnergyRequest{AdRewardsType::ArenaEnergy, isFreeRefill});
+    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_ArenaEnergy_Show");
+}
+
+void GUIManager::ShowNotEnoughBeautyPageantEnergy() {
+    Present("Prefabs/Panels/NotEnough/Energy", panelContainer,
+            NotEnoughEnergyRequest{AdRewardsType::BeautyPageantEnergy, false});
+    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_BeautyPageantEnergy_Show");
+}
+
+// Badges
+
+void GUIManager::GetNotificationsFlags() {
+    badgePoll->Poll();
+}
+
+void GUIManager::UpdateFooterNotifications() {
+    SetHomeNotifications();
+    UpdateFooterCityNotifications();
+    UpdateFooterVipNotification();
+    UpdateFooterEventsNotification();
+    UpdateExtendedMenuNotifications();
+}
+
+void GUIManager::SetHomeNotifications() {
+    Footer->objHomeNotification->SetActive(Badges::Home());
+}
+
+void GUIManager::UpdateFooterCityNotifications() {
+    Footer->objCityNotification->SetActive(Badges::City());
+}
+
+void GUIManager::UpdateFooterVipNotification() {
+    Footer->objVipNotification->SetActive(Badges::Vip());
+}
+
+void GUIManager::UpdateFooterEventsNotification() {
+    Footer->objEventsNotification->SetActive(Badges::Events());
+}
+
+void GUIManager::UpdateExtendedMenuNotifications() {
+    Footer->UpdateMenuBadges();
+}
+
+void GUIManager::UpdateFashionPointsNotification() {
+    Header->objFashionPointsNotification->SetActive(Badges::Popularity());
+}
+
+void GUIManager::SetChatNotificationCount(int count) {
+    Footer->SetChatCount(count);
+}
+
+void GUIManager::SetPaymentPromo() {
+    Footer->UpdatePaymentPromo();
+}
+
+void GUIManager::SetSalePromo() {
+    Footer->FooterSaleHat->SetActive(Badges::Sale());
+}
+
+void GUIManager::PulsePopularity() {
+    Header->pulsePopularity->SetPulsing(true);
+}
+
+void GUIManager::DimGlowingButtons() {
+    Footer->FooterGlowBtnVip->SetActive(false);
+    Footer->FooterGlowBtnEvents->SetActive(false);
+}
+
+void GUIManager::CloseExtendedFooter() {
+    Footer->CloseExtendedFooter();
+}
+
+// Dialogs
+
+void GUIManager::ShowErrorPopup(const std::string& description, Action okCallback, const std::string& buttonText,
+                                bool onCloseIgnoreAction) {
+    shellDialogs->ShowError(description, std::move(okCallback), buttonText, onCloseIgnoreAction);
+}
+
+void GUIManager::ShowLoadingPopup(const std::string& description) {
+    shellDialogs->ShowLoading(description);
+}
+
+void GUIManager::HideLoadingPopup() {
+    shellDialogs->HideLoading();
+}
+
+void GUIManager::OpenConfirmationPopup(const std::string& description, Action confirmCallback, Action declineCallback) {
+    shellDialogs->Confirm(description, std::move(confirmCallback), std::move(declineCallback));
+}
+
+Ref<DiamondsConfirmationPopupController> GUIManager::OpenDiamondsConfirmationPopup(int amount, Action confirmCallback,
+                                                                                   Action declineCallback,
+                                                                                   bool isDontShowAgainEnabled,
+                                                                                   const std::string& buttonTypes) {
+    return shellDialogs->ConfirmDiamonds(amount, std::move(confirmCallback), std::move(declineCallback),
+                                         isDontShowAgainEnabled, buttonTypes);
+}
+
+void GUIManager::ShowNotification(const std::string& message, std::optional<Color> colorText,
+                                  std::optional<Color> colorOutline) {
+    notificationsOnScreen->ShowNotification(message, colorText, colorOutline);
+}
+
+Ref<SceneLoadingScreen> GUIManager::ShowSceneLoadingScreen() {
+    return Templates::Create<SceneLoadingScreen>("Prefabs/Global/SceneLoadingScreen", panelContainer);
+}
+
+void GUIManager::ShowTutorialPopup(const std::string& guideText, const std::string& btnText, Action onClickEvent) {
+    shellDialogs->ShowTutorialPopup(guideText, btnText, std::move(onClickEvent));
+}
+
+void GUIManager::ShowTutorialTooltip(const std::string& guideText) {
+    shellDialogs->ShowTutorialTooltip(guideText);
+}
+
+void GUIManager::ShowPleaseCreateAccount() {
+    ShowTutorialPopup(Translate("tutorial_create_account"), Translate("tutorial_button_create_account"),
+                      {this, [this] { panelHost->OpenCreateAccount(false); }});
+}
+
+// Panels
+
+PanelController* GUIManager::CurrentOpenedPanel() const {
+    return panelHost->Current();
+}
+
+void GUIManager::CloseAllPanelOpenPanels() {
+    panelHost->CloseAll();
+}
+
+void GUIManager::OnPopularityClick() {
+    Header->pulsePopularity->SetPulsing(false);
+    panelHost->Toggle("Prefabs/Panels/Popularity");
+}
+
+void GUIManager::OnVipShopClick(int type, DealCategoryType scrollToCategory) {
+    SetPaymentPromo();
+    const Ref<PanelController> shop = panelHost->OpenVipShop({type, scrollToCategory});
+    if (!shop) return;
+    Footer->FooterGlowBtnVip->SetActive(true);
+    onPanelOpened(shop, type);
+}
+
+void GUIManager::OnClickOpenEnergyPanel() {
+    panelHost->Open("Prefabs/Panels/Energy");
+}
+
+void GUIManager::OpenChristmasCalendarEventPanel() {
+    panelHost->Toggle("Prefabs/Events/ChristmasCalendar");
+}
+
+void GUIManager::OnEventsClick() {
+    if (panelHost->Toggle("Prefabs/Panels/Events")) Footer->FooterGlowBtnEvents->SetActive(true);
+}
+
+void GUIManager::OnClickOpenMessages() {
+    panelHost->OpenOnce("Prefabs/Panels/Messages");
+}
+
+void GUIManager::OnSettingsClick() {
+    panelHost->OpenOnce("Prefabs/Panels/Settings");
+}
+
+void GUIManager::OpenPlayerConnectionsPanel(int tabIndex, const Json& data) {
+    constexpr char kPath[] = "Prefabs/Panels/PlayerConnections";
+    if (!panelHost->IsOpen(kPath)) panelHost->Open(kPath, ConnectionsRequest{tabIndex, data});
+}
+
+void GUIManager::OnGuidesClick() {
+    panelHost->OpenOnce("Prefabs/Panels/Guides");
+}
+
+void GUIManager::OpenInventory() {
+    panelHost->OpenOnce("Prefabs/Panels/Inventory");
+}
+
+void GUIManager::OpenGallery(const std::string& lady_id, const std::string& player_id, bool isSlotPopupOpened,
+                             PhotoCallback photoSelectedCallback) {
+    panelHost->Open("Prefabs/Panels/Gallery",
+                    GalleryRequest{lady_id, player_id, isSlotPopupOpened, std::move(photoSelectedCallback)});
+}
+
+void GUIManager::OpenCamera(PhotoCallback photoSelectedCallback) {
+    panelHost->Open("Prefabs/Panels/Camera", CameraRequest{std::move(photoSelectedCallback)});
+}
+
+void GUIManager::OpenAchievementsWindow() {
+    panelHost->Open("Prefabs/Home/AchievementsWindow");
+}
+
+void GUIManager::OpenSpecialOfferPopup(const std::string& specialOfferId) {
+    panelHost->OpenSpecialOffer(specialOfferId);
+}
+
+void GUIManager::OnChatClick() {
+    session->OpenChat();
+}
+
+void GUIManager::OpenChatWithAnotherLady(const std::string& ladyId, const std::string& ladyName) {
+    session->OpenChat(ladyId, ladyName);
+}
+
+// Notices, events and the tutorial
+
+void GUIManager::GetInformPopup() {
+    noticeChain->RequestNext();
+}
+
+void GUIManager::GetGiftsPopup(const std::string& action) {
+    noticeChain->RequestGifts(action);
+}
+
+void GUIManager::ParseAchievementsData(const Json& achievement) {
+    noticeChain->Announce(achievement);
+}
+
+void GUIManager::ShowFSProgressChest(Vec2 startPosition, int amount) {
+    Ports::events->ShowFSProgressChest();
+    RewardAnimations::Instance->IncreaseFashionSeasonKeysAnimation(startPosition, amount, LerpType::Lerp,
+                                                                   {this, &GUIManager::AnimateFSProgressChestSlider});
+}
+
+void GUIManager::AnimateFSProgressChestSlider() {
+    Ports::events->AnimateFSProgressChestSlider();
+}
+
+void GUIManager::HideFSProgressChest() {
+    Ports::events->HideFSProgressChest();
+}
+
+void GUIManager::InstantiateBoxEventCollector() {
+    Ports::events->InstantiateBoxEventCollector();
+}
+
+void GUIManager::CheckForOnLevelUpTutorial() {
+    if (!Ports::tutorial->IsActive() && Badges::NewEvents()) Ports::tutorial->Start(TutorialMainStep::EventsFirstVisit);
+}
+
+// Leaving
+
+void GUIManager::OnLogoutClick() {
+    PlayerData.isGuest ? panelHost->OpenCreateAccount(true) : Logout();
+}
+
+void GUIManager::Logout() {
+    session->Logout();
+}
+
+} // namespace velmora

@@ -1,0 +1,184 @@
+#include "shell/flow/SceneFlow.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Log.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "core/ports/ChatPort.h"
+#include "core/ports/PaymentsPort.h"
+#include "core/ports/Signals.h"
+#include "core/ports/TutorialPort.h"
+#include "core/state/StaticData.h"
+#include "engine/input/Input.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
+#include "shell/hud/GUIManagerExtendedHeader.h"
+#include "shell/hud/HeaderBar.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::array kScenesWithoutBars{"Splash", "Login", "CreateLady"};
+constexpr std::array kScenesWithoutNotices{"Login", "CreateLady", "Guilds", "City", "MallStreet", "FurnitureStreet"};
+
+bool IsAmong(const auto& scenes, const std::string& scene) {
+    return std::ranges::find(scenes, scene) != scenes.end();
+}
+
+bool IsAtOwnHome() {
+    return GUIManager::instance->currentScene == "Home" && StaticData.IsOwnProfileSelected();
+}
+
+void ShowBarsFor(const std::string& scene) {
+    GUIManager& shell = *GUIManager::instance;
+    const bool hasBars = !IsAmong(kScenesWithoutBars, scene);
+    shell.Header->SetActive(hasBars);
+    shell.extendedHeader->SetActive(hasBars);
+    shell.Footer->SetActive(hasBars);
+    shell.Footer->FooterGlowBtnHome->SetActive(IsAtOwnHome());
+    shell.Footer->FooterGlowBtnCity->SetActive(scene == "City");
+    shell.panelContainer->SetOffsets({0, hasBars ? shell.Footer->node->Height() : 0},
+                                     {0, hasBars ? -shell.Header->node->Height() : 0});
+}
+
+} // namespace
+
+REGISTER_COMPONENT(SceneFlow);
+
+void SceneFlow::OnCreate() {
+    Scenes::Current().onLoaded.ConnectBuiltIn(this, &SceneFlow::OnSceneLoaded);
+    Scenes::onMissing.ConnectBuiltIn(this, &SceneFlow::OnSceneMissing);
+}
+
+void SceneFlow::OnFrame() {
+    if (Input::KeyDown(Key::Escape)) GoBack();
+    // The old scene stays until the cover has hidden it.
+    if (IsLeaving()) asyncSceneLoading->allowActivation = splashScreen->Factor >= 1;
+}
+
+void SceneFlow::Leave(const std::string& scene, bool async) {
+    if (scene.empty() || (IsLeaving() && scene != kLogin) || IsHeldByLeaveHandler(scene)) return;
+    if (Scenes::Exists(scene)) return BeginChange(scene, async);
+
+    Log::Warning("There is no scene \"{}\"", scene);
+    Scenes::onMissing(scene);
+}
+
+bool SceneFlow::IsHeldByLeaveHandler(const std::string& scene) {
+    auto& handler = GUIManager::instance->onExitCurrentSceneAction;
+    // Her login is gone already, so there is nothing to stay for.
+    if (scene == kLogin) handler = {};
+    if (!handler || Ports::tutorial->IsActive()) return false;
+    handler(scene, true);
+    return true;
+}
+
+void SceneFlow::BeginChange(const std::string& scene, bool async) {
+    GUIManager& shell = *GUIManager::instance;
+    ++changesBegun;
+    if (!Ports::tutorial->IsActive()) shell.onLeavingScene(scene);
+    if (scene != kLogin && !shell.currentScene.empty()) StaticData.ValidationPush(shell.currentScene);
+    shell.CloseAllPanelOpenPanels();
+    shell.CloseExtendedFooter();
+    shell.extendedHeader->Hide();
+    shell.OnNotificationsDataUpdate.Clear();
+    LoadBehindCover(scene, async);
+
+    if (TutorialData.isEnabled) TutorialData.isChangingScenes = true;
+    if (scene == kLogin) {
+        Ports::tutorial->Destroy();
+        session->EndLogin();
+        noticeChain->Clear();
+    } else if (StaticData.IapPurchaseStarted) {
+        Ports::payments->ResetPaymentsInitialization();
+        Ports::payments->Init();
+    }
+}
+
+void SceneFlow::LoadBehindCover(const std::string& scene, bool async) {
+    isChanging = true;
+    splashScreen->PlayForward();
+    asyncSceneLoading = Scenes::Current().LoadInBackground(scene);
+    asyncSceneLoading->allowActivation = !async;
+    if (async) return GUIManager::instance->SetPerformance(Performance::High, splashScreen->Duration);
+
+    splashScreen->SnapTo(true);
+    asyncSceneLoading->progress = SceneLoad::kReady;
+}
+
+void SceneFlow::OnSceneLoaded(const std::string& scene) {
+    GUIManager& shell = *GUIManager::instance;
+    isChanging = IsLeaving();
+    shell.previousScene = std::exchange(shell.currentScene, scene);
+    ShowBarsFor(scene);
+    shell.GetNotificationsFlags();
+    shell.CloseAllPanelOpenPanels();
+    Ports::chat->OnSceneUnload();
+    shell.LoadingIndicatorClear();
+    shell.SetPerformance(Performance::Optimized);
+    AnalyticsManager::LogSceneVisitEvent();
+    if (std::exchange(showsOnceLoaded, false)) Show();
+}
+
+void SceneFlow::OnSceneMissing() {
+    if (IsLeaving() || !std::exchange(isChanging, false)) return;
+    StaticData.ValidationPop();
+    Uncover();
+}
+
+void SceneFlow::Show() {
+    // A late answer to the scene that is being left must not uncover it.
+    if (IsLeaving()) return;
+    GUIManager& shell = *GUIManager::instance;
+    showsOnceLoaded = isChanging || shell.currentScene != Scenes::Current().ActiveName();
+    if (showsOnceLoaded) return;
+
+    Uncover();
+    if (Ports::tutorial->IsActive()) return;
+    if (!IsAmong(kScenesWithoutNotices, shell.currentScene)) shell.GetInformPopup();
+    if (shell.currentScene == "Home") shell.GetGiftsPopup("load_page");
+}
+
+void SceneFlow::Uncover() {
+    splashScreen->PlayReverse();
+    if (TutorialData.isEnabled) TutorialData.isChangingScenes = false;
+}
+
+bool SceneFlow::IsCovered() const {
+    return splashScreen->IsActive() && splashScreen->Direction() == BetweenBase::DirectionType::Forward;
+}
+
+void SceneFlow::GoBack() {
+    if (Ports::tutorial->IsActive()) return;
+    if (GUIManager::instance->CurrentOpenedPanel()) return GUIManager::instance->CloseAllPanelOpenPanels();
+
+    auto earlier = StaticData.scenesTimeline;
+    if (earlier.empty()) return;
+    const std::string target = std::move(earlier.back());
+    earlier.pop_back();
+    const int before = changesBegun;
+    Leave(target, true);
+    if (changesBegun != before) StaticData.scenesTimeline = std::move(earlier);
+}
+
+void SceneFlow::GoHome() {
+    if (IsLeaving()) return;
+    GUIManager::instance->CloseAllPanelOpenPanels();
+    if (IsAtOwnHome()) return Ports::onClosePetOrBoyfriend();
+
+    GUIManager::instance->Footer->pulseBtnHome->SetPulsing(false);
+    StaticData.SelectOwnProfile();
+    Leave("Home", true);
+}
+
+void SceneFlow::GoToCity() {
+    if (IsLeaving()) return;
+    GUIManager::instance->CloseAllPanelOpenPanels();
+    if (GUIManager::instance->currentScene == "City") return;
+
+    GUIManager::instance->Footer->pulseBtnCity->SetPulsing(false);
+    Leave("City", true);
+}
+
+} // namespace velmora

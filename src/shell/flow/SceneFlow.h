@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
+#include "shell/flow/Session.h"
+#include "shell/panels/NoticeChain.h"
+#include "ui_kit/animators/Betweens.h"
+
+namespace velmora {
+
+/// Changes scenes behind the cover, and keeps the way back.
+class SceneFlow : public Component {
+public:
+    /// The one scene that the player cannot refuse to go to.
+    static constexpr char kLogin[] = "Login";
+
+    void Leave(const std::string& scene, bool async);
+    /// Uncovers the current scene, and asks for the notices that have waited.
+    void Show();
+    void GoBack();
+    void GoHome();
+    void GoToCity();
+    bool IsCovered() const;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    bool IsLeaving() const { return asyncSceneLoading && !asyncSceneLoading->isDone; }
+    bool IsHeldByLeaveHandler(const std::string& scene);
+    void BeginChange(const std::string& scene, bool async);
+    void LoadBehindCover(const std::string& scene, bool async);
+    void OnSceneLoaded(const std::string& scene);
+    void OnSceneMissing();
+    void Uncover();
+
+    PIECE(BetweenAlpha, splashScreen);
+    PIECE(Session, session);
+    PIECE(NoticeChain, noticeChain);
+    std::shared_ptr<SceneLoad> asyncSceneLoading;
+    /// From the start of a change until its scene has been recorded.
+    bool isChanging = false;
+    /// The scene asked to be shown while it was still being created.
+    bool showsOnceLoaded = false;
+    int changesBegun = 0;
+};
+
+} // namespace velmora

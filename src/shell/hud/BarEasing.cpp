@@ -1,0 +1,34 @@
+#include "shell/hud/BarEasing.h"
+
+#include "engine/time/Time.h"
+#include "shell/GUIManager.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSeconds = 0.5f;
+
+Routine Run(float from, float to, Callback<float> apply) {
+    for (float elapsed = 0; elapsed < kSeconds; elapsed += Time::Delta()) {
+        apply(Lerp(from, to, elapsed / kSeconds));
+        co_await NextFrame();
+    }
+    apply(to);
+}
+
+} // namespace
+
+void BarEasing::Ease(FillableGraphic& bar, float target) {
+    Start(bar.FillAmount(), Clamp01(target), {&bar, &FillableGraphic::SetFillAmount});
+}
+
+void BarEasing::Ease(Slider& bar, float target) {
+    Start(bar.Value(), Clamp01(target), {&bar, &Slider::SetValue});
+}
+
+void BarEasing::Start(float from, float to, Callback<float> apply) {
+    running.Stop();
+    if (from != to) running = GUIManager::instance->StartRoutine(Run(from, to, std::move(apply)));
+}
+
+} // namespace velmora

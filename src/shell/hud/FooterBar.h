@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "ui_kit/animators/Betweens.h"
+#include "ui_kit/effects/PulseEffect.h"
+
+namespace velmora {
+
+/// The buttons along the bottom of the screen, their marks, and the menu that rises from behind them.
+class FooterBar : public Component {
+public:
+    void OnToggleExtendFooterClick();
+    void OpenExtendedFooter();
+    void CloseExtendedFooter();
+
+    /// Shows the marks that follow from the player's level.
+    void ShowUnlocks();
+    void UpdateMenuBadges();
+    void UpdatePaymentPromo();
+    void SetChatCount(int count);
+    /// As it was before anyone signed in.
+    void SetToDefaultState();
+
+    PIECE(Button, FooterBtnHome);
+    PIECE(Button, FooterBtnCity);
+    PIECE(Button, FooterBtnVipShop);
+    PIECE(Button, FooterBtnEvents);
+    PIECE(Button, FooterBtnChat);
+    PIECE(Button, FooterBtnPlayerConnections);
+    PIECE(PulseEffect, pulseBtnHome);
+    PIECE(PulseEffect, pulseBtnCity);
+
+    PIECE(Node, FooterGlowBtnHome);
+    PIECE(Node, FooterGlowBtnCity);
+    PIECE(Node, FooterGlowBtnVip);
+    PIECE(Node, FooterGlowBtnEvents);
+    PIECE(Node, objHomeNotification);
+    PIECE(Node, objCityNotification);
+    PIECE(Node, objVipNotification);
+    PIECE(Node, objEventsNotification);
+    PIECE(Node, FooterNewVipShop);
+    PIECE(Node, FooterNewEvents);
+    PIECE(Node, FooterNewChat);
+    PIECE(Node, FooterSaleHat);
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void ShowChatLock(bool isLocked);
+
+    PIECE(Button, FooterBtnExpand);
+    PIECE(Button, FooterBtnMessages);
+    PIECE(Button, FooterBtnSettings);
+    PIECE(Button, guidesButton);
+    PIECE(Button, btnCloseMenu);
+    PIECE(Node, FooterGlowBtnExpand);
+    PIECE(Node, objExtendNotification);
+    PIECE(Node, objMailCount);
+    PIECE(Node, objChatCount);
+    PIECE(Label, txtChatCount);
+    PIECE(Node, FooterChatIcon);
+    PIECE(Node, FooterLockChat);
+    PIECE(Node, FooterPromoHat);
+    PIECE(Node, FooterPromoRays);
+    /// Dims the screen behind the menu, which is its child.
+    PIECE(BetweenColor, FooterExpandedMenuColor);
+    PIECE(BetweenPosition, FooterMainExpandPosition);
+    PROPERTY(float, menuRise, 441);
+    PROPERTY(float, menuRiseWithoutGuides, 330);
+    int chatCount = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "shell/flow/Session.h"
+#include "shell/panels/Receiver.h"
+
+namespace velmora {
+
+/// Opens what the server has to tell the player: notices, each of which asks for the next, gifts and achievements.
+class NoticeChain : public Component {
+public:
+    void RequestNext();
+    void RequestGifts(const std::string& action);
+    /// Queues a completed achievement, and shows the queue unless the first play is on.
+    void Announce(const Json& achievement);
+    /// Takes down all that was meant for this login.
+    void Clear();
+
+private:
+    void OnNotice(const Json& answer);
+    void OnGifts(const Json& answer);
+    void ShowAchievementNotification();
+
+    PIECE(Node, noticeContainer);
+    PIECE(Session, session);
+    AchievementsNotice achievementsDataQueue;
+    Ref<Node> currentAchievementPopup;
+};
+
+} // namespace velmora

@@ -1,0 +1,69 @@
+#include "shell/panels/PanelHost.h"
+
+#include "base/Errors.h"
+#include "core/ports/ChatPort.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/GUIManagerExtendedHeader.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(PanelHost);
+
+PanelController* PanelHost::Current() const {
+    return currentOpenedPanel && !currentOpenedPanel->isHidingInProgress ? currentOpenedPanel.Get() : nullptr;
+}
+
+PanelController* PanelHost::Replace(std::string_view path) {
+    CloseAll();
+    GUIManager::instance->extendedHeader->Hide();
+    currentPath = path;
+    currentOpenedPanel = Templates::Create<PanelController>(path, panelContainer);
+    return currentOpenedPanel;
+}
+
+Ref<PanelController> PanelHost::Open(std::string_view path) {
+    const Ref<PanelController> panel = Replace(path);
+    if (panel) panel->Open();
+    return panel;
+}
+
+void PanelHost::OpenOnce(std::string_view path) {
+    if (!IsOpen(path)) Open(path);
+}
+
+Ref<PanelController> PanelHost::Toggle(std::string_view path) {
+    if (!IsOpen(path)) return Open(path);
+    CloseAll();
+    return nullptr;
+}
+
+Ref<PanelController> PanelHost::OpenVipShop(const VipShopRequest& request) {
+    constexpr char kPath[] = "Prefabs/Panels/VipShop";
+    if (!IsOpen(kPath)) return Open(kPath, request);
+    GUIManager::instance->extendedHeader->Hide();
+    HandOver(*currentOpenedPanel->node, request);
+    return currentOpenedPanel;
+}
+
+void PanelHost::OpenCreateAccount(bool logout) {
+    Open("Prefabs/Panels/CreateAccount", CreateAccountRequest{logout});
+}
+
+void PanelHost::OpenSpecialOffer(const std::string& specialOfferId) {
+    const SpecialOfferRequest request{specialOfferId};
+    if (specialOffer) return HandOver(*specialOffer, request);
+    specialOffer = Present("Prefabs/SpecialOffer/SpecialOfferPopup", panelContainer, request);
+}
+
+void PanelHost::CloseAll() {
+    Ports::chat->CloseChatView();
+    if (const auto panel = std::exchange(currentOpenedPanel, nullptr)) {
+        Guarded("a panel's close", [&] { panel->Close(); });
+    }
+    specialOffer = nullptr;
+    panelContainer->DestroyChildren();
+    GUIManager::instance->onCloseAllHudPopups();
+    GUIManager::instance->DimGlowingButtons();
+}
+
+} // namespace velmora

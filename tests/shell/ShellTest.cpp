@@ -1,0 +1,257 @@
+#include "support/shell/ShellTest.h"
+#include "core/ports/AdsPort.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "shell/SoundManager.h"
+#include "shell/hud/GUIManagerExtendedHeader.h"
+#include "shell/rewards/RewardAnimations.h"
+#include "shell/rewards/SpendingBurst.h"
+
+namespace velmora {
+namespace {
+
+using Names = std::vector<std::string>;
+
+/// Stands in for a higher layer's view, and notes what it was opened with.
+class ViewSpy : public Component,
+                public Receiver<NotEnoughRequest>,
+                public Receiver<ServerNotice>,
+                public Receiver<AchievementsNotice> {
+public:
+    static inline Names heard;
+
+private:
+    void Receive(const NotEnoughRequest& request) override { Hear(std::to_string(request.missing)); }
+    void Receive(const ServerNotice& notice) override { Hear(notice.data.Serialize()); }
+    void Receive(const AchievementsNotice& stages) override { Hear(stages.at(0).descriptionShortTag); }
+    void Hear(const std::string& what) { heard.push_back(node->name + " " + what); }
+};
+
+REGISTER_COMPONENT(ViewSpy);
+
+class Shell : public ShellTest {
+protected:
+    Shell() {
+        for (const char* scene : {"A", "B", "C", "Login"}) Write(std::string("Scenes/") + scene, "<Node/>");
+        for (const char* view :
+             {"Panels/NotEnough/Dollars", "Panels/NotEnough/Diamonds", "InformPopups/LevelUp", "InformPopups/LeagueWon",
+              "InformPopups/EventBossInformPopup", "InformPopups/AchievementsCompleted"}) {
+            Write(std::string("Prefabs/") + view, "<ViewSpy/>");
+        }
+        ViewSpy::heard.clear();
+        PlayerData.token = "token";
+    }
+
+    void Visit(const Names& scenes) {
+        for (const std::string& scene : scenes) {
+            gui.TransitionToNextScene(scene);
+            RunFor(0.5);
+            gui.TransitionToThisScene();
+            RunFor(0.5);
+        }
+    }
+
+    static Names Heard() { return std::exchange(ViewSpy::heard, {}); }
+};
+
+TEST_F(Shell, BackLosesNoHistoryUnlessThePlayerMoves) {
+    Visit({"A", "B", "C"});
+    gui.onExitCurrentSceneAction = {owner, [] {}};
+    gui.BackButtonClicked();
+    EXPECT_EQ(StaticData.scenesTimeline, (Names{"A", "B"}));
+
+    gui.onExitCurrentSceneAction = {};
+    gui.BackButtonClicked();
+    gui.BackButtonClicked();
+    RunFor(0.5);
+    EXPECT_EQ(gui.currentScene, "B");
+    EXPECT_EQ(StaticData.scenesTimeline, Names{"A"});
+}
+
+TEST_F(Shell, NeitherAPromptNorARunningLoadKeepsThePlayerFromLogin) {
+    Visit({"A"});
+    Names asked;
+    Names cleanedUpFor;
+    gui.onLeavingScene.Connect(owner, [&](const std::string& scene) { cleanedUpFor.push_back(scene); });
+    gui.onExitCurrentSceneAction = {owner, [&](const std::string& scene, bool) { asked.push_back(scene); }};
+    Visit({"B", "Login"});
+    EXPECT_EQ(gui.currentScene, "Login");
+    EXPECT_EQ(asked, Names{"B"});
+    EXPECT_EQ(cleanedUpFor, Names{"Login"});
+
+    Visit({"A"});
+    gui.TransitionToNextScene("B");
+    Visit({"Login"});
+    EXPECT_EQ(gui.currentScene, "Login");
+}
+
+TEST_F(Shell, TheCoverIgnoresTheOldSceneAndDoesNotWaitForAMissingOne) {
+    Visit({"A"});
+    gui.TransitionToNextScene("Nowhere");
+    EXPECT_FALSE(gui.IsCovered());
+    EXPECT_TRUE(StaticData.scenesTimeline.empty());
+
+    gui.TransitionToNextScene("B");
+    gui.TransitionToThisScene();
+    RunFor(0.5);
+    EXPECT_EQ(gui.currentScene, "B");
+    EXPECT_TRUE(gui.IsCovered());
+}
+
+TEST_F(Shell, ATemporaryFrameRateGivesWayToTheLastingOne) {
+    gui.SetPerformance(Performance::Slow);
+    gui.SetPerformance(Performance::High, 3);
+    gui.SetPerformance(Performance::High, 1);
+    RunFor(2.9);
+    EXPECT_EQ(Time::FrameCap(), 60);
+    RunFor(0.2);
+    EXPECT_EQ(Time::FrameCap(), 20);
+}
+
+TEST_F(Shell, APauseIsMeasuredByAClockThatTheTimeZoneDoesNotMove) {
+    Visit({"A"});
+    engine.Pause();
+    clock.Advance(119);
+    clock.utcOffset += 3600;
+    engine.Resume();
+    EXPECT_EQ(PlayerData.token, "token");
+
+    engine.Pause();
+    clock.Advance(120);
+    clock.utcOffset -= 3600;
+    engine.Resume();
+    Step();
+    EXPECT_EQ(PlayerData.token, "");
+    EXPECT_EQ(gui.currentScene, "Login");
+    EXPECT_EQ(StaticData.reloginCurrentScene, "A");
+}
+
+TEST_F(Shell, LogoutKeepsOnlyAGuestsWayBackAndDropsLateAnswers) {
+    Visit({"A"});
+    platform.preferences.SetInt("isGuestAccount", 1);
+    for (const char* key : {"username", "password", "perishable_token"}) platform.credentials.SetString(key, key);
+    gui.UpdatePlayerResources();
+    gui.Logout();
+    Answer("player/get/stats", R"({"dollars":"5"})");
+
+    EXPECT_EQ(PlayerData.dollars, 0);
+    EXPECT_EQ(platform.credentials.GetString("lastGuestPassword"), "password");
+    EXPECT_FALSE(platform.credentials.HasKey("password") || platform.credentials.HasKey("perishable_token"));
+    EXPECT_FALSE(platform.preferences.HasKey("isGuestAccount"));
+}
+
+TEST_F(Shell, ASpendingThatIsNotCoveredOffersWhatIsMissing) {
+    PlayerData.dollars = 100;
+    PlayerData.emeralds = 4;
+    PlayerData.diamonds = 6;
+    const std::tuple<const char*, int, Names> cases[] = {
+        {"1", 100, {}},
+        {"DOLLARS", 101, {"Dollars 1"}},
+        {"2", 10, {}},
+        {"emeraldsdiamonds", 11, {"Diamonds 1"}},
+        {"3", 9, {"Diamonds 3"}},
+        {"", 999, {}},
+        {"5", 999, {}},
+    };
+    for (const auto& [currency, amount, offers] : cases) {
+        EXPECT_EQ(gui.ValidateSpendingCurrency(currency, amount), offers.empty()) << currency;
+        EXPECT_EQ(Heard(), offers) << currency;
+    }
+}
+
+TEST_F(Shell, ANoticeOpensByItsType) {
+    const std::pair<const char*, Names> cases[] = {
+        {R"({"status":"1","type":"1","data":{"level":2}})", {R"(LevelUp {"level":2})"}},
+        {R"({"status":"1","type":16})", {R"(LeagueWon {"status":"1","type":16})"}},
+        {R"({"status":"1","type":"14","data":{}})", {}},
+        {R"({"status":"1","type":"2"})", {}},
+        {R"({"status":"0","type":"1"})", {}},
+        {R"({"type":"1"})", {}},
+    };
+    for (const auto& [answer, opened] : cases) {
+        gui.GetInformPopup();
+        Answer("player/get/popup", answer);
+        EXPECT_EQ(Heard(), opened) << answer;
+    }
+}
+
+TEST_F(Shell, TheAchievementNoticeComesBackAfterItHasGone) {
+    gui.ParseAchievementsData(Json::Parse(R"({"description_short":"text","description_short_tag":"first"})"));
+    FindAnywhere<ViewSpy>()->node->DestroyNow();
+    gui.ParseAchievementsData(Json::Parse(R"({"description_short":"second"})"));
+    EXPECT_EQ(Heard(), (Names{"AchievementsCompleted first", "AchievementsCompleted second"}));
+}
+
+TEST_F(Shell, FlagsCountAchievementsAndRenewTheChatsCredentials) {
+    Visit({"A"});
+    Answer("home/notifications/all", R"({"unclaimed_achievements_info":{"1":"0","2":"3","5":"1","6":"x"}})");
+    EXPECT_EQ(StaticData.unnclaimedAchievementsCount, 2);
+    Answer("chat/get/token", R"({"timestamp":"77","hash":"h"})");
+    EXPECT_EQ(StaticData.chatSockConnectionTimestamp, 77);
+}
+
+TEST_F(Shell, WhatWaitsForAFlightRunsOnceEvenWithoutAParticle) {
+    RewardAnimations& flights = *RewardAnimations::Instance;
+    EXPECT_FALSE(flights.IncreaseDollarsAnimation({}, 10)) << "the header is hidden";
+    Visit({"A"});
+    for (const int amount : {1, 1000}) {
+        int runs = 0;
+        ASSERT_TRUE(flights.IncreaseDollarsAnimation({}, amount));
+        flights.dollarsAnimation->AddOrInvokeOnFirstHitAction({owner, [&] { ++runs; }});
+        EXPECT_EQ(runs, 0);
+        RunFor(3);
+        EXPECT_EQ(runs, 1);
+        EXPECT_FALSE(flights.IsDollarsIncreaseActive());
+    }
+}
+
+TEST(DollarBursts, GrowSlowly) {
+    for (const auto [amount, count] : {std::pair{1, 0}, {2, 2}, {100, 12}, {1'000'000, 35}, {INT32_MAX, 50}}) {
+        EXPECT_EQ(DollarParticleCount(amount), count);
+    }
+    for (const auto [spent, size] : {std::pair{-5, 0}, {0, 0}, {9999, 1}, {10'000, 50}}) {
+        EXPECT_EQ(DollarSpendingSize(spent), size);
+    }
+}
+
+TEST_F(Shell, TheHeaderOffersAVideoAfterItsCooldownAndPaysForIt) {
+    struct : AdsPort {
+        bool CanWatchAd(AdRewardsType) override { return Time::SinceStart() > 3; }
+        int64_t TimeToNextWatch(AdRewardsType) override { return 3; }
+        int GetRewardAmount(AdRewardsType) override { return 250; }
+        void ShowRewardedVideo(AdRewardsType, Callback<bool> onFinish) override { onFinish(true); }
+    } ads;
+    Ports::ads.Bind(owner, ads);
+    Visit({"A"});
+    gui.extendedHeader->OnHeaderClick(HeaderView::Dollars);
+    const Node& shortcut = *gui.extendedHeader->node->Find("objWatchAd");
+    RunFor(5);
+    EXPECT_EQ(shortcut.Find("txtAdInfo")->Get<Label>()->Text(), "+250");
+    EXPECT_TRUE(shortcut.IsActiveInTree());
+
+    shortcut.GetInChildren<Button>()->onClick();
+    EXPECT_EQ(PlayerData.dollars, 250);
+    RunFor(3);
+    EXPECT_FALSE(gui.extendedHeader->IsExtendedHeaderActive());
+}
+
+TEST_F(Shell, MusicThatStartsWhileItIsOffWaitsToBeTurnedOn) {
+    SoundManager& sound = *SoundManager::instance;
+    sound.StartMusic("Sounds/Ambient");
+    RunFor(0.5);
+    sound.TurnMusicOff();
+    sound.PlayDefaultMusic();
+    RunFor(2);
+    EXPECT_EQ(sound.MusicAudioSource->Volume(), 0);
+
+    sound.TurnMusicOn();
+    RunFor(1.1);
+    EXPECT_EQ(sound.MusicAudioSource->Clip(), "Music/Theme");
+    EXPECT_EQ(sound.MusicAudioSource->Volume(), 0.5f);
+    sound.StopMusic();
+    RunFor(1.1);
+    EXPECT_EQ(sound.MusicAudioSource->Clip(), "");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,112 @@
+#include "core/pictures/IconsManager.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "engine/ui/controls/Button.h"
+#include "shell/GUIManager.h"
+#include "shell/loading/LoadingScreenController.h"
+#include "shell/loading/LoadingSparkleController.h"
+#include "shell/loading/SceneLoadingScreen.h"
+#include "shell/rewards/RewardAnimations.h"
+#include "support/base/Sandbox.h"
+#include "ui_kit/panels/PopupController.h"
+#include "ui_kit/thumbs/ItemThumbView.h"
+
+namespace velmora {
+
+/// Signs in with no questions asked.
+class LoginStandIn : public Component {
+private:
+    void OnCreate() override { btnSignIn->onClick.Connect(this, &LoginStandIn::SignIn); }
+    void OnStarted() override { GUIManager::instance->TransitionToThisScene(); }
+
+    void SignIn() {
+        PlayerData.token = Sandbox::kToken;
+        StaticData.SelectOwnProfile();
+        loadingScreen->Show();
+        loadingScreen->SetLoadingInfo("Authenticating");
+        loadingScreen->TransitionToScene("Home", 1);
+        GUIManager::instance->UpdatePlayerResources({loadingScreen, &LoadingScreenController::OnRequestDone});
+    }
+
+    PIECE(Button, btnSignIn);
+    PIECE(LoadingScreenController, loadingScreen);
+};
+
+/// A notice that shows its "id".
+class NoticeStandIn : public Component, public Receiver<ServerNotice> {
+private:
+    void Receive(const ServerNotice& notice) override {
+        txtTitle->SetText(notice.data.At("id").Text());
+        btnOk->onClick.Connect(
+            this, [this] { popupController->HideAndDestroy({GUIManager::instance, &GUIManager::GetInformPopup}); });
+        popupController->Show();
+    }
+
+    PIECE(PopupController, popupController);
+    PIECE(Label, txtTitle);
+    PIECE(Button, btnOk);
+};
+
+/// A scene that asks of the shell what real ones do.
+class ShellPlayground : public Component {
+private:
+    void OnCreate() override {
+        btnWin->onClick.Connect(this, &ShellPlayground::Win);
+        btnSpend->onClick.Connect(this, &ShellPlayground::Spend);
+        btnPrizes->onClick.Connect(this, &ShellPlayground::FlyPrizes);
+        btnLoad->onClick.Connect(this, [this] { StartRoutine(Load()); });
+        btnRefresh->onClick.Connect(GUIManager::instance, &GUIManager::UpdateAllStats);
+        btnLogout->onClick.Connect(GUIManager::instance, &GUIManager::OnLogoutClick);
+    }
+
+    void OnStarted() override { GUIManager::instance->TransitionToThisScene(); }
+
+    void Win() {
+        PlayerData.dollars += 1000;
+        PlayerData.diamonds += 20;
+        const Vec2 start = btnWin->node->WorldPosition();
+        RewardAnimations::Instance->IncreaseDollarsAnimation(start, 1000);
+        RewardAnimations::Instance->IncreaseDiamondsAnimation(start, 20, LerpType::MirrorSlerp);
+        GUIManager::instance->PopulateHud();
+    }
+
+    void Spend() {
+        if (!GUIManager::instance->ValidateSpendingEmeralds(100)) return;
+        PlayerData.emeralds -= 100;
+        GUIManager::instance->PopulateHud();
+    }
+
+    void FlyPrizes() {
+        RewardAnimations& flights = *RewardAnimations::Instance;
+        const SpritePtr gift = IconsManager::GetIcon("Gift");
+        flights.HomeReward({{gift}}, 2, {-1.5f, 2}, ThumbTypes::Item);
+        flights.InventoryReward({{gift}}, 3, {1.5f, 2}, ThumbTypes::Consumable);
+        flights.FloatingReward(gift, 4, {0, 2}, {0, 3}, 0.5f);
+    }
+
+    Routine Load() {
+        constexpr int kSteps = 3;
+        const auto screen = GUIManager::instance->ShowSceneLoadingScreen();
+        screen->Show(kSteps, {sparkle, &LoadingSparkleController::Play});
+        for (int step = 0; step < kSteps; ++step) {
+            co_await Seconds(2);
+            if (screen) screen->IncreaseProgressByOne();
+        }
+        co_await Seconds(3);
+        sparkle->Exit();
+    }
+
+    PIECE(Button, btnWin);
+    PIECE(Button, btnSpend);
+    PIECE(Button, btnPrizes);
+    PIECE(Button, btnLoad);
+    PIECE(Button, btnRefresh);
+    PIECE(Button, btnLogout);
+    PIECE(LoadingSparkleController, sparkle);
+};
+
+REGISTER_COMPONENT(LoginStandIn);
+REGISTER_COMPONENT(NoticeStandIn);
+REGISTER_COMPONENT(ShellPlayground);
+
+} // namespace velmora
