@@ -12,12 +12,12 @@ void ColorCellView::Populate(ColorData colorData) {
 
 void ColorCellView::Bind(ColorData colorData) {
     Populate(std::move(colorData));
-    SetOwnedColor(data.itemColor->isOwned);
+    SetOwnedColor(data.itemColor.isOwned);
 }
 
 void ColorCellView::PopulateFurnitureColors(ColorData colorData) {
     Populate(std::move(colorData));
-    const size_t count = data.itemColor->itemIds.size();
+    const size_t count = data.itemColor.itemIds.size();
     if (txtItemsCount) txtItemsCount->SetText(count > 1 ? std::to_string(count) : "");
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Color.h"
 #include "core/state/records/ItemColor.h"
 #include "engine/render/Sprite.h"
@@ -10,8 +8,7 @@ namespace velmora {
 
 /// What one swatch shows.
 struct ColorData {
-    /// Shared with the item, so that one colour can be told from another of the same number.
-    std::shared_ptr<ItemColor> itemColor = std::make_shared<ItemColor>();
+    ItemColor itemColor = {};
     Color color = {};
     /// Takes the colour's place.
     SpritePtr texture = {};

@@ -6,13 +6,21 @@
 #include "engine/ui/scroll/ScrollView.h"
 
 namespace velmora {
+namespace {
+
+// A purchase changes whether it is owned, and it is still the same colour.
+bool IsSameColor(const ItemColor& a, const ItemColor& b) {
+    return a.id == b.id && a.concreteId == b.concreteId && a.itemIds == b.itemIds;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(ColorPickerController);
 
-void ColorPickerController::Show(const std::vector<std::shared_ptr<ItemColor>>& itemColors,
-                                 GameColors::Category palette, int selectedId) {
+void ColorPickerController::Show(const std::vector<ItemColor>& itemColors, GameColors::Category palette,
+                                 int selectedId) {
     Clear();
-    for (const auto& itemColor : itemColors) Add({itemColor, GameColors::GetAt(palette, itemColor->id)});
+    for (const ItemColor& itemColor : itemColors) Add({itemColor, GameColors::GetAt(palette, itemColor.id)});
     AddOrRemoveBackground();
     Reposition();
     SelectTab(Find(selectedId));
@@ -43,7 +51,7 @@ void ColorPickerController::AddRange(const std::vector<ColorData>& collection) {
 
 void ColorPickerController::Delete(const ColorData& colorData) {
     for (ColorCellView* cell : Cells()) {
-        if (cell->data.itemColor == colorData.itemColor) return DeleteCell(cell);
+        if (IsSameColor(cell->data.itemColor, colorData.itemColor)) return DeleteCell(cell);
     }
 }
 
@@ -66,7 +74,7 @@ std::vector<ColorCellView*> ColorPickerController::Cells() const {
 
 ColorCellView* ColorPickerController::Find(int id) const {
     for (ColorCellView* cell : Cells()) {
-        if (cell->data.itemColor->id == id) return cell;
+        if (cell->data.itemColor.id == id) return cell;
     }
     return nullptr;
 }

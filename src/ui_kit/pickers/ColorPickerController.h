@@ -11,15 +11,14 @@ namespace velmora {
 class ColorPickerController : public Component {
 public:
     /// Replaces the swatches with an item's colours, and selects the one of that number, if any.
-    void Show(const std::vector<std::shared_ptr<ItemColor>>& itemColors, GameColors::Category palette,
-              int selectedId = -1);
+    void Show(const std::vector<ItemColor>& itemColors, GameColors::Category palette, int selectedId = -1);
 
     ColorCellView* Add(ColorData data);
     ColorCellView* AddFurnitureColors(ColorData data);
     ColorCellView* AddFilterColor(ColorData data);
     void AddRange(const std::vector<ColorData>& collection);
 
-    /// The swatch of that very `itemColor`.
+    /// The swatch of that colour and its items; another of the same number stays.
     void Delete(const ColorData& colorData);
     void DeleteAt(int index);
     /// The first swatch of that colour number.
