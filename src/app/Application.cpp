@@ -19,6 +19,7 @@ Application::Application(Platform& platform, Window& window, uint64_t randomSeed
     TextEntry::SetWindow(&window);
     Handle(WindowEvent::Kind::Resized);
     GUIManager::Install();
+    Ports::notices.Bind(&banAnnouncer, banAnnouncer);
 }
 
 Application::~Application() {

@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "engine/Engine.h"
+#include "notices/consents/BannedPopup.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 
@@ -35,6 +36,7 @@ private:
     // Screens use the core until they are gone, so it outlives the engine.
     Core core;
     Engine engine;
+    BanAnnouncer banAnnouncer;
     bool hasQuit = false;
 };
 

@@ -17,6 +17,7 @@
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/GUIManagerExtendedHeader.h"
 #include "shell/hud/HeaderBar.h"
+#include "shell/loading/LoadingScreenController.h"
 #include "shell/loading/SceneLoadingScreen.h"
 #include "shell/panels/NoticeChain.h"
 #include "shell/panels/PanelHost.h"
@@ -59,7 +60,7 @@ void GUIManager::BackButtonClicked() {
 }
 
 bool GUIManager::IsCovered() const {
-    return sceneFlow->IsCovered() || FindAnywhere<SceneLoadingScreen>();
+    return sceneFlow->IsCovered() || FindAnywhere<SceneLoadingScreen>() || FindAnywhere<LoadingScreenController>();
 }
 
 void GUIManager::OnHomeClick() {

@@ -35,13 +35,6 @@ export const veteran = () => ({
     introductionsSeen: INTRODUCTIONS,
 });
 
-/** What a device holds once its owner has signed in. */
-export const device = ({ account, lang }) =>
-    account && {
-        preferences: { SessionCount: 12, server: 'int', lang, tutorial_ab_test: 1 },
-        credentials: account,
-    };
-
 export const presets = {
     broke: (player) => Object.assign(player, { dollars: 0, emeralds: 0, diamonds: 0 }),
     level1: (player) => Object.assign(player, { level: 1, experience: 0 }),

@@ -65,7 +65,7 @@ private:
     PIECE(GuestAccount, guestAccount);
     PIECE(LoginTabs, loginTabs);
     PIECE(LoginPanels, loginPanels);
-    PIECE(LoginLanguagePicker, languagePicker);
+    PIECE(LoginLanguagePicker, loginLanguagePicker);
     PIECE(Node, LinkAccountHolder);
     PIECE(Label, versionLabel);
 };

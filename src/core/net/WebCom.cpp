@@ -25,7 +25,6 @@ using Kind = WebRequest::Kind;
 using State = HttpResponse::State;
 
 // In English, since they may be needed before any language has loaded.
-constexpr char kMaintenanceText[] = "We are currently in maintenance.\nPlease try again later.";
 constexpr char kExpiredText[] = "Your session has expired. Please tap on Reconnect to continue playing.";
 constexpr char kServerErrorText[] = "We're sorry, there was a server error.\nPlease try again.";
 constexpr char kNoInternetText[] = "No internet access.\nPlease check your connection and try again.";

@@ -32,6 +32,8 @@ public:
     static inline std::string API_URL;
     static inline std::string IMG_URL;
 
+    static constexpr char kMaintenanceText[] = "We are currently in maintenance.\nPlease try again later.";
+
     /// Sends an API request at once. The player's token is added to its fields.
     template <class Target, class Handler>
     void Request(const Target& owner, const std::string& route, PostFields postFields, Handler handler,

@@ -64,6 +64,10 @@ SpritePtr IconsManager::GetIconTrophy(std::string_view id) {
     return Lookup("Trophies", fmt::format("trophy_{}", id));
 }
 
+SpritePtr IconsManager::GetFlag(std::string_view code) {
+    return SheetAt("Icons/Flags").contains(ToLower(code)) ? Lookup("Flags", code) : nullptr;
+}
+
 MaterialPtr IconsManager::GetMaterial(std::string_view name) {
     return GetMaterial(GetIcon(name));
 }

@@ -21,6 +21,8 @@ public:
     static SpritePtr GetIconTrophy(std::string_view id);
     static SpritePtr GetCategoryIcon(std::string_view name);
     static SpritePtr GetIconChest(std::string_view name);
+    /// The flag of a language or a server; null for a code that has none.
+    static SpritePtr GetFlag(std::string_view code);
 
     /// A material for particles that look like the icon.
     static MaterialPtr GetMaterial(std::string_view name);

@@ -42,7 +42,7 @@ private:
     PIECE(PopupController, popupController);
     PIECE(Label, txtDescription);
     /// In the order in which their ids are posted.
-    PIECES(AgreementRow, agreementRow);
+    PIECES(AgreementRow, rows);
     PIECE(Button, btnContinue);
     TapGuard isButtonClicked;
 };

@@ -1,0 +1,33 @@
+import { address, clock, gather } from '#sandbox';
+import { imageUrls } from '#features/avatar/catalogue.js';
+import { playerData } from '#features/player/stats.js';
+
+const page = (name) => `${address.origin}/pages/${name}`;
+
+export const REFUSED = { token: 'false' };
+
+const consents = ({ agreementsToAsk }) => ({
+    agreements_info: 'We have updated our agreements. Please look them over before you go on.',
+    agreements: agreementsToAsk.map((id) => ({ id: String(id), link: page(`agreement-${id}`) })),
+});
+
+/** The answer of every way to sign in. A feature adds its own keys by exporting `signIn` from its player.js. */
+export function signInAnswer(player) {
+    const hasLady = player.name !== '';
+    return {
+        token: player.token,
+        info: {
+            game_id: '1',
+            user: player.account.username,
+            player_id: String(player.id),
+            lady_id: hasLady ? String(player.ladyId) : 'false',
+        },
+        chat_token: { timestamp: String(clock.now()), hash: 'chat-token' },
+        feedback_url: page('support'),
+        payment_feedback_url: page('payment-support'),
+        consents_for_asking: consents(player),
+        ...imageUrls(player),
+        ...(hasLady && { player_all_info: { lady: playerData(player), player: {} } }),
+        ...gather('signIn', player),
+    };
+}

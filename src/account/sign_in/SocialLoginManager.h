@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class Login;
+class ServerChooser;
+class SignIn;
+struct SocialResult;
+
+/// Signs in with a Facebook account: gets an access token, keeps it fresh and sends it to the game's server.
+class SocialLoginManager : public Component {
+public:
+    void Init();
+    /// Always shows the service's dialogue, and then looks for the player on every server.
+    void OnClickFacebookButton();
+    /// Signs in on the current server, without a dialogue when a token is at hand.
+    void FacebookLogin();
+
+private:
+    bool UseSavedToken();
+    void AskForToken(Action onToken);
+    void OnDialogueDone(const SocialResult& result, const Action& onToken);
+    void LoginWithFbRequest();
+    void FindServers();
+
+    PIECE(Login, login);
+    PIECE(SignIn, signIn);
+    PIECE(ServerChooser, chooseServerPanel);
+};
+
+} // namespace velmora
