@@ -4,18 +4,12 @@ namespace velmora {
 
 REGISTER_COMPONENT(LeaveScenePopupController);
 
-void LeaveScenePopupController::OnCreate() {
-    btnStay->onClick.Connect(this, &LeaveScenePopupController::OnClickStay);
-    btnLeave->onClick.Connect(this, &LeaveScenePopupController::OnClickLeave);
-}
-
 void LeaveScenePopupController::Show(const std::string& question, Action stayCallback,
-                                     Callback<std::string, bool> leaveCallback, const std::string& scene,
-                                     std::string_view buttonTypes, bool async) {
+                                     Callback<std::string, bool> leaveCallback, const std::string& sceneToLeave,
+                                     std::string_view buttonTypes, bool isAsync) {
     if (buttonTypes == "Stay/Leave") NameButtons("global_stay", "global_leave");
-    onStay = std::move(stayCallback);
-    onLeave = {this, [leaveCallback, scene, async] { leaveCallback(scene, async); }};
-    Ask(question);
+    const Action leave{this, [=] { leaveCallback(sceneToLeave, isAsync); }};
+    ConfirmationPopupController::Show(question, std::move(stayCallback), leave, "");
 }
 
 } // namespace velmora

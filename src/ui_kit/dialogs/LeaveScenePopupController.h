@@ -1,27 +1,19 @@
 #pragma once
 
-#include "ui_kit/dialogs/QuestionDialog.h"
+#include "ui_kit/dialogs/ConfirmationPopupController.h"
 
 namespace velmora {
 
-/// Asks whether to stay in a scene that has unsaved changes.
-class LeaveScenePopupController : public QuestionDialog {
+/// Asks whether to stay in a scene that has unsaved changes. To agree is to stay.
+class LeaveScenePopupController : public ConfirmationPopupController {
 public:
     static constexpr const char* kTemplate = "Prefabs/Popups/LeaveScenePopup";
 
-    /// `leaveCallback` gets `scene` and `async`. Other `buttonTypes` keep the template's words.
+    /// `leaveCallback` gets `sceneToLeave` and `isAsync`. Other `buttonTypes` keep the template's words.
     void Show(const std::string& question, Action stayCallback, Callback<std::string, bool> leaveCallback,
-              const std::string& scene, std::string_view buttonTypes = "Stay/Leave", bool async = true);
-    void OnClickStay() { Answer(onStay); }
-    void OnClickLeave() { Answer(onLeave); }
-
-private:
-    void OnCreate() override;
-
-    PIECE(Button, btnStay);
-    PIECE(Button, btnLeave);
-    Action onStay;
-    Action onLeave;
+              const std::string& sceneToLeave, std::string_view buttonTypes = "Stay/Leave", bool isAsync = true);
+    void OnClickStay() { OnClickOk(); }
+    void OnClickLeave() { OnClickCancel(); }
 };
 
 } // namespace velmora
