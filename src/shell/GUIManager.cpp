@@ -267,7 +267,8 @@ void GUIManager::ShowNotification(const std::string& message, std::optional<Colo
 }
 
 Ref<SceneLoadingScreen> GUIManager::ShowSceneLoadingScreen() {
-    return Templates::Create<SceneLoadingScreen>("Prefabs/Global/SceneLoadingScreen", panelContainer);
+    // It goes with the scene rather than with the panels, which the footer may close while the scene still counts.
+    return Templates::Create<SceneLoadingScreen>("Prefabs/Global/SceneLoadingScreen", Scenes::Current().Root());
 }
 
 void GUIManager::ShowTutorialPopup(const std::string& guideText, const std::string& btnText, Action onClickEvent) {

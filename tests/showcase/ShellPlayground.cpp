@@ -1,6 +1,7 @@
 #include "core/pictures/IconsManager.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "core/text/Translation.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/GUIManager.h"
 #include "shell/loading/LoadingScreenController.h"
@@ -17,7 +18,10 @@ namespace velmora {
 class LoginStandIn : public Component {
 private:
     void OnCreate() override { btnSignIn->onClick.Connect(this, &LoginStandIn::SignIn); }
-    void OnStarted() override { GUIManager::instance->TransitionToThisScene(); }
+    void OnStarted() override {
+        if (!Translation::languageLoaded) Translation::LoadRequest("en");
+        GUIManager::instance->TransitionToThisScene();
+    }
 
     void SignIn() {
         PlayerData.token = Sandbox::kToken;

@@ -124,8 +124,8 @@ void Session::Logout() {
     ForgetPlayer();
     Ports::onLogout();
     Ports::events->RemoveBoxEventCollector();
-    shell.Header->SetToDefaultState();
-    shell.Footer->SetToDefaultState();
+    shell.Header->SetHudToDefaultState();
+    shell.Footer->SetHudToDefaultState();
     shell.TransitionToNextScene(SceneFlow::kLogin);
 }
 

@@ -90,7 +90,7 @@ void FooterBar::SetChatCount(int count) {
     UpdateMenuBadges();
 }
 
-void FooterBar::SetToDefaultState() {
+void FooterBar::SetHudToDefaultState() {
     for (const auto& button : {FooterBtnVipShop, FooterBtnEvents, FooterBtnChat, FooterBtnPlayerConnections}) {
         button->SetInteractable(true);
     }

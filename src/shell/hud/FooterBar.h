@@ -21,7 +21,7 @@ public:
     void UpdatePaymentPromo();
     void SetChatCount(int count);
     /// As it was before anyone signed in.
-    void SetToDefaultState();
+    void SetHudToDefaultState();
 
     PIECE(Button, FooterBtnHome);
     PIECE(Button, FooterBtnCity);

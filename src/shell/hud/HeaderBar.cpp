@@ -115,7 +115,7 @@ void HeaderBar::UpdateXPBar() {
     if (levelBefore != 0 && levelBefore < shownLevel) GUIManager::instance->GetInformPopup();
 }
 
-void HeaderBar::SetToDefaultState() {
+void HeaderBar::SetHudToDefaultState() {
     balances = {};
     shownLevel = 0;
     for (const auto& counter :

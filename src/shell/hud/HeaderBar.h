@@ -17,7 +17,7 @@ public:
     /// Takes over the player's balances: marks what was spent, and rolls the chosen counters.
     void Populate(HudCounters counters);
     /// As it was before anyone signed in.
-    void SetToDefaultState();
+    void SetHudToDefaultState();
 
     PIECE(RollingNumberEffect, txtArenaEnergy);
     PIECE(RollingNumberEffect, txtBeautyPageantEnergy);
