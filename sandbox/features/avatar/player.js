@@ -24,7 +24,7 @@ export const fresh = () => ({
 
 const VIVIENNE = lookOf(
     'lady',
-    ...[['body', 2], ['eyes', 2, 5], ['lips', 4, 13], ['hair', 1, 15], ['eyebrows', 1, 14]],
+    ...[['body', 2], ['eyes', 2, 5], ['lips', 2, 13], ['hair', 1, 15], ['eyebrows', 1, 14]],
     ...[['eyelashes', 2, 1], ['eyeshadow', 3, 34], ['rouge', 1, 17]],
     ...[['dress', 4, 49], ['shoes', 2, 74], ['bag', 4, 64], ['bracelet', 1, 74]],
     ...[['necklace', 3, 49], ['earrings', 3, 49], ['coronet', 1, 49]],

@@ -18,6 +18,8 @@ struct Batch {
     std::vector<const TexturePage*> pages{};
     std::vector<const Clip*> clips{};
     const Material* material = nullptr;
+    /// Below 1, it and its neighbours of the same value are drawn as one picture of this opacity.
+    float sheetAlpha = 1;
     /// The material's values when the batch was last drawn, to notice a change.
     std::optional<Material> materialValues{};
 };

@@ -30,7 +30,7 @@ void DrawList::Add(const Mesh& mesh, const DrawState& state) {
         quad.across = state.toCanvas.ApplyToVector(quad.across);
         quad.up = state.toCanvas.ApplyToVector(quad.up);
         quad.tint = quad.isTinted ? state.tint : state.plainTint;
-        bindings.push_back({mesh.Pages()[i - first], state.clip, state.material});
+        bindings.push_back({mesh.Pages()[i - first], state.clip, state.material, state.sheetAlpha});
     }
 }
 
@@ -44,13 +44,13 @@ void DrawList::Finish() {
     revision = ++lastRevision;
     for (size_t i = 0; i < quads.size(); ++i) {
         if (!batches.empty() && TryJoin(batches.back(), bindings[i], quads[i])) continue;
-        batches.push_back({.first = i, .clips = {bindings[i].clip}, .material = bindings[i].material});
+        batches.push_back({.first = i, .clips = {bindings[i].clip}, .material = bindings[i].material, .sheetAlpha = bindings[i].sheetAlpha});
         TryJoin(batches.back(), bindings[i], quads[i]);
     }
 }
 
 bool DrawList::TryJoin(Batch& batch, const Binding& binding, Quad& quad) {
-    if (binding.material != batch.material) return false;
+    if (binding.material != batch.material || binding.sheetAlpha != batch.sheetAlpha) return false;
     const size_t slot = binding.page ? IndexOf(batch.pages, binding.page) : 0;
     const size_t clip = IndexOf(batch.clips, binding.clip);
     if (slot == Batch::kMaxTextures || clip == Batch::kMaxClips) return false;

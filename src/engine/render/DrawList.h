@@ -15,6 +15,7 @@ struct DrawState {
     PackedColor plainTint{};
     const Clip* clip = nullptr;
     const Material* material = nullptr;
+    float sheetAlpha = 1;
 };
 
 /// A picture of the canvas as quads, back to front, and the draw calls that they need.
@@ -41,6 +42,7 @@ private:
         const TexturePage* page;
         const Clip* clip;
         const Material* material;
+        float sheetAlpha;
     };
 
     static bool TryJoin(Batch& batch, const Binding& binding, Quad& quad);

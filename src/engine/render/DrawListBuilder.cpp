@@ -32,6 +32,7 @@ void DrawListBuilder::AddNode(Node& node, Inherited inherited, PreviousStart pre
     const size_t start = list.Quads().size();
     if (node.group && node.group->IsEnabled()) {
         inherited.alpha *= node.group->Alpha();
+        if (node.group->FadesAsOne() && inherited.alpha > 0) inherited.sheetAlpha *= std::exchange(inherited.alpha, 1);
         if (node.group->GetMaterial()) inherited.material = node.group->GetMaterial().get();
     }
     if (inherited.alpha > 0 && node.graphic && node.graphic->IsEnabled()) AddGraphic(node, inherited);
@@ -63,7 +64,7 @@ void DrawListBuilder::AddGraphic(Node& node, const Inherited& inherited) {
     const Mesh& mesh = graphic.CurrentMesh();
     if (!toCanvas.Bounds(mesh.Bounds()).Overlaps(inherited.clip->outline.bounds)) return;
     const Material* material = graphic.GetMaterial() ? graphic.GetMaterial().get() : inherited.material;
-    list.Add(mesh, {toCanvas, plainTint * graphic.GetColor().WithAlpha(1), plainTint, inherited.clip, material});
+    list.Add(mesh, {toCanvas, plainTint * graphic.GetColor().WithAlpha(1), plainTint, inherited.clip, material, inherited.sheetAlpha});
 }
 
 void DrawListBuilder::AddChild(Node& child, const Inherited& inherited, size_t parentStart,

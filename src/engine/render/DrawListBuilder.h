@@ -23,6 +23,7 @@ private:
         const Clip* clip = nullptr;
         float alpha = 1;
         const Material* material = nullptr;
+        float sheetAlpha = 1;
     };
 
     /// Where a node's quads start in the previous list, if they are still of use.

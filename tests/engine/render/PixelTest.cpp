@@ -93,6 +93,19 @@ TEST_F(PixelTest, MasksNest) {
     Expect({{50, 70, kRed}, {50, 40, kNothing}, {30, 70, kNothing}});
 }
 
+TEST_F(PixelTest, AGroupThatFadesAsOneHidesWhatItsGraphicsCover) {
+    Group* figure = Place<Group>(stage, kStage);
+    Place<Box>(figure->node, {{0, 0}, {60, 50}})->SetColor(kRed);
+    Place<Box>(figure->node, {{0, 0}, {30, 50}})->SetColor(kBlue);
+    Place<Box>(stage, {{80, 0}, {100, 50}})->SetColor(kGreen);
+    figure->SetFadesAsOne(true);
+
+    figure->SetAlpha(0.5f);
+    Expect({{10, 10, kBlue.WithAlpha(0.5f)}, {50, 10, kRed.WithAlpha(0.5f)}, {90, 10, kGreen}, {10, 90, kNothing}});
+    stage->group->SetAlpha(0.5f);
+    Expect({{10, 10, kBlue.WithAlpha(0.25f)}, {90, 10, kGreen.WithAlpha(0.5f)}});
+}
+
 TEST_F(PixelTest, MaterialsApplyToAGraphicOrAGroup) {
     Image* image = Place<Image>(stage, kStage);
     image->SetSprite(Flag());

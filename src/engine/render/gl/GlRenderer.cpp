@@ -119,7 +119,17 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
         const std::span quads(list.Quads());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     }
-    for (const Batch& batch : list.Batches()) DrawBatch(list, batch, view);
+    DrawBatches(list, view);
+}
+
+void GlRenderer::DrawBatches(const DrawList& list, const View& view) {
+    const std::vector<Batch>& batches = list.Batches();
+    for (auto batch = batches.begin(); batch != batches.end();) {
+        const float alpha = batch->sheetAlpha;
+        if (alpha < 1) (sheet ? *sheet : sheet.emplace()).Begin(view.width, view.height);
+        for (; batch != batches.end() && batch->sheetAlpha == alpha; ++batch) DrawBatch(list, *batch, view);
+        if (alpha < 1) sheet->LayDown(alpha);
+    }
 }
 
 Bitmap GlRenderer::DrawToBitmap(const DrawList& list, const View& view) {

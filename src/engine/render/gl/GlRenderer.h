@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/gl/GlSheet.h"
 #include "engine/render/gl/GlTextures.h"
 #include "engine/render/gl/QuadShader.h"
 
@@ -33,6 +35,7 @@ public:
     Bitmap DrawToBitmap(const DrawList& list, const View& view);
 
 private:
+    void DrawBatches(const DrawList& list, const View& view);
     void DrawBatch(const DrawList& list, const Batch& batch, const View& view);
     void Prepare(const ShaderFeatures& features, const Batch& batch, const View& view);
     void SetEffects(QuadShader& shader, const Batch& batch, double seconds);
@@ -40,6 +43,7 @@ private:
 
     GlTextures textures;
     std::map<ShaderFeatures, QuadShader> shaders;
+    std::optional<GlSheet> sheet;
     GLuint vertexArray = 0;
     GLuint quadBuffer = 0;
     uint64_t uploadedRevision = 0;

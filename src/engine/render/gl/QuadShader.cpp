@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Batch.h"
+#include "engine/render/gl/GlProgram.h"
 
 namespace velmora {
 namespace {
@@ -299,39 +300,10 @@ std::string Source(const ShaderFeatures& features, std::string_view varying, std
         features.effects, kCommon, body);
 }
 
-GLuint Compile(GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
-std::string InfoLog(GLuint object, decltype(glGetShaderInfoLog) read) {
-    std::array<char, 2048> text{};
-    read(object, text.size(), nullptr, text.data());
-    return text.data();
-}
-
 } // namespace
 
-QuadShader::QuadShader(const ShaderFeatures& features) : program(glCreateProgram()) {
-    std::string messages;
-    for (const GLuint shader : {Compile(GL_VERTEX_SHADER, Source(features, "out", kVertex)),
-                                Compile(GL_FRAGMENT_SHADER, Source(features, "in", kFragment))}) {
-        messages += InfoLog(shader, glGetShaderInfoLog);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
-        messages += InfoLog(program, glGetProgramInfoLog);
-        glDeleteProgram(program);
-        throw std::runtime_error("The graphics driver refused the shader: " + messages);
-    }
-
+QuadShader::QuadShader(const ShaderFeatures& features)
+    : program(LinkProgram(Source(features, "out", kVertex), Source(features, "in", kFragment))) {
     Use();
     constexpr std::array<GLint, Batch::kMaxTextures> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
     glUniform1iv(Uniform("textures"), features.textures, kUnits.data());

@@ -8,6 +8,10 @@ void Group::SetAlpha(float value) {
     if (std::exchange(alpha, Clamp01(value)) != Clamp01(value)) Restyle();
 }
 
+void Group::SetFadesAsOne(bool value) {
+    if (std::exchange(fadesAsOne, value) != value) Restyle();
+}
+
 void Group::SetMaterial(MaterialPtr value) {
     if (material == value) return;
     material = std::move(value);

@@ -11,6 +11,9 @@ public:
     float Alpha() const { return alpha; }
     /// Limited to 0..1. A group that is invisible still catches taps.
     void SetAlpha(float value);
+    /// Whether its graphics stay opaque to each other while it, or a group above it, is faded.
+    bool FadesAsOne() const { return fadesAsOne; }
+    void SetFadesAsOne(bool value);
 
     /// Off, the controls below it are disabled, but still stop a tap from going further.
     bool Interactable() const { return interactable; }
@@ -33,6 +36,7 @@ private:
     void Restyle() { node->MarkChanged(Node::Restyled); }
 
     PROPERTY(float, alpha, 1);
+    PROPERTY(bool, fadesAsOne, false);
     PROPERTY(bool, interactable, true);
     PROPERTY(bool, catchesTaps, true);
     PROPERTY(MaterialPtr, material, {});
