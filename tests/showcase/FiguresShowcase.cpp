@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "engine/ui/graphics/Group.h"
 
 namespace velmora {
 
@@ -21,9 +22,8 @@ class FiguresShowcase : public Component {
         btnTan->onClick.Connect(this, &FiguresShowcase::ChangeTan);
         btnReload->onClick.Connect(this, &FiguresShowcase::LoadLady);
         btnFade->onClick.Connect(this, [this] { lady->node->group->SetAlpha(0.5f); });
-        btnUndress->onClick.Connect(this, [this] {
-            lady->VisibilityBy(ModelController::ModelWearTag, "", isDressed = !isDressed);
-        });
+        btnUndress->onClick.Connect(
+            this, [this] { lady->VisibilityBy(ModelController::ModelWearTag, "", isDressed = !isDressed); });
         characterSwitcher->onSwitch.Connect(this, [this](StoreType character) {
             StaticData.storeType = character;
             characterSwitcher->BindButtons();
@@ -58,11 +58,12 @@ class FiguresShowcase : public Component {
 
     void LoadLady() {
         txtStatus->SetText("Loading");
-        lady->onModelLoaded = {this, [this, start = std::chrono::steady_clock::now()] {
-            const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-            Log::Info("The lady took {:.0f} ms for {} layers", taken.count(), lady->node->ChildCount());
-            txtStatus->SetText("Loaded");
-        }};
+        lady->onModelLoaded = {
+            this, [this, start = std::chrono::steady_clock::now()] {
+                const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+                Log::Info("The lady took {:.0f} ms for {} layers", taken.count(), lady->node->ChildCount());
+                txtStatus->SetText("Loaded");
+            }};
         lady->LoadModel(true, false);
     }
 

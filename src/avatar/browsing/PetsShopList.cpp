@@ -20,7 +20,8 @@ void PetsShopList::OnCreate() {
 bool PetsShopList::IsListed(const Json& petData, std::string_view scene, bool isArchive) {
     if (scene == "MallStore") return petData.TryGetBool("is_pet_store_available");
     if (scene != "Wardrobe" || !petData.Has("has_clothes_in_wardrobe")) return false;
-    return petData.TryGetBool("has_clothes_in_archive") || (!isArchive && petData.TryGetBool("has_clothes_in_wardrobe"));
+    return petData.TryGetBool("has_clothes_in_archive") ||
+           (!isArchive && petData.TryGetBool("has_clothes_in_wardrobe"));
 }
 
 void PetsShopList::PopulatePetsList(bool isArchive) {

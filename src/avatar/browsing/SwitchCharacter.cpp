@@ -40,7 +40,8 @@ bool SwitchCharacter::IsOffered(StoreType character) const {
     const bool isSalon = Scenes::Current().ActiveName() == "BeautySalon";
     switch (character) {
         case StoreType::Lady: return true;
-        case StoreType::Boy: return isSalon ? PlayerData.boyfriendBeautySalonAccess : PlayerData.boyfriendWardrobeAccess;
+        case StoreType::Boy:
+            return isSalon ? PlayerData.boyfriendBeautySalonAccess : PlayerData.boyfriendWardrobeAccess;
         case StoreType::Pet: return want2ndOption && !isSalon && PlayerData.hasPet;
         case StoreType::Furniture: return want3ndOption;
     }

@@ -44,7 +44,10 @@ void DrawList::Finish() {
     revision = ++lastRevision;
     for (size_t i = 0; i < quads.size(); ++i) {
         if (!batches.empty() && TryJoin(batches.back(), bindings[i], quads[i])) continue;
-        batches.push_back({.first = i, .clips = {bindings[i].clip}, .material = bindings[i].material, .sheetAlpha = bindings[i].sheetAlpha});
+        batches.push_back({.first = i,
+                           .clips = {bindings[i].clip},
+                           .material = bindings[i].material,
+                           .sheetAlpha = bindings[i].sheetAlpha});
         TryJoin(batches.back(), bindings[i], quads[i]);
     }
 }

@@ -64,7 +64,8 @@ void DrawListBuilder::AddGraphic(Node& node, const Inherited& inherited) {
     const Mesh& mesh = graphic.CurrentMesh();
     if (!toCanvas.Bounds(mesh.Bounds()).Overlaps(inherited.clip->outline.bounds)) return;
     const Material* material = graphic.GetMaterial() ? graphic.GetMaterial().get() : inherited.material;
-    list.Add(mesh, {toCanvas, plainTint * graphic.GetColor().WithAlpha(1), plainTint, inherited.clip, material, inherited.sheetAlpha});
+    list.Add(mesh, {toCanvas, plainTint * graphic.GetColor().WithAlpha(1), plainTint, inherited.clip, material,
+                    inherited.sheetAlpha});
 }
 
 void DrawListBuilder::AddChild(Node& child, const Inherited& inherited, size_t parentStart,

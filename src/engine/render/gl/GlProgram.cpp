@@ -25,8 +25,7 @@ std::string InfoLog(GLuint object, decltype(glGetShaderInfoLog) read) {
 GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
     std::string messages;
-    for (const GLuint shader : {Compile(GL_VERTEX_SHADER, vertexSource),
-                                Compile(GL_FRAGMENT_SHADER, fragmentSource)}) {
+    for (const GLuint shader : {Compile(GL_VERTEX_SHADER, vertexSource), Compile(GL_FRAGMENT_SHADER, fragmentSource)}) {
         messages += InfoLog(shader, glGetShaderInfoLog);
         glAttachShader(program, shader);
         glDeleteShader(shader);
