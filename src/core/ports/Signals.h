@@ -11,4 +11,7 @@ inline Signal<> onLogout;
 /// Home was tapped while at home: its pet or boyfriend view closes.
 inline Signal<> onClosePetOrBoyfriend;
 
+/// A good moment has come to ask for a rating, which is done if the server has asked for one.
+inline Signal<> onRatingMoment;
+
 } // namespace velmora::Ports

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/state/records/AdRewardsType.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+
+namespace velmora {
+
+/// A video's reward beside a button that invites to watch it, counts down to it or waits for it to load.
+class VideoOffer : public Component {
+public:
+    void Show(AdRewardsType rewardType);
+
+    /// The button was tapped, and the video can be watched.
+    Signal<> onWatch;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void Refresh();
+
+    PIECE(Label, txtRewardAmount);
+    PIECE(Label, txtTimer);
+    PIECE(Button, btnWatchAd);
+    AdRewardsType type = AdRewardsType::GenericReward;
+    /// The wait that the button shows; -1 when there is none.
+    int64_t coolDown = -1;
+};
+
+} // namespace velmora
