@@ -1,0 +1,79 @@
+#include "home/screen/CompanionMenu.h"
+
+#include "engine/templates/Templates.h"
+#include "engine/time/Time.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Group.h"
+#include "engine/ui/scroll/ScrollView.h"
+#include "home/screen/CompanionPanel.h"
+#include "home/screen/HomeScroller.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+
+/// Calls `show` once a frame with a share that rises from 0 to exactly 1.
+Routine Slide(std::function<void(float)> show) {
+    for (float elapsed = 0; elapsed < kSlideSeconds; elapsed += Time::Delta()) {
+        show(elapsed / kSlideSeconds);
+        co_await NextFrame();
+    }
+    show(1);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(CompanionMenu);
+
+bool CompanionMenu::IsOpen() const {
+    return panel && panel->IsActive();
+}
+
+bool CompanionMenu::Open() {
+    if (IsOpen()) return false;
+    if (!panel) panel = Templates::Create<CompanionPanel>(panelTemplate, rectTransContentParent);
+    if (!panel) return false;
+
+    panel->OnBackButtonSelected = {this, &CompanionMenu::Close};
+    panel->node->SetAsLastSibling();
+    wishMark->SetActive(false);
+    SetFocused(true);
+    opening = StartRoutine(Opening());
+    panel->Populate();
+    return true;
+}
+
+void CompanionMenu::Close() {
+    if (!IsOpen() || closing.IsRunning()) return;
+    opening.Stop();
+    closing = StartRoutine(Closing());
+}
+
+Routine CompanionMenu::Opening() {
+    // The scroll view is off now, and reports nothing.
+    homeScroller->OnScrollChange({scrollPosition, 0});
+    const float start = homeScroller->Scroller->HorizontalNormalizedPosition();
+    co_await Slide([this, start](float share) {
+        homeScroller->Scroller->SetHorizontalNormalizedPosition(std::lerp(start, scrollPosition, share));
+        modelsBackground->SetAlpha(share);
+        if (fadesPanelIn) panel->canvasAlpha->SetAlpha(share);
+    });
+}
+
+Routine CompanionMenu::Closing() {
+    co_await Slide([this](float share) {
+        modelsBackground->SetAlpha(1 - share);
+        panel->canvasAlpha->SetAlpha(1 - share);
+    });
+    SetFocused(false);
+}
+
+void CompanionMenu::SetFocused(bool isFocused) {
+    panel->SetActive(isFocused);
+    modelsBackground->SetActive(isFocused);
+    node->SetDrawsOnTop(isFocused);
+    homeScroller->ToggleScroller(!isFocused);
+}
+
+} // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class Group;
+
+/// Base of the boyfriend's and the pets' panels, which the home screen makes once and lays over their figure.
+/// The figure and the pet's id are to be had from `ProfileController::instance`.
+class CompanionPanel : public Component {
+public:
+    /// Called at every opening.
+    virtual void Populate() {}
+
+    /// Closes the panel.
+    Action OnBackButtonSelected;
+
+    PIECE(Group, canvasAlpha);
+};
+
+} // namespace velmora

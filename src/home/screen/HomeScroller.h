@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class Button;
+class Group;
+class LoadingSparkleController;
+class ScrollView;
+class SideEntries;
+
+/// Moves through the room, from the lady at 0 to its far end at 1, and fades what belongs to her as she is left.
+class HomeScroller : public Component {
+public:
+    void OnScrollChange(Vec2 position);
+    void ToggleScroller(bool isEnabled);
+    /// Says that something waits further along.
+    void ShowScrollArrow();
+    /// Shows the far end, then glides back to the lady.
+    void PlayFirstVisitAnimation();
+
+    PIECE(ScrollView, Scroller);
+
+private:
+    void OnCreate() override;
+    void OnCompanionsClick();
+    Routine FirstVisit();
+    Routine GlideTo(float target, float smoothTime);
+
+    PIECE(Group, canvasInfoPanel);
+    PIECE(SideEntries, sideEntries);
+    PIECE(LoadingSparkleController, ladySparkle);
+    PIECE(Button, btnCompanions);
+    PIECE(Node, ScrollArrow);
+    /// The position at which both companions are in view.
+    PROPERTY(float, companionsPosition, 1);
+    RoutineHandle glide;
+};
+
+} // namespace velmora
