@@ -19,6 +19,8 @@ public:
     /// Makes `step` the current one, creates the overlay and runs the step's script.
     virtual void Start(TutorialMainStep step) {}
     virtual void Destroy() {}
+    /// Hides its tooltips, hand, dark layer and blocker; the script runs on.
+    virtual void HideAll() {}
 
     /// The first play is on, or an overlay exists: Back, notices, gifts and leave prompts wait.
     bool IsActive() const { return TutorialData.isEnabled || Exists(); }

@@ -1,0 +1,34 @@
+#include "account/create_lady/AppearanceOffer.h"
+
+#include "core/state/AnswerReads.h"
+#include "engine/Random.h"
+
+namespace velmora {
+
+std::optional<AppearanceOffer> AppearanceOffer::Parse(const Json& answer) try {
+    const Json& data = ObjectAt(answer, "data");
+    AppearanceOffer offer;
+    for (const auto& [type, category] : data["appearance_types"].Members()) {
+        const Json& name = category["beauty_salon_type_name_tag"];
+        if (name.HasValue()) offer.categoryNames[static_cast<AppearanceType>(Json(type).AsInt())] = name.Text();
+    }
+    for (const Json& record : data["available_appearance"].Items()) {
+        const auto item = std::make_shared<HumanAppearance>(record, true);
+        offer.appearanceRepo[item->appearanceType].push_back(item);
+    }
+    offer.startingAppearance = data["starting_appearance"];
+    return offer;
+} catch (const JsonError&) {
+    return std::nullopt;
+}
+
+std::vector<AppearancePtr> AppearanceOffer::RandomLook() const {
+    std::vector<AppearancePtr> look;
+    for (const auto& [type, items] : appearanceRepo) {
+        const AppearancePtr& item = look.emplace_back(Random::Pick(items));
+        if (!item->availableColors.empty()) item->SetSelectedColor(Random::Pick(item->availableColors));
+    }
+    return look;
+}
+
+} // namespace velmora

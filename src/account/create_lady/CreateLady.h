@@ -1,0 +1,61 @@
+#pragma once
+
+#include "account/create_lady/AppearanceOffer.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class BetweenAlpha;
+class Button;
+class CreateLadyHints;
+class FeaturePicker;
+class LadyNameDialog;
+class LoadingSparkleController;
+class Login;
+class ModelPartsController;
+class PulseEffect;
+
+/// The login scene's view for a player without a lady: she chooses a look, then a name, and is signed in with both.
+class CreateLady : public Component {
+public:
+    /// Called each time the view is shown.
+    void Init();
+    void GetAppearance();
+
+    void ShowTutorial();
+    void ShowButtonsTooltips();
+    /// While a guest's account is made, behind the name dialog.
+    void SetNamePopupLoading(bool isLoading);
+
+    PIECE(Login, loginController);
+
+private:
+    void OnCreate() override;
+    void OnGetAppearanceDone(const Json& answer);
+    void OnModelLoaded();
+
+    void OnRandomizeClicked();
+    Routine Randomize();
+    void SetRandomizing(bool isRandomizing);
+
+    void OnSaveClicked();
+    void OnLadySaved();
+
+    PIECE(ModelPartsController, modelPartsController);
+    PIECE(BetweenAlpha, ladyFade);
+    PIECE(LoadingSparkleController, loadingSparkleController);
+    PIECE(FeaturePicker, featurePicker);
+    PIECE(CreateLadyHints, hints);
+    PIECE(LadyNameDialog, nameDialog);
+    PIECE(Node, goScreenActions);
+    PIECE(Button, btnRandom);
+    PIECE(BetweenAlpha, sBtnRandom);
+    PIECE(Button, btnSave);
+    PIECE(PulseEffect, sPulseEffectSaveBtn);
+
+    AppearanceOffer offer;
+    bool Initialized = false;
+    bool isLadyAppearanceLoaded = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,85 @@
+#include "account/create_lady/LadyNameDialog.h"
+
+#include "account/create_lady/NewLady.h"
+#include "core/net/WebCom.h"
+#include "core/text/Translation.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/controls/Button.h"
+#include "shell/GUIManager.h"
+#include "ui_kit/effects/InvalidActionEffect.h"
+#include "ui_kit/panels/PopupController.h"
+
+namespace velmora {
+namespace {
+
+std::string NameRule() {
+    return Translate("createlady_ladyname_validation", NewLady::MinLadyNameLength, NewLady::MaxLadyNameLength);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(LadyNameDialog);
+
+void LadyNameDialog::OnCreate() {
+    nameInput->onValueChanged.Connect(this, &LadyNameDialog::OnLadyNameChanged);
+    nameInput->onSubmit.Connect(this, [this](const std::string&) { OnNameSubmitClicked(); });
+    btnSetName->onClick.Connect(this, &LadyNameDialog::OnNameSubmitClicked);
+    popupController->onHide.Connect(this, [this] { onClosed(); });
+}
+
+void LadyNameDialog::Show() {
+    popupController->Show();
+}
+
+void LadyNameDialog::Dismiss() {
+    SetActive(false);
+    onClosed();
+}
+
+void LadyNameDialog::SetLoading(bool isLoading) {
+    goNamePopupMainLoadingCircle->SetActive(isLoading);
+    form->SetActive(!isLoading);
+    btnClose->SetActive(!isLoading);
+}
+
+void LadyNameDialog::OnLadyNameChanged(const std::string& name) {
+    const bool isValid = NewLady::IsValidName(name);
+    imgLadyNameCheck->SetActive(isValid);
+    imgLadyNameCross->SetActive(!isValid);
+    btnSetName->SetInteractable(isValid && !isSaving);
+    if (isValid) {
+        invalidLadyName->ClearPersistingChanges();
+    } else {
+        invalidLadyName->Play(NameRule());
+    }
+}
+
+void LadyNameDialog::OnNameSubmitClicked() {
+    if (isSaving) return;
+    onSubmit();
+    if (!NewLady::IsValidName(nameInput->Text())) {
+        GUIManager::instance->ShowErrorPopup(NameRule());
+        return;
+    }
+    ShowSaving(true);
+    WebCom::instance->Request(this, "player/nolady/save",
+                              NewLady::SaveFields(nameInput->Text(), modelPartsController->appearancesData),
+                              &LadyNameDialog::OnSaveCurrentAppearanceRequestDone,
+                              {.holding = isSaving, .onEnd = {this, [this] { ShowSaving(false); }}});
+}
+
+void LadyNameDialog::ShowSaving(bool isShown) {
+    loadingCircle->SetActive(isShown);
+    btnSetName->SetInteractable(!isShown);
+}
+
+void LadyNameDialog::OnSaveCurrentAppearanceRequestDone(const Json& answer) {
+    if (answer["status"].Text() != "0") {
+        onSaved();
+        return;
+    }
+    const std::string reason = answer.TryGetString("error", answer.TryGetString("message"));
+    GUIManager::instance->ShowErrorPopup(reason.empty() ? Translate("createlady_save_error") : reason);
+}
+
+} // namespace velmora
