@@ -7,7 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "home/screen/OwnProfile.h"
 #include "shell/loading/LoadingSparkleController.h"
-#include "ui_kit/PinScript.h"
+#include "ui_kit/indicators/PinScript.h"
 
 namespace velmora {
 namespace {
@@ -53,7 +53,7 @@ void HomeFigures::ShowPet(const ProfileData& profile) {
 
 bool HomeFigures::ShowWishes(const Json& answer) {
     const bool isPetWaiting = PlayerData.hasPet && answer.TryGetBool("pet_actions");
-    if (isPetWaiting) pinActionPets->ShowPin(PinScript::PinType::Action, false);
+    if (isPetWaiting) pinActionPets->ShowPin(PinType::Action);
 
     const BoyfriendWish wish = BoyfriendWishFor(answer.TryGetInt("boyfriend_actions"));
     boyActionKiss->SetActive(wish == BoyfriendWish::Kiss);

@@ -9,6 +9,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "shell/GUIManager.h"
 #include "social/profile/ProfileData.h"
+#include "ui_kit/pictures/SmallGuildLogoFitter.h"
 
 namespace velmora {
 
@@ -38,7 +39,7 @@ void LadyInfoPanel::ShowClub(const ProfileData& profile) {
     if (!profile.hasGuild) return;
     goClubRow->SetReversed(Translation::isRTL);
     Translation::SetText(txtClubName, profile.guildName);
-    clubLogo->Show(profile.guildLogoBig, profile.guildLogoSmall, profile.smallLogoLeftPos, profile.smallLogoTopPos);
+    clubLogo->Show(profile.guildLogoBig, profile.guildLogoSmall);
 }
 
 void LadyInfoPanel::OnProfileButtonPressed() {

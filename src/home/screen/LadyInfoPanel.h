@@ -8,9 +8,9 @@ namespace velmora {
 
 class Button;
 class DownloadedImageHandler;
-class GuildLogoView;
 class Label;
 class LayoutGroup;
+class SmallGuildLogoFitter;
 struct ProfileData;
 
 /// The plate with the lady's portrait, name, level and club, which opens her profile.
@@ -33,7 +33,7 @@ private:
     PIECE(Label, txtLadyLevel);
     PIECE(LayoutGroup, vgroupLadyInfo);
     PIECE(LayoutGroup, goClubRow);
-    PIECE(GuildLogoView, clubLogo);
+    PIECE(SmallGuildLogoFitter, clubLogo);
     PIECE(Label, txtClubName);
     std::string ladyId;
 };

@@ -2,7 +2,6 @@
 
 #include "core/state/AnswerReads.h"
 #include "core/state/PlayerData.h"
-#include "core/state/records/GuildLogoData.h"
 #include "core/text/Utilities.h"
 
 namespace velmora {
@@ -39,12 +38,8 @@ void ProfileData::ParseGuild(const Json& answer) {
     guildId = answer["guild_id"].Text();
     guildName = Utilities::HtmlDecode(answer["guild_name"].Text());
     guildLevel = answer.TryGetInt("guild_level");
-
-    const GuildLogoData emblem = GuildLogoData::Parse(answer["guild_logo"]["2"]);
-    guildLogoBig = GuildLogoData::Parse(answer["guild_logo"]["1"]).ToString();
-    guildLogoSmall = emblem.ToString();
-    smallLogoLeftPos = emblem.left;
-    smallLogoTopPos = emblem.top;
+    guildLogoBig = GuildLogoData::Parse(answer["guild_logo"]["1"]);
+    guildLogoSmall = GuildLogoData::Parse(answer["guild_logo"]["2"]);
 }
 
 void ProfileData::ParsePodiums(const Json& podiums) {

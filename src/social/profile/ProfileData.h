@@ -5,6 +5,7 @@
 
 #include "base/Json.h"
 #include "core/state/StaticData.h"
+#include "core/state/records/GuildLogoData.h"
 
 namespace velmora {
 
@@ -30,10 +31,8 @@ struct ProfileData {
     std::string guildId;
     std::string guildName; ///< Its entities are decoded.
     int guildLevel = 0;
-    std::string guildLogoBig;
-    std::string guildLogoSmall;
-    float smallLogoLeftPos = 0;
-    float smallLogoTopPos = 0;
+    GuildLogoData guildLogoBig;
+    GuildLogoData guildLogoSmall;
 
     Json weeklyRanking;
     Json monthlyRanking;
