@@ -354,6 +354,18 @@ void GUIManager::OpenAchievementsWindow() {
     panelHost->Open("Prefabs/Home/AchievementsWindow");
 }
 
+void GUIManager::OpenDailyWheel() {
+    panelHost->Open("Prefabs/Panels/DailyWheel");
+}
+
+void GUIManager::OpenFashionSeasons(const FashionSeasonsRequest& request) {
+    panelHost->Open("Prefabs/Panels/FashionSeasons", request);
+}
+
+void GUIManager::OpenProfile(const ProfileRequest& request) {
+    Present("Prefabs/Panels/Profile", panelContainer, request);
+}
+
 void GUIManager::OpenSpecialOfferPopup(const std::string& specialOfferId) {
     panelHost->OpenSpecialOffer(specialOfferId);
 }

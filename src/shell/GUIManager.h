@@ -142,6 +142,10 @@ public:
                      PhotoCallback photoSelectedCallback = {});
     void OpenCamera(PhotoCallback photoSelectedCallback = {});
     void OpenAchievementsWindow();
+    void OpenDailyWheel();
+    void OpenFashionSeasons(const FashionSeasonsRequest& request);
+    /// Over whatever panel is open.
+    void OpenProfile(const ProfileRequest& request);
     void OpenSpecialOfferPopup(const std::string& specialOfferId);
     void OnChatClick();
     void OpenChatWithAnotherLady(const std::string& ladyId, const std::string& ladyName);

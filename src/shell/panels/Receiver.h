@@ -44,6 +44,15 @@ struct CameraRequest {
     PhotoCallback photoSelectedCallback;
 };
 
+struct FashionSeasonsRequest {
+    bool atDailyTasks = false;
+};
+
+struct ProfileRequest {
+    std::string ladyId;
+    bool isAnimated = true;
+};
+
 struct CreateAccountRequest {
     bool logout = false; ///< A guest is on her way out.
 };
