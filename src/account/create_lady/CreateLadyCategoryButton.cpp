@@ -1,5 +1,6 @@
 #include "account/create_lady/CreateLadyCategoryButton.h"
 
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "ui_kit/animators/Betweens.h"
 

@@ -68,7 +68,7 @@ void FeaturePicker::AddWearItem(const AppearancePtr& item) {
 
     colorPicker->Clear();
     for (const ItemColor& color : item->availableColors) {
-        colorPicker->Add({.itemColor = std::make_shared<ItemColor>(color),
+        colorPicker->Add({.itemColor = color,
                           .color = GameColors::GetAt(EnumName(item->appearanceType), color.id)});
     }
     colorPicker->Reposition();
@@ -84,7 +84,7 @@ void FeaturePicker::AddWearColor(Ref<ColorCellView> cell) {
     if (!selectedItem) return;
     if (cell) {
         colorPicker->SelectTab(cell);
-        selectedItem->SetSelectedColor(*cell->data.itemColor);
+        selectedItem->SetSelectedColor(cell->data.itemColor);
     }
     modelPartsController->AddOrUpdate(selectedItem);
 }
