@@ -21,9 +21,11 @@ namespace velmora {
 REGISTER_COMPONENT(CreateLady);
 
 void CreateLady::OnCreate() {
+    loginController = node->GetInParents<Login>();
     btnRandom->onClick.Connect(this, &CreateLady::OnRandomizeClicked);
     btnSave->onClick.Connect(this, &CreateLady::OnSaveClicked);
     featurePicker->onCategoryClicked.Connect(hints.Get(), &CreateLadyHints::Hide);
+    featurePicker->onChosen.Connect(this, &CreateLady::OnFeatureChosen);
     nameDialog->onSubmit.Connect(hints.Get(), &CreateLadyHints::Hide);
     nameDialog->onClosed.Connect(this, [this] { sPulseEffectSaveBtn->SetPulsing(true); });
     nameDialog->onSaved.Connect(this, &CreateLady::OnLadySaved);
@@ -36,7 +38,7 @@ void CreateLady::Init() {
         GetAppearance();
     } else if (isLadyAppearanceLoaded) {
         // She may have left for the login tab in the middle of anything.
-        featurePicker->Close();
+        ShowWholeFigure();
         nameDialog->Dismiss();
         SetRandomizing(false);
     }
@@ -82,9 +84,24 @@ void CreateLady::ShowButtonsTooltips() {
     hints->Show();
 }
 
+void CreateLady::OnFeatureChosen(const AppearancePtr& item) {
+    modelPartsController->AddOrUpdate(item);
+    TweenZoomToHead(item->appearanceType);
+}
+
+void CreateLady::TweenZoomToHead(AppearanceType type) {
+    ladyTweenTransform->Play(ZoomsToHead(type));
+    backgroundTweenScale->Play(ZoomsToHead(type));
+}
+
+void CreateLady::ShowWholeFigure() {
+    featurePicker->Close();
+    TweenZoomToHead(AppearanceType::None);
+}
+
 void CreateLady::OnRandomizeClicked() {
     hints->Hide();
-    featurePicker->Close();
+    ShowWholeFigure();
     StartRoutine(Randomize());
 }
 
@@ -110,7 +127,7 @@ void CreateLady::SetRandomizing(bool isRandomizing) {
 
 void CreateLady::OnSaveClicked() {
     sPulseEffectSaveBtn->SetPulsing(false);
-    nameDialog->Show();
+    nameDialog->Show(modelPartsController->appearancesData);
     if (PlayerData.playerId.empty()) loginController->CreateGuestAccount();
     if (TutorialData.isEnabled) TutorialData.isCreateLadyFinalized = true;
     AnalyticsManager::LogGenericEvent("CreateLady_NextClicked");

@@ -6,6 +6,8 @@
 namespace velmora {
 
 class BetweenAlpha;
+class BetweenScale;
+class BetweenTransform;
 class Button;
 class CreateLadyHints;
 class FeaturePicker;
@@ -27,12 +29,14 @@ public:
     /// While a guest's account is made, behind the name dialog.
     void SetNamePopupLoading(bool isLoading);
 
-    PIECE(Login, loginController);
-
 private:
     void OnCreate() override;
     void OnGetAppearanceDone(const Json& answer);
     void OnModelLoaded();
+
+    void OnFeatureChosen(const AppearancePtr& item);
+    void TweenZoomToHead(AppearanceType type);
+    void ShowWholeFigure();
 
     void OnRandomizeClicked();
     Routine Randomize();
@@ -43,6 +47,8 @@ private:
 
     PIECE(ModelPartsController, modelPartsController);
     PIECE(BetweenAlpha, ladyFade);
+    PIECE(BetweenTransform, ladyTweenTransform);
+    PIECE(BetweenScale, backgroundTweenScale);
     PIECE(LoadingSparkleController, loadingSparkleController);
     PIECE(FeaturePicker, featurePicker);
     PIECE(CreateLadyHints, hints);
@@ -53,6 +59,7 @@ private:
     PIECE(Button, btnSave);
     PIECE(PulseEffect, sPulseEffectSaveBtn);
 
+    Ref<Login> loginController;
     AppearanceOffer offer;
     bool Initialized = false;
     bool isLadyAppearanceLoaded = false;

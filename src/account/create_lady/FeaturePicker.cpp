@@ -2,7 +2,6 @@
 
 #include "account/create_lady/CreateLadyCategoryButton.h"
 #include "account/create_lady/CreateLadyCellView.h"
-#include "avatar/models/ModelPartsController.h"
 #include "base/EnumNames.h"
 #include "core/text/GameColors.h"
 #include "core/text/Translation.h"
@@ -42,7 +41,6 @@ void FeaturePicker::ShowCategories() {
 
 void FeaturePicker::Close() {
     SelectCategory(AppearanceType::None);
-    TweenZoomToHead(AppearanceType::None);
 }
 
 void FeaturePicker::SetInteractable(bool isInteractable) {
@@ -76,7 +74,6 @@ void FeaturePicker::AddWearItem(const AppearancePtr& item) {
     colorPickerTweenPosition->Play(cells.size() > 1);
 
     AddWearColor(cells.empty() ? nullptr : cells.front());
-    TweenZoomToHead(item->appearanceType);
 }
 
 void FeaturePicker::AddWearColor(Ref<ColorCellView> cell) {
@@ -86,12 +83,7 @@ void FeaturePicker::AddWearColor(Ref<ColorCellView> cell) {
         colorPicker->SelectTab(cell);
         selectedItem->SetSelectedColor(cell->data.itemColor);
     }
-    modelPartsController->AddOrUpdate(selectedItem);
-}
-
-void FeaturePicker::TweenZoomToHead(AppearanceType type) {
-    ladyTweenTransform->Play(ZoomsToHead(type));
-    backgroundTweenScale->Play(ZoomsToHead(type));
+    onChosen(selectedItem);
 }
 
 } // namespace velmora

@@ -8,24 +8,23 @@
 namespace velmora {
 
 class BetweenPosition;
-class BetweenScale;
-class BetweenTransform;
 class ColorCellView;
 class ColorPickerController;
 class CreateLadyCategoryButton;
 class Group;
-class ModelPartsController;
 
-/// Leads from a category to an item to its colour, and puts each choice on the lady.
+/// Leads from a category to an item to its colour.
 class FeaturePicker : public Component {
 public:
     void SetOffer(const AppearanceOffer& offer);
     void ShowCategories();
-    /// Back to the whole figure, with no category selected.
+    /// Leaves only the categories, with none selected.
     void Close();
     void SetInteractable(bool isInteractable);
 
     Signal<> onCategoryClicked;
+    /// With the item, in its chosen colour.
+    Signal<AppearancePtr> onChosen;
 
 private:
     void OnCreate() override;
@@ -33,11 +32,6 @@ private:
     void SelectCategory(AppearanceType type);
     void AddWearItem(const AppearancePtr& item);
     void AddWearColor(Ref<ColorCellView> cell);
-    void TweenZoomToHead(AppearanceType type);
-
-    PIECE(ModelPartsController, modelPartsController);
-    PIECE(BetweenTransform, ladyTweenTransform);
-    PIECE(BetweenScale, backgroundTweenScale);
 
     PIECES(CreateLadyCategoryButton, category);
     PIECE(ListView, articlesList);

@@ -27,7 +27,8 @@ void LadyNameDialog::OnCreate() {
     popupController->onHide.Connect(this, [this] { onClosed(); });
 }
 
-void LadyNameDialog::Show() {
+void LadyNameDialog::Show(const AppearanceMap& chosenLook) {
+    look = chosenLook;
     popupController->Show();
 }
 
@@ -63,7 +64,7 @@ void LadyNameDialog::OnNameSubmitClicked() {
     }
     ShowSaving(true);
     WebCom::instance->Request(this, "player/nolady/save",
-                              NewLady::SaveFields(nameInput->Text(), modelPartsController->appearancesData),
+                              NewLady::SaveFields(nameInput->Text(), look),
                               &LadyNameDialog::OnSaveCurrentAppearanceRequestDone,
                               {.holding = isSaving, .onEnd = {this, [this] { ShowSaving(false); }}});
 }

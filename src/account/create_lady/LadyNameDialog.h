@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/models/ModelPartsController.h"
 #include "base/Json.h"
 #include "base/Signal.h"
 #include "core/net/TapGuard.h"
@@ -10,13 +11,12 @@ namespace velmora {
 class Button;
 class InputField;
 class InvalidActionEffect;
-class ModelPartsController;
 class PopupController;
 
-/// Asks for the new lady's name, and saves her with the look that the model has.
+/// Asks for the new lady's name, and saves her.
 class LadyNameDialog : public Component {
 public:
-    void Show();
+    void Show(const AppearanceMap& chosenLook);
     /// Takes it away at once, if it shows.
     void Dismiss();
     /// Shows a spinner in place of all that can be tapped.
@@ -34,7 +34,6 @@ private:
     void OnSaveCurrentAppearanceRequestDone(const Json& answer);
 
     PIECE(PopupController, popupController);
-    PIECE(ModelPartsController, modelPartsController);
     PIECE(Node, form);
     PIECE(Node, btnClose);
     PIECE(Node, goNamePopupMainLoadingCircle);
@@ -44,6 +43,7 @@ private:
     PIECE(Node, imgLadyNameCross);
     PIECE(Button, btnSetName);
     PIECE(Node, loadingCircle);
+    AppearanceMap look;
     TapGuard isSaving;
 };
 
