@@ -11,7 +11,6 @@
 #include "ui_kit/pickers/ColorCellView.h"
 #include "ui_kit/pickers/ColorPickerController.h"
 
-
 namespace velmora {
 
 REGISTER_COMPONENT(FeaturePicker);
@@ -20,9 +19,8 @@ void FeaturePicker::OnCreate() {
     for (const Ref<CreateLadyCategoryButton>& view : category)
         view->button->onClick.Connect(this, [this, type = view->appearanceType] { OnCategoryClicked(type); });
 
-    articlesScroller.Initiate<CreateLadyCellView>(articlesList, [this](CreateLadyCellView& cell, AppearancePtr& item) {
-        cell.Bind(item, item == selectedItem);
-    });
+    articlesScroller.Initiate<CreateLadyCellView>(
+        articlesList, [this](CreateLadyCellView& cell, AppearancePtr& item) { cell.Bind(item, item == selectedItem); });
     articlesScroller.onClick.Connect(this, &FeaturePicker::AddWearItem);
     colorPicker->onColorClick.Connect(this, &FeaturePicker::AddWearColor);
 }
@@ -66,8 +64,7 @@ void FeaturePicker::AddWearItem(const AppearancePtr& item) {
 
     colorPicker->Clear();
     for (const ItemColor& color : item->availableColors) {
-        colorPicker->Add({.itemColor = color,
-                          .color = GameColors::GetAt(EnumName(item->appearanceType), color.id)});
+        colorPicker->Add({.itemColor = color, .color = GameColors::GetAt(EnumName(item->appearanceType), color.id)});
     }
     colorPicker->Reposition();
     const std::vector<ColorCellView*> cells = colorPicker->Cells();

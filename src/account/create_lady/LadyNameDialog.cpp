@@ -63,8 +63,7 @@ void LadyNameDialog::OnNameSubmitClicked() {
         return;
     }
     ShowSaving(true);
-    WebCom::instance->Request(this, "player/nolady/save",
-                              NewLady::SaveFields(nameInput->Text(), look),
+    WebCom::instance->Request(this, "player/nolady/save", NewLady::SaveFields(nameInput->Text(), look),
                               &LadyNameDialog::OnSaveCurrentAppearanceRequestDone,
                               {.holding = isSaving, .onEnd = {this, [this] { ShowSaving(false); }}});
 }

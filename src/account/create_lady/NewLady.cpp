@@ -15,7 +15,8 @@ int TutorialVariant() {
 }
 
 PostFields SaveFields(const std::string& name, const AppearanceMap& look) {
-    PostFields fields{{"createlady", "1"}, {"step", "lady_naming"}, {"ab_tutorial_id", TutorialVariant()}, {"name", name}};
+    PostFields fields{
+        {"createlady", "1"}, {"step", "lady_naming"}, {"ab_tutorial_id", TutorialVariant()}, {"name", name}};
     const auto addFeature = [&](const std::string& field, AppearanceType type, bool hasColor) {
         const AppearancePtr* item = look.Find(type);
         if (!item) return;

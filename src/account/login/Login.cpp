@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/create_lady/CreateLady.h"
 #include "account/login/LoginTabs.h"
 #include "account/login/StartupServices.h"
 #include "account/login/panels/LoginLanguagePicker.h"
@@ -165,6 +166,8 @@ void Login::ShowLogin() {
 void Login::ShowCreateLady() {
     loadingScreen->Hide();
     loginTabs->Show(LoginTabs::Tab::CreateLady);
+    createLadyController->Init();
+    if (IsFirstRun()) createLadyController->ShowTutorial();
 }
 
 void Login::ShowLoading(const std::string& info) {
@@ -173,6 +176,8 @@ void Login::ShowLoading(const std::string& info) {
     loadingScreen->SetLoadingInfo(info);
 }
 
-void Login::SetNamePopupLoading(bool) {}
+void Login::SetNamePopupLoading(bool isLoading) {
+    createLadyController->SetNamePopupLoading(isLoading);
+}
 
 } // namespace velmora

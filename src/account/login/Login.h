@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class CreateLady;
 class GuestAccount;
 class Label;
 class LoadingScreenController;
@@ -63,6 +64,7 @@ private:
     PIECE(SignIn, signIn);
     PIECE(SocialLoginManager, socialLoginManager);
     PIECE(GuestAccount, guestAccount);
+    PIECE(CreateLady, createLadyController);
     PIECE(LoginTabs, loginTabs);
     PIECE(LoginPanels, loginPanels);
     PIECE(LoginLanguagePicker, loginLanguagePicker);

@@ -10,7 +10,8 @@ namespace {
 
 void AdoptGuild(const ProfileData& profile) {
     if (profile.hasGuild && profile.guildId == PlayerData.guildId) {
-        PlayerData.UpdateGuildLogoData(profile.guildLogoBig.ToString(), profile.guildLogoSmall.ToString(), profile.guildLogoSmall.left, profile.guildLogoSmall.top);
+        PlayerData.UpdateGuildLogoData(profile.guildLogoBig.ToString(), profile.guildLogoSmall.ToString(),
+                                       profile.guildLogoSmall.left, profile.guildLogoSmall.top);
     }
     PlayerData.guildId = profile.guildId;
 }

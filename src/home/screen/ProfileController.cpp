@@ -91,7 +91,8 @@ void ProfileController::TakeOverFromLogin() {
 
 void ProfileController::GetProfileData() {
     if (!StaticData.selectedProfileLadyId.empty()) {
-        WebCom::instance->Request(this, "player/get/profile/by/lady/id", {{"lady_id", StaticData.selectedProfileLadyId}},
+        WebCom::instance->Request(this, "player/get/profile/by/lady/id",
+                                  {{"lady_id", StaticData.selectedProfileLadyId}},
                                   &ProfileController::GetProfileDataDone);
         return;
     }

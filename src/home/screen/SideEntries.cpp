@@ -33,7 +33,8 @@ void SideEntries::CheckLevelRequirements() {
 }
 
 void SideEntries::EnableButtons() {
-    for (Button* button : {btnSuperSale, btnDailyWheel, btnDailyTasks, btnFashionSeasons}) button->SetInteractable(true);
+    for (Button* button : {btnSuperSale, btnDailyWheel, btnDailyTasks, btnFashionSeasons})
+        button->SetInteractable(true);
 }
 
 void SideEntries::Fade(const ScrollFade& fade) {
