@@ -1,0 +1,203 @@
+#include "home/city/City.h"
+
+#include "core/ports/TutorialPort.h"
+#include "core/state/MallEntry.h"
+#include "core/state/PlayerData.h"
+#include "core/state/ServerTime.h"
+#include "core/state/StaticData.h"
+#include "core/text/Translation.h"
+#include "core/views/ViewUtilities.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "shell/GUIManager.h"
+#include "shell/SoundManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kSmoothAfterScrollSeconds = 0.5f;
+
+} // namespace
+
+REGISTER_COMPONENT(City);
+
+void City::OnCreate() {
+    WireBuildings();
+    Scroller->onValueChanged.Connect(this, &City::OnScrollValueChange);
+    Scenes::onMissing.Connect(this, &City::OnSceneMissing);
+    clouds->Open();
+    SoundManager::instance->StartMusic(audioMusic);
+    SoundManager::instance->StartAmbient(audioAmbient);
+}
+
+void City::OnStarted() {
+    CheckLevelRequirements();
+    Scroller->SetHorizontalNormalizedPosition(lastScrollPosition);
+    UpdateCityPinsPin();
+    StartPromotion(*goArenaPromoLabel, StaticData.isArenaBlackFridayPromoActive,
+                   StaticData.arenaBlackFridayPromoTimeLeft, StaticData.arenaBlackFridayPromoEndTime);
+    StartPromotion(*goPageantPromoLabel, StaticData.isPageantBlackFridayPromoActive,
+                   StaticData.pageantBlackFridayPromoTimeLeft, StaticData.pageantBlackFridayPromoEndTime);
+}
+
+void City::WireBuildings() {
+    const auto wire = [this](const Ref<Animator>& building, void (City::*enter)()) {
+        building->node->Get<Button>()->onClick.Connect(this, enter);
+    };
+    wire(mallAnimator, &City::TransitionToMall);
+    wire(furnitureAnimator, &City::TransitionToFurnitureShop);
+    wire(beautySalonAnimator, &City::TransitionToSalon);
+    wire(petShopAnimator, &City::TransitionToPetShop);
+    wire(arenaAnimator, &City::TransitionToArena);
+    wire(beautyPageantAnimator, &City::TransitionToBeautyPageant);
+    wire(contestAnimator, &City::TransitionToLadyPodium);
+    wire(carnivalAnimator, &City::TransitionToCarnival);
+    wire(ladyClubAnimator, &City::TransitionToLadyClub);
+    wire(partyCenterAnimator, &City::TransitionToPartyCenter);
+}
+
+void City::OnScrollValueChange(Vec2 position) {
+    GUIManager::instance->SetPerformance(Performance::High, kSmoothAfterScrollSeconds);
+    lastScrollPosition = position.x;
+}
+
+void City::OnSceneMissing() {
+    if (!isButtonClicked) return;
+    isButtonClicked.Release();
+    clouds->Open();
+}
+
+// What the map shows
+
+void City::CheckLevelRequirements() {
+    HideNewPins();
+    if (Ports::tutorial->IsScripted()) {
+        Utilities::ToGrayscale(mallAnimator->node);
+        Utilities::ToGrayscale(furnitureAnimator->node);
+    } else {
+        newMall->SetActive(!PlayerData.isMallFirstVisited);
+        newFurniture->SetActive(!PlayerData.isFurnitureStoreFirstVisited);
+    }
+
+    const auto gate = [](std::string_view feature, Animator& building, Node& newMark, bool isVisited) {
+        if (TutorialData.IsUnlocked(feature))
+            newMark.SetActive(!isVisited);
+        else
+            Freeze(building);
+    };
+    gate("Contests", *contestAnimator, *newContest,
+         PlayerData.isContestsFirstVisited && PlayerData.isPodiumFirstVisited);
+    gate("Carnival", *carnivalAnimator, *newCarnival, PlayerData.isCarnivalFirstVisited);
+    gate("LadyClubs", *ladyClubAnimator, *newLadyClub, PlayerData.isLadyClubsFirstVisited);
+    gate("PartyCenter", *partyCenterAnimator, *newPartyCenter, PlayerData.isPartyCenterFirstVisited);
+}
+
+void City::Freeze(Animator& building) {
+    building.SetEnabled(false);
+    Utilities::ToGrayscale(building.node);
+}
+
+void City::HideNewPins() {
+    for (const auto& mark : {newMall, newFurniture, newBeautySalon, newPetShop, newArena, newBeautyPageant, newContest,
+                             newCarnival, newLadyClub, newPartyCenter})
+        mark->SetActive(false);
+}
+
+void City::UpdateCityPinsPin() {
+    const bool isFreeToRoam = !TutorialData.isEnabled;
+    pinArenaMaxEnergy->TogglePin(isFreeToRoam && PlayerData.arenaEnergy >= PlayerData.maxArenaEnergy);
+    pinPageantMaxEnergy->TogglePin(isFreeToRoam &&
+                                   PlayerData.beauty_pageant_energy >= PlayerData.beauty_pageant_max_energy);
+    pinPetShop->TogglePin(isFreeToRoam && StaticData.hasPetAvailableInStore);
+
+    const bool canAttack = StaticData.hasNotParticipatedInGuildAttack;
+    pinGuild->TogglePin(canAttack || StaticData.canActivateInGuildShow);
+    goPinGuildAttackIcon->SetActive(canAttack);
+    goPinGuildShowIcon->SetActive(!canAttack && StaticData.canActivateInGuildShow);
+
+    pinCarnival->HidePin();
+    if (isFreeToRoam && TutorialData.IsUnlocked("Carnival")) {
+        pinCarnival->UpdateCarnivalPin(
+            StaticData.hasLuckyCardsDollarsAction,
+            StaticData.hasFashionMachineDollarsAction && TutorialData.IsUnlocked("FashionMachine"));
+    }
+}
+
+void City::StartPromotion(CityPromotion& label, bool& isActive, int& timeLeft, int endTime) {
+    timeLeft = static_cast<int>(endTime - ServerTime::GetTime());
+    if (!isActive) return;
+    // The two references are to `StaticData`, which outlives the label.
+    label.Show(timeLeft, {this, [&isActive, &timeLeft](int seconds) {
+                              timeLeft = seconds;
+                              if (seconds == 0) isActive = false;
+                          }});
+}
+
+// The ways out
+
+bool City::TryEnter(std::string_view feature, std::string_view lockTag) {
+    if (isButtonClicked) return false;
+    if (!feature.empty() && !TutorialData.IsUnlocked(feature)) {
+        GUIManager::instance->ShowErrorPopup(Translate(lockTag, TutorialData.UnlockAtLevel(feature)));
+        return false;
+    }
+    isButtonClicked.Set();
+    return true;
+}
+
+void City::EnterStore(StreetType street, StoreType store) {
+    if (!TryEnter()) return;
+    StaticData.streetType = street;
+    StaticData.storeType = store;
+    MallEntry::isCollection = false;
+    clouds->Close("MallStore");
+}
+
+void City::TransitionToMall() {
+    EnterStore(StreetType::Mall, StoreType::Lady);
+}
+
+void City::TransitionToFurnitureShop() {
+    EnterStore(StreetType::Furniture, StoreType::Furniture);
+}
+
+void City::TransitionToSalon() {
+    if (!TryEnter()) return;
+    StaticData.storeType = StoreType::Lady;
+    clouds->Close("BeautySalon");
+}
+
+void City::TransitionToPetShop() {
+    if (TryEnter()) clouds->Close("PetShop");
+}
+
+void City::TransitionToArena() {
+    if (TryEnter()) clouds->Close("Arena");
+}
+
+void City::TransitionToBeautyPageant() {
+    if (TryEnter()) clouds->Close("BeautyPageant");
+}
+
+void City::TransitionToLadyPodium() {
+    if (TryEnter("Contests", "tutorial_city_contests_lock")) clouds->Close("LeaguesRanking");
+}
+
+void City::TransitionToCarnival() {
+    if (!TryEnter("Carnival", "tutorial_city_carnival_lock")) return;
+    StaticData.streetType = StreetType::Carnival;
+    clouds->Close("CarnivalStreet");
+}
+
+void City::TransitionToLadyClub() {
+    if (!TryEnter("LadyClubs", "tutorial_city_lady_clubs_lock")) return;
+    StaticData.loadMyGuild = true;
+    clouds->Close("Guilds");
+}
+
+void City::TransitionToPartyCenter() {
+    if (TryEnter("PartyCenter", "tutorial_city_partycenter_lock")) clouds->Close("PartyCenter");
+}
+
+} // namespace velmora

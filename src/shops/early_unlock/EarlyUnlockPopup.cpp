@@ -1,0 +1,35 @@
+#include "shops/early_unlock/EarlyUnlockPopup.h"
+
+#include "core/net/WebCom.h"
+#include "core/state/MallEntry.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "shell/GUIManager.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(EarlyUnlockPopup);
+
+void EarlyUnlockPopup::OnCreate() {
+    txtPrice->SetText(std::to_string(ConsumedDiamonds));
+    btnUnlock->onClick.Connect(this, &EarlyUnlockPopup::OnUnlockButtonClicked);
+}
+
+void EarlyUnlockPopup::OnUnlockButtonClicked() {
+    if (isButtonClicked) return;
+    WebCom::instance->Request(this, "mall/collection/unlock",
+                              {{"store_id", StaticData.shopSelectedId}, {"mallType", MallEntry::mallType}},
+                              &EarlyUnlockPopup::OnUnlockRequestDone, {.holding = isButtonClicked});
+}
+
+void EarlyUnlockPopup::OnUnlockRequestDone(const Json& answer) {
+    if (answer.TryGetString("status") == "1") {
+        GUIManager::instance->UpdatePlayerResources();
+        onUnlockRequestDone();
+    } else if (answer.Has("status") && PlayerData.diamonds < ConsumedDiamonds) {
+        GUIManager::instance->ShowNotEnoughtDiamonds(ConsumedDiamonds - PlayerData.diamonds);
+    }
+    popupController->Hide();
+}
+
+} // namespace velmora
