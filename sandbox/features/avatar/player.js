@@ -16,7 +16,7 @@ function wellStocked(wearer, level = 20) {
 }
 
 export const fresh = () => ({
-    lady: newWearer(lookOf('lady', ['shirt', 1, 33], ['pants', 1, 89], ['shoes', 6, 1])),
+    lady: newWearer(lookOf('lady', ['hair', 1, 14], ['dress', 1, 72], ['shoes', 2, 74])),
     boyfriend: null,
     pets: [],
     defaultPetId: 0,

@@ -17,17 +17,12 @@ int TutorialVariant() {
 PostFields SaveFields(const std::string& name, const AppearanceMap& look) {
     PostFields fields{
         {"createlady", "1"}, {"step", "lady_naming"}, {"ab_tutorial_id", TutorialVariant()}, {"name", name}};
-    const auto addFeature = [&](const std::string& field, AppearanceType type, bool hasColor) {
-        const AppearancePtr* item = look.Find(type);
-        if (!item) return;
-        fields.Add(field, (*item)->num);
-        if (hasColor) fields.Add(field + "_color", int{(*item)->SelectedColor().id});
-    };
-    addFeature("tan", AppearanceType::Tan, false);
-    addFeature("nose", AppearanceType::Nose, false);
-    addFeature("eyes", AppearanceType::Eyes, true);
-    addFeature("lips", AppearanceType::Lips, true);
-    addFeature("hair", AppearanceType::Hair, true);
+    for (const Feature& feature : kFeatures) {
+        const AppearancePtr* item = look.Find(feature.type);
+        if (!item) continue;
+        fields.Add(feature.key, (*item)->num);
+        if (feature.colorKey) fields.Add(feature.colorKey, (*item)->SelectedColor().id);
+    }
     return fields;
 }
 
