@@ -13,6 +13,7 @@ namespace {
 class HomeScreenTest : public ShellTest {
 protected:
     ProfileController& Enter(int level) {
+        PlayerData.playerId = "3";
         PlayerData.level = level;
         Scenes::Current().Load("Home");
         Step(3);

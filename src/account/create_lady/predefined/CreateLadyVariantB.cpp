@@ -39,7 +39,7 @@ void CreateLadyVariantB::ParseLadyVariantB(const Json& variantBData) {
 }
 
 void CreateLadyVariantB::OnClickLady(const CreateLadyThumbData& lady) {
-    if (isLadyLoading || !isJumpCompleted || lady.id == selectedId) return;
+    if (isLadyLoading || ladiesScroller.scroller->IsJumping() || lady.id == selectedId) return;
     Select(lady);
     const std::vector<CreateLadyThumbData>& ladies = ladiesScroller.data;
     JumpTo(static_cast<int>(std::ranges::find(ladies, lady.id, &CreateLadyThumbData::id) - ladies.begin()));
@@ -61,11 +61,9 @@ void CreateLadyVariantB::OnLadyLoaded() {
 }
 
 void CreateLadyVariantB::JumpTo(int index) {
-    isJumpCompleted = false;
     ladiesScroller.JumpTo(index, {.scrollerOffset = RestingPlace(ladiesScroller.data.size() - 1 - index),
-                                  .easing = Easing::Spring,
-                                  .seconds = kJumpSeconds,
-                                  .onComplete = {this, [this] { isJumpCompleted = true; }}});
+                                  .easing = Easing::OutBack,
+                                  .seconds = kJumpSeconds});
 }
 
 } // namespace velmora

@@ -27,7 +27,6 @@ private:
     RecycledListController<CreateLadyThumbData> ladiesScroller;
     std::string selectedId;
     bool isLadyLoading = false;
-    bool isJumpCompleted = true;
 };
 
 } // namespace velmora
