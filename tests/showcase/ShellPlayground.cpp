@@ -1,40 +1,14 @@
 #include "core/pictures/IconsManager.h"
 #include "core/state/PlayerData.h"
-#include "core/state/StaticData.h"
-#include "core/text/Translation.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/GUIManager.h"
-#include "shell/loading/LoadingScreenController.h"
 #include "shell/loading/LoadingSparkleController.h"
 #include "shell/loading/SceneLoadingScreen.h"
 #include "shell/rewards/RewardAnimations.h"
-#include "support/base/Sandbox.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
-
-/// Signs in with no questions asked.
-class LoginStandIn : public Component {
-private:
-    void OnCreate() override { btnSignIn->onClick.Connect(this, &LoginStandIn::SignIn); }
-    void OnStarted() override {
-        if (!Translation::languageLoaded) Translation::LoadRequest("en");
-        GUIManager::instance->TransitionToThisScene();
-    }
-
-    void SignIn() {
-        PlayerData.token = Sandbox::kToken;
-        StaticData.SelectOwnProfile();
-        loadingScreen->Show();
-        loadingScreen->SetLoadingInfo("Authenticating");
-        loadingScreen->TransitionToScene("Home", 1);
-        GUIManager::instance->UpdatePlayerResources({loadingScreen, &LoadingScreenController::OnRequestDone});
-    }
-
-    PIECE(Button, btnSignIn);
-    PIECE(LoadingScreenController, loadingScreen);
-};
 
 /// A notice that shows its "id".
 class NoticeStandIn : public Component, public Receiver<ServerNotice> {
@@ -109,7 +83,6 @@ private:
     PIECE(LoadingSparkleController, sparkle);
 };
 
-REGISTER_COMPONENT(LoginStandIn);
 REGISTER_COMPONENT(NoticeStandIn);
 REGISTER_COMPONENT(ShellPlayground);
 

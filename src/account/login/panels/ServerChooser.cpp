@@ -41,10 +41,8 @@ void ServerChooser::Offer(const std::vector<std::string>& servers, const UserAnd
     loginPanels->Show(node);
     scrollContentChooseServer->DestroyChildren();
     for (const std::string& server : servers) {
-        Utilities::AddChild(scrollContentChooseServer, objServerRow)->Populate(server, {this, [this, server, user] {
-                                                                                            OnChooseServerSelect(server,
-                                                                                                                 user);
-                                                                                        }});
+        ChooseServerRow* row = Utilities::AddChild(scrollContentChooseServer, objServerRow);
+        row->Populate(server, {this, [this, server, user] { OnChooseServerSelect(server, user); }});
     }
 }
 
