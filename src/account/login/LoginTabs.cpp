@@ -61,6 +61,9 @@ Routine LoginTabs::FadeTo(Tab tab) {
 void LoginTabs::Blend(float loginShare) {
     loginCanvas->SetAlpha(loginShare);
     createLadyCanvas->SetAlpha(1 - loginShare);
+    // The end of a fade resets its tab, which would undo a tap made meanwhile.
+    loginCanvas->SetCatchesTaps(loginShare == 1);
+    createLadyCanvas->SetCatchesTaps(loginShare == 0);
     imgOverlay->SetAlpha(loginShare);
     headerContainer->SetColor(Lerp(showLadyHeaderColor, Color::White(), loginShare));
 
