@@ -39,6 +39,8 @@ export const beforeSignIn = {
 };
 
 export default {
+    'player/log/source/id': () => ok(),
+
     'playeragreements/process'(player, fields) {
         const accepted = fields.list('agreements').map(Number);
         const isMissing = (id) => REQUIRED_AGREEMENTS.includes(id) && !accepted.includes(id);

@@ -32,9 +32,12 @@ void GuestAccount::Create() {
 }
 
 void GuestAccount::AddGuest() {
-    const std::string lang = Platform::Current().preferences.GetString("lang");
-    SendSignInRequest("player/add/guest", WithDeviceFields({{"lang", lang}}).Add("source_id", source_id),
-                      {this, &GuestAccount::OnCreateGuestDone}, {.holding = isCreating});
+    const Preferences& preferences = Platform::Current().preferences;
+    PostFields fields;
+    if (preferences.HasKey("lang")) fields.Add("lang", preferences.GetString("lang"));
+    fields = WithDeviceFields(fields);
+    if (!source_id.empty()) fields.Add("source_id", source_id);
+    SendSignInRequest("player/add/guest", fields, {this, &GuestAccount::OnCreateGuestDone}, {.holding = isCreating});
 }
 
 void GuestAccount::OnCreateGuestDone(const Json& answer) {
