@@ -2,13 +2,13 @@
 
 #include "avatar/browsing/CategoryList.h"
 #include "avatar/browsing/DraggablePanel.h"
+#include "avatar/browsing/PetsShopList.h"
 #include "avatar/browsing/SwitchCharacter.h"
 #include "avatar/models/BoyModelController.h"
 #include "avatar/models/LadyModelController.h"
 #include "avatar/models/ModelPartsController.h"
 #include "avatar/models/PetModelController.h"
 #include "base/EnumNames.h"
-#include "base/Log.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "engine/ui/graphics/Group.h"
@@ -24,6 +24,10 @@ class FiguresShowcase : public Component {
         btnFade->onClick.Connect(this, [this] { lady->node->group->SetAlpha(0.5f); });
         btnUndress->onClick.Connect(
             this, [this] { lady->VisibilityBy(ModelController::ModelWearTag, "", isDressed = !isDressed); });
+        btnPets->onClick.Connect(this, [this] {
+            petsShopList->popupController->Show();
+            petsShopList->PopulatePetsList(false);
+        });
         characterSwitcher->onSwitch.Connect(this, [this](StoreType character) {
             StaticData.storeType = character;
             characterSwitcher->BindButtons();
@@ -61,7 +65,7 @@ class FiguresShowcase : public Component {
         lady->onModelLoaded = {
             this, [this, start = std::chrono::steady_clock::now()] {
                 const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-                Log::Info("The lady took {:.0f} ms for {} layers", taken.count(), lady->node->ChildCount());
+                txtLoadTime->SetText(fmt::format("{} layers in {:.0f} ms", lady->node->ChildCount(), taken.count()));
                 txtStatus->SetText("Loaded");
             }};
         lady->LoadModel(true, false);
@@ -88,7 +92,10 @@ class FiguresShowcase : public Component {
     PIECE(Button, btnUndress);
     PIECE(Button, btnFade);
     PIECE(Button, btnReload);
+    PIECE(Button, btnPets);
+    PIECE(PetsShopList, petsShopList);
     PIECE(Label, txtStatus);
+    PIECE(Label, txtLoadTime);
     bool isDressed = true;
 };
 

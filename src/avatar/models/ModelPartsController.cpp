@@ -18,13 +18,10 @@ REGISTER_COMPONENT(ModelPartsController);
 
 // Loading
 
-std::string ModelPartsController::Route(const std::string& ending) const {
-    return (modelType == ModelType::Boy ? "boyfriend/" : "lady/") + ending;
-}
-
 void ModelPartsController::LoadModel(bool showWear, bool wantThumbs) {
     ResetLoad(wantThumbs);
-    WebCom::instance->Request(answer, Route("appearance"), {},
+    const char* route = modelType == ModelType::Boy ? "boyfriend/appearance" : "lady/appearance";
+    WebCom::instance->Request(answer, route, {},
                               [this, showWear](const Json& data) { AppearanceRequestDone(data, showWear); });
 }
 
@@ -71,7 +68,8 @@ void ModelPartsController::LoadWear(bool reloadThumbs) {
 }
 
 void ModelPartsController::RequestClothes() {
-    WebCom::instance->Request(answer, Route("clothes/my"), {}, [this](const Json& data) {
+    const char* route = modelType == ModelType::Boy ? "boyfriend/clothes/my" : "lady/clothes/my";
+    WebCom::instance->Request(answer, route, {}, [this](const Json& data) {
         if (data.IsObject()) LoadAllClothes(data["clothes"]);
     });
 }
@@ -201,6 +199,11 @@ void ModelPartsController::PreviewLadyRemove(bool returnCurrentItem) {
 // Underwear and body parts
 
 void ModelPartsController::OnLayersChanged() {
+    CheckPartsAndCensor();
+    InsertSortChildren();
+}
+
+void ModelPartsController::CheckPartsAndCensor() {
     int currentCensor = 0;
     int hiddenParts = 0;
     for (const Ref<ModelItemBind>& bind : FindAllBinds(ModelWearTag)) {
@@ -213,7 +216,6 @@ void ModelPartsController::OnLayersChanged() {
     }
     UpdateBodyParts(hiddenParts);
     UpdateCensors(currentCensor);
-    InsertSortChildren();
 }
 
 void ModelPartsController::UpdateBodyParts(int hiddenParts) {

@@ -65,13 +65,13 @@ private:
     void OnAllDrawn() override;
 
     static Slot SlotOf(AppearanceType type);
-    std::string Route(const std::string& ending) const;
     void AppearanceRequestDone(const Json& data, bool showWear);
     void RequestClothes();
     void ParseAppearance(const Json& appearance);
     void DrawAppearance();
     void TakeOn(const AppearancePtr& itemData);
 
+    void CheckPartsAndCensor();
     void UpdateBodyParts(int hiddenParts);
     void UpdateCensors(int currentCensor);
     void ShowCensor(Ref<ModelItemBind>& censor, const std::string& picture, bool isShown);
