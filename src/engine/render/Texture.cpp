@@ -10,7 +10,10 @@ constexpr int kTrimStep = 8;
 
 PixelRect VisibleBlock(const Bitmap& bitmap) {
     int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    const Bitmap emptyRow(bitmap.width, 1);
     for (int y = 0; y < bitmap.height; ++y) {
+        // Most rows of a figure's layer hold nothing, and comparing one whole is many times faster than walking it.
+        if (std::memcmp(bitmap.Pixel(0, y), emptyRow.pixels.data(), emptyRow.pixels.size()) == 0) continue;
         const uint8_t* alphas = bitmap.Pixel(0, y) + 3;
         int first = 0, end = bitmap.width;
         while (first < end && alphas[size_t{4} * first] == 0) ++first;
