@@ -50,7 +50,7 @@ export async function exchange(request, response, details, serve) {
         reply = mangled(reply, script.mangle);
     }
     entry.status = reply.status ?? 200;
-    if (entry.kind === 'api') entry.answer = reply.body.slice(0, EXCERPT_LENGTH);
+    if (entry.kind === 'api' && typeof reply.body === 'string') entry.answer = reply.body.slice(0, EXCERPT_LENGTH);
     for (const [name, value] of Object.entries(script.cookies ?? {})) response.cookie(name, value);
     return response.status(entry.status).type(reply.type).send(reply.body);
 }

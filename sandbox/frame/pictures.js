@@ -58,9 +58,17 @@ async function render({ frames, frameSeconds = 0.1 }, format) {
 export async function picture(path) {
     const [, name, extension] = path.match(/^(.*)\.(png|jpe?g|webp)$/) ?? [];
     const drawing = name && (await paint(name));
-    if (!drawing) return null;
+    return drawing ? encoded(drawing, extension.replace('jpeg', 'jpg')) : null;
+}
 
-    const format = extension.replace('jpeg', 'jpg');
+/** What a route returns when its answer is a picture instead of JSON. */
+export class PictureAnswer {
+    constructor(svg, format = 'jpg') {
+        this.reply = () => encoded({ frames: [svg] }, format);
+    }
+}
+
+async function encoded(drawing, format) {
     const file = join(cacheFolder, `${createHash('sha1').update(JSON.stringify(drawing)).digest('hex')}.${format}`);
     if (!existsSync(file)) replaceFile(file, await render(drawing, format));
     return { type: format, body: readFileSync(file) };

@@ -1,6 +1,7 @@
 import { ok, Refusal, toJson } from './answers.js';
 import { featureModules, mergeExports } from './features.js';
 import { Fields } from './fields.js';
+import { PictureAnswer } from './pictures.js';
 import { player, transact } from './state.js';
 
 let signedIn;
@@ -22,7 +23,8 @@ export async function callRoute(route, values, extras) {
         return jsonReply({ status: '0', message: 'Your session has expired.' }, 403);
     }
     try {
-        return jsonReply((await transact(() => handler(player, new Fields(values), extras))) ?? ok());
+        const answer = await transact(() => handler(player, new Fields(values), extras));
+        return answer instanceof PictureAnswer ? answer.reply() : jsonReply(answer ?? ok());
     } catch (error) {
         if (error instanceof Refusal) return jsonReply(error.answer);
         throw error;

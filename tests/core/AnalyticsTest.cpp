@@ -47,6 +47,15 @@ TEST_F(AnalyticsTest, SwitchSilencesEventsButNotErrors) {
     EXPECT_THAT(report.Serialize(), testing::Not(testing::HasSubstr("secret")));
 }
 
+TEST_F(AnalyticsTest, ATokenInAnAddressIsSentButNeverReported) {
+    WebCom::instance->TextureRequest(owner, WebCom::API_URL + "picture&token=secret&room=1", [](const SpritePtr&) {});
+    Fail("picture&token=secret&room=1", HttpResponse::State::TimedOut);
+
+    const std::string report = platform.CrashReportsMade().at(0).Serialize();
+    EXPECT_THAT(report, testing::HasSubstr("picture&token=&room=1"));
+    EXPECT_THAT(report, testing::Not(testing::HasSubstr("secret")));
+}
+
 TEST_F(AnalyticsTest, PlayedTimeRoundsHalvesToEven) {
     platform.preferences.SetInt("played_time", 100);
     clock.Advance(10.5);

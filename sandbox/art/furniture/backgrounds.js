@@ -48,17 +48,33 @@ function boards(color, columns, rows, cornersOf) {
 export const planks = (color) =>
     boards(color, 36, 4, (i, j) => {
         const [x, z] = [i * 38, j * 260 - (((i + 18) * 97) % 260)];
-        return [[x, z], [x + 38, z], [x + 38, z + 260], [x, z + 260]];
+        return [
+            [x, z],
+            [x + 38, z],
+            [x + 38, z + 260],
+            [x, z + 260],
+        ];
     });
 
 export const chevron = (color) =>
     boards(color, 20, 20, (i, j) => {
         const [x, z, rise] = [i * 70, j * 36 - 80, i % 2 ? 76 : 0];
-        return [[x, z + rise], [x + 70, z + 76 - rise], [x + 70, z + 112 - rise], [x, z + 36 + rise]];
+        return [
+            [x, z + rise],
+            [x + 70, z + 76 - rise],
+            [x + 70, z + 112 - rise],
+            [x, z + 36 + rise],
+        ];
     });
 
 export function marbleTiles(color) {
-    const diamond = (x, z) => tile([[x, z - 75], [x + 60, z], [x, z + 75], [x - 60, z]]);
+    const diamond = (x, z) =>
+        tile([
+            [x, z - 75],
+            [x + 60, z],
+            [x, z + 75],
+            [x - 60, z],
+        ]);
     const tiles = times(13, (i) => times(5, (j) => diamond((i - 6) * 120, j * 150)).join('')).join('');
     return [
         fill(band(0, FLOOR_DEPTH), '#f7f1ee'),
@@ -72,7 +88,13 @@ export function marbleTiles(color) {
 export function lawn(color) {
     const random = seeded(4);
     const grass = mix(color, '#8cc468', 0.55);
-    const stripe = (i) => tile([[i * 180, 0], [i * 180 + 90, 0], [i * 180 + 90, 600], [i * 180, 600]]);
+    const stripe = (i) =>
+        tile([
+            [i * 180, 0],
+            [i * 180 + 90, 0],
+            [i * 180 + 90, 600],
+            [i * 180, 600],
+        ]);
     const tuft = () => `M${rounded(random() * ROOM.width)},${rounded(random() * FLOOR_DEPTH)}l-2,-5m2,5l2,-6`;
     return [
         fill(band(0, FLOOR_DEPTH), blend([lighter(grass, 0.28), grass])),
@@ -91,7 +113,13 @@ function wall(color, ...covering) {
         covering,
         glow([480, 170], 720, 300, '#fff6e6', lightness(color) > 0.5 ? 0.3 : 0.14),
         fill(band(24, 54), fade(SHADE, 0.2, 0)),
-        [[-1, 13], [12, 10], [22, 5], [392, 6], [398, 23]].map(([top, height]) => moulding(top, height)),
+        [
+            [-1, 13],
+            [12, 10],
+            [22, 5],
+            [392, 6],
+            [398, 23],
+        ].map(([top, height]) => moulding(top, height)),
         stroke('M0,17H1340', GOLD, 4, 1, '0.1 8'),
         fill(slab(70, 0, 140, 420), fade(SHADE, 0.18, 0, [0, 0, 1, 0])),
         fill(slab(1240, 0, 200, 420), fade(SHADE, 0, 0.22, [0, 0, 1, 0])),
@@ -129,25 +157,57 @@ export const stripes = (color) =>
     papered(color, 56, fill(slab(14, 0, 28, 56), lighter(color, 0.55)), stroke('M0.5,0v56M28,0v56', GOLD, 0.8, 0.8));
 
 export function fans(color) {
-    const ribs = steps(-60, 60, 4, (angle) => placed([0, 32], { angle: angle * 0.6 }, stroke('M0,-14V-54', GOLD, 0.6, 0.6)));
+    const ribs = steps(-60, 60, 4, (angle) =>
+        placed([0, 32], { angle: angle * 0.6 }, stroke('M0,-14V-54', GOLD, 0.6, 0.6)),
+    );
     const fan = ([x, y]) => at(x, y, dot([0, 0], 32, color), stroke('M-32,0a32,32 0 0 1 64,0', GOLD, 1.1, 0.85), ribs);
-    return papered(color, 64, [[32, 0], [0, 32], [64, 32], [32, 64], [0, 96], [64, 96]].map(fan));
+    return papered(
+        color,
+        64,
+        [
+            [32, 0],
+            [0, 32],
+            [64, 32],
+            [32, 64],
+            [0, 96],
+            [64, 96],
+        ].map(fan),
+    );
 }
 
 export function roseTrellis(color) {
     const sprig = [[50, 170, 215].map((angle) => leaf(0, 0, 21, angle, '#a9c4a4')), rose(0, 0, 12, '#ee9db0')];
-    const spots = [[42, 42], [0, 0], [84, 0], [0, 84], [84, 84]];
-    return papered(color, 84, stroke('M42,0L84,42 42,84 0,42Z', GOLD, 0.8, 0.6), spots.map(([x, y]) => at(x, y, sprig)));
+    const spots = [
+        [42, 42],
+        [0, 0],
+        [84, 0],
+        [0, 84],
+        [84, 84],
+    ];
+    return papered(
+        color,
+        84,
+        stroke('M42,0L84,42 42,84 0,42Z', GOLD, 0.8, 0.6),
+        spots.map(([x, y]) => at(x, y, sprig)),
+    );
 }
 
 /** The colour of a view is that of its sky. */
 function sky(color) {
-    const cloud = ([x, y, size]) => [glow([x, y], size, size * 0.13, WHITE, 0.6), glow([x + 30, y - 12], size / 2, size * 0.12, WHITE, 0.6)];
+    const cloud = ([x, y, size]) => [
+        glow([x, y], size, size * 0.13, WHITE, 0.6),
+        glow([x + 30, y - 12], size / 2, size * 0.12, WHITE, 0.6),
+    ];
     return [
         fill(band(0, 340), blend([darker(color, 0.12), lighter(color, 0.3), '#fbd9d2', '#ffe9c4'])),
         glow([880, 270], 380, 190, '#fff3cf', 0.85),
         dot([880, 256], 26, '#fffbea'),
-        [[170, 110, 170], [520, 160, 140], [800, 84, 180], [1170, 150, 190]].map(cloud),
+        [
+            [170, 110, 170],
+            [520, 160, 140],
+            [800, 84, 180],
+            [1170, 150, 190],
+        ].map(cloud),
     ];
 }
 
@@ -155,7 +215,8 @@ function rooftops(base, height, color, seed) {
     const random = seeded(seed);
     return times(30, (i) => {
         const [x, width, top] = [i * 46 + random() * 14, 34 + random() * 20, base - height * (0.3 + random() ** 2)];
-        const lamp = (row, column) => random() < 0.4 && fill(slab(x - 10 + column * 10, top + 9 + row * 13, 4, 6), '#ffe7ab', 0.85);
+        const lamp = (row, column) =>
+            random() < 0.4 && fill(slab(x - 10 + column * 10, top + 9 + row * 13, 4, 6), '#ffe7ab', 0.85);
         return [
             fill(slab(x, top, width, ROOM.height - top), color),
             fill(`M${x - width / 2},${top + 1}l7,-12h${width - 14}l7,12Z`, darker(color, 0.1)),
@@ -180,21 +241,39 @@ const balustrade = () => [
 
 export const skyline = (color) => [
     sky(color),
-    [[300, 90, '#e6bccb'], [350, 100, '#b58cb4'], [410, 90, '#7a5590']].map(([base, height, tone], i) =>
-        rooftops(base, height, mix(tone, color, 0.2), i),
-    ),
+    [
+        [300, 90, '#e6bccb'],
+        [350, 100, '#b58cb4'],
+        [410, 90, '#7a5590'],
+    ].map(([base, height, tone], i) => rooftops(base, height, mix(tone, color, 0.2), i)),
     balustrade(),
 ];
 
 export function seaside(color) {
     const random = seeded(8);
-    const sail = ([x, y, scale]) => placed([x, y], { scale }, fill('M0,-4V-44L22,-4ZM-3,-4V-34L-17,-4ZM-18,-1h42l-7,6h-29Z', WHITE));
+    const sail = ([x, y, scale]) =>
+        placed([x, y], { scale }, fill('M0,-4V-44L22,-4ZM-3,-4V-34L-17,-4ZM-18,-1h42l-7,6h-29Z', WHITE));
     return [
         sky(color),
-        fill('M0,290V196C90,170 150,226 240,232S380,270 470,290ZM1340,290V236C1260,226 1200,270 1090,290Z', mix(color, '#8d7fae', 0.6)),
+        fill(
+            'M0,290V196C90,170 150,226 240,232S380,270 470,290ZM1340,290V236C1260,226 1200,270 1090,290Z',
+            mix(color, '#8d7fae', 0.6),
+        ),
         fill(band(286, 344), blend(['#b7dfe0', '#4ba7bd', '#2b7fa3', '#2b7fa3'])),
-        times(90, () => ellipse([880 + (random() - 0.5) * random() * 1300, 290 + random() * 110], 6 + random() * 18, 0.9, '#fff6dc', 0.7)),
-        [[330, 312, 0.9], [640, 298, 0.55], [1080, 322, 1.1]].map(sail),
+        times(90, () =>
+            ellipse(
+                [880 + (random() - 0.5) * random() * 1300, 290 + random() * 110],
+                6 + random() * 18,
+                0.9,
+                '#fff6dc',
+                0.7,
+            ),
+        ),
+        [
+            [330, 312, 0.9],
+            [640, 298, 0.55],
+            [1080, 322, 1.1],
+        ].map(sail),
         balustrade(),
     ];
 }
@@ -207,7 +286,12 @@ export function park(color) {
         times(130, () => {
             const [reach, angle] = [Math.sqrt(random()), random() * 6.283];
             const rise = reach * Math.sin(angle);
-            return dot([x + reach * Math.cos(angle) * 88, 236 + rise * 56], 6 + random() * 8, mix('#ffe6ec', '#e58cab', 0.35 + rise * 0.35 + random() * 0.3), 0.9);
+            return dot(
+                [x + reach * Math.cos(angle) * 88, 236 + rise * 56],
+                6 + random() * 8,
+                mix('#ffe6ec', '#e58cab', 0.35 + rise * 0.35 + random() * 0.3),
+                0.9,
+            );
         }),
     ];
     return [

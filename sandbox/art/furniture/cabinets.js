@@ -115,7 +115,9 @@ export const etagere = (color) => [
     handbag(-26, -193, '#c2416b'),
     perfume(18, -193, BLUSH),
     perfume(39, -193, '#f2d9a0'),
-    times(6, (i) => lacquer(slab(-48 + i * 9, -171 + (i % 3) * 4, 8.5, 42 - (i % 3) * 4, 1), [CREAM, BLUSH, '#5b307c'][i % 3])),
+    times(6, (i) =>
+        lacquer(slab(-48 + i * 9, -171 + (i % 3) * 4, 8.5, 42 - (i % 3) * 4, 1), [CREAM, BLUSH, '#5b307c'][i % 3]),
+    ),
     bead(32, -143, 14),
     books(-28, -65, [CREAM, '#2f5d62', BLUSH]),
     handbag(28, -65, CREAM),
@@ -125,7 +127,10 @@ export const etagere = (color) => [
 
 export function fireplace(color) {
     const flame = (x, height, tones) =>
-        fill(`M${x - 11},-30c-9,-18 9,${-height * 0.55} 8,${-height}c14,${height * 0.4} 24,${height * 0.7} 14,${height}Z`, blend(tones));
+        fill(
+            `M${x - 11},-30c-9,-18 9,${-height * 0.55} 8,${-height}c14,${height * 0.4} 24,${height * 0.7} 14,${height}Z`,
+            blend(tones),
+        );
     return [
         castShadow(270),
         marble(slab(0, -186, 224, 174), [0, -100], 224, 190, color),

@@ -6,9 +6,31 @@ import * as seating from './seating.js';
 
 /** The server's numbers for the categories of furniture. */
 export const TYPE = {
-    accessories: 1, electronics: 2, bathroom: 3, beds: 4, rugs: 5, chairs: 6, paintings: 7, decorations: 8, floors: 9,
-    garden: 10, lamps: 11, mirrors: 12, pets: 13, dishes: 14, sofas: 15, tables: 16, wallpapers: 17, cabinets: 18,
-    windows: 19, doors: 20, hobby: 21, views: 22, cars: 23, curtains: 24, party: 25,
+    accessories: 1,
+    electronics: 2,
+    bathroom: 3,
+    beds: 4,
+    rugs: 5,
+    chairs: 6,
+    paintings: 7,
+    decorations: 8,
+    floors: 9,
+    garden: 10,
+    lamps: 11,
+    mirrors: 12,
+    pets: 13,
+    dishes: 14,
+    sofas: 15,
+    tables: 16,
+    wallpapers: 17,
+    cabinets: 18,
+    windows: 19,
+    doors: 20,
+    hobby: 21,
+    views: 22,
+    cars: 23,
+    curtains: 24,
+    party: 25,
 };
 
 // Numbers of the clothes palette.
@@ -21,7 +43,11 @@ const SKIES = [79, 20, 69];
 const WALLS = [64, 77, 79, 5, 65];
 const WOODS = [75, 28, 65];
 const { width, height, floorTop } = backgrounds.ROOM;
-const [FLOOR, WALL, VIEW] = [[width, height - floorTop], [width, floorTop], [width, height]];
+const [FLOOR, WALL, VIEW] = [
+    [width, height - floorTop],
+    [width, floorTop],
+    [width, height],
+];
 
 // Name, drawing, size in room units and colours. Add at the end of a category: players own items by number.
 const DESIGNS = {

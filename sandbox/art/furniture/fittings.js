@@ -10,7 +10,9 @@ export const roundRug = (color) =>
         fill(oval(0, 0, 240, 240), blend([darker(color, 0.1), lighter(color, 0.12)])),
         stroke(oval(0, 0, 224, 224), CREAM, 7, 0.9),
         stroke(oval(0, 0, 170, 170), GOLD, 4),
-        times(28, (i) => placed([0, 0], { angle: (i * 360) / 28 }, i % 2 ? leaf(-14, -196, 30, 90, GOLD) : rose(0, -196, 15, CREAM))),
+        times(28, (i) =>
+            placed([0, 0], { angle: (i * 360) / 28 }, i % 2 ? leaf(-14, -196, 30, 90, GOLD) : rose(0, -196, 15, CREAM)),
+        ),
         times(16, (i) => leaf(0, 0, i % 2 ? 100 : 136, i * 22.5, lighter(color, 0.5), 0.16)),
     );
 
@@ -28,7 +30,8 @@ export function borderedRug(color) {
 }
 
 export function drapes(color) {
-    const cloth = 'M62,-338H146C150,-250 146,-190 142,-140 148,-90 150,-40 152,-3Q122,3 96,-3C100,-60 112,-110 118,-140 84,-180 64,-260 62,-338Z';
+    const cloth =
+        'M62,-338H146C150,-250 146,-190 142,-140 148,-90 150,-40 152,-3Q122,3 96,-3C100,-60 112,-110 118,-140 84,-180 64,-260 62,-338Z';
     const fold = (t) =>
         `M${64 + t * 80},-338C${66 + t * 82},-260 ${86 + t * 60},-184 ${119 + t * 22},-140C${112 + t * 34},-100 ${101 + t * 48},-50 ${98 + t * 52},0`;
     return [
@@ -38,7 +41,9 @@ export function drapes(color) {
             fill(cloth, blend([darker(color, 0.08), lighter(color, 0.1), darker(color, 0.12)])),
             clipped(
                 cloth,
-                steps(0.08, 0.92, 4, (t) => [9, 5, 2].map((width) => stroke(fold(t), darker(color, 0.45), width, 0.16))),
+                steps(0.08, 0.92, 4, (t) =>
+                    [9, 5, 2].map((width) => stroke(fold(t), darker(color, 0.45), width, 0.16)),
+                ),
                 steps(0.18, 1.02, 4, (t) => [6, 2.5].map((width) => stroke(fold(t), lighter(color, 0.6), width, 0.2))),
             ),
             steps(68, 140, 4, (x) => rod(oval(x, -341, 2.4, 5), 1.2)),

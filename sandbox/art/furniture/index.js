@@ -20,7 +20,9 @@ export const furnitureThumbPath = (item, color = item.colors[0]) => `img/thumbs/
 function drawItem(item, color) {
     const markup = join(item.draw(paletteColor('clothes', color)));
     const [width, height] = item.size;
-    return item.isBackground ? markup : placed([width / 2, height - (item.type === TYPE.windows ? 0 : FOOT)], {}, markup);
+    return item.isBackground
+        ? markup
+        : placed([width / 2, height - (item.type === TYPE.windows ? 0 : FOOT)], {}, markup);
 }
 
 export const furnitureSvg = (item, color) => svgDocument([0, 0, ...item.size], 1 / item.scale, drawItem(item, color));

@@ -137,8 +137,7 @@ export function tufted(d, color, [left, top, columns, rows], step) {
     return plush(d, color, 6) + clipped(d, times(rows, row));
 }
 
-export const taperedLeg = (x, top, height, splay = 0) =>
-    gilt(`M${x - 4},${top}h8l${splay - 2.4},${height}h-3.2Z`);
+export const taperedLeg = (x, top, height, splay = 0) => gilt(`M${x - 4},${top}h8l${splay - 2.4},${height}h-3.2Z`);
 
 /** A carved leg that curves outward; `side` is -1 on the left. */
 export const cabriole = (side, top, height, paint = gilt) =>

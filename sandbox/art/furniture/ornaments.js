@@ -56,7 +56,11 @@ export const sunburstMirror = (color) =>
         0,
         -68,
         times(36, (i) =>
-            placed([0, 0], { angle: i * 10 }, i % 2 ? [rod('M0,-36V-52', 1.4), bead(0, -54, 2.6, color)] : gilt('M0,-34l3.4,-14L0,-66l-3.4,18Z')),
+            placed(
+                [0, 0],
+                { angle: i * 10 },
+                i % 2 ? [rod('M0,-36V-52', 1.4), bead(0, -54, 2.6, color)] : gilt('M0,-34l3.4,-14L0,-66l-3.4,18Z'),
+            ),
         ),
         gilt(oval(0, 0, 38, 38)),
         mirrorGlass(oval(0, 0, 33, 33), [0, 0], 60),
@@ -88,7 +92,10 @@ export const sunsetPainting = (color) =>
         bead(24, -64, 17, '#f2c879'),
         [0, 1, 2].map((i) => {
             const ridge = `M-85,${-62 + i * 16}C-50,${-84 + i * 30}-20,${-40 + i * 2} 20,${-46 + i * 9}S60,${-66 + i * 20} 85,${-52 + i * 13}`;
-            return [fill(`${ridge}V0H-85Z`, mix(lighter(color, 0.45), darker(color, 0.35), i / 2)), stroke(ridge, GOLD, 0.9)];
+            return [
+                fill(`${ridge}V0H-85Z`, mix(lighter(color, 0.45), darker(color, 0.35), i / 2)),
+                stroke(ridge, GOLD, 0.9),
+            ];
         }),
     );
 
@@ -140,9 +147,15 @@ function frond([x, y], tone) {
 
 export const palm = (color) => [
     planter(color, 31, 62),
-    [[-46, -236], [50, -222], [-80, -178], [82, -164], [6, -262], [-62, -122], [58, -112]].map((tip, i) =>
-        frond(tip, mix('#2c6247', '#6aa86c', i / 6)),
-    ),
+    [
+        [-46, -236],
+        [50, -222],
+        [-80, -178],
+        [82, -164],
+        [6, -262],
+        [-62, -122],
+        [58, -112],
+    ].map((tip, i) => frond(tip, mix('#2c6247', '#6aa86c', i / 6))),
 ];
 
 function foliage(y, radius, blossom) {
@@ -194,9 +207,14 @@ export const teaSet = (color) => [
 
 export const hatBoxes = (color) => [
     castShadow(96),
-    [[-46, 42, color], [-80, 34, CREAM], [-108, 25, color]].map(([top, radius, tone]) => {
+    [
+        [-46, 42, color],
+        [-80, 34, CREAM],
+        [-108, 25, color],
+    ].map(([top, radius, tone]) => {
         const side = drum(top, radius, radius * 0.86);
-        const stripe = (t) => stroke(`M${Math.sin(t) * radius},${top}v50`, tone === CREAM ? color : CREAM, 4 * Math.cos(t), 0.6);
+        const stripe = (t) =>
+            stroke(`M${Math.sin(t) * radius},${top}v50`, tone === CREAM ? color : CREAM, 4 * Math.cos(t), 0.6);
         return [
             turned(side, tone),
             clipped(side, steps(-1.3, 1.3, 8, stripe)),
@@ -217,10 +235,17 @@ export function dressForm(color) {
         bead(0, -286, 5),
         plush(profile('0,-276! 7,-276! 9,-262 30,-252! 26,-226 17,-190! 0,-190!'), '#f0dfcf', 3),
         plush(skirt, color, 6),
-        clipped(skirt, steps(-1, 1, 7, (t) => [
-            fill(`M${t * 14},-190Q${t * 40},-140 ${t * 58 - 5},-40h9Q${t * 42},-140 ${t * 14},-190Z`, darker(color, 0.35), 0.35),
-            stroke(`M${t * 14 + 3},-176Q${t * 40 + 5},-140 ${t * 58 + 8},-40`, lighter(color, 0.5), 1.6, 0.4),
-        ])),
+        clipped(
+            skirt,
+            steps(-1, 1, 7, (t) => [
+                fill(
+                    `M${t * 14},-190Q${t * 40},-140 ${t * 58 - 5},-40h9Q${t * 42},-140 ${t * 14},-190Z`,
+                    darker(color, 0.35),
+                    0.35,
+                ),
+                stroke(`M${t * 14 + 3},-176Q${t * 40 + 5},-140 ${t * 58 + 8},-40`, lighter(color, 0.5), 1.6, 0.4),
+            ]),
+        ),
         plush(profile('0,-230! 13,-240 27,-234! 23,-212 17,-188! 0,-187'), color, 3),
         gilt(slab(0, -193, 37, 6, 2)),
         stroke('M-9,-263q9,26 18,0', WHITE, 3, 1, '0.1 3.4'),
@@ -243,12 +268,17 @@ export const gramophone = (color) => [
 ];
 
 export const balloons = (color) => [
-    [[-30, -236, CREAM], [28, -244, color], [-2, -268, GOLD], [-36, -192, color], [34, -196, GOLD], [0, -212, color]].map(
-        ([x, y, tone]) => [
-            stroke(`M${x},${y + 26}Q${x * 0.2},-110 0,-14`, GOLD, 0.7),
-            at(x, y, plush(profile('0,-29 23,-12 17,16 0,29!'), tone, 5), glow([-9, -14], 6, 9, WHITE, 0.8)),
-        ],
-    ),
+    [
+        [-30, -236, CREAM],
+        [28, -244, color],
+        [-2, -268, GOLD],
+        [-36, -192, color],
+        [34, -196, GOLD],
+        [0, -212, color],
+    ].map(([x, y, tone]) => [
+        stroke(`M${x},${y + 26}Q${x * 0.2},-110 0,-14`, GOLD, 0.7),
+        at(x, y, plush(profile('0,-29 23,-12 17,16 0,29!'), tone, 5), glow([-9, -14], 6, 9, WHITE, 0.8)),
+    ]),
     lacquer(slab(0, -18, 22, 17, 2), color),
     gilt(slab(0, -18, 4, 17)),
 ];
@@ -259,11 +289,18 @@ export const fountain = (color) => [
     lacquer(oval(0, -48, 110, 22), color),
     fill(oval(0, -47, 98, 17), blend(['#6fb4cf', '#c5ecf2'])),
     turned(profile('0,-196! 6,-188 4,-176 9,-150 7,-112 15,-84 9,-60 20,-48! 0,-44'), color),
-    [[-122, 58], [-168, 32]].map(([y, radius]) => [
+    [
+        [-122, 58],
+        [-168, 32],
+    ].map(([y, radius]) => [
         turned(`M${-radius},${y}H${radius}q-8,${radius * 0.42} ${-radius},${radius * 0.42}T${-radius},${y}Z`, color),
         fill(oval(0, y, radius, radius / 7), '#bfe6f0'),
         rod(oval(0, y, radius, radius / 7), 3, color),
-        mirrored([1, 0.6].map((t) => stroke(`M${radius * t},${y + 3}q${16 * t},4 ${20 * t},${radius * 1.25}`, '#e6f8ff', 2, 0.8, '14 3 3 3'))),
+        mirrored(
+            [1, 0.6].map((t) =>
+                stroke(`M${radius * t},${y + 3}q${16 * t},4 ${20 * t},${radius * 1.25}`, '#e6f8ff', 2, 0.8, '14 3 3 3'),
+            ),
+        ),
     ]),
     mirrored(stroke('M0,-196c4,-26 22,-14 24,26', '#e6f8ff', 2, 0.85, '12 3')),
 ];

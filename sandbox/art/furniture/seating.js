@@ -54,7 +54,13 @@ export const chesterfield = (color) => [
         return [
             plush(`M${-side * 20},-100l${-side * 12},-44q${side * 14},-28 ${side * 50},-2Z`, lighter(color, 0.08)),
             plush(scroll, color),
-            stroke(`M${-side * 13},-28V-121c0,-25 ${side * 42},-25 ${side * 42},-3c0,10 ${-side * 9},13 ${-side * 18},16V-28`, GOLD, 2.6, 1, '0.1 5'),
+            stroke(
+                `M${-side * 13},-28V-121c0,-25 ${side * 42},-25 ${side * 42},-3c0,10 ${-side * 9},13 ${-side * 18},16V-28`,
+                GOLD,
+                2.6,
+                1,
+                '0.1 5',
+            ),
         ];
     }),
     stroke('M-140,-28H142', GOLD, 2.6, 1, '0.1 5'),
@@ -62,7 +68,8 @@ export const chesterfield = (color) => [
 
 export function chaiseLongue(color) {
     const back = 'M-140,-70V-140C-130,-190-60,-178-20,-146 20,-116 70,-134 110,-92V-70Z';
-    const arm = 'M-112,-52C-112,-90-126,-110-138,-132-148,-152-180,-146-176,-122-174,-110-162,-108-156,-92-152,-80-152,-66-152,-52Z';
+    const arm =
+        'M-112,-52C-112,-90-126,-110-138,-132-148,-152-180,-146-176,-122-174,-110-162,-108-156,-92-152,-80-152,-66-152,-52Z';
     return [
         castShadow(340),
         pair(134, (side) => cabriole(side, -42, 42)),
@@ -105,12 +112,17 @@ export const wingChair = (color) => [
     pair(58, (side) => cabriole(side, -36, 36)),
     tufted(profile('0,-216 34,-212 56,-202! 54,-80! 0,-80!'), color, [-52, -208, 5, 7], 26),
     pair(58, (side) => [
-        plush(`M${-side * 6},-203c${side * 34},-6 ${side * 30},40 ${side * 16},62V-100H${-side * 8}Q0,-150 ${-side * 6},-203Z`, color),
+        plush(
+            `M${-side * 6},-203c${side * 34},-6 ${side * 30},40 ${side * 16},62V-100H${-side * 8}Q0,-150 ${-side * 6},-203Z`,
+            color,
+        ),
     ]),
     plush(slab(0, -60, 140, 28, 5), darker(color, 0.06)),
     cushion(0, -80, 108, color, 24),
     pillow(0, -112, 44, 3, CREAM),
-    pair(64, (side) => plush(`M${-side * 12},-33V-112c0,-24 ${side * 36},-24 ${side * 36},-2q0,10 ${-side * 12},14V-33Z`, color)),
+    pair(64, (side) =>
+        plush(`M${-side * 12},-33V-112c0,-24 ${side * 36},-24 ${side * 36},-2q0,10 ${-side * 12},14V-33Z`, color),
+    ),
     stroke('M-70,-38H72', GOLD, 2.4, 1, '0.1 5'),
 ];
 
@@ -123,7 +135,9 @@ export const pouf = (color) => [
         steps(-1.3, 1.3, 9, (t) => stroke(`M${Math.sin(t) * 44},-66v56`, darker(color, 0.35), 1.1, 0.45)),
     ),
     plush(oval(0, -67, 45, 13), lighter(color, 0.12), 3),
-    times(8, (i) => stroke(`M0,-68l${Math.cos(i * 0.785) * 24},${Math.sin(i * 0.785) * 6}`, darker(color, 0.3), 0.7, 0.5)),
+    times(8, (i) =>
+        stroke(`M0,-68l${Math.cos(i * 0.785) * 24},${Math.sin(i * 0.785) * 6}`, darker(color, 0.3), 0.7, 0.5),
+    ),
     bead(0, -68, 2.6),
 ];
 

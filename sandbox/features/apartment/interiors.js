@@ -70,3 +70,15 @@ export const TERRACE = interior(
     ['Pedestal Table', 1, 1080, 572],
     ['Tea for One', 77, 1080, 470, 0.75],
 );
+
+const view = (name, color) => ({ item: furnitureNamed(name), color });
+
+/** By room number. */
+export const SHOW_ROOMS = [
+    { placements: TERRACE, view: view('Blossom Park', 20) },
+    { placements: SALON },
+    { placements: BEDROOM, view: view('Riviera', 20) },
+];
+
+/** Where the lady of the house stands. */
+export const HOST = { x: 706, y: 196, scale: 0.33 };

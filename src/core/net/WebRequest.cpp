@@ -15,10 +15,21 @@ constexpr int kMaxRetries = 3;
 // The shell's count is replaced rather than added to, so requests that overlap must know of each other.
 const auto busyRequests = std::make_shared<char>();
 
+std::string WithoutToken(std::string uri) {
+    for (const std::string_view field : {"?token=", "&token="}) {
+        const size_t found = uri.find(field);
+        if (found == std::string::npos) continue;
+        const size_t value = found + field.size();
+        uri.erase(value, uri.find('&', value) - value);
+    }
+    return uri;
+}
+
 } // namespace
 
 WebRequest::WebRequest(Kind kind, std::string url, std::string uri, RequestSettings settings)
-    : kind(kind), url(std::move(url)), uri(std::move(uri)), settings(std::move(settings)) {
+    : kind(kind), url(std::move(url)), uri(std::move(uri)), settings(std::move(settings)), sentAddress(Address()) {
+    if (kind != Kind::GraphQL) this->uri = WithoutToken(this->uri);
     if (!this->settings.busy) return;
     busyShare = busyRequests;
     Ports::shell->ShowLoadingIndicator(static_cast<int>(busyRequests.use_count() - 1));
@@ -31,7 +42,7 @@ void WebRequest::End() {
 }
 
 HttpRequest WebRequest::ToHttp() const {
-    HttpRequest http{.url = Address(), .retries = settings.Has(RequestOptions::NoRetry) ? 1 : kMaxRetries};
+    HttpRequest http{.url = sentAddress, .retries = settings.Has(RequestOptions::NoRetry) ? 1 : kMaxRetries};
     if (settings.onProgress) {
         http.onProgress = {Forever(), [onProgress = settings.onProgress](int64_t received, int64_t expected) {
                                if (expected > 0) onProgress(100.0f * received / expected);

@@ -20,6 +20,7 @@ struct WebRequest {
     /// Releases what `settings` holds. Later calls do nothing.
     void End();
 
+    /// Fit for a log: like `uri`, it lacks the value of a token.
     std::string Address() const { return kind == Kind::GraphQL ? url : url + uri; }
     /// What goes over the wire, with the tokens as they are now.
     HttpRequest ToHttp() const;
@@ -44,6 +45,8 @@ private:
     void AddForm(HttpRequest& http) const;
     void AddGraphQLBody(HttpRequest& http) const;
 
+    /// The address as it was given.
+    std::string sentAddress;
     std::shared_ptr<void> busyShare;
 };
 

@@ -1,0 +1,151 @@
+#include "rooms/editing/RoomEditor.h"
+
+#include "core/ports/ShellPort.h"
+#include "core/ports/TutorialPort.h"
+#include "core/text/Translation.h"
+
+namespace velmora {
+
+namespace {
+
+/// A new piece appears at this share of the scroll position, which keeps it in view at the far end too.
+constexpr float kScrollShare = 0.85f;
+constexpr float kCompanionRise = 300;
+
+} // namespace
+
+void RoomEditor::OnCreate() {
+    const auto confirmed = [this](Button* button, const std::string& question, void (RoomEditor::*action)()) {
+        button->onClick.Connect(
+            this, [=, this] { Ports::shell->OpenConfirmationPopup(Translate(question), {this, action}); });
+    };
+    confirmed(btnRevert, revertQuestion, &RoomEditor::Revert);
+    confirmed(btnCleanUp, cleanUpQuestion, &RoomEditor::OnCleanUpConfirm);
+    btnSave->onClick.Connect(this, &RoomEditor::OnSaveClick);
+    btnInventory->onClick.Connect(this, &RoomEditor::OnInventoryClick);
+    btnFooterUsedItems->onClick.Connect(this, &RoomEditor::OnUsedItemsClick);
+
+    room->onItemTapped.Connect(this, &RoomEditor::SelectFurnitureItem);
+    room->onItemMoved.Connect(this, [this](FurnitureItem* item) {
+        item->haveChanged = true;
+        PopulateSideButtons();
+    });
+
+    furnitureMenu->onEdited.Connect(this, &RoomEditor::PopulateSideButtons);
+    furnitureMenu->btnDelete->onClick.Connect(this, [this] { DeleteFurnitureItem(furnitureMenu->Selected()); });
+    furnitureMenu->btnBackToItems->onClick.Connect(this, &RoomEditor::OnBackToItemsClicked);
+
+    storageController->onAddFurnitureItemToRoom.Connect(this, &RoomEditor::AddFurniture);
+    storageController->onSelectCurrentUsedItem.Connect(
+        this, [this](const StorageItemData& used) { SelectFurnitureItem(room->Find(used.item_type, used.id)); });
+    storageController->onDeleteUsedItem.Connect(
+        this, [this](const StorageItemData& used) { DeleteFurnitureItem(room->Find(used.item_type, used.id)); });
+}
+
+void RoomEditor::Load(const RoomContents& contents) {
+    DeselectFurnitureItem();
+    storageController->OnBackToSceneClicked();
+    room->Load(contents);
+    OnContentsChanged();
+}
+
+void RoomEditor::SelectFurnitureItem(FurnitureItem* item) {
+    if (!item || IsLocked()) return;
+    DeselectFurnitureItem();
+    furnitureMenu->Select(item);
+    if (furnitureMenu->Selected()) roomZoom->onPinch = {furnitureMenu, &FurnitureMenu::Pinch};
+    storageController->OnBackToSceneClicked();
+}
+
+void RoomEditor::DeselectFurnitureItem() {
+    furnitureMenu->Select(nullptr);
+    roomZoom->onPinch = {};
+}
+
+void RoomEditor::OnBackToItemsClicked() {
+    DeselectFurnitureItem();
+    storageController->OnClickBackFromOptions();
+}
+
+void RoomEditor::OnInventoryClick() {
+    DeselectFurnitureItem();
+    storageController->OpenInventory();
+    Ports::tutorialHooks.onApartmentShowCategories();
+}
+
+void RoomEditor::OnUsedItemsClick() {
+    DeselectFurnitureItem();
+    storageController->OpenUsedItems();
+}
+
+void RoomEditor::AddFurniture(FurnitureData data) {
+    if (IsLocked()) return;
+    if (IsBackground(data.item_type)) {
+        data.SetBackground();
+        room->Add(data);
+    } else {
+        const float scrolled = Clamp01(roomZoom->roomScroller->HorizontalNormalizedPosition());
+        data.pose.position = {kRoomSize.x * scrolled * kScrollShare,
+                              kRoomSize.y / 2 - (IsCompanion(data.item_type) ? kCompanionRise : 0)};
+        SelectFurnitureItem(room->Add(data));
+    }
+    OnContentsChanged();
+}
+
+void RoomEditor::DeleteFurnitureItem(FurnitureItem* item) {
+    if (!item || IsLocked()) return;
+    DeselectFurnitureItem();
+    room->Remove(item);
+    OnContentsChanged();
+}
+
+void RoomEditor::Revert() {
+    if (IsLocked()) return;
+    DeselectFurnitureItem();
+    storageController->OnBackToSceneClicked();
+    room->Revert();
+    OnContentsChanged();
+}
+
+void RoomEditor::OnCleanUpConfirm() {
+    if (IsLocked()) return;
+    Revert();
+    room->CleanUp();
+    OnContentsChanged();
+}
+
+void RoomEditor::OnSaveClick() {
+    if (IsLocked()) return;
+    saveLoadingAnimation->SetActive(true);
+    Save(Lock());
+}
+
+void RoomEditor::OnSaved() {
+    storageController->OnSaveDone();
+    room->MarkSaved();
+    OnContentsChanged();
+}
+
+RequestSettings RoomEditor::Lock() {
+    DeselectFurnitureItem();
+    goLocked->SetActive(true);
+    return {.holding = isLocked, .onEnd = {this, &RoomEditor::Unlock}};
+}
+
+void RoomEditor::Unlock() {
+    goLocked->SetActive(false);
+    saveLoadingAnimation->SetActive(false);
+}
+
+void RoomEditor::OnContentsChanged() {
+    storageController->GetUsedItems(*room);
+    PopulateSideButtons();
+}
+
+void RoomEditor::PopulateSideButtons() {
+    btnCleanUp->SetActive(room->Items().size() > BareCount());
+    btnRevert->SetActive(IsChanged());
+    btnSave->SetActive(IsChanged());
+}
+
+} // namespace velmora

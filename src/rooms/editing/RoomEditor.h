@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/net/TapGuard.h"
+#include "rooms/editing/FurnitureMenu.h"
+#include "rooms/editing/RoomZoom.h"
+#include "rooms/storage/StorageController.h"
+
+namespace velmora {
+
+/// Furnishing a room, on "Prefabs/Rooms/Editor". Whoever owns the room derives from it, loads it and saves it.
+class RoomEditor : public Component {
+public:
+    void Load(const RoomContents& contents);
+    void SelectFurnitureItem(FurnitureItem* item);
+    void DeselectFurnitureItem();
+    void OnInventoryClick();
+    void OnUsedItemsClick();
+
+    bool IsChanged() const { return room->HasChanges(); }
+    /// A request is under way that no edit may overlap.
+    bool IsLocked() const { return static_cast<bool>(isLocked); }
+    /// Ignores every edit until a request with these settings ends.
+    RequestSettings Lock();
+
+    PIECE(Room, room);
+    PIECE(RoomZoom, roomZoom);
+    PIECE(StorageController, storageController);
+    PIECE(Button, btnInventory);
+    PIECE(Button, btnFooterUsedItems);
+    PIECE(Button, btnSave);
+
+protected:
+    /// Sends the room with these settings, and calls `OnSaved` once the server has taken it.
+    virtual void Save(RequestSettings settings) = 0;
+    /// How many objects the room holds when there is nothing to clean up.
+    virtual size_t BareCount() const = 0;
+    /// Puts a piece from the storage in the room.
+    virtual void AddFurniture(FurnitureData data);
+    virtual void Revert();
+
+    void OnCreate() override;
+    void OnSaved();
+    /// Brings the storage and the side buttons up to date after objects came or went.
+    void OnContentsChanged();
+
+private:
+    void DeleteFurnitureItem(FurnitureItem* item);
+    void OnBackToItemsClicked();
+    void OnSaveClick();
+    void OnCleanUpConfirm();
+    void Unlock();
+    void PopulateSideButtons();
+
+    PIECE(FurnitureMenu, furnitureMenu);
+    PIECE(Button, btnRevert);
+    PIECE(Button, btnCleanUp);
+    PIECE(Node, saveLoadingAnimation);
+    /// Takes all taps while the room is locked.
+    PIECE(Node, goLocked);
+    // The tags of the two questions.
+    PROPERTY(std::string, revertQuestion, "");
+    PROPERTY(std::string, cleanUpQuestion, "");
+    TapGuard isLocked;
+};
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/scroll/ScrollView.h"
+
+namespace velmora {
+
+/// Shows a room at any size between its whole width and its whole height, by two buttons or a pinch.
+class RoomZoom : public Component {
+public:
+    void OnZoomClick();
+
+    /// While it is set, a pinch goes here instead of zooming, with the amount to add to a scale.
+    Callback<float> onPinch;
+
+    PIECE(ScrollView, roomScroller);
+
+private:
+    void OnCreate() override;
+    void OnStarted() override;
+    void OnRectResized() override { SetZoom(btnZoomOut->IsActive() ? MaxZoom() : MinZoom()); }
+    void OnFrame() override;
+
+    float MinZoom() const;
+    float MaxZoom() const;
+    void SetZoom(float zoom);
+    void ScaleObjects(float value);
+
+    PIECE(Node, roomContainer);
+    PIECE(Button, btnZoomIn);
+    PIECE(Button, btnZoomOut);
+    /// In world units, while two fingers are down.
+    std::optional<float> fingerDistance;
+};
+
+} // namespace velmora

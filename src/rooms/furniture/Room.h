@@ -1,0 +1,73 @@
+#pragma once
+
+#include "rooms/furniture/FurnitureItem.h"
+#include "rooms/furniture/RoomContents.h"
+
+namespace velmora {
+
+using FurnitureItems = std::vector<Ref<FurnitureItem>>;
+
+/// The objects and the view of a room, as they are now and as they were last saved.
+class Room : public Component {
+public:
+    /// Replaces all there is, saved or not.
+    void Load(const RoomContents& contents);
+    /// Some of what was loaded still waits for its picture.
+    bool IsLoading() const;
+
+    /// Adds a piece from the storage. A floor or a wallpaper takes the place of the last one.
+    FurnitureItem* Add(const FurnitureData& data);
+    /// A background leaves the default one in its place.
+    void Remove(FurnitureItem* item);
+    /// Among the furniture; 0 is the back.
+    void SetDepth(FurnitureItem* item, int depth);
+    void SetView(RoomView view);
+    /// Drops the views that were picked since the last save.
+    void RevertView();
+
+    void Revert();
+    /// Reverts, then takes out all but the default backgrounds.
+    void CleanUp();
+    /// What stands now becomes what `Revert` restores.
+    void MarkSaved();
+    bool HasChanges() const;
+
+    /// The furniture, then the backgrounds and windows.
+    FurnitureItems Items() const;
+    FurnitureItem* Find(FurnitureType type, int id) const;
+    /// The "z-index" that the server keeps for it.
+    static int SavedDepth(const FurnitureItem& item);
+
+    /// Furniture and companions, from back to front.
+    FurnitureItems furnitureItems;
+    FurnitureItems furnitureItemsWithSpecialDepth;
+    /// Saved objects that have been taken out, hidden until the next save or revert.
+    FurnitureItems furnitureItemsRemoved;
+    RoomView roomView;
+    bool isDepthChanged = false;
+
+    Signal<Ref<FurnitureItem>> onItemTapped;
+    Signal<Ref<FurnitureItem>> onItemMoved;
+
+private:
+    static constexpr int MinDepthOfItems = 100;
+    static constexpr int MaxDepthOfItems = 400;
+
+    FurnitureItem* Create(const FurnitureData& data);
+    FurnitureItems& ListOf(FurnitureType type);
+    Node* LayerOf(FurnitureType type) const;
+    void TakeOut(FurnitureItem* item);
+    void ReorderFurnitures() const;
+    void OnViewTextureDownloaded(const FrameList& frames);
+
+    PIECE(Node, transformRoomBackgrounds);
+    PIECE(Node, transformFurnitureWindows);
+    PIECE(Node, transformFurnitureParent);
+    PIECE(FurnitureItem, furnitureItem);
+    FurnitureItems savedItems;
+    RoomView lastSavedRoomView;
+    TexturePtr viewTexture;
+    Lifetime viewDownload;
+};
+
+} // namespace velmora
