@@ -48,6 +48,7 @@ TEST_F(AnalyticsTest, SwitchSilencesEventsButNotErrors) {
 }
 
 TEST_F(AnalyticsTest, ATokenInAnAddressIsSentButNeverReported) {
+    AnalyticsManager::AnalyticsServiceInitialized = true;
     WebCom::instance->TextureRequest(owner, WebCom::API_URL + "picture&token=secret&room=1", [](const SpritePtr&) {});
     Fail("picture&token=secret&room=1", HttpResponse::State::TimedOut);
 
