@@ -5,7 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextEntry.h"
 #include "engine/render/Renderer.h"
+#include "platform/stand_ins/StandIns.h"
 #include "shell/GUIManager.h"
+#include "store/StoreServices.h"
 
 namespace velmora {
 namespace {
@@ -19,10 +21,13 @@ Application::Application(Platform& platform, Window& window, uint64_t randomSeed
     TextEntry::SetWindow(&window);
     Handle(WindowEvent::Kind::Resized);
     GUIManager::Install();
+    InstallStoreServices();
+    platform.standIns.SetPresenter(services);
     Ports::notices.Bind(&banAnnouncer, banAnnouncer);
 }
 
 Application::~Application() {
+    platform.standIns.SetPresenter(nullptr);
     TextEntry::SetWindow(nullptr);
 }
 
@@ -55,7 +60,7 @@ void Application::WaitUntil(double moment) {
 void Application::Handle(const InputEvent& event) {
     if (const auto* change = std::get_if<WindowEvent>(&event)) {
         Handle(change->kind);
-    } else {
+    } else if (!services->TakesAsBack(event)) {
         Input::Feed(event);
     }
 }

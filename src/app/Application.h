@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "app/services/ServiceOverlay.h"
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "notices/consents/BannedPopup.h"
@@ -37,6 +39,7 @@ private:
     Core core;
     Engine engine;
     BanAnnouncer banAnnouncer;
+    std::shared_ptr<ServiceOverlay> services = std::make_shared<ServiceOverlay>();
     bool hasQuit = false;
 };
 

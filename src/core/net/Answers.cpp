@@ -13,6 +13,11 @@ void ShowMessage(const Json& answer) {
     if (!message.empty()) Ports::shell->ShowErrorPopup(message);
 }
 
+void NotifyMessage(const Json& answer) {
+    const std::string message = answer.TryGetString("message");
+    if (!message.empty()) Ports::shell->ShowNotification(message);
+}
+
 bool ShowRefusal(const Json& answer) {
     if (IsAccepted(answer)) return false;
     ShowMessage(answer);

@@ -3,50 +3,13 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/pictures/IconsManager.h"
 #include "core/ports/AdsPort.h"
-#include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "engine/time/Time.h"
 #include "shell/GUIManager.h"
-#include "shell/rewards/RewardAnimations.h"
+#include "shell/rewards/AdReward.h"
 
 namespace velmora {
-namespace {
-
-struct AdReward {
-    const char* icon;
-    const char* event;
-    int PlayerLoginState::* balance;
-    bool (RewardAnimations::*fly)(Vec2, int, LerpType, Action);
-    /// Energy has a limit, and a text that says so.
-    int PlayerLoginState::* capacity = nullptr;
-    const char* limitTag = nullptr;
-
-    bool IsAtLimit() const { return capacity && PlayerData.*balance >= PlayerData.*capacity; }
-};
-
-const AdReward& RewardOf(AdRewardsType kind) {
-    using Player = PlayerLoginState;
-    using Flights = RewardAnimations;
-    static const std::map<AdRewardsType, AdReward> rewards{
-        {AdRewardsType::dollars,
-         {"dollars", "WatchAd_HUD_Dollars", &Player::dollars, &Flights::IncreaseDollarsAnimation}},
-        {AdRewardsType::emeralds,
-         {"emerald", "WatchAd_HUD_Emeralds", &Player::emeralds, &Flights::IncreaseEmeraldsAnimation}},
-        {AdRewardsType::diamonds,
-         {"diamonds", "WatchAd_HUD_Diamonds", &Player::diamonds, &Flights::IncreaseDiamondsAnimation}},
-        {AdRewardsType::ArenaEnergy,
-         {"energyArena", "WatchAd_HUD_ArenaEnergy", &Player::arenaEnergy, &Flights::IncreaseArenaEnergyAnimation,
-          &Player::arenaEnergyCapacity, "ads_arena_energy_limit_reached"}},
-        {AdRewardsType::BeautyPageantEnergy,
-         {"energyPageant", "WatchAd_HUD_BeautyPageantEnergy", &Player::beauty_pageant_energy,
-          &Flights::IncreaseBeautyPageantEnergyAnimation, &Player::beauty_pageant_energy_capacity,
-          "ads_pageant_energy_limit_reached"}},
-    };
-    return rewards.at(kind);
-}
-
-} // namespace
 
 REGISTER_COMPONENT(AdShortcut);
 
@@ -62,7 +25,7 @@ void AdShortcut::Offer(AdRewardsType kind) {
     imgAdRewardIcon->SetActive(canWatch);
     countDown = canWatch ? 0 : static_cast<double>(Ports::ads->TimeToNextWatch(kind));
     if (canWatch) {
-        imgAdRewardIcon->SetSprite(IconsManager::GetIcon(RewardOf(kind).icon));
+        imgAdRewardIcon->SetSprite(IconsManager::GetIcon(AdReward::Of(kind).icon));
         txtAdInfo->SetText("+" + Utilities::FormatNumbers(Ports::ads->GetRewardAmount(kind), true));
     } else {
         txtAdInfo->SetText(countDown < 1 ? Translate("global_loading")
@@ -79,7 +42,7 @@ void AdShortcut::OnFrame() {
 
 void AdShortcut::OnWatchAdClick() {
     if (!Ports::ads->CanWatchAd(rewardType)) return;
-    const AdReward& reward = RewardOf(rewardType);
+    const AdReward& reward = AdReward::Of(rewardType);
     if (reward.IsAtLimit()) {
         onDone();
         return GUIManager::instance->ShowErrorPopup(Translate(reward.limitTag));
@@ -92,12 +55,12 @@ void AdShortcut::OnWatchAdClick() {
 void AdShortcut::OnAdFinish(AdRewardsType watched, bool success) {
     if (!success) return onDone();
 
-    const AdReward& reward = RewardOf(watched);
+    const AdReward& reward = AdReward::Of(watched);
     const int amount = Ports::ads->GetRewardAmount(watched);
-    PlayerData.*reward.balance = Utilities::ClampToInt(int64_t{PlayerData.*reward.balance} + amount);
+    reward.Credit(amount);
     const Action finish{this, [this] { onDone(); }};
     const Vec2 start = imgAdRewardIcon->node->WorldPosition();
-    if (!((*RewardAnimations::Instance).*reward.fly)(start, amount, LerpType::Lerp, finish)) finish();
+    if (!reward.Fly(start, amount, finish)) finish();
     GUIManager::instance->PopulateHud();
     GUIManager::instance->onHeaderAdRewarded();
 }

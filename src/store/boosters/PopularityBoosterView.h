@@ -14,11 +14,10 @@ public:
     void IncrementAmount();
     void DecrementAmountAndUpdateTimer();
     void SetConsumeButtonGray(bool canConsume);
+    bool IsSoldForDollars() const { return data.isBuyable && data.currency == Resource::Dollars; }
 
     PopularityBooster data;
 
-    /// Active for a booster that can be bought for dollars.
-    PIECE(Node, goDollars);
     /// Active while the booster is in effect.
     PIECE(Node, goTimer);
     PIECE(Button, btnBuy);

@@ -54,14 +54,16 @@ private:
     void OnPaymentsDone(const Json& answer, const StoreProduct& product);
     void OnDeliveryFailed(const WebComError& error);
     void Settle(const StoreProduct& product);
+    /// None when the caller waits for another product.
+    Action TakeCallback(const StoreProduct& product);
 
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason, const std::string& message);
     void OnDeferredPurchase();
 
     PendingPurchases pendingPurchases;
     Action onPurchaseConfirmedCallback;
+    RoutineHandle deferredNotice;
     bool isInitialized = false;
-    bool isDeferredNoticeWaiting = false;
 };
 
 } // namespace velmora

@@ -11,8 +11,8 @@ class PendingPurchases {
 public:
     /// Stores the record of a purchase that starts now, and makes it the current one.
     void Start(const std::string& storeId, const std::string& dealId);
-    /// Takes the current purchase back and restores the record that it replaced.
-    void UndoStart();
+    /// Gives up the current purchase of that product for the record that it replaced; false when it replaced none.
+    bool RestoreEarlier(const std::string& storeId);
 
     /// Absent when that product has no record.
     Json Find(const std::string& storeId) const;

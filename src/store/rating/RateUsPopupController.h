@@ -32,7 +32,7 @@ private:
     void OnCancelSelected();
     void SendRateData(int stars, const std::string& feedback = {});
     void OnRateDataSent(const Json& answer, bool hadFeedback);
-    void Hide() { popupController->HideAndDestroy(); }
+    void Hide();
 
     static inline Ref<RateUsPopupController> instance;
 
@@ -40,7 +40,7 @@ private:
     /// In the order of `RateUsPopupType`.
     PIECES(BetweenAlpha, pages);
     PIECES(Button, btnStar);
-    PIECES(Button, btnCancel);
+    PIECE(Button, btnCancel);
     PIECE(Button, btnClose);
     PIECE(Label, txtStoreTitle);
     PIECE(Button, btnRateInStore);

@@ -8,8 +8,6 @@
 
 namespace velmora {
 
-class TalentsView;
-
 /// The panel that sells talents and extends them.
 class TalentViewController : public Component {
 public:

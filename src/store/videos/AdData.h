@@ -18,7 +18,7 @@ struct AdData {
 
     /// The kind as the server spells it.
     std::string_view ServerText() const;
-    /// Below 0 when it may be watched now.
+    /// -1 when it may be watched now.
     int64_t TimeToNextWatch() const;
     int64_t CooldownLeft() const;
     void SetWatchedTimeByCooldownLeft(int cooldownLeft);

@@ -40,7 +40,6 @@ private:
     void OnServiceStarted();
     void ShowIfReady();
     void OnRewarded();
-    void OnClosed();
     void OnRewardAddedDone(const Json& answer, AdRewardsType type, const Callback<bool>& onFinish);
 
     Callback<bool> onAdWatchFinish;

@@ -1,0 +1,2 @@
+/** `transactions` are the store's transactions that have been credited. */
+export const fresh = () => ({ transactions: [] });

@@ -1,0 +1,5 @@
+export default {
+    'game/feedback/add'(player, fields) {
+        player.rating = fields.number('rating');
+    },
+};
