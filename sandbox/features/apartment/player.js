@@ -1,6 +1,5 @@
 import { FURNITURE, furnitureNamed } from '#art/furniture/index.js';
 import { giveFurniture } from '#features/furniture/ownership.js';
-import { clock, HOUR } from '#sandbox';
 import { DEFAULT_VIEW, emptyRoom, keyOf } from './building.js';
 import { HOST, SHOW_ROOMS } from './interiors.js';
 import { isRentFull } from './rent.js';
@@ -37,7 +36,3 @@ export function veteran() {
 }
 
 export const badges = (player) => ({ max_apartment_income: isRentFull(player) });
-
-export const presets = {
-    rentSoonFull: (player) => (player.apartment.collectedAt = clock.now() - 24 * HOUR + 30),
-};

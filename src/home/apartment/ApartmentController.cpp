@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
+#include "store/talents/TalentViewController.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
 
 namespace velmora {
@@ -92,7 +93,9 @@ void ApartmentController::OnClickTakePhoto() {
         ->Show(Translate("apartment_confirm_unsaved_changes"), {}, {}, "Ok/Cancel");
 }
 
-void ApartmentController::OnClickOpenTalents() {}
+void ApartmentController::OnClickOpenTalents() {
+    TalentViewController::Instance()->Open(TalentViewController::InteriorTalentId);
+}
 
 void ApartmentController::OnStoreClick() {
     const auto goToStore = [] {

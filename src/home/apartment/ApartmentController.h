@@ -19,7 +19,8 @@ public:
     PIECE(ApartmentEditor, editor);
     PIECE(ApartmentIncome, income);
 
-    // What the tutorial points at. A category's cell is `editor->storageController->CategoryCell`.
+    // What the tutorial points at.
+    Node* rectTutorialChairsCategory() const { return editor->storageController->CategoryCell(FurnitureType::Chairs); }
     PIECE(Node, rectBottomPanel);
     PIECE(Node, rectBtnInventory);
     PIECE(Node, rectBtnSave);

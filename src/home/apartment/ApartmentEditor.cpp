@@ -38,6 +38,8 @@ void ApartmentEditor::OnRoomDone(const RoomAddress& address, const Json& answer)
     std::optional<RoomContents> contents = RoomContents::Parse(answer);
     if (!contents) {
         ShowMessage(answer);
+        // The storage has been asked about the room that did not come.
+        apartmentStorage->GetFurnitureCategoriesRequest(CurrentRoom(), {.holding = areCategoriesAwaited});
         return onRoomFailed();
     }
     for (FurnitureData& data : contents->furniture) {

@@ -10,8 +10,8 @@ class ApartmentStorageController : public StorageController {
 public:
     void GetFurnitureCategoriesRequest(const RoomAddress& address, RequestSettings settings);
 
-    /// The room that is being furnished.
-    RoomAddress currentRoom;
+    /// The room that is being furnished; blank until one has loaded.
+    RoomAddress currentRoom{"", ""};
 
 private:
     void GetItemsByCategoryRequest(FurnitureType category, Callback<Json> onDone, RequestSettings settings) override;

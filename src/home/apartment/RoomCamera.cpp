@@ -3,7 +3,6 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/ShellPort.h"
-#include "core/ports/SoundPort.h"
 #include "core/state/PlayerData.h"
 
 namespace velmora {

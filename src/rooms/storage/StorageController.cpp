@@ -5,7 +5,6 @@
 #include "core/ports/ShellPort.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
-#include "core/text/Translation.h"
 #include "rooms/furniture/Room.h"
 #include "rooms/storage/StorageCategoryCellView.h"
 #include "rooms/storage/StorageItemCellView.h"
