@@ -12,6 +12,7 @@ REGISTER_COMPONENT(PictureChooser);
 
 void PictureChooser::Populate(const std::string& title, const std::vector<std::filesystem::path>& pictures) {
     txtTitle->SetText(title);
+    btnCancel->onClick.Connect(this, &ServiceView::Dismiss);
     for (const std::filesystem::path& file : pictures) {
         Button* cell = Utilities::AddChild(grid, pictureCell);
         cell->onClick.Connect(this, [this, index = cells.size()] { Close(index); });

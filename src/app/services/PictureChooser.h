@@ -25,6 +25,7 @@ private:
     PIECE(Label, txtTitle);
     PIECE(Node, grid);
     PIECE(Button, pictureCell);
+    PIECE(Button, btnCancel);
     /// The longest side of a thumbnail, in pixels.
     PROPERTY(int, thumbnailSize, 320);
     std::vector<Cell> cells;

@@ -32,15 +32,16 @@ std::vector<ProductDefinition> Products() {
 
 PostFields DeliveryFields(const StoreProduct& product, const Json& record) {
     const std::string now = std::to_string(ServerTime::GetTime());
-    return {{"productId", product.storeId},
-            {"purchase_start_time", record.TryGetString("start_time", now)},
-            {"purchase_end_time", now},
-            {"deal_id", record.TryGetString("deal_id")},
-            {"originalJson", ToBase64(product.receipt)},
-            {"transactionIdentifier", product.transactionId},
-            {"currencyCode", product.isoCurrencyCode},
-            {"price", product.localizedPrice},
-            {"player_id", PlayerData.playerId}};
+    PostFields fields{{"productId", product.storeId},
+                      {"purchase_start_time", record.TryGetString("start_time", now)},
+                      {"purchase_end_time", now},
+                      {"originalJson", ToBase64(product.receipt)},
+                      {"transactionIdentifier", product.transactionId},
+                      {"currencyCode", product.isoCurrencyCode},
+                      {"price", product.localizedPrice},
+                      {"player_id", PlayerData.playerId}};
+    if (const std::string dealId = record.TryGetString("deal_id"); !dealId.empty()) fields.Add("deal_id", dealId);
+    return fields;
 }
 
 } // namespace

@@ -83,8 +83,10 @@ void RateUsPopupController::OnCancelSelected() {
 }
 
 void RateUsPopupController::SendRateData(int stars, const std::string& feedback) {
+    PostFields fields{{"rating", stars}};
+    if (!feedback.empty()) fields.Add("feedback", feedback);
     WebCom::instance->Request(
-        this, "game/feedback/add", {{"feedback", feedback}, {"rating", stars}},
+        this, "game/feedback/add", fields,
         [this, hadFeedback = !feedback.empty()](const Json& answer) { OnRateDataSent(answer, hadFeedback); },
         {.holding = isSending});
 }
