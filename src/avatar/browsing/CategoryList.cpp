@@ -3,28 +3,38 @@
 #include <algorithm>
 
 #include "base/EnumNames.h"
-#include "core/pictures/IconsManager.h"
 #include "core/state/StaticData.h"
 #include "core/views/ViewUtilities.h"
+#include "engine/render/Sprites.h"
 
 namespace velmora {
+namespace {
+
+std::string CharacterIcons(std::string_view kind) {
+    return fmt::format("Icons/CategoryIcons/{}{}", EnumName(StaticData.storeType), kind);
+}
+
+} // namespace
 
 REGISTER_COMPONENT(CategoryList);
 
 void CategoryList::ShowClothes(const std::vector<CategoryItemData>& categories) {
-    Show(categories, "Cloth");
+    Show(categories, CharacterIcons("Cloth"));
 }
 
 void CategoryList::ShowFeatures(const std::vector<CategoryItemData>& categories) {
-    Show(categories, "App");
+    Show(categories, CharacterIcons("App"));
 }
 
-void CategoryList::Show(const std::vector<CategoryItemData>& categories, std::string_view iconKind) {
+void CategoryList::ShowFurniture(const std::vector<CategoryItemData>& categories) {
+    Show(categories, "Icons/FurnitureCategories/");
+}
+
+void CategoryList::Show(const std::vector<CategoryItemData>& categories, const std::string& iconPrefix) {
     categoryViews = Utilities::CreateChildrenIn(categoriesGrid, static_cast<int>(categories.size()), categoryTemplate);
     for (size_t index = 0; const CategoryItemData& category : categories) {
         CategoryItemView& view = *categoryViews[index++];
-        const std::string icon = fmt::format("{}{}{}", EnumName(StaticData.storeType), iconKind, category.id);
-        view.Populate(IconsManager::GetCategoryIcon(icon), category.id, category.isSeen && !category.hasNewItems);
+        view.Populate(Sprites::Find(iconPrefix + category.id), category.id, category.isSeen && !category.hasNewItems);
         view.SetCategoryName(category.translatedName);
         view.clothesUniqueCount = category.itemCount;
         view.mainCategory = category.mainCategory;

@@ -16,6 +16,9 @@ public:
     /// The salon's, whose ids are appearance types.
     void ShowFeatures(const std::vector<CategoryItemData>& categories);
 
+    /// Categories whose ids are furniture types.
+    void ShowFurniture(const std::vector<CategoryItemData>& categories);
+
     /// Null where there is no such category.
     CategoryItemView* Find(std::string_view id) const;
     const std::vector<Ref<CategoryItemView>>& Views() const { return categoryViews; }
@@ -23,7 +26,7 @@ public:
     Signal<Ref<CategoryItemView>> onClick;
 
 private:
-    void Show(const std::vector<CategoryItemData>& categories, std::string_view iconKind);
+    void Show(const std::vector<CategoryItemData>& categories, const std::string& iconPrefix);
 
     PIECE(Node, categoriesGrid);
     PIECE(CategoryItemView, categoryTemplate);

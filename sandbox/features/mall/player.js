@@ -1,0 +1,10 @@
+/**
+ * A line of `mallCart` is `{ store, id, color, collectionId }`, and one of `petCart` is `{ petId, id, color }`.
+ * `unlockedLevels` holds, by store, the level whose items she paid to have early.
+ */
+export const fresh = () => ({ mallCart: [], petCart: [], petInStore: 0, unlockedLevels: {}, unlockedCollections: [] });
+
+export const presets = {
+    silverCard: (player) => (player.loyaltyCard = { id: 2, name: 'Silver', discount: 10 }),
+    noEmeralds: (player) => (player.emeralds = 0),
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/controls/Button.h"
+#include "shops/cart/CartTotals.h"
+#include "ui_kit/prices/PriceView.h"
+#include "ui_kit/tooltips/TooltipController.h"
+
+namespace velmora {
+
+/// The cart's figures, on its button and in its panel: how full it is, what it costs and what it brings.
+class CartSummaryView : public Component {
+public:
+    void ShowTotals(const CartTotals& totals);
+    void ShowCount(int count, int limit, bool isNearLimit);
+
+private:
+    void OnCreate() override;
+
+    void ShowLoyaltyCard();
+    void OpenTooltip();
+
+    PIECES(PriceView, totalDollars);
+    PIECES(PriceView, totalEmeralds);
+    PIECES(PriceView, totalDiamonds);
+    PIECE(Label, totalFashionPointsLabel);
+
+    PIECE(Node, goLoyaltyCard);
+    PIECE(Label, loyaltyCardLabel);
+    PIECE(Image, imgLoayaltyCardIcon);
+    PROPERTY(std::vector<SpritePtr>, loyaltyCardIcons, {});
+
+    PIECE(Label, wearCountLabel);
+    PIECE(Label, txtCartLimitCounterLabel);
+    PIECE(Label, txtButtonLimitCounterLabel);
+    PIECE(Node, goCartButtonLimmitCounter);
+    PROPERTY(Color, colorCartButtonLimitCounter, {});
+    PROPERTY(Color, colorCartLimitCounter, {});
+
+    PIECE(Button, tooltipTargetBtnInfo);
+    PIECE(TooltipController, tooltipController);
+};
+
+} // namespace velmora

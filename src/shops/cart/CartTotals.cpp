@@ -1,0 +1,52 @@
+#include "shops/cart/CartTotals.h"
+
+#include <algorithm>
+
+#include "core/state/PlayerData.h"
+#include "core/text/Utilities.h"
+
+namespace velmora {
+namespace {
+
+int Sum(int a, int b) {
+    return Utilities::ClampToInt(int64_t{a} + b);
+}
+
+} // namespace
+
+CartTotals CartTotals::Of(const std::vector<ItemPtr>& items) {
+    const auto costIn = [&items](Resource currency) {
+        int total = 0;
+        for (const ItemPtr& item : items) total = Sum(total, item->currencyType == currency ? item->price : 0);
+        return Discounted(std::max(total, 0), PlayerData.isLoyaltyCardAvailable ? PlayerData.loyaltyCardDiscount : 0);
+    };
+
+    CartTotals totals;
+    totals.totalDollars = costIn(Resource::Dollars);
+    totals.totalEmeralds = costIn(Resource::Emeralds);
+    totals.totalDiamonds = costIn(Resource::Diamonds);
+    for (const ItemPtr& item : items) totals.totalFashionPoints = Sum(totals.totalFashionPoints, item->fashionPoints);
+    totals.HandleNotEnoughEmeralds();
+    return totals;
+}
+
+int CartTotals::Discounted(int total, int percent) {
+    return static_cast<int>((int64_t{total} * (100 - std::clamp(percent, 0, 100)) + 50) / 100);
+}
+
+void CartTotals::HandleNotEnoughEmeralds() {
+    const int paidInEmeralds = std::clamp<int64_t>(PlayerData.emeralds, 0, totalEmeralds);
+    diamondsCoverEmeralds = paidInEmeralds < totalEmeralds;
+    totalDiamonds = Sum(totalDiamonds, totalEmeralds - paidInEmeralds);
+    totalEmeralds = paidInEmeralds;
+}
+
+// The emeralds always suffice: what she lacks of them is among the diamonds.
+std::optional<Price> CartTotals::Shortfall() const {
+    for (const Price price : {Price{Resource::Dollars, totalDollars}, Price{Resource::Diamonds, totalDiamonds}}) {
+        if (!price.IsAffordable()) return Price{price.currency, price.Missing()};
+    }
+    return std::nullopt;
+}
+
+} // namespace velmora

@@ -1,0 +1,190 @@
+#include "shops/cart/StoresCartController.h"
+
+#include <algorithm>
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/net/WebCom.h"
+#include "core/ports/TutorialPort.h"
+#include "core/state/AnswerReads.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "core/text/Translation.h"
+#include "shell/GUIManager.h"
+#include "shell/rewards/RewardAnimations.h"
+#include "shops/shelf/StoreItems.h"
+#include "ui_kit/panels/PanelController.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLoyaltyCardsTab = 1;
+
+/// True for "status" "0", after showing its message. Not every answer of a cart has a status.
+bool ShowCartRefusal(const Json& answer) {
+    if (answer["status"].Text() != "0") return false;
+    ShowMessage(answer);
+    return true;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(StoresCartController);
+
+void StoresCartController::OnCreate() {
+    protocol = &CartProtocol::Of(StaticData.storeType);
+    cartScrollerController.Initiate(cartList);
+    cartScrollerController.onRemoveClick.Connect(this, &StoresCartController::RemoveItem);
+    clearCartButton->onClick.Connect(this, &StoresCartController::ClearCart);
+    buyButton->onClick.Connect(this, &StoresCartController::OnCheckoutClick);
+    GUIManager::instance->onPanelOpened.Connect(this, &StoresCartController::OnVipShopOpened);
+
+    PlayerData.isLoyaltyCardAvailable = false;
+    GetLoyaltyCard();
+}
+
+int StoresCartController::IndexOf(const ItemBase& itemData, int color, const std::vector<ItemPtr>& storeItems) {
+    const auto found = std::ranges::find_if(storeItems, [&](const ItemPtr& entry) {
+        return entry->id == itemData.id && entry->selectedColor.id == color && StoreOf(*entry) == StoreOf(itemData);
+    });
+    return found == storeItems.end() ? -1 : static_cast<int>(found - storeItems.begin());
+}
+
+// The loyalty card
+
+void StoresCartController::GetLoyaltyCard() {
+    WebCom::instance->Request(this, "vipshop/get/player/loyaltycard", {}, &StoresCartController::OnLoyaltyCard);
+}
+
+void StoresCartController::OnLoyaltyCard(const Json& answer) {
+    if (!answer.Has("status")) return;
+    if (!IsAccepted(answer) && answer.Has("message")) return ShowMessage(answer);
+
+    const Json& card = answer["player_card"];
+    if (!card.IsObject()) return;
+    PlayerData.isLoyaltyCardAvailable = true;
+    ReadIfPresent(card, "id", PlayerData.loyaltyCardId);
+    ReadIfPresent(card, "name", PlayerData.loyaltyCardName);
+    ReadIfPresent(card, "discount", PlayerData.loyaltyCardDiscount);
+    UpdatePrices();
+}
+
+// She may come back from there with a card, or with the emeralds that she lacked.
+void StoresCartController::OnVipShopOpened(const Ref<PanelController>& shop, int tab) {
+    shop->onFinishHide.Disconnect(this);
+    shop->onFinishHide.Connect(this, [this, tab] {
+        UpdatePrices();
+        if (tab == kLoyaltyCardsTab) GetLoyaltyCard();
+    });
+}
+
+// Entries
+
+void StoresCartController::GetCart() {
+    WebCom::instance->Request(this, protocol->loadRoute, protocol->cartFields, &StoresCartController::OnCartLoaded);
+}
+
+void StoresCartController::OnCartLoaded(const Json& answer) {
+    if (!answer.IsObject()) return;
+    ShowCartRefusal(answer);
+    maxAmountOfItemsInCart = answer["cartData"].TryGetInt("maxItemsInCart", maxAmountOfItemsInCart);
+
+    // A slow answer knows nothing of what she has added meanwhile.
+    std::vector<ItemPtr> entries = protocol->parseEntries(answer);
+    std::erase_if(entries, [this](const ItemPtr& entry) { return IndexOf(*entry, entry->selectedColor.id, items) >= 0; });
+    items.insert(items.begin(), entries.begin(), entries.end());
+    ShowItems();
+    onGetCartData();
+}
+
+void StoresCartController::AddItemRequest(const ItemPtr& selectedItemData, const TapGuard& guard) {
+    const auto onAnswer = [this, entry = selectedItemData](const Json& answer) {
+        if (ShowCartRefusal(answer) || !IsAccepted(answer)) return;
+        items.push_back(entry);
+        boughtItems.push_back(entry);
+        ShowItems();
+        onItemAddEvent(entry);
+    };
+    WebCom::instance->Request(this, protocol->addRoute, protocol->entryFields(*selectedItemData), onAnswer,
+                              {.holding = guard});
+}
+
+void StoresCartController::RemoveItem(const ItemPtr& entry) {
+    if (isWaitingRemoval) return;
+    const auto onAnswer = [this, entry](const Json& answer) {
+        if (!answer.IsObject() || ShowCartRefusal(answer) || std::erase(items, entry) == 0) return;
+        std::erase(boughtItems, entry);
+        ShowItems();
+        onItemRemoveEvent(entry);
+    };
+    WebCom::instance->Request(this, protocol->removeRoute, protocol->entryFields(*entry), onAnswer,
+                              {.holding = isWaitingRemoval});
+}
+
+void StoresCartController::ClearCart() {
+    const auto clear = [this] {
+        AnalyticsManager::LogGenericEvent("Mall_Cart_EmptyCart");
+        WebCom::instance->Request(this, protocol->clearRoute, protocol->cartFields, &StoresCartController::OnCleared);
+    };
+    GUIManager::instance->OpenConfirmationPopup(Translate("stores_clear_cart_message"), {this, clear});
+}
+
+void StoresCartController::OnCleared(const Json& answer) {
+    if (ShowCartRefusal(answer) || !IsAccepted(answer)) return;
+    // What she bought earlier in this visit stays off the shelf.
+    const std::vector<ItemPtr> former = std::exchange(items, {});
+    for (const ItemPtr& entry : former) std::erase(boughtItems, entry);
+    ShowItems();
+    onClearCartEvent(former);
+}
+
+// Paying
+
+void StoresCartController::OnCheckoutClick() {
+    if (isWaitingCheckoutResponse || items.empty() || !CheckCurrencyAmont()) return;
+    WebCom::instance->Request(this, protocol->checkoutRoute, protocol->cartFields,
+                              &StoresCartController::CheckoutRequestDone,
+                              {.holding = isWaitingCheckoutResponse, .busy = true});
+}
+
+bool StoresCartController::CheckCurrencyAmont() {
+    UpdatePrices();
+    const std::optional<Price> missing = CartTotals::Of(items).Shortfall();
+    if (!missing) return true;
+    missing->currency == Resource::Dollars ? GUIManager::instance->ShowNotEnoughtDollars(missing->amount)
+                                           : GUIManager::instance->ShowNotEnoughtDiamonds(missing->amount);
+    return false;
+}
+
+void StoresCartController::CheckoutRequestDone(const Json& answer) {
+    if (!answer.IsObject()) return;
+    if (answer["status"].Text() == "0") {
+        if (CheckCurrencyAmont()) ShowMessage(answer);
+        return;
+    }
+
+    if (const int popularity = answer["fashion_stats"].TryGetInt("total_added"); popularity > 0) {
+        RewardAnimations::Instance->IncreasePopularityAnimation(buyButton->node->WorldPosition(), popularity,
+                                                                LerpType::MirrorSlerp);
+    }
+    Ports::tutorialHooks.onMallItemsCheckoutDone();
+    items.clear();
+    ShowItems();
+    onCheckoutEvent();
+    GUIManager::instance->UpdatePlayerResources();
+}
+
+// Showing
+
+void StoresCartController::ShowItems() {
+    cartScrollerController.data = items;
+    cartScrollerController.ReloadData();
+    UpdatePrices();
+}
+
+void StoresCartController::UpdatePrices() {
+    const int count = static_cast<int>(items.size());
+    cartSummaryView->ShowTotals(CartTotals::Of(items));
+    cartSummaryView->ShowCount(count, maxAmountOfItemsInCart, count >= warningAmountOfItemsInCart);
+}
+
+} // namespace velmora

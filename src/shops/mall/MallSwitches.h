@@ -1,0 +1,35 @@
+#pragma once
+
+#include "avatar/browsing/PetsShopList.h"
+#include "avatar/browsing/SwitchCharacter.h"
+#include "core/net/TapGuard.h"
+
+namespace velmora {
+
+/// The ways from one store to another, and to the wardrobe, the salon and the boutique.
+/// A store never changes in place: the scene is loaded again.
+class MallSwitches : public Component {
+public:
+    /// In a collection there is no one else to shop for, and only the outlet's has the store switch.
+    void ShowForCollection();
+
+    void OnBackToCollectioClick();
+    void OpenPetsPopup();
+
+private:
+    void OnCreate() override;
+
+    void OnSwitchCharacterClicked(StoreType character);
+    void OnSwitchStoreClicked(const Ref<Node>& store);
+    void GetPetsRequestDone(const Json& answer);
+    void OpenLimitedPanel();
+
+    PIECE(Node, goBtnCharacterSwitcher);
+    PIECE(SwitchCharacter, characterViewSwitcher);
+    PIECE(SwitchExpandableButtons, storeViewSwitcher);
+
+    Ref<PetsShopList> petsShopList;
+    TapGuard isAskingForPets;
+};
+
+} // namespace velmora

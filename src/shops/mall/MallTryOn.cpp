@@ -1,0 +1,170 @@
+#include "shops/mall/MallTryOn.h"
+
+#include <algorithm>
+
+#include "core/ports/ShellPort.h"
+#include "core/ports/SoundPort.h"
+#include "core/ports/TutorialPort.h"
+#include "core/state/MallEntry.h"
+#include "core/text/Translation.h"
+#include "shops/shelf/StoreItems.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(MallTryOn);
+
+void MallTryOn::OnCreate() {
+    mallShelf->onItemClick.Connect(this, &MallTryOn::OnClickClothItem);
+    colorPicker->onColorClick.Connect(this, &MallTryOn::PreviewWearColor);
+    btnAddToCart->onClick.Connect(this, [this] { onAddToCartClick(); });
+    btnOutside->onClick.Connect(this, [this] {
+        if (cartDraggableManager->currentCartState == CartStates::Open) return cartDraggableManager->CloseCart();
+        if (mallShelf->Selected()) DeselectItem();
+    });
+    ListenToCart();
+}
+
+void MallTryOn::ListenToCart() {
+    StoresCartController& cart = *storesCartController;
+    cart.onGetCartData.Connect(this, [this] {
+        if (!storesCartController->items.empty()) cartDraggableManager->ShowCart();
+    });
+    cart.cartScrollerController.onClick.Connect(this, &MallTryOn::OnCartItemClicked);
+    cart.onItemAddEvent.Connect(this, &MallTryOn::OnCartAddRequestDone);
+    cart.onItemRemoveEvent.Connect(this, &MallTryOn::OnRemoveRequestDone);
+    cart.onClearCartEvent.Connect(this, &MallTryOn::OnClearCart);
+    cart.onCheckoutEvent.Connect(this, &MallTryOn::OnCheckoutRequestDone);
+    cartDraggableManager->onOpenCart.Connect(this, &MallTryOn::OnCartOpenedOrClosed);
+    cartDraggableManager->onCloseCart.Connect(this, &MallTryOn::OnCartOpenedOrClosed);
+}
+
+// From the shelf
+
+void MallTryOn::OnClickClothItem(const ItemPtr& item) {
+    if (item == mallShelf->Selected()) return DeselectItem();
+    isAddingToCart.Release();
+    storesCartController->cartScrollerController.Select(nullptr);
+    cartDraggableManager->CloseCart();
+    SelectOnShelf(item);
+    LoadItemColors();
+    Ports::tutorialHooks.onMallItemSelected();
+}
+
+void MallTryOn::DeselectItem() {
+    storesCartController->cartScrollerController.Select(nullptr);
+    SelectOnShelf(nullptr);
+    fittingRoom->Reset();
+}
+
+void MallTryOn::SelectOnShelf(const ItemPtr& item) {
+    const bool isChange = item != mallShelf->Selected();
+    mallShelf->Select(item);
+    colorPicker->SelectTab(nullptr);
+    UpdateControls();
+    if (isChange) onSelectionChanged(item != nullptr);
+}
+
+// Furniture may be bought again and again; a garment, once in each colour.
+std::vector<ItemColor> MallTryOn::ColorsOnOffer(const ItemBase& item) const {
+    std::vector<ItemColor> colors = item.availableColors;
+    if (StoreOf(item) == StoreType::Furniture) {
+        for (ItemColor& color : colors) color.isOwned = std::ranges::count(item.ownedColorsIds, color.id) > 0;
+    } else {
+        std::erase_if(colors, [&](const ItemColor& color) {
+            return StoresCartController::IndexOf(item, color.id, storesCartController->boughtItems) >= 0;
+        });
+    }
+    return colors;
+}
+
+void MallTryOn::LoadItemColors(int preferredId) {
+    const std::vector<ItemColor> colors = ColorsOnOffer(*mallShelf->Selected());
+    colorPicker->Show(colors, GameColors::Category::Clothes, preferredId);
+    if (colors.empty()) return UpdateControls();
+    PreviewWearColor(colorPicker->selectedTab ? colorPicker->selectedTab.Get() : colorPicker->Find(colors.front().id));
+}
+
+void MallTryOn::PreviewWearColor(const Ref<ColorCellView>& colorCell) {
+    const ItemPtr item = mallShelf->Selected();
+    if (!item) return;
+    colorPicker->SelectTab(colorCell);
+    item->selectedColor = colorCell->data.itemColor;
+    fittingRoom->TryOnAlone(item);
+    priceTag->Show(item->GetPrice());
+    UpdateControls();
+}
+
+void MallTryOn::UpdateControls() {
+    const ItemPtr& item = mallShelf->Selected();
+    const bool hasChoice =
+        item && colorPicker->selectedTab && cartDraggableManager->currentCartState != CartStates::Open;
+    colorPickerTween->Play(hasChoice);
+    addToCartButton->Play(hasChoice && !IsAboveHerLevel(*item));
+}
+
+// To the cart
+
+void MallTryOn::AddItemToCart() {
+    const ItemPtr& item = mallShelf->Selected();
+    if (isAddingToCart || !item || !colorPicker->selectedTab || IsAboveHerLevel(*item)) return;
+    const ItemPtr entry = item->Clone();
+    entry->isSelected = false;
+    storesCartController->AddItemRequest(entry, isAddingToCart);
+}
+
+// By now she may have turned to another colour, item or page.
+void MallTryOn::OnCartAddRequestDone(const ItemPtr& entry) {
+    Ports::sound->PlayOneShot("Sounds/Pin");
+    cartDraggableManager->ShowCart();
+    Ports::tutorialHooks.onMallItemAddedToCart();
+
+    const ItemPtr item = mallShelf->Find(*entry);
+    if (!item) return;
+    const bool hasColorsLeft = !ColorsOnOffer(*item).empty();
+    mallShelf->Take(entry, hasColorsLeft);
+    if (item != mallShelf->Selected()) return;
+    hasColorsLeft ? LoadItemColors(item->selectedColor.id) : SelectOnShelf(nullptr);
+}
+
+// From the cart
+
+void MallTryOn::OnCartItemClicked(const ItemPtr& entry) {
+    StoresRecycledList& entries = storesCartController->cartScrollerController;
+    const bool addsToOutfit = entries.selectedItem && StoreOf(*entry) != StoreType::Pet;
+    SelectOnShelf(nullptr);
+    entries.Select(entry);
+    addsToOutfit ? fittingRoom->TryOn(entry) : fittingRoom->TryOnAlone(entry);
+}
+
+void MallTryOn::OnRemoveRequestDone(const ItemPtr& entry) {
+    mallShelf->PutBack(entry);
+    if (storesCartController->items.empty()) {
+        cartDraggableManager->HideCart();
+        return DeselectItem();
+    }
+    fittingRoom->TakeOff(*entry);
+    if (const ItemPtr& item = mallShelf->Selected()) LoadItemColors(item->selectedColor.id);
+}
+
+void MallTryOn::OnClearCart(const std::vector<ItemPtr>& entries) {
+    cartDraggableManager->HideCart();
+    DeselectItem();
+    for (const ItemPtr& entry : entries) mallShelf->PutBack(entry);
+    mallShelf->RestoreOrder();
+}
+
+void MallTryOn::OnCheckoutRequestDone() {
+    cartDraggableManager->HideCart();
+    DeselectItem();
+    Ports::sound->PlayOneShot("Sounds/Purchase");
+    purchaseConfetti->Play();
+    if (MallEntry::isCollection && mallShelf->IsEmpty())
+        Ports::shell->ShowErrorPopup(Translate("mallstore_empty_store_message"));
+}
+
+void MallTryOn::OnCartOpenedOrClosed() {
+    fittingRoom->MakeRoom(cartDraggableManager->currentCartState == CartStates::Open);
+    UpdateControls();
+}
+
+} // namespace velmora

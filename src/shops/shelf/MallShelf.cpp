@@ -1,0 +1,110 @@
+#include "shops/shelf/MallShelf.h"
+
+#include <algorithm>
+
+#include "core/net/WebCom.h"
+#include "core/ports/ShellPort.h"
+#include "core/text/Translation.h"
+#include "shops/shelf/SortMallItems.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(MallShelf);
+
+void MallShelf::OnCreate() {
+    clothesScroller.Initiate(itemsList);
+    mallGridScroller.Initiate(itemsGrid);
+    for (StoresRecycledList* list : {&clothesScroller, &mallGridScroller})
+        list->onClick.Connect(this, [this](const ItemPtr& item) { onItemClick(item); });
+    btnSortItems->onClick.Connect(this, &MallShelf::SortItems);
+}
+
+void MallShelf::Load(const PageRequest& request) {
+    SetShown(true);
+    page = {};
+    SetOrder(Order::Server);
+    clothesScroller.ShowLoading();
+    mallGridScroller.ShowLoading();
+    goItemsScrollNotificationArrow->SetActive(false);
+    WebCom::instance->Request(pageRequest, request.route, request.fields,
+                              [this, request](const Json& answer) { OnItemsRequestDone(answer, request); },
+                              {.onEnd = {pageRequest, [this] { ShowFromStart(); }}});
+}
+
+void MallShelf::SetShown(bool isShown) {
+    pageRequest.Renew();
+    goItemsStrip->SetActive(isShown);
+    if (isShown) clothesScrollerTween->Replay();
+}
+
+void MallShelf::OnItemsRequestDone(const Json& answer, const PageRequest& request) {
+    if (!answer.IsObject()) return;
+    page = MallPage(request.source, answer["items"]);
+    ShowFromStart();
+    ShowItemsScrollNotificationArrow();
+    if (IsEmpty()) Ports::shell->ShowErrorPopup(Translate(request.emptyMessageTag));
+    onPageShown();
+}
+
+void MallShelf::ShowItemsScrollNotificationArrow() {
+    goItemsScrollNotificationArrow->SetActive(clothesScroller.scroller->ScrollSize() > 0);
+}
+
+void MallShelf::Select(const ItemPtr& item) {
+    clothesScroller.Select(item);
+    mallGridScroller.Select(item);
+}
+
+void MallShelf::ScrollToSelection() {
+    const auto found = std::ranges::find(page.items, Selected());
+    if (found == page.items.end()) return;
+    clothesScroller.JumpTo(static_cast<int>(found - page.items.begin()),
+                           {.scrollerOffset = 0.5f, .cellOffset = 0.5f, .easing = Easing::Linear, .seconds = 0.6f});
+}
+
+// Following the cart
+
+void MallShelf::Take(const ItemPtr& entry, bool hasColorsLeft) {
+    page.Take(entry, hasColorsLeft);
+    Refresh();
+}
+
+void MallShelf::PutBack(const ItemPtr& entry) {
+    if (page.PutBack(entry)) SetOrder(Order::Server);
+    Refresh();
+}
+
+// Order
+
+void MallShelf::RestoreOrder() {
+    page.RestoreOrder();
+    SetOrder(Order::Server);
+    Refresh();
+}
+
+void MallShelf::SortItems() {
+    if (IsEmpty()) return;
+    SetOrder(order == Order::Ascending ? Order::Descending : Order::Ascending);
+    SortMallItems::Sort(page.items, order == Order::Ascending);
+    Refresh();
+}
+
+void MallShelf::SetOrder(Order value) {
+    order = value;
+    imgSortItemsUp->SetAlpha(order == Order::Ascending ? 1 : idleArrowAlpha);
+    imgSortItemsDown->SetAlpha(order == Order::Descending ? 1 : idleArrowAlpha);
+}
+
+void MallShelf::ShowFromStart() {
+    clothesScroller.Show(page.items);
+    mallGridScroller.Show(page.items);
+}
+
+void MallShelf::Refresh() {
+    for (StoresRecycledList* list : {&clothesScroller, &mallGridScroller}) {
+        list->data = page.items;
+        list->ReloadData();
+    }
+}
+
+} // namespace velmora
