@@ -14,7 +14,7 @@ const MALL = {
         store: fields.number('mallType'),
         id: fields.number('itemId'),
         color: fields.number('itemColor'),
-        collectionId: fields.text('itemCollectionId', ''),
+        collectionId: fields.number('itemCollectionId'),
     }),
     isOpenTo: (player, line, level) =>
         line.collectionId

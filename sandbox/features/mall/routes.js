@@ -9,7 +9,7 @@ const NEXT_LEVEL_PRICE = 30;
 function page(player, mallType, isWanted, members) {
     const store = storeOf(player, mallType);
     const wares = store.wares.filter((ware) => isWanted(ware, store.levelOf(ware)));
-    return onOffer(store, wares, player.mallCart, { mallType, itemType: mallType, ...members });
+    return onOffer(store, wares, player.mallCart, { mallType, itemType: mallType, store_id: 0, ...members });
 }
 
 const categoryPage = (player, mallType, type) =>

@@ -90,7 +90,8 @@ void StoresCartController::OnCartLoaded(const Json& answer) {
 
     // A slow answer knows nothing of what she has added meanwhile.
     std::vector<ItemPtr> entries = protocol->parseEntries(answer);
-    std::erase_if(entries, [this](const ItemPtr& entry) { return IndexOf(*entry, entry->selectedColor.id, items) >= 0; });
+    std::erase_if(entries,
+                  [this](const ItemPtr& entry) { return IndexOf(*entry, entry->selectedColor.id, items) >= 0; });
     items.insert(items.begin(), entries.begin(), entries.end());
     ShowItems();
     onGetCartData();

@@ -57,6 +57,10 @@ void FittingRoom::TakeOff(const ItemBase& item) {
     }
 }
 
+void FittingRoom::MakeRoom(bool isNeeded) {
+    for (BetweenBase* tween : stepAside) tween->Play(isNeeded);
+}
+
 LayeredModel* FittingRoom::ModelOf(StoreType store) const {
     switch (store) {
         case StoreType::Lady: return ladyPartsController;

@@ -23,7 +23,7 @@ public:
     void TakeOff(const ItemBase& item);
 
     /// Steps aside, for the cart's panel.
-    void MakeRoom(bool isNeeded) { stepAside->Play(isNeeded); }
+    void MakeRoom(bool isNeeded);
 
 private:
     void OnCreate() override;
@@ -44,7 +44,7 @@ private:
     /// Stands on the furniture store's podium until a piece does.
     PIECE(Node, goFurnitureHint);
     PIECE(LoadingSparkleController, sparkle);
-    PIECE(BetweenBase, stepAside);
+    PIECES(BetweenBase, stepAside);
 
     bool isLadyLoaded = false;
     bool isBoyLoaded = false;

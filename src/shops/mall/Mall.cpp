@@ -44,15 +44,16 @@ void Mall::OnCreate() {
     });
 }
 
-// The panel makes way for whatever is tried on.
 void Mall::WireSlidingPanel() {
-    mallTryOn->onSelectionChanged.Connect(this, [this](bool isItemSelected) {
-        isItemSelected ? draggablePanel->HidePanel() : draggablePanel->ShowPanel();
-    });
-    draggablePanel->OnClickClosePanel = {this, [this] {
-                                             draggablePanel->isPanelHidden = mallShelf->Selected() != nullptr;
-                                             mallShelf->ScrollToSelection();
-                                         }};
+    mallTryOn->onChanged.Connect(this, &Mall::UpdateSlidingPanel);
+    draggablePanel->OnClickClosePanel = {this, [this] { mallShelf->ScrollToSelection(); }};
+}
+
+// It makes way for whatever is tried on, and for the open cart.
+void Mall::UpdateSlidingPanel() {
+    const bool isInTheWay = mallShelf->Selected() || mallTryOn->IsCartOpen();
+    draggablePanel->isPanelHidden = false;
+    isInTheWay ? draggablePanel->HidePanel() : draggablePanel->ShowPanel();
 }
 
 void Mall::OnStarted() {
@@ -129,7 +130,6 @@ void Mall::ShowCategories() {
     SetPageTitle(Translate("categories_panel_title"));
     draggablePanel->isCategoryPanelOn = true;
     draggablePanel->isItemsPanelOn = false;
-    draggablePanel->ShowPanel();
 }
 
 // Pages
@@ -192,7 +192,7 @@ void Mall::ShowPage(const std::string& title, const Node* wayBack, const MallShe
 
     draggablePanel->isCategoryPanelOn = false;
     draggablePanel->isItemsPanelOn = true;
-    draggablePanel->ShowPanel();
+    UpdateSlidingPanel();
     draggablePanel->OpenItemsPanel();
 }
 

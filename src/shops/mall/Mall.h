@@ -36,6 +36,7 @@ private:
     void OnCreate() override;
     void OnStarted() override;
     void WireSlidingPanel();
+    void UpdateSlidingPanel();
     void MarkFirstVisit();
 
     void ShowMall();

@@ -18,7 +18,7 @@ void MallTryOn::OnCreate() {
     colorPicker->onColorClick.Connect(this, &MallTryOn::PreviewWearColor);
     btnAddToCart->onClick.Connect(this, [this] { onAddToCartClick(); });
     btnOutside->onClick.Connect(this, [this] {
-        if (cartDraggableManager->currentCartState == CartStates::Open) return cartDraggableManager->CloseCart();
+        if (IsCartOpen()) return cartDraggableManager->CloseCart();
         if (mallShelf->Selected()) DeselectItem();
     });
     ListenToCart();
@@ -57,11 +57,9 @@ void MallTryOn::DeselectItem() {
 }
 
 void MallTryOn::SelectOnShelf(const ItemPtr& item) {
-    const bool isChange = item != mallShelf->Selected();
     mallShelf->Select(item);
     colorPicker->SelectTab(nullptr);
     UpdateControls();
-    if (isChange) onSelectionChanged(item != nullptr);
 }
 
 // Furniture may be bought again and again; a garment, once in each colour.
@@ -96,10 +94,10 @@ void MallTryOn::PreviewWearColor(const Ref<ColorCellView>& colorCell) {
 
 void MallTryOn::UpdateControls() {
     const ItemPtr& item = mallShelf->Selected();
-    const bool hasChoice =
-        item && colorPicker->selectedTab && cartDraggableManager->currentCartState != CartStates::Open;
+    const bool hasChoice = item && colorPicker->selectedTab && !IsCartOpen();
     colorPickerTween->Play(hasChoice);
     addToCartButton->Play(hasChoice && !IsAboveHerLevel(*item));
+    onChanged();
 }
 
 // To the cart
@@ -163,7 +161,7 @@ void MallTryOn::OnCheckoutRequestDone() {
 }
 
 void MallTryOn::OnCartOpenedOrClosed() {
-    fittingRoom->MakeRoom(cartDraggableManager->currentCartState == CartStates::Open);
+    fittingRoom->MakeRoom(IsCartOpen());
     UpdateControls();
 }
 

@@ -18,8 +18,10 @@ public:
     /// Ends the try-on, be it of an item from the shelf or of the cart's entries.
     void DeselectItem();
 
-    /// Whether an item from the shelf is now being tried on.
-    Signal<bool> onSelectionChanged;
+    bool IsCartOpen() const { return cartDraggableManager->currentCartState == CartStates::Open; }
+
+    /// The selection may have changed, or the cart has opened or closed.
+    Signal<> onChanged;
     Signal<> onAddToCartClick;
 
 private:

@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-/// Loads a page of the store and shows it twice: as the strip at the foot of the scene, and as the sliding panel's grid.
+/// Loads a page of the store and shows it twice: as the strip at the foot of the scene, and as the sliding panel's
+/// grid.
 class MallShelf : public Component {
 public:
     struct PageRequest {

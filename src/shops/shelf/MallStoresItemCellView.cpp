@@ -29,9 +29,10 @@ void MallStoresItemCellView::Populate(const ItemPtr& itemData) {
 void MallStoresItemCellView::ShowThumb() {
     if (data->thumbTexture.empty()) {
         itemThumbView->Load(data->thumbUrl, ThumbTypes::Item, {this, [this] {
-                                const FrameList& frames = itemThumbView->imageHandler->Sprites();
-                                if (!IsBlank(frames)) data->thumbTexture = frames;
-                            }});
+                                                                   const FrameList& frames =
+                                                                       itemThumbView->imageHandler->Sprites();
+                                                                   if (!IsBlank(frames)) data->thumbTexture = frames;
+                                                               }});
     } else {
         itemThumbView->SetUpItemThumb();
         itemThumbView->ShowPicture(data->thumbTexture);
