@@ -1,0 +1,106 @@
+#pragma once
+
+#include "avatar/browsing/LeavePrompt.h"
+#include "avatar/browsing/PetsShopList.h"
+#include "avatar/wardrobe/WardrobeSwitchers.h"
+#include "avatar/wardrobe/dressing/WornColumn.h"
+#include "avatar/wardrobe/outfits/OutfitsPanelController.h"
+#include "avatar/wardrobe/shelf/WardrobeArchive.h"
+#include "avatar/wardrobe/shelf/WardrobeShelf.h"
+
+namespace velmora {
+
+/// The scene "Wardrobe", for the character of `StaticData.storeType`. It joins the shelf, on which a garment is
+/// selected, to the figure that wears it; the rest is its collaborators' (docs/avatar.md).
+class WardrobeAndArchive : public Component {
+public:
+    static inline Ref<WardrobeAndArchive> instance;
+    /// The next opening shows the archive.
+    static inline bool isSwitchedToArchive = false;
+
+    // What the guide does, and what she points at.
+
+    void StripLady() { look->TakeAllOff(); }
+    void DeselectItemInTutorial() { DropSelection(); }
+    /// The category icons; none until the categories have arrived.
+    std::vector<Ref<Node>> CategoriesEffects() const { return categories->Icons(); }
+
+    PIECE(Node, goBottomPanel);
+    PIECE(Node, goCategoriesBottomPanel);
+    PIECE(Node, goDraggablePanel);
+    PIECE(Node, goColorsPanel);
+    PIECE(Node, goBtnStoresSwitcher);
+    PIECE(Button, goBtnSaveCurrentAppearance);
+    PIECE(Node, rectBtnFavourite);
+    PIECE(Node, rectFavouriteLabel);
+    PIECE(Node, rectBtnAddToArchive);
+    PIECE(Node, rectBtnArchive);
+    PIECE(Node, rectBtnRemoveFromArchive);
+    PIECE(Node, rectArchivePopup);
+    PIECE(Node, rectBtnRemoveAllFromArchive);
+
+private:
+    void OnCreate() override;
+    void WireShelf();
+    void WireLook();
+    void WireSwitching();
+
+    void OnStarted() override;
+    void ChangeBackground();
+    void StartIntroduction() const;
+    void OnLoadDone(const Json& answer);
+
+    void OnClickClothItem(const WearPtr& item);
+    void AddWearColor(const Ref<ColorCellView>& colorCell);
+    void OnClickOutside();
+    void OnClickFavouritesButton();
+    void OnFavouriteChanged(const WearPtr& item);
+    void OnItemMoved(const WearPtr& item);
+    void DeselectItem();
+    void DropSelection();
+    void ShowItemActions();
+
+    void ToggleStateActions(bool show);
+    void OnOutfitsToggled(bool isOpen);
+
+    void SwitchTo(const WardrobeChoice& choice);
+    void ReturnToWardrobe();
+    void GoToMall();
+    void OpenPetsPopup();
+    void OnPetClicked(const LadyPetPtr& pet);
+    void CategoriesRequestDone(const Json& answer);
+
+    PIECE(WardrobeShelf, shelf);
+    PIECE(WardrobeCategories, categories);
+    PIECE(WardrobeItemList, itemList);
+    PIECE(WardrobeColorFilter, wardrobeColorFilter);
+    PIECE(WardrobeFavourites, favourites);
+    PIECE(WardrobeArchive, archive);
+    PIECE(CurrentLook, look);
+    PIECE(WornColumn, wornColumn);
+    PIECE(WardrobeSwitchers, switchers);
+    PIECE(OutfitsPanelController, outfitsPanelController);
+    PIECE(DraggablePanel, draggablePanel);
+
+    PIECE(Image, backgroundImage);
+    PROPERTY(std::string, ladyBackground, "");
+    PROPERTY(std::string, boyBackground, "");
+    PROPERTY(std::string, petBackground, "");
+    PIECE(Button, btnOutside);
+    PIECE(BetweenAlpha, sceneUIContainer);
+    PIECE(BetweenPosition, stageTweenPosition);
+    PIECE(ColorPickerController, colorPicker);
+    PIECE(BetweenPosition, colorPickerTweenPosition);
+    PIECE(BetweenPosition, SaveDiscardButtnosTweenPosition);
+    PIECE(Button, btnDiscard);
+    PIECE(Button, goBtnFavourites);
+    PIECE(Node, imgRemoveFromFavouritesIcon);
+    PIECE(Button, btnPets);
+
+    bool isArchive = false;
+    LeavePrompt leavePrompt{"wardrobe_confirm_leave_scene"};
+    Ref<PetsShopList> petsShopList;
+    Lifetime loadRequest;
+};
+
+} // namespace velmora

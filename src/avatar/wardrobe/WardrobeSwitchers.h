@@ -1,0 +1,39 @@
+#pragma once
+
+#include "avatar/browsing/SwitchCharacter.h"
+#include "base/Json.h"
+#include "core/net/TapGuard.h"
+
+namespace velmora {
+
+/// Where the wardrobe is to open next.
+struct WardrobeChoice {
+    StoreType character = StoreType::Lady;
+    std::string petId;
+    bool isArchive = false;
+};
+
+/// The two switchers: lady, boyfriend or pet; and wardrobe, outfits or archive. They only announce a choice.
+class WardrobeSwitchers : public Component {
+public:
+    void Bind(bool isArchiveShown);
+    void Collapse();
+
+    Signal<WardrobeChoice> onChoice;
+    Signal<> onOutfits;
+    /// None of her pets has clothes.
+    Signal<> onNoPetClothes;
+
+private:
+    void OnCreate() override;
+    void OnSwitchCharacterClicked(StoreType character);
+    void GetPetsRequestDone(const Json& answer);
+    void OnSwitchStoreClicked(const Ref<Node>& option);
+
+    PIECE(SwitchCharacter, characterViewSwitcher);
+    PIECE(SwitchExpandableButtons, storeViewSwitcher);
+    bool isArchive = false;
+    TapGuard isButtonClicked;
+};
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "avatar/wardrobe/dressing/CurrentLook.h"
+#include "avatar/wardrobe/dressing/WornCellView.h"
+
+namespace velmora {
+
+/// The column beside the figure, which lists what she wears from the top layer down.
+class WornColumn : public Component {
+public:
+    /// By its slot; an empty one selects none.
+    void Select(const std::string& modelRef);
+
+    Signal<WearPtr> onSelected;
+    Signal<> onTakenOff;
+    /// In the archive it only shows the clothes.
+    bool isReadOnly = false;
+
+private:
+    void OnCreate() override;
+    void UpdateLadyDragDropCells();
+    WornCellView& CellFor(const std::string& modelRef);
+    void OnClickSideItem(const std::string& modelRef);
+    void OnStripAllClicked();
+    void SwitchDragAndDrop();
+    void SlideIn(bool isIn);
+    Routine RevealSelected();
+
+    PIECE(CurrentLook, look);
+    PIECE(Node, cellDragAndDrop);
+    PIECE(WornCellView, wornCellTemplate);
+    PIECE(BetweenPosition, cellDragAndDropTweenPosition);
+    PIECE(BetweenRotation, betweenRotationArrow);
+    PIECE(Button, btnSwitchDragAndDrop);
+    PIECE(Button, stripAllToggle);
+    OrderedMap<std::string, Ref<WornCellView>> currentDragCells;
+    std::string selectedSlot;
+};
+
+} // namespace velmora
