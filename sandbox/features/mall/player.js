@@ -6,5 +6,4 @@ export const fresh = () => ({ mallCart: [], petCart: [], petInStore: 0, unlocked
 
 export const presets = {
     silverCard: (player) => (player.loyaltyCard = { id: 2, name: 'Silver', discount: 10 }),
-    noEmeralds: (player) => (player.emeralds = 0),
 };

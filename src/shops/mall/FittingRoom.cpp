@@ -58,7 +58,8 @@ void FittingRoom::TakeOff(const ItemBase& item) {
 }
 
 void FittingRoom::MakeRoom(bool isNeeded) {
-    for (BetweenBase* tween : stepAside) tween->Play(isNeeded);
+    stepAside->Play(isNeeded);
+    stepBack->Play(isNeeded);
 }
 
 LayeredModel* FittingRoom::ModelOf(StoreType store) const {

@@ -44,7 +44,8 @@ private:
     /// Stands on the furniture store's podium until a piece does.
     PIECE(Node, goFurnitureHint);
     PIECE(LoadingSparkleController, sparkle);
-    PIECES(BetweenBase, stepAside);
+    PIECE(BetweenBase, stepAside);
+    PIECE(BetweenBase, stepBack);
 
     bool isLadyLoaded = false;
     bool isBoyLoaded = false;

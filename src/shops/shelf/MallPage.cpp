@@ -36,6 +36,7 @@ void MallPage::Take(const ItemPtr& entry, bool hasColorsLeft) {
     if (!item) return;
     if (source.store == StoreType::Furniture) {
         ReserveColor(*item, entry->selectedColor.id);
+        item->IsBoughtOut |= IsEveryColorTaken(*item);
         reserved.push_back(entry);
     } else if (!hasColorsLeft) {
         std::erase(items, item);
@@ -45,7 +46,9 @@ void MallPage::Take(const ItemPtr& entry, bool hasColorsLeft) {
 bool MallPage::PutBack(const ItemPtr& entry) {
     const ItemPtr item = Find(*entry);
     if (source.store == StoreType::Furniture) {
-        if (item && std::erase(reserved, entry) > 0) ReleaseColor(*item, entry->selectedColor.id);
+        if (!item) return false;
+        if (std::erase(reserved, entry) > 0) ReleaseColor(*item, entry->selectedColor.id);
+        item->IsBoughtOut &= IsEveryColorTaken(*item);
         return false;
     }
     if (item) item->AddAvailableColor(entry->selectedColor);

@@ -14,10 +14,6 @@ void EraseOne(std::vector<int>& colorIds, int colorId) {
     if (const auto found = std::ranges::find(colorIds, colorId); found != colorIds.end()) colorIds.erase(found);
 }
 
-bool IsEveryColorTaken(const ItemBase& furniture) {
-    return furniture.currentUsedColorsIds.size() >= furniture.availableColors.size();
-}
-
 } // namespace
 
 ItemPtr ParseStoreItem(const Json& record, StoreType store) {
@@ -39,17 +35,19 @@ bool IsAboveHerLevel(const ItemBase& item) {
     return StaticData.storeType == StoreType::Pet && PlayerData.level < item.unlockLevel;
 }
 
+bool IsEveryColorTaken(const ItemBase& furniture) {
+    return furniture.currentUsedColorsIds.size() >= furniture.availableColors.size();
+}
+
 void ReserveColor(ItemBase& furniture, int colorId) {
     furniture.ownedColorsIds.push_back(colorId);
     if (std::ranges::count(furniture.currentUsedColorsIds, colorId) == 0)
         furniture.currentUsedColorsIds.push_back(colorId);
-    furniture.IsBoughtOut |= IsEveryColorTaken(furniture);
 }
 
 void ReleaseColor(ItemBase& furniture, int colorId) {
     EraseOne(furniture.ownedColorsIds, colorId);
     if (std::ranges::count(furniture.ownedColorsIds, colorId) == 0) EraseOne(furniture.currentUsedColorsIds, colorId);
-    furniture.IsBoughtOut &= IsEveryColorTaken(furniture);
 }
 
 } // namespace velmora

@@ -14,6 +14,8 @@ StoreType StoreOf(const ItemBase& item);
 /// The pet store lists clothes above the player's level, which she may try on but not buy.
 bool IsAboveHerLevel(const ItemBase& item);
 
+bool IsEveryColorTaken(const ItemBase& furniture);
+
 /// Marks a colour of a piece of furniture as hers while it is in the cart. She may own that colour already, so each
 /// release undoes one reservation and no more.
 void ReserveColor(ItemBase& furniture, int colorId);
