@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "base/EnumNames.h"
+
 namespace velmora {
+
+std::string_view EnumName(AppearanceType type) {
+    static constexpr auto names = []<int... Values>(std::integer_sequence<int, Values...>) {
+        return std::array{detail::MemberName<static_cast<AppearanceType>(Values)>()...};
+    }(std::make_integer_sequence<int, static_cast<int>(AppearanceType::SpecialMakeupUnderlip) + 1>{});
+    const auto index = static_cast<size_t>(type);
+    return index < names.size() ? names[index] : "";
+}
 
 bool ZoomsToHead(AppearanceType type) {
     using enum AppearanceType;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace velmora {
 
 /// A feature of a person's body, numbered as the server does.
@@ -65,6 +67,9 @@ enum class AppearanceType {
     SpecialMakeupNose,
     SpecialMakeupUnderlip,
 };
+
+/// Its member's name, or empty. The general `EnumName` does not reach the higher numbers.
+std::string_view EnumName(AppearanceType type);
 
 /// Whether the view moves in on the head while the player chooses a feature of this type.
 bool ZoomsToHead(AppearanceType type);
