@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "avatar/models/ModelPartsController.h"
+#include "engine/ui/scroll/ScrollView.h"
+#include "shops/salon/views/BeautySalonItemCellView.h"
+#include "ui_kit/animators/Betweens.h"
+
+namespace velmora {
+
+/// The column beside the person, with a cell for every feature that she wears: "Prefabs/Salon/WornStrip".
+class WornStrip : public Component {
+public:
+    /// Shows these features, the hindmost first, and slides in.
+    void UpdateDragDropCells(const AppearanceMap& repo);
+    /// Highlights the cell of that type and scrolls to it. Without such a cell nothing changes.
+    void SetLastSelectedCategoryItem(AppearanceType type);
+    void DeselectLastSelectedCategoryItem();
+
+    /// Whether the player has chosen that cell by a tap, so that another tap lets go of it.
+    bool IsSelected(AppearanceType type) const;
+    void Select(AppearanceType type);
+
+    Signal<AppearanceType> onClick;
+    Signal<AppearanceType> onRemoveClick;
+
+private:
+    using Cell = Ref<BeautySalonItemCellView>;
+
+    void OnCreate() override;
+    Cell AddCell(AppearanceType type);
+    void InsertSortChildren(const AppearanceMap& repo);
+    void ScrollToLastSelectedCategoryItem(int childIndex, int childrenCount);
+    void SwitchDragAndDrop();
+    void Slide(bool isIn);
+
+    PIECE(Node, cellDragAndDrop);
+    PIECE(BeautySalonItemCellView, cellTemplate);
+    PIECE(ScrollView, scrollView);
+    PIECE(Button, btnArrow);
+    PIECE(BetweenPosition, cellDragAndDropTweenPosition);
+    PIECE(BetweenRotation, betweenRotationArrow);
+    std::map<AppearanceType, Cell> currentDragCells;
+    Cell lastSelectedCategoryItem;
+};
+
+} // namespace velmora
