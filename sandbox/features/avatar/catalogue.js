@@ -87,7 +87,7 @@ export function describe(item, { color = colorsOf(item)[0], colors = colorsOf(it
 }
 
 // Wearers: player.lady, player.boyfriend (or null) and each of player.pets. A wearer is a look, with concrete ids in
-// `owned` and, of those, in `archived`.
+// `owned` and, of those, in `archived`. Its `favourites` are ids of designs.
 
 const itemOf = (look, piece) => findItem(look.figure, piece.category, piece.num);
 
@@ -103,6 +103,7 @@ export const newWearer = (look, members) => ({
     ...look,
     owned: look.pieces.map((piece) => concreteIdOf(itemOf(look, piece), piece.color)),
     archived: [],
+    favourites: [],
     ...members,
 });
 

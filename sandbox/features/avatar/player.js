@@ -1,5 +1,5 @@
-import { plainLook, wearing } from '#art/figures/index.js';
-import { clothesFor, levelOf, newPet, newWearer, own } from './catalogue.js';
+import { findItem, plainLook, wearing } from '#art/figures/index.js';
+import { clothesFor, idOf, levelOf, newPet, newWearer, own } from './catalogue.js';
 
 const FIANCE = 2;
 
@@ -30,6 +30,8 @@ const VIVIENNE = lookOf(
     ...[['necklace', 3, 49], ['earrings', 3, 49], ['coronet', 1, 49]],
 );
 
+const FAVOURITES = Object.entries({ dress: 4, coat: 1, shoes: 3 }).map((design) => idOf(findItem('lady', ...design)));
+
 const JULIAN = lookOf(
     'boy',
     ...[['body', 3], ['eyes', 2, 2], ['lips', 2, 9], ['hair', 1, 2], ['eyebrows', 2, 2], ['beard', 1, 2]],
@@ -43,7 +45,7 @@ const PETS = [
 ];
 
 export const veteran = () => ({
-    lady: wellStocked(newWearer(VIVIENNE)),
+    lady: wellStocked(newWearer(VIVIENNE, { favourites: FAVOURITES })),
     boyfriend: wellStocked(newWearer(JULIAN, { name: 'Julian', status: FIANCE })),
     pets: PETS.map(([name, loyalty, look], index) => wellStocked(newPet(index + 1, name, look, { loyalty }))),
     defaultPetId: 1,

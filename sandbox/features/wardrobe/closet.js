@@ -1,4 +1,4 @@
-// What the wardrobe's and the outfits' routes share. A wearer's `favourites` are ids of designs.
+// What the wardrobe's and the outfits' routes share.
 
 import { paletteColor } from '#art/figures/drawing/palettes.js';
 import { clothesFor, concreteIdOf, describe, idOf, wardrobeOf } from '#features/avatar/catalogue.js';
@@ -22,8 +22,6 @@ const swatchOf = (color) => FILTER_COLORS.reduce((a, b) => (distance(color, a) <
 const nameOf = (category) =>
     CATEGORY_NAMES[category] ?? category[0].toUpperCase() + category.slice(1).replace(/s?$/, 's');
 
-export const favouritesOf = (wearer) => (wearer.favourites ??= []);
-
 export function describeCategories(wearer, isArchive) {
     const kinds = new Map([...clothesFor(wearer.figure), ...BARE_CATEGORIES[wearer.figure]].map((i) => [i.type, i]));
     const held = wardrobeOf(wearer, isArchive);
@@ -45,7 +43,7 @@ export function filtered(wearer, fields) {
         .map(({ item, colors }) => ({ item, colors: [...colors].sort((a, b) => matches(b) - matches(a)) }));
 }
 
-export const isFavourite = (wearer, item) => favouritesOf(wearer).includes(idOf(item));
+export const isFavourite = (wearer, item) => wearer.favourites.includes(idOf(item));
 
 /** The server sends an empty list where it has no object of items. */
 export const describeGarments = (wearer, garments) =>

@@ -16,7 +16,6 @@ import {
     concreteIdsOf,
     describeCategories,
     describeGarments,
-    favouritesOf,
     FILTER_COLORS,
     filtered,
     isFavourite,
@@ -35,7 +34,7 @@ const WEARERS = {
 const itemIn = (fields) => itemById(fields.number('itemId'));
 
 function dropFavourite(wearer, item) {
-    wearer.favourites = favouritesOf(wearer).filter((id) => id !== idOf(item));
+    wearer.favourites = wearer.favourites.filter((id) => id !== idOf(item));
 }
 
 /** Each is `(wearer, fields, player)`. */
@@ -48,7 +47,7 @@ const ROUTES = {
                 : { model_appearance: describeModel(wearer) };
         return {
             filterColors: FILTER_COLORS,
-            favouriteItemsCount: String(favouritesOf(wearer).length),
+            favouriteItemsCount: String(wearer.favourites.length),
             maxFavouriteItemsCount: MAX_FAVOURITES,
             categoriesData: describeCategories(wearer, isArchive),
             ...figure,
@@ -57,7 +56,7 @@ const ROUTES = {
 
     categories: (wearer, fields) => ({
         categoriesData: describeCategories(wearer, fields.flag('isArchive')),
-        favourite_items_count: String(favouritesOf(wearer).length),
+        favourite_items_count: String(wearer.favourites.length),
     }),
 
     'category/clothes'(wearer, fields) {

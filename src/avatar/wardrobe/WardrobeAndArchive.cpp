@@ -28,6 +28,7 @@ void WardrobeAndArchive::WireShelf() {
     colorPicker->onColorClick.Connect(this, &WardrobeAndArchive::AddWearColor);
     btnOutside->onClick.Connect(this, &WardrobeAndArchive::OnClickOutside);
     shelf->onListChanged.Connect(this, &WardrobeAndArchive::DropSelection);
+    shelf->onListChanged.Connect(switchers, &WardrobeSwitchers::Collapse);
     shelf->onFilterOpened.Connect(this, &WardrobeAndArchive::DropSelection);
     goBtnFavourites->onClick.Connect(this, &WardrobeAndArchive::OnClickFavouritesButton);
     favourites->onItemChanged.Connect(this, &WardrobeAndArchive::OnFavouriteChanged);
@@ -112,10 +113,11 @@ void WardrobeAndArchive::OnClickClothItem(const WearPtr& item) {
     if (archive->IsBusy() || (!isArchive && look->IsLoading())) return;
     if (itemList->IsSelected(item) && !Ports::tutorial->IsActive()) return DeselectItem();
 
-    wardrobeColorFilter->CloseColorFilter();
+    CloseMenus();
     itemList->Select(item);
     colorPicker->Show(item->availableColors, GameColors::Category::Clothes);
     ShowItemActions();
+    itemActionsPop->Replay();
     if (isArchive) return;
     if (const std::vector<ColorCellView*> colors = colorPicker->Cells(); !colors.empty()) AddWearColor(colors.front());
 }
@@ -132,9 +134,13 @@ void WardrobeAndArchive::AddWearColor(const Ref<ColorCellView>& colorCell) {
 }
 
 void WardrobeAndArchive::OnClickOutside() {
+    CloseMenus();
+    itemList->selectedItem ? DeselectItem() : wornColumn->Select("");
+}
+
+void WardrobeAndArchive::CloseMenus() {
     switchers->Collapse();
     wardrobeColorFilter->CloseColorFilter();
-    itemList->selectedItem ? DeselectItem() : wornColumn->Select("");
 }
 
 void WardrobeAndArchive::OnClickFavouritesButton() {
@@ -188,7 +194,7 @@ void WardrobeAndArchive::ToggleStateActions(bool show) {
 }
 
 void WardrobeAndArchive::OnOutfitsToggled(bool isOpen) {
-    wardrobeColorFilter->CloseColorFilter();
+    CloseMenus();
     DropSelection();
     sceneUIContainer->Play(!isOpen);
     stageTweenPosition->Play(isOpen);
@@ -197,11 +203,12 @@ void WardrobeAndArchive::OnOutfitsToggled(bool isOpen) {
 // Going elsewhere
 
 void WardrobeAndArchive::SwitchTo(const WardrobeChoice& choice) {
-    leavePrompt.GoTo("Wardrobe", {this, [choice] {
-                                      StaticData.storeType = choice.character;
-                                      StaticData.selectedPetId = choice.petId;
-                                      isSwitchedToArchive = choice.isArchive;
-                                  }});
+    const auto choose = [choice] {
+        StaticData.storeType = choice.character;
+        StaticData.selectedPetId = choice.petId;
+        isSwitchedToArchive = choice.isArchive;
+    };
+    leavePrompt.GoTo("Wardrobe", {this, choose});
 }
 
 void WardrobeAndArchive::ReturnToWardrobe() {
@@ -209,10 +216,11 @@ void WardrobeAndArchive::ReturnToWardrobe() {
 }
 
 void WardrobeAndArchive::GoToMall() {
-    leavePrompt.GoTo("MallStore", {this, [] {
-                                       MallEntry::isCollection = false;
-                                       StaticData.streetType = StreetType::Mall;
-                                   }});
+    const auto choose = [] {
+        MallEntry::isCollection = MallEntry::isBoutiqueCollection = false;
+        StaticData.streetType = StreetType::Mall;
+    };
+    leavePrompt.GoTo("MallStore", {this, choose});
 }
 
 void WardrobeAndArchive::OpenPetsPopup() {

@@ -53,6 +53,7 @@ private:
     void OnClickClothItem(const WearPtr& item);
     void AddWearColor(const Ref<ColorCellView>& colorCell);
     void OnClickOutside();
+    void CloseMenus();
     void OnClickFavouritesButton();
     void OnFavouriteChanged(const WearPtr& item);
     void OnItemMoved(const WearPtr& item);
@@ -93,6 +94,7 @@ private:
     PIECE(BetweenPosition, colorPickerTweenPosition);
     PIECE(BetweenPosition, SaveDiscardButtnosTweenPosition);
     PIECE(Button, btnDiscard);
+    PIECE(BetweenScale, itemActionsPop);
     PIECE(Button, goBtnFavourites);
     PIECE(Node, imgRemoveFromFavouritesIcon);
     PIECE(Button, btnPets);

@@ -17,9 +17,9 @@ public:
     WearPtr data;
     bool Selected = false;
     PIECE(Button, button);
+    PIECE(ItemThumbView, itemThumbView);
 
 private:
-    PIECE(ItemThumbView, itemThumbView);
     OPTIONAL_PIECE(Node, goFavouriteSign);
     OPTIONAL_PIECE(Node, isNewSign);
 };

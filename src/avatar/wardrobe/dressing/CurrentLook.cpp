@@ -160,10 +160,11 @@ void CurrentLook::Discard() {
 
 void CurrentLook::RestoreSavedOutfit() {
     for (const WearPtr& item : savedOutfit) model->AddOrUpdate(CloneOf(item));
-    model->WhenDrawn({this, [this] {
-                          model->ModelAlphaTween()->PlayForward();
-                          OnModelLoaded();
-                      }});
+    const auto show = [this] {
+        model->ModelAlphaTween()->PlayForward();
+        OnModelLoaded();
+    };
+    model->WhenDrawn({this, show});
 }
 
 void CurrentLook::RememberAsSaved() {

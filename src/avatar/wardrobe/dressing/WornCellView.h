@@ -10,6 +10,7 @@ public:
     void Show(const WearPtr& item, bool isSelected, bool isFirst, bool isLast);
 
     PIECE(WardrobeItemCellView, itemCell);
+    PIECE(Node, reorderButtons);
     PIECE(Button, btnReorderUp);
     PIECE(Button, btnReorderDown);
     PIECE(Button, deleteSign);

@@ -34,7 +34,7 @@ void WornColumn::Select(const std::string& modelRef) {
 
 Routine WornColumn::RevealSelected() {
     co_await EndOfFrame();
-    if (const Ref<WornCellView>* cell = currentDragCells.Find(selectedSlot)) ScrollIntoView(*(*cell)->node);
+    if (const Ref<WornCellView>* cell = currentDragCells.Find(selectedSlot)) ScrollIntoView(*(*cell)->reorderButtons);
 }
 
 void WornColumn::UpdateLadyDragDropCells() {

@@ -68,16 +68,8 @@ void OutfitsPanelController::OnCloseOutfitsPanel() {
 void OutfitsPanelController::Fill(OutfitCellView& cell, const OutfitData& outfit) {
     using enum OutfitCellView::State;
     cell.Populate(outfit, outfit.id != selectedId ? Plain : IsOutfitLoading() ? Loading : Selected);
-    cell.onRename = {this, [this, outfit] {
-                         const auto rename = [this, id = outfit.id](const std::string& name) {
-                             OutfitRenameRequest(id, name);
-                         };
-                         renameOutfitPopUp->Show(outfit.name, {this, rename});
-                     }};
-    cell.onDelete = {this, [this, id = outfit.id] {
-                         GUIManager::instance->OpenConfirmationPopup(Translate("wardrobe_outfits_confirm_delete"),
-                                                                     {this, [this, id] { OutfitDeleteRequest(id); }});
-                     }};
+    cell.onRename = {this, [this, outfit] { OnRenameButtonClicked(outfit); }};
+    cell.onDelete = {this, [this, outfit] { OnDeleteSelectedOutfitClicked(outfit); }};
 }
 
 void OutfitsPanelController::SearchOutfitOnChange() {
@@ -178,6 +170,11 @@ void OutfitsPanelController::OutfitAddRequest(const std::string& name, bool over
     AnalyticsManager::LogGenericEvent("Wadrobe_AddOutfit_Save");
 }
 
+void OutfitsPanelController::OnRenameButtonClicked(const OutfitData& outfit) {
+    const auto rename = [this, id = outfit.id](const std::string& name) { OutfitRenameRequest(id, name); };
+    renameOutfitPopUp->Show(outfit.name, {this, rename});
+}
+
 void OutfitsPanelController::OutfitRenameRequest(const std::string& id, const std::string& name) {
     renameOutfitPopUp->Hide();
     const auto onAnswer = [this, id, name](const Json& answer) {
@@ -187,6 +184,11 @@ void OutfitsPanelController::OutfitRenameRequest(const std::string& id, const st
         Refresh();
     };
     WebCom::instance->Request(this, Route("rename"), {{"outfit_id", id}, {"name", name}}, onAnswer, {.busy = true});
+}
+
+void OutfitsPanelController::OnDeleteSelectedOutfitClicked(const OutfitData& outfit) {
+    GUIManager::instance->OpenConfirmationPopup(Translate("wardrobe_outfits_confirm_delete"),
+                                                {this, [this, id = outfit.id] { OutfitDeleteRequest(id); }});
 }
 
 void OutfitsPanelController::OutfitDeleteRequest(const std::string& id) {

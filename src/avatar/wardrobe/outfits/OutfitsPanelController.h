@@ -40,7 +40,9 @@ private:
     void OpenSaveOutfitPopup();
     void OnAddNewOutfitClicked(const std::string& name);
     void OutfitAddRequest(const std::string& name, bool overwriteOutfit);
+    void OnRenameButtonClicked(const OutfitData& outfit);
     void OutfitRenameRequest(const std::string& id, const std::string& name);
+    void OnDeleteSelectedOutfitClicked(const OutfitData& outfit);
     void OutfitDeleteRequest(const std::string& id);
 
     PIECE(CurrentLook, look);

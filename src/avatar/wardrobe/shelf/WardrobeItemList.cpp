@@ -36,6 +36,7 @@ void WardrobeItemList::Load(Query newQuery) {
 
 void WardrobeItemList::Clear() {
     requests.Renew();
+    goItemsScrollNotificationArrow->SetActive(false);
     itemsScroller.hasMore = false;
     itemsScroller.ClearAndReloadData();
     wardrobeGridScroller.ClearAndReloadData();
@@ -59,7 +60,13 @@ void WardrobeItemList::OnPage(const Json& answer) {
     itemsScroller.AddPage(
         {ParseWardrobeItems(answer["items"], StaticData.storeType), query.isPaged && answer.TryGetBool("hasMore")});
     ShowRecords();
+    if (itemsScroller.currentPage == 1) ShowItemsScrollNotificationArrow();
     if (!itemsScroller.data.empty()) onPageShown();
+}
+
+void WardrobeItemList::ShowItemsScrollNotificationArrow() {
+    goItemsScrollNotificationArrow->SetActive(itemsScroller.scroller->ScrollSize() > 0);
+    goItemsScrollNotificationArrow->ResetArrow();
 }
 
 void WardrobeItemList::Remove(const WearPtr& item) {

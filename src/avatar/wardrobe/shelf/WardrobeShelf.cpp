@@ -37,11 +37,13 @@ void WardrobeShelf::OnCreate() {
 
 void WardrobeShelf::WireDraggablePanel() {
     draggablePanel->isCategoryPanelOn = true;
-    draggablePanel->OnHandleClick = {this, [this] {
-                                         wardrobeColorFilter->CloseColorFilter();
-                                         if (!isCategorySelected) draggablePanel->SwitchPanel();
-                                     }};
+    draggablePanel->OnHandleClick = {this, &WardrobeShelf::ToggleGridPanel};
     draggablePanel->OnClickClosePanel = {itemList, &WardrobeItemList::ScrollToSelected};
+}
+
+void WardrobeShelf::ToggleGridPanel() {
+    wardrobeColorFilter->CloseColorFilter();
+    if (!isCategorySelected) draggablePanel->SwitchPanel();
 }
 
 // Categories

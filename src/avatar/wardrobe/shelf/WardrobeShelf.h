@@ -32,6 +32,7 @@ public:
 private:
     void OnCreate() override;
     void WireDraggablePanel();
+    void ToggleGridPanel();
 
     void ShowConfirmationPopup(const CategoryItemData& category) const;
     void OnClickFilterButton();
