@@ -136,7 +136,8 @@ void BeautySalon::ShowWholeFigure() {
 // Trying on
 
 void BeautySalon::OnAddWearItemClicked(const AppearancePtr& item) {
-    if (!CanChangeLook()) return;
+    // The list still takes taps while it makes way for the categories.
+    if (!CanChangeLook() || shelf->selectedAppearanceType == AppearanceType::None) return;
     shelf->ClosePanel();
     if (!IsSameItem(item, stage->Worn(item->appearanceType))) return OnItemClicked(item);
 
