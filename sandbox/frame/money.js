@@ -25,4 +25,5 @@ export function charge(player, amount, currency) {
     if (missing > cover) refuse(`You don't have enough ${purse}.`);
     player[purse] -= amount - missing;
     player.diamonds -= missing;
+    player.diamondsSpent = (player.diamondsSpent ?? 0) + (purse === 'diamonds' ? amount : missing);
 }

@@ -115,6 +115,4 @@ export default {
     'cart/remove/item': remove(PETS),
     'cart/clear': clear(PETS),
     'cart/checkout': checkout(PETS),
-
-    'vipshop/get/player/loyaltycard': (player) => ok({ player_card: player.loyaltyCard ?? false }),
 };

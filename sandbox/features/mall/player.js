@@ -3,7 +3,3 @@
  * `unlockedLevels` holds, by store, the level whose items she paid to have early.
  */
 export const fresh = () => ({ mallCart: [], petCart: [], petInStore: 0, unlockedLevels: {}, unlockedCollections: [] });
-
-export const presets = {
-    silverCard: (player) => (player.loyaltyCard = { id: 2, name: 'Silver', discount: 10 }),
-};

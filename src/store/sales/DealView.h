@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/controls/Button.h"
+#include "store/purchases/DealData.h"
+#include "store/vip_shop/ExpiryTimer.h"
+#include "store/vip_shop/StorePrice.h"
+
+namespace velmora {
+
+/// Base of the views that sell one deal for real money: its price, its countdown and its buy button.
+class DealView : public Component {
+public:
+    /// `onDealGone` runs when the deal has been bought, or its time is up.
+    virtual void Populate(const DealData& deal, Action onDealGone);
+    /// Counts from this in place of the deal's own time, which is as old as the answer that brought it.
+    void SetSecondsLeft(int secondsLeft) { dealTimer->Start(std::optional(secondsLeft), whenGone); }
+
+protected:
+    void OnCreate() override;
+    /// What follows a purchase even when the view is gone by then.
+    virtual Action Announcement() const { return {}; }
+
+    DealData dealData;
+
+private:
+    void OnBuyClick();
+
+    PIECE(Button, btnBuy);
+    PIECE(StorePrice, storePrice);
+    OPTIONAL_PIECE(ExpiryTimer, dealTimer);
+    Action whenGone;
+};
+
+} // namespace velmora

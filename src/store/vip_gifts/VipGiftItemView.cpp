@@ -1,0 +1,19 @@
+#include "store/vip_gifts/VipGiftItemView.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(VipGiftItemView);
+
+void VipGiftItemView::Set(const VipGiftItem& shown) {
+    item = shown;
+    txtAmount->SetText("x" + item.amount);
+    if (item.HasPicture()) return itemThumbView->Load(item.thumb, ThumbTypes::Consumable);
+    itemThumbView->SetUpConsumableThumb();
+    itemThumbView->ShowPicture(item.IsPageantPass() ? PageantPassSprite : surpriseSprite);
+}
+
+void VipGiftItemView::SetGlowActive(bool isActive) {
+    isActive ? itemThumbView->PlayForwardDefaultBorderEffect() : itemThumbView->PlayReverseDefaultBorderEffect();
+}
+
+} // namespace velmora
