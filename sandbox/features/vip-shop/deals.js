@@ -50,7 +50,7 @@ const DIAMOND_DEALS = Object.entries(PACKS).map(([product, diamonds], index) => 
 export const DOLLAR_DEALS = [
     { id: 31, price: 20, dollars: 2200 },
     { id: 32, price: 100, dollars: 12000 },
-    { id: 33, price: 400, dollars: 104000, label: 'x2' },
+    { id: 33, price: 400, dollars: 96000, label: 'x2' },
 ];
 
 const amountsOf = (deal) => Object.entries(AMOUNTS).flatMap(([key, kind]) => (deal[key] ? [[kind, deal[key]]] : []));

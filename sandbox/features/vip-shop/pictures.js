@@ -13,7 +13,7 @@ const KITTEN = { figure: 'pet', pieces: [GALA_KITTEN] };
 
 const STAR = 'M0-10Q1.3-1.3 10 0Q1.3 1.3 0 10Q-1.3 1.3-10 0Q-1.3-1.3 0-10Z';
 const star = (index) =>
-    placed([((index * 397) % 1200) - 280, (index * 251) % 860], { scale: 0.7 + (index % 4) * 0.6 }, fill(STAR, '#FFF0BE', 0.8));
+    placed([((index * index * 131 + index * 97) % 1200) - 280, (index * 251) % 860], { scale: 0.7 + (index % 4) * 0.6 }, fill(STAR, '#FFF0BE', 0.8));
 
 /** The lady and her kitten in a spotlight, on the lady's canvas. */
 const gala = () => [

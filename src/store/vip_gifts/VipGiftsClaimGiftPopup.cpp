@@ -59,10 +59,9 @@ void VipGiftsClaimGiftPopup::SetClothLoadingCounter(int count) {
     clothsParent->SetAlpha(count > 0 ? 0 : 1);
 }
 
+// The next tap closes the tooltip, and that ends the selection.
 void VipGiftsClaimGiftPopup::OnVipGiftItemPress(Ref<VipGiftItemView> view) {
-    const bool wasSelected = selectedItem.Get() == view.Get();
-    ClearSelection();
-    if (wasSelected || view->item.TooltipHeader.empty()) return tooltip->Hide();
+    if (view->item.TooltipHeader.empty()) return;
     tooltip->Show(view->node, {.heading = view->item.TooltipHeader, .description = view->item.TooltipDescription});
     selectedItem = view;
     view->SetGlowActive(true);

@@ -50,6 +50,7 @@ void DealsController::SetDefaultView() {
     for (Node* part : {limitedDealsController->node, superSaleController->node, starterPackController->node,
                        fashionSeasonPackController->node, suggestedController->node, tweenDealsAlpha->node})
         part->SetActive(false);
+    goUnavailable->SetActive(false);
     goLoading->SetActive(true);
     shouldPlayPopulateTween = true;
 }
@@ -73,6 +74,7 @@ void DealsController::GetDeals() {
 void DealsController::GetDealsDone(const Json& answer) {
     if (!IsLive()) return;
     const Json& deals = answer["deals"];
+    goUnavailable->SetActive(!deals.IsObject() && !tweenDealsAlpha->IsActive());
     if (!deals.IsObject()) return ShowMessage(answer);
     tweenDealsAlpha->SetActive(true);
 

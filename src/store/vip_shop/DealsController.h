@@ -62,6 +62,7 @@ private:
     PIECE(ExchangeController, exchangeController);
     PIECE(Button, btnFeedback);
     PIECE(Node, goLoading);
+    PIECE(Node, goUnavailable);
     /// What stays free above the section that is scrolled to.
     PROPERTY(float, sectionMargin, 0);
 
