@@ -1,3 +1,4 @@
+import { announceLevel } from '#features/notices/notices.js';
 import { address, clock, gather } from '#sandbox';
 import { describeEnergy, SECONDS_PER_POINT } from './energy.js';
 
@@ -13,7 +14,10 @@ const experienceToPass = (level) => 100 * level;
 export function gainExperience(player, points) {
     const before = player.level;
     player.experience += points;
-    while (player.experience >= experienceToPass(player.level)) player.experience -= experienceToPass(player.level++);
+    while (player.experience >= experienceToPass(player.level)) {
+        player.experience -= experienceToPass(player.level++);
+        announceLevel(player);
+    }
     return player.level - before;
 }
 

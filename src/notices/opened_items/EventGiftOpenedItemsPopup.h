@@ -2,12 +2,11 @@
 
 #include "base/Json.h"
 #include "engine/ui/Label.h"
+#include "notices/opened_items/EventGiftOpenedItemThumbView.h"
 #include "ui_kit/panels/PopupController.h"
+#include "ui_kit/tooltips/TooltipController.h"
 
 namespace velmora {
-
-class EventGiftOpenedItemThumbView;
-class TooltipController;
 
 /// Lists what came out of a gift, a chest or a deal, as in "Prefabs/Panels/OpenedItems".
 class EventGiftOpenedItemsPopup : public Component {
@@ -19,10 +18,10 @@ public:
 
 private:
     void AddReward(const Json& reward);
-    void ShowTooltip(const EventGiftOpenedItemThumbView& view);
+    void OnClickEventGiftsConsumedItemRewardView(const EventGiftOpenedItemThumbView& view);
 
     PIECE(Label, txtWarningMessages);
-    PIECE(Node, openedItemThumbPrefab);
+    PIECE(EventGiftOpenedItemThumbView, openedItemThumbPrefab);
     PIECE(Node, container);
     PIECE(TooltipController, tooltip);
 };

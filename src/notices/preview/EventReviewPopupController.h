@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "notices/preview/ItemStage.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/thumbs/EventItemThumbView.h"
 
 namespace velmora {
 
-class ItemStage;
 class SpecialRewardItem;
 
 /// Previews one reward of an event. A scene holds its own, as "Prefabs/Events/ReviewPopup".
@@ -20,8 +20,11 @@ public:
     void Hide() { popupController->Hide(); }
 
 private:
+    void OnCreate() override;
+
     PIECE(PopupController, popupController);
     PIECE(ItemStage, stage);
+    PIECE(Node, goLoading);
 };
 
 } // namespace velmora

@@ -6,24 +6,25 @@
 #include "avatar/items/WearBase.h"
 #include "core/state/records/ItemsPreviewType.h"
 #include "engine/ui/Label.h"
+#include "notices/preview/ItemStage.h"
 #include "ui_kit/panels/PopupController.h"
+#include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
 
-class ItemStage;
-class ItemThumbView;
+/// What is empty stays hidden.
+struct PreviewTexts {
+    std::string titleTag = {};
+    std::string descriptionTag = {};
+    /// Already translated; the tag comes first.
+    std::string description = {};
+    std::string buttonTag = {};
+};
 
 /// The one dialog that shows what an item looks like: on the player's lady, boyfriend or pet, or as pictures.
 class ItemsPreviewPopup : public Component {
 public:
-    /// What is empty stays hidden.
-    struct Texts {
-        std::string titleTag;
-        std::string descriptionTag;
-        /// Already translated; the tag comes first.
-        std::string description;
-        std::string buttonTag;
-    };
+    using Texts = PreviewTexts;
 
     /// From the server's records of items, which are all worn together.
     static Ref<ItemsPreviewPopup> Open(ItemsPreviewType type, const Json::List& data, const Texts& texts = {});
@@ -44,24 +45,24 @@ public:
     PIECE(PopupController, popupController);
 
 private:
-    static Ref<ItemsPreviewPopup> Begin(ItemsPreviewType type, const Texts& texts);
+    static Ref<ItemsPreviewPopup> Begin(const Texts& texts);
 
     void OnCreate() override;
     void OnDisable() override;
-    void SetTexts(const Texts& texts);
+    void Reset(const Texts& texts);
     void SetLoading(bool value);
-    void ShowThumbs(const Json::List& data);
-    void OnThumbClick(Ref<ItemThumbView> thumb, const Json& item);
+    void ShowThumbs(ItemsPreviewType type, const Json::List& data);
+    void Select(Ref<ItemThumbView> thumb);
 
     PIECE(ItemStage, stage);
+    PIECE(Node, heading);
     PIECE(Label, txtTitle);
     PIECE(Label, txtDescription);
     PIECE(Button, btnAction);
     PIECE(Label, txtButton);
     PIECE(Node, thumbStrip);
     PIECE(Node, thumbContainer);
-    PIECE(Node, thumbTemplate);
-    ItemsPreviewType currentType = ItemsPreviewType::None;
+    PIECE(ItemThumbView, thumbTemplate);
     Ref<ItemThumbView> selectedThumb;
     bool isLoading = false;
 };

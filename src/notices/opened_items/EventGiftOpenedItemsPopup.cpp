@@ -1,0 +1,38 @@
+#include "notices/opened_items/EventGiftOpenedItemsPopup.h"
+
+#include "base/Strings.h"
+#include "core/text/Translation.h"
+#include "core/views/ViewUtilities.h"
+#include "notices/preview/PreviewRules.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(EventGiftOpenedItemsPopup);
+
+void EventGiftOpenedItemsPopup::Open(const Json& itemsRawData, const Json& warningMessages) {
+    popupController->Show();
+    container->DestroyChildren();
+    for (const Json& reward : itemsRawData.Items()) AddReward(reward);
+    for (const auto& [key, reward] : itemsRawData.Members()) AddReward(reward);
+
+    const std::string warnings = velmora::Join(TextsOf(warningMessages.Items()), "\n");
+    txtWarningMessages->SetActive(!warnings.empty());
+    Translation::SetText(txtWarningMessages, warnings);
+}
+
+void EventGiftOpenedItemsPopup::AddReward(const Json& reward) {
+    const Ref view = Utilities::AddChild(container, openedItemThumbPrefab);
+    view->PopulateData(reward);
+    view->button->onClick.Connect(this, [this, view] { OnClickEventGiftsConsumedItemRewardView(*view); });
+}
+
+void EventGiftOpenedItemsPopup::OnClickEventGiftsConsumedItemRewardView(const EventGiftOpenedItemThumbView& view) {
+    std::vector<std::string> parts = Split(view.tooltip, " | ");
+    std::erase(parts, "");
+    if (parts.empty()) return;
+    tooltip->Show(view.node, {.heading = parts.front(),
+                              .description = velmora::Join({parts.begin() + 1, parts.end()}, "\n"),
+                              .childAlignment = ChildAlignment::Center});
+}
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "avatar/items/AppearanceType.h"
+#include "base/Json.h"
+#include "core/state/records/ItemsPreviewType.h"
+
+namespace velmora {
+
+/// Whether a preview moves in on the face for a feature of this type.
+bool IsZoomable(AppearanceType type);
+
+/// The record, with its "default_color" as its "color" where it has none.
+Json WithDefaultColor(const Json& item);
+
+/// An event's reward in the shape of an item's record: there, "type" names the kind of reward instead.
+Json ManageEventItemData(ItemsPreviewType type, const Json& reward);
+
+/// The pictures of an item that is not worn, the last in front.
+std::vector<std::string> PicturePathsOf(const Json& item);
+
+/// The text of each entry.
+std::vector<std::string> TextsOf(const Json::List& list);
+
+} // namespace velmora

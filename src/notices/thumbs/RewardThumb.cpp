@@ -1,0 +1,33 @@
+#include "notices/thumbs/RewardThumb.h"
+
+#include "base/Strings.h"
+#include "core/text/Translation.h"
+
+namespace velmora {
+
+void RewardThumb::ShowPicture(const std::string& path, ThumbTypes kind) {
+    itemThumbView->Load(path, kind);
+    if (path.empty()) itemThumbView->ToggleLoadingCircle(false);
+}
+
+void RewardThumb::ShowIcon(SpritePtr sprite, ThumbTypes kind) {
+    ShowPicture("", kind);
+    imgThumb->SetSprite(std::move(sprite));
+}
+
+void RewardThumb::ShowItem(const Json& item, ThumbTypes kind) {
+    ShowPicture(item.TryGetString("thumb"), kind);
+    itemThumbView->UpdateFashionPoints(item.TryGetString("fashion_points"));
+}
+
+void RewardThumb::ShowColor(const Json& color, GameColors::Category palette) {
+    const int index = ParseInt(color.Text()).value_or(0);
+    if (index != 0) itemThumbView->ApplyItemColorCorner(GameColors::GetAt(palette, index));
+}
+
+void RewardThumb::ShowAmount(const std::string& amount) {
+    objAmountContainer->SetActive(!amount.empty());
+    Translation::SetText(txtAmount, amount);
+}
+
+} // namespace velmora
