@@ -1,6 +1,6 @@
-import { ok } from '#sandbox';
+import { address, ok } from '#sandbox';
 
 export default {
     'services/feedback/urls': () =>
-        ok({ feedback: 'https://example.com/feedback', payment: 'https://example.com/payment-help' }),
+        ok({ feedback: `${address.origin}/pages/support`, payment: `${address.origin}/pages/payment-support` }),
 };

@@ -4,6 +4,7 @@
 #include "core/ports/AdsPort.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
+#include "notices/rewards/Rewards.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/AdReward.h"
 
@@ -12,6 +13,14 @@ namespace {
 
 constexpr int kLoadTries = 3;
 constexpr double kSecondsBetweenTries = 1.5;
+constexpr int kDustTarget = 10;
+
+void CelebrateDust(int amount) {
+    const RewardDataDust dust{PlayerData.emeraldDust, PlayerData.emeraldDust + amount, kDustTarget};
+    const Ref<Rewards> rewards = Rewards::Instance();
+    rewards->AddRewards(std::vector{dust});
+    rewards->Show();
+}
 
 } // namespace
 
@@ -90,7 +99,7 @@ void GiftView::OnAdFinish(bool success) {
 }
 
 void GiftView::ShowReward() {
-    if (rewardType == AdRewardsType::EmeraldDust) return;
+    if (rewardType == AdRewardsType::EmeraldDust) return CelebrateDust(rewardAmount);
     const AdReward& reward = AdReward::Of(rewardType);
     reward.Credit(rewardAmount);
     reward.Fly(node->WorldPosition(), rewardAmount);
