@@ -178,6 +178,26 @@ TEST_F(ModelsTest, WhatDependsOnHerSkinOrEyesFollowsThemAndCanBeRestored) {
     EXPECT_EQ(loads, 3);
 }
 
+TEST_F(ModelsTest, APreviewedFeatureShowsAsItselfOnHerSkinAndChangesNothingOfHers) {
+    lady->ParseAndLoadLadyData(Look({FeatureJson(Tan, 2, "skin$num", 100), FeatureJson(Eyes, 1, "eyes$eyes", 106)}),
+                               false);
+    ServePictures();
+    lady->Preview(Feature(Eyes, 7, "eyes$eyes-t$tan", 106));
+    ServePictures();
+    EXPECT_TRUE(WasFetched("eyes7-t2"));
+    EXPECT_EQ(lady->eyesNum, "1");
+}
+
+TEST_F(ModelsTest, HerSavedClothesCanBeLoadedOnTheirOwn) {
+    LoadLady({GarmentJson("hat", "320")});
+    lady->RemoveAllClothes();
+    lady->LoadWear(false);
+    Answer("lady/clothes/my", Look({}, {GarmentJson("dress", "150", R"(,"flags":3)")}).Serialize());
+    ServePictures();
+    EXPECT_EQ(Shown(*lady), "Tan dress");
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(ModelsTest, APetAppearsWholeOrIsKnownToBeMissing) {
     const Ref pet = Make<PetModelController>("Pet");
     pet->LoadPet(true, false, "4");

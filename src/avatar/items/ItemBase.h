@@ -29,6 +29,9 @@ public:
 
     /// Reads price, level, colours and thumbnail.
     void LoadThumbData(const Json& itemData);
+    /// Both take a list of colour ids. The available ones are replaced, the owned ones added to.
+    void ParseAvailableColors(const Json& colorsData);
+    void ParseOwnedColors(const Json& ownedColors);
     Price GetPrice() const { return {currencyType, price}; }
 
     const ItemColor& SelectedColor() const { return selectedColor; }
@@ -97,11 +100,9 @@ public:
 protected:
     /// The member-wise copy that `Clone` starts from.
     virtual ItemPtr Copy() const { return std::make_shared<ItemBase>(*this); }
-    void ParseAvailableColors(const Json& colorsData);
 
 private:
     void ParseIdentity(const Json& itemData);
-    void ParseOwnedColors(const Json& ownedColors);
     void ParseSelectedColor(const Json& data);
     void ParseMarks(const Json& data);
     /// The path of a real layer, which is numbered from 1.

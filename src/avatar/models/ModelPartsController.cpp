@@ -167,7 +167,13 @@ void ModelPartsController::UpdateAppearanceItemDependencies() {
 }
 
 void ModelPartsController::Fit(ItemBase& item) const {
-    static_cast<PersonValues&>(item) = *this;
+    PersonValues wearer = *this;
+    // A previewed skin tone or pair of eyes shows as itself, and not as the one that she has.
+    if (const auto* feature = dynamic_cast<const HumanAppearance*>(&item)) {
+        const AppearancePtr* own = appearancesData.Find(feature->appearanceType);
+        if (!own || own->get() != feature) feature->Shape(wearer);
+    }
+    static_cast<PersonValues&>(item) = std::move(wearer);
 }
 
 void ModelPartsController::SortItem(const WearPtr& item) {

@@ -10,6 +10,7 @@ class PetModelController : public LayeredModel {
 public:
     /// From the server; an empty id means `StaticData.selectedPetId`.
     void LoadPet(bool showWear, bool wantThumbs, const std::string& petId = {});
+    void LoadModel(bool showWear, bool wantThumbs) { LoadPet(showWear, wantThumbs); }
     /// From a pet's record that the screen holds. Clothes stay across loads, until `RemoveAllClothes`.
     void ParseAndLoadPetData(const Json& result, bool showWear, bool wantThumbs = false);
     /// The flat pet.
