@@ -1,9 +1,20 @@
 #include "account/create_lady/AppearanceOffer.h"
 
+#include "avatar/items/WearBase.h"
 #include "core/state/AnswerReads.h"
 #include "engine/Random.h"
 
 namespace velmora {
+namespace {
+
+/// Throws for a look that the model would stop halfway through.
+const Json& ReadableLook(const Json& look) {
+    for (const auto& [key, record] : look["appearance"].Members()) const HumanAppearance feature(record, false);
+    for (const Json& record : look["clothes"].Items()) const WearBase garment(record, false);
+    return look;
+}
+
+} // namespace
 
 std::optional<AppearanceOffer> AppearanceOffer::Parse(const Json& answer) try {
     const Json& data = ObjectAt(answer, "data");
@@ -16,7 +27,7 @@ std::optional<AppearanceOffer> AppearanceOffer::Parse(const Json& answer) try {
         const auto item = std::make_shared<HumanAppearance>(record, true);
         offer.appearanceRepo[item->appearanceType].push_back(item);
     }
-    offer.startingAppearance = data["starting_appearance"];
+    offer.startingAppearance = ReadableLook(ObjectAt(data, "starting_appearance"));
     return offer;
 } catch (const JsonError&) {
     return std::nullopt;

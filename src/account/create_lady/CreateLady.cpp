@@ -109,7 +109,7 @@ Routine CreateLady::Randomize() {
     SetRandomizing(true);
     co_await Seconds(ladyFade->Duration);
     for (const AppearancePtr& item : offer.RandomLook()) modelPartsController->AddOrUpdate(item);
-    co_await Until([] { return WebCom::instance->SyncRequestCount() == 0; });
+    co_await Until([this] { return !modelPartsController->IsLoading(); });
     SetRandomizing(false);
 }
 
