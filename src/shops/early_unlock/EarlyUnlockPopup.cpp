@@ -17,14 +17,18 @@ void EarlyUnlockPopup::OnCreate() {
 
 void EarlyUnlockPopup::OnUnlockButtonClicked() {
     if (isButtonClicked) return;
-    WebCom::instance->Request(this, "mall/collection/unlock",
-                              {{"store_id", StaticData.shopSelectedId}, {"mallType", MallEntry::mallType}},
-                              &EarlyUnlockPopup::OnUnlockRequestDone, {.holding = isButtonClicked});
+    // The diamonds are spent even if she has left by the time of the answer.
+    const auto onAnswer = [popup = Ref(this)](const Json& answer) {
+        if (answer.TryGetString("status") == "1") GUIManager::instance->UpdatePlayerResources();
+        if (popup) popup->OnUnlockRequestDone(answer);
+    };
+    WebCom::instance->Request(GUIManager::instance, "mall/collection/unlock",
+                              {{"store_id", StaticData.shopSelectedId}, {"mallType", MallEntry::mallType}}, onAnswer,
+                              {.holding = isButtonClicked});
 }
 
 void EarlyUnlockPopup::OnUnlockRequestDone(const Json& answer) {
     if (answer.TryGetString("status") == "1") {
-        GUIManager::instance->UpdatePlayerResources();
         onUnlockRequestDone();
     } else if (answer.Has("status") && PlayerData.diamonds < ConsumedDiamonds) {
         GUIManager::instance->ShowNotEnoughtDiamonds(ConsumedDiamonds - PlayerData.diamonds);
