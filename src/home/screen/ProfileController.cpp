@@ -10,6 +10,7 @@
 #include "core/state/ApartmentData.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/controls/Button.h"
 #include "home/screen/CacheUpkeep.h"
 #include "home/screen/CompanionMenu.h"
@@ -123,7 +124,7 @@ void ProfileController::GetProfileDataDone(const Json& answer) {
 void ProfileController::ShowGameBan() {
     if (!PlayerData.isBanned.contains(kBanFromGame)) return;
     const PlayerBan& ban = PlayerData.isBanned.at(kBanFromGame);
-    GUIManager::instance->ShowErrorPopup(Translate("global_ban_game", ban.endTime) + "\n\n" + ban.reason,
+    GUIManager::instance->ShowErrorPopup(Translate("global_ban_game", ban.endTime) + "\n\n" + EscapeMarkup(ban.reason),
                                          {GUIManager::instance.Get(), &GUIManager::Logout});
 }
 
