@@ -1,0 +1,76 @@
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "home/city/City.h"
+#include "home/streets/EnterScene.h"
+#include "support/shell/ShellTest.h"
+
+namespace velmora {
+namespace {
+
+class CityTest : public ShellTest {
+protected:
+    template <class Screen>
+    Screen& Enter(const std::string& scene) {
+        PlayerData.playerId = "3";
+        PlayerData.level = 30;
+        Scenes::Current().Load(scene);
+        Step(3);
+        return *Ref<Screen>(FindAnywhere<Screen>());
+    }
+
+    /// A letter for each building that still takes taps, in the tutorial's order.
+    static std::string OpenBuildings(const City& city) {
+        const std::pair<char, Animator*> buildings[] = {
+            {'m', city.mallAnimator},     {'f', city.furnitureAnimator},   {'b', city.beautyPageantAnimator},
+            {'p', city.petShopAnimator},  {'s', city.beautySalonAnimator}, {'a', city.arenaAnimator},
+            {'l', city.ladyClubAnimator}, {'y', city.partyCenterAnimator}, {'v', city.carnivalAnimator},
+            {'c', city.contestAnimator},
+        };
+        std::string open;
+        for (const auto& [letter, building] : buildings) {
+            if (building->node->Get<Button>()->IsInteractable()) open += letter;
+        }
+        return open;
+    }
+};
+
+TEST_F(CityTest, EachGuideLocksWhatComesLaterAndEndsWithItsBuildingInView) {
+    const std::tuple<void (City::*)(), std::function<Animator*(City&)>, std::string, int> guides[] = {
+        {&City::PlayFirstVisitAnimation, &City::mallAnimator, "m", 1},
+        {&City::PlayGoToFurnitureAnimation, &City::furnitureAnimator, "mf", 1},
+        {&City::PlayGoToBeautyPageant, &City::beautyPageantAnimator, "mfb", 0},
+        {&City::PlayGoToPetShop, &City::petShopAnimator, "mfbpa", 1},
+        {&City::PlayGoToMallAnimation, &City::mallAnimator, "mfbp", 1},
+        {&City::PlayGoToBeautySalonAnimation, &City::beautySalonAnimator, "mfbps", 1},
+        {&City::PlayGoToArena, &City::arenaAnimator, "mfbpsa", 0},
+        {&City::PlayGoToLadyClub, &City::ladyClubAnimator, "mfbpsal", 1},
+        {&City::PlayGoToPartyCenter, &City::partyCenterAnimator, "mfbpsaly", 1},
+        {&City::PlayGoToCarnival, &City::carnivalAnimator, "mfbpsalyv", 1},
+    };
+    for (const auto& [guide, building, open, callbacks] : guides) {
+        City& city = Enter<City>("City");
+        int arrivals = 0;
+        city.onCityScrollCallback = {owner, [&] { ++arrivals; }};
+        city.currentUnlockBuilding = UnlockBuildingSteps::PetStore;
+        city.Scroller->SetEnabled(false);
+        (city.*guide)();
+        RunFor(4);
+
+        EXPECT_EQ(OpenBuildings(city), open);
+        EXPECT_EQ(arrivals, callbacks) << open;
+        const Node& view = *city.Scroller->node;
+        EXPECT_LT(std::abs(building(city)->node->LocalTo(view, {}).x), view.Size().x / 2 - 60) << open;
+    }
+}
+
+TEST_F(CityTest, AStreetsButtonLoadsTheSceneNamedAfterTheStreet) {
+    Write("Scenes/Pets", "<Node/>");
+    Write("Scenes/Gate", R"(<Button controller="EnterScene" button="."/>)");
+    StaticData.streetType = StreetType::Pets;
+    Enter<EnterScene>("Gate").node->Get<Button>()->onClick();
+    Step(3);
+    EXPECT_EQ(Scenes::Current().ActiveName(), "Pets");
+}
+
+} // namespace
+} // namespace velmora
