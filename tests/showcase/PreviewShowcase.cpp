@@ -42,6 +42,10 @@ class PreviewShowcase : public Component {
 
     void WireRewards() {
         On("opened", [this] { openedItems->Open(samples["opened"], samples["warnings"]); });
+        On("achieve", [this] {
+            for (const Json& stage : samples["achievements"].Items())
+                GUIManager::instance->ParseAchievementsData(stage);
+        });
         On("dust", [] {
             Rewards::Instance()->AddRewards({RewardDataDust{.previous = 4, .current = 10, .target = 10}});
             Rewards::Instance()->Show();

@@ -32,6 +32,7 @@ export default {
             dresses: dresses.slice(0, 5).map((item) => describe(item)),
             flatPet: [flatPath(pet)],
             opened: keyed(opened, undefined, 'type'),
+            achievements: [{ quest_id: '7', thumb: describe(dresses[0]).thumb, description_short_tag: 'global_great' }],
             warnings: ['You already own one of these, so it became dollars.'],
         });
     },

@@ -42,12 +42,9 @@ Ref<ItemsPreviewPopup> ItemsPreviewPopup::OpenEventItem(ItemsPreviewType type, c
 
 Ref<ItemsPreviewPopup> ItemsPreviewPopup::Begin(const Texts& texts) {
     Node* container = GUIManager::instance->panelContainer;
-    if (!instance) instance = Templates::Create<ItemsPreviewPopup>("Prefabs/Panels/ItemsPreviewPopup", container);
     // The last caller may have moved it, and closing all panels takes it out a frame before it is destroyed.
-    if (!instance->node->IsWithin(container)) {
-        instance->node->DestroyNow();
-        return Begin(texts);
-    }
+    if (instance && !instance->node->IsWithin(container)) instance->node->DestroyNow();
+    if (!instance) instance = Templates::Create<ItemsPreviewPopup>("Prefabs/Panels/ItemsPreviewPopup", container);
     instance->node->SetAsLastSibling();
     instance->Reset(texts);
     return instance;

@@ -9,14 +9,14 @@ namespace velmora {
 
 REGISTER_COMPONENT(PictureStage);
 
-void PictureStage::Show(const std::vector<std::string>& paths, bool withHints, const Action& onShown) {
+void PictureStage::Show(const std::vector<std::string>& paths, bool isBackground, const Action& onShown) {
     Clear();
     for (const std::string& path : paths) {
         const Ref picture = Utilities::AddChild(pictureContainer, pictureTemplate);
-        const auto arrive = [this, picture, withHints, onShown](const FrameList& frames) {
+        const auto arrive = [this, picture, isBackground, onShown](const FrameList& frames) {
             onShown();
-            Place(*picture, frames);
-            ShowHints(withHints && pictureScroll->ScrollsHorizontally());
+            Place(*picture, frames, isBackground ? 1 : itemScale);
+            ShowHints(isBackground && pictureScroll->ScrollsHorizontally());
         };
         WebCom::instance->TextureRequest(downloads, path, arrive, {.blankOnTimeout = true});
     }
@@ -32,12 +32,12 @@ void PictureStage::Clear() {
     ShowHints(false);
 }
 
-void PictureStage::Place(DownloadedImageHandler& picture, const FrameList& frames) {
+void PictureStage::Place(DownloadedImageHandler& picture, const FrameList& frames, float scale) {
     if (frames.empty()) return;
     picture.PopulateSprites(frames);
     picture.node->Get<Image>()->SetNativeSize();
     const Vec2 native = picture.node->Size();
-    if (native.y > node->Height()) picture.node->SetSize(native * (node->Height() / native.y));
+    picture.node->SetSize(native * std::min(scale, node->Height() / native.y));
 
     const float width = std::max({picture.node->Width(), pictureContainer->Width(), node->Width()});
     pictureContainer->SetWidth(width);

@@ -13,12 +13,12 @@ namespace velmora {
 /// Pictures one over another, no taller than itself. One that is wider scrolls sideways.
 class PictureStage : public Component {
 public:
-    /// `onShown` runs for each picture that arrives or fails. `withHints` points out that there is more to see.
-    void Show(const std::vector<std::string>& paths, bool withHints, const Action& onShown);
+    /// `onShown` runs for each picture that arrives or fails. A background has arrows that hint at the rest of it.
+    void Show(const std::vector<std::string>& paths, bool isBackground, const Action& onShown);
     void Clear();
 
 private:
-    void Place(DownloadedImageHandler& picture, const FrameList& frames);
+    void Place(DownloadedImageHandler& picture, const FrameList& frames, float scale);
     void ShowHints(bool isShown);
 
     PIECE(ScrollView, pictureScroll);
@@ -26,6 +26,8 @@ private:
     PIECE(DownloadedImageHandler, pictureTemplate);
     PIECE(BetweenAlpha, picturesFade);
     PIECES(ScrollContentNotification, scrollHint);
+    /// Canvas units for each pixel of anything but a background.
+    PROPERTY(float, itemScale, 1);
     Lifetime downloads;
 };
 
