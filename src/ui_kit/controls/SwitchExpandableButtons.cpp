@@ -13,7 +13,7 @@ void SwitchExpandableButtons::OnCreate() {
     for (const Ref<SwitchExpandableButton>& option : buttons) {
         option->button->onClick.ConnectBuiltIn(this, [this, option] { onOptionClick(option->node); });
     }
-    InstantCollapseButtons();
+    InsantCollapseButtons();
     SortButtons();
 }
 
@@ -24,7 +24,7 @@ void SwitchExpandableButtons::ChangeToggleState(bool wantExpand) {
 
 void SwitchExpandableButtons::OnSelectButton(Node* goSelectedBtn) {
     if (!goSelectedBtn) return;
-    InstantCollapseButtons();
+    InsantCollapseButtons();
     currentlySwappedBtn = goSelectedBtn->Get<SwitchExpandableButton>();
     currentlySwappedBtn->SwapWith(*mainButton);
     SortButtons();
@@ -51,7 +51,7 @@ void SwitchExpandableButtons::SortButtons() {
 void SwitchExpandableButtons::ResetToDefault() {
     if (currentlySwappedBtn) currentlySwappedBtn->SwapWith(*mainButton);
     ClearCurrentlySwappedBtn();
-    InstantCollapseButtons();
+    InsantCollapseButtons();
     SortButtons();
 }
 
@@ -75,7 +75,7 @@ void SwitchExpandableButtons::SetExpanded(bool value) {
     for (SwitchExpandableButton* option : buttons) option->node->GetOrAdd<Group>()->SetCatchesTaps(value);
 }
 
-void SwitchExpandableButtons::InstantCollapseButtons() {
+void SwitchExpandableButtons::InsantCollapseButtons() {
     SetExpanded(false);
     for (BetweenBase* tween : ShownTweens()) tween->SnapTo(false);
 }

@@ -33,7 +33,7 @@ private:
 
     std::vector<BetweenBase*> ShownTweens() const;
     void SetExpanded(bool value);
-    void InstantCollapseButtons();
+    void InsantCollapseButtons();
 
     PROPERTY(ExpandDirection, direction, ExpandDirection::Left);
     PIECES(BetweenBase, btnAlphaTweens);

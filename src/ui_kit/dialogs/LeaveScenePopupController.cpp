@@ -1,6 +1,11 @@
 #include "ui_kit/dialogs/LeaveScenePopupController.h"
 
 namespace velmora {
+namespace {
+
+constexpr float kContentDelay = 0.28f;
+
+} // namespace
 
 REGISTER_COMPONENT(LeaveScenePopupController);
 
@@ -10,6 +15,7 @@ void LeaveScenePopupController::Show(const std::string& question, Action stayCal
     if (buttonTypes == "Stay/Leave") NameButtons("global_stay", "global_leave");
     const Action leave{this, [=] { leaveCallback(sceneToLeave, isAsync); }};
     ConfirmationPopupController::Show(question, std::move(stayCallback), leave, "");
+    popupController->contentAlphaTween->Replay(true, kContentDelay);
 }
 
 } // namespace velmora

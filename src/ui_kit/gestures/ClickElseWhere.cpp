@@ -7,8 +7,13 @@ namespace velmora {
 
 REGISTER_COMPONENT(ClickElseWhere);
 
+void ClickElseWhere::OnEnable() {
+    enabledAt = Time::SinceStart();
+}
+
 void ClickElseWhere::OnFrame() {
-    if (Input::PointerDown()) clickCoords = Input::PointerPosition();
+    // A tap that is over within one frame would otherwise close what it has just opened.
+    if (Input::PointerDown() && Time::SinceStart() > enabledAt) clickCoords = Input::PointerPosition();
     if (!clickCoords) return;
     const bool isInside = node->LocalRect().Contains(node->ScreenToLocal(*clickCoords));
     if (!isInside && Ports::tutorial->IsActive()) return;

@@ -12,10 +12,12 @@ public:
     Signal<> onClickElseWhere;
 
 private:
+    void OnEnable() override;
     void OnDisable() override { clickCoords.reset(); }
     void OnFrame() override;
 
     std::optional<Vec2> clickCoords;
+    double enabledAt = 0;
 };
 
 } // namespace velmora

@@ -42,11 +42,14 @@ void PopupController::HideAndDestroy(Action onHidden) {
 }
 
 void PopupController::ShowElements() {
+    HidingInProgress = destroysOnHide = false;
+    afterHide.clear();
     SetActive(true);
     ToggleVisibility(true);
 }
 
 void PopupController::HideElements() {
+    if (HidingInProgress) return FinishHide();
     ToggleVisibility(false);
     SetActive(false);
 }

@@ -1,11 +1,13 @@
 #include "ui_kit/thumbs/PictureView.h"
 
+#include "core/pictures/Decoding.h"
+
 namespace velmora {
 
 REGISTER_COMPONENT(PictureView);
 
 void PictureView::Load(const std::string& uri, Action onShown) {
-    if (!uri.empty() && uri == address && !Frames().empty()) return onShown();
+    if (!uri.empty() && uri == address && !IsBlank(Frames())) return onShown();
     address = uri;
     goPictureLoading->SetActive(!uri.empty());
     imageHandler->Load(uri, {this, [this, onShown] {

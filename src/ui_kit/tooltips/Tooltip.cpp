@@ -96,11 +96,11 @@ Routine Tooltip::CalculateBackgroundPosition(Ref<Node> target, Side direction) {
 
     const float top = bounds.max.y + gap + tooltipBackgroundTransform->Height();
     const bool fitsAbove = top <= Screen::CanvasSafeArea().max.y - topPadding;
-    PlaceBeside(bounds, direction.value_or(fitsAbove ? TooltipDirection::Top : TooltipDirection::Bottom));
+    SetTooltipFixedPosition(bounds, direction.value_or(fitsAbove ? TooltipDirection::Top : TooltipDirection::Bottom));
     betweenAlpha->Replay();
 }
 
-void Tooltip::PlaceBeside(const Rect& target, TooltipDirection side) {
+void Tooltip::SetTooltipFixedPosition(const Rect& target, TooltipDirection side) {
     objTopArrow->SetActive(side == TooltipDirection::Top);
     objBottomArrow->SetActive(side == TooltipDirection::Bottom);
     if (objRightArrow) objRightArrow->SetActive(side == TooltipDirection::Right);

@@ -41,7 +41,7 @@ private:
     void OnClickButton();
     void ShowExtras(const TooltipData& data);
     Routine CalculateBackgroundPosition(Ref<Node> target, Side direction);
-    void PlaceBeside(const Rect& target, TooltipDirection side);
+    void SetTooltipFixedPosition(const Rect& target, TooltipDirection side);
 
     PIECE(BetweenAlpha, betweenAlpha);
     /// Laid over the target; it carries the arrows.

@@ -51,6 +51,21 @@ TEST_F(Animators, LoopsTurnOrStartOverAtTheEnd) {
     }
 }
 
+TEST_F(Animators, ARunThatIsTurnedAroundEndsAtTheBeginningAndLeavesALockedAxisAlone) {
+    BetweenPosition* slide = Make<BetweenPosition>();
+    slide->To = {100, 100};
+    slide->LockY = true;
+    slide->OnFinish.Connect(Forever(), Note('f'));
+    slide->PlayForward();
+    RunFor(0.2);
+    EXPECT_GT(slide->node->AnchoredPosition().x, 30);
+    EXPECT_EQ(slide->node->AnchoredPosition().y, 0);
+    slide->Toggle();
+    RunFor(1);
+    EXPECT_EQ(slide->node->AnchoredPosition(), Vec2{});
+    EXPECT_EQ(heard, "f");
+}
+
 TEST_F(Animators, ATweenIsReplacedByItsLikeAndEndsSilentlyWithItsTarget) {
     Transitions transitions;
     Group* kept = Make<Group>();
@@ -88,6 +103,11 @@ TEST_F(Animators, ADialogThatIsHiddenTwiceStillRunsItsFollowUpAndGoes) {
     popup->Show();
     RunFor(2);
     EXPECT_TRUE(popup->IsActive()) << "showing calls a hide off";
+
+    popup->Hide(Note('c'));
+    popup->HideElements();
+    EXPECT_EQ(std::exchange(heard, ""), "c") << "hiding at once ends a hide";
+    popup->ShowElements();
 
     popup->HideAndDestroy(Note('b'));
     popup->Hide();
