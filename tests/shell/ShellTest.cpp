@@ -1,11 +1,17 @@
 #include "support/shell/ShellTest.h"
 #include "core/ports/AdsPort.h"
+#include "core/ports/ChatPort.h"
+#include "core/ports/PaymentsPort.h"
+#include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "engine/input/HitTest.h"
 #include "shell/SoundManager.h"
+#include "shell/hud/FooterBar.h"
 #include "shell/hud/GUIManagerExtendedHeader.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "shell/rewards/SpendingBurst.h"
+#include "ui_kit/panels/PanelController.h"
 
 namespace velmora {
 namespace {
@@ -33,9 +39,9 @@ class Shell : public ShellTest {
 protected:
     Shell() {
         for (const char* scene : {"A", "B", "C", "Login"}) Write(std::string("Scenes/") + scene, "<Node/>");
-        for (const char* view :
-             {"Panels/NotEnough/Dollars", "Panels/NotEnough/Diamonds", "InformPopups/LevelUp", "InformPopups/LeagueWon",
-              "InformPopups/EventBossInformPopup", "InformPopups/AchievementsCompleted"}) {
+        for (const char* view : {"Panels/NotEnough/Dollars", "Panels/NotEnough/Diamonds", "InformPopups/LevelUp",
+                                 "InformPopups/LeagueWon", "InformPopups/EventBossInformPopup",
+                                 "InformPopups/GiftItemInformPopup", "InformPopups/AchievementsCompleted"}) {
             Write(std::string("Prefabs/") + view, "<ViewSpy/>");
         }
         ViewSpy::heard.clear();
@@ -96,6 +102,100 @@ TEST_F(Shell, TheCoverIgnoresTheOldSceneAndDoesNotWaitForAMissingOne) {
     RunFor(0.5);
     EXPECT_EQ(gui.currentScene, "B");
     EXPECT_TRUE(gui.IsCovered());
+}
+
+TEST_F(Shell, TheBarsTakeNoTapsUnderTheCoverUnlessItStays) {
+    const auto takesTaps = [this] { return TapPoint(*gui.Footer->rectCityButton).has_value(); };
+    Visit({"A"});
+    EXPECT_TRUE(takesTaps());
+    gui.TransitionToNextScene("B");
+    EXPECT_FALSE(takesTaps());
+    RunFor(2);
+    EXPECT_FALSE(takesTaps());
+    RunFor(4);
+    EXPECT_TRUE(takesTaps());
+}
+
+TEST_F(Shell, BackClosesAPanelThatAFeatureOpenedByItself) {
+    Visit({"A", "B"});
+    const Ref<PanelController> panel = gui.panelContainer->AddChild()->Add<PanelController>();
+    bool hasHeardClose = false;
+    panel->onStartHide.Connect(owner, [&] { hasHeardClose = true; });
+    panel->Open();
+    gui.BackButtonClicked();
+    RunFor(0.5);
+    EXPECT_FALSE(panel);
+    EXPECT_TRUE(hasHeardClose);
+    EXPECT_EQ(gui.currentScene, "B");
+}
+
+TEST_F(Shell, TheTutorialHoldsBackBackAndPromptsAndEndsAtLogin) {
+    struct : TutorialPort {
+        bool Exists() const override { return exists; }
+        void Destroy() override { exists = false; }
+        bool exists = true;
+    } tutorial;
+    Visit({"A", "B"});
+    Ports::tutorial.Bind(owner, tutorial);
+    TutorialData.isEnabled = true;
+    gui.BackButtonClicked();
+    EXPECT_FALSE(gui.IsCovered());
+
+    gui.onExitCurrentSceneAction = {owner, [] {}};
+    gui.TransitionToNextScene("C");
+    EXPECT_TRUE(TutorialData.isChangingScenes);
+    RunFor(0.5);
+    gui.TransitionToThisScene();
+    EXPECT_FALSE(TutorialData.isChangingScenes);
+    Visit({"Login"});
+    EXPECT_FALSE(tutorial.exists);
+    Ports::tutorial.Unbind();
+}
+
+TEST_F(Shell, TheChatOpensAtItsLevelAndComesBackAfterAPauseEvenIfItFailedToConnect) {
+    struct : ChatPort {
+        void Connect() override {
+            calls.push_back("connect");
+            throw std::runtime_error("no network");
+        }
+        void CloseChatConnection() override { calls.push_back("close"); }
+        void OpenChatView() override { calls.push_back("open"); }
+        Names calls;
+    } chat;
+    Ports::chat.Bind(owner, chat);
+    gui.OnChatClick();
+    PlayerData.level = 4;
+    gui.OnChatClick();
+    engine.Pause();
+    engine.Resume();
+    EXPECT_EQ(chat.calls, (Names{"connect", "open", "close", "connect"}));
+    Ports::chat.Unbind();
+}
+
+TEST_F(Shell, AStartedPurchaseReconnectsTheStoreAtEveryChangeButToLogin) {
+    struct : PaymentsPort {
+        void Init() override { ++connections; }
+        int connections = 0;
+    } payments;
+    Ports::payments.Bind(owner, payments);
+    Visit({"A"});
+    StaticData.IapPurchaseStarted = true;
+    Visit({"B", "Login"});
+    EXPECT_EQ(payments.connections, 1);
+    Ports::payments.Unbind();
+}
+
+TEST_F(Shell, GiftsShowOnlyWhenThereAreSome) {
+    const std::pair<const char*, Names> cases[] = {
+        {R"({"gifts":[1]})", {"GiftItemInformPopup [1]"}},
+        {R"({"status":"1","gifts":[]})", {}},
+        {R"({"status":"0","gifts":[1]})", {}},
+    };
+    for (const auto& [answer, opened] : cases) {
+        gui.GetGiftsPopup("load_page");
+        Answer("gifts/action", answer);
+        EXPECT_EQ(Heard(), opened) << answer;
+    }
 }
 
 TEST_F(Shell, ATemporaryFrameRateGivesWayToTheLastingOne) {

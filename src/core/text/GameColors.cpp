@@ -48,7 +48,7 @@ constexpr std::pair<int, uint32_t> kWardrobeFilter[] = {{1, 0xFFFFFF},  {2, 0x00
                                                         {13, 0xEB1E25}, {15, 0xF36621}, {17, 0xA3A3A3}, {19, 0xE294F7},
                                                         {56, 0xF92077}, {68, 0x0EA3BB}, {85, 0x915D45}};
 
-const std::map<std::string, Category> kCategories = {
+const std::map<std::string, Category> categoriesStringMap = {
     {"clothes", Category::Clothes},
     {"cars", Category::Clothes},
     {"tattoobodytop", Category::Clothes},
@@ -119,8 +119,8 @@ Color GameColors::GetAt(Category category, int index) {
 }
 
 Color GameColors::GetAt(std::string_view category, int index) {
-    const auto found = kCategories.find(ToLower(category));
-    return found == kCategories.end() ? Color::White() : GetAt(found->second, index);
+    const auto found = categoriesStringMap.find(ToLower(category));
+    return found == categoriesStringMap.end() ? Color::White() : GetAt(found->second, index);
 }
 
 } // namespace velmora

@@ -33,7 +33,7 @@ std::optional<std::string> Find(std::string_view tag) {
     return found->second;
 }
 
-void CompleteLoad(const std::string& lang, const Json& texts) {
+void LoadRequestDone(const std::string& lang, const Json& texts) {
     if (texts.IsObject()) {
         for (const auto& [tag, text] : texts.Members()) languageRepo[ToLower(tag)] = text.Text();
         Translation::isRTL = lang == "ar" || lang == "il";
@@ -59,7 +59,7 @@ void Download(const std::string& lang, Callback<float> onProgress) {
         if (texts.IsObject() && eTagCache::SaveDataToCache(FileNameOf(lang), file)) {
             Platform::Current().preferences.SetString("trans_" + lang, version);
         }
-        CompleteLoad(lang, texts);
+        LoadRequestDone(lang, texts);
     };
     const auto onFail = [](const WebComError& error) {
         Translation::currentLoadedLanguage.clear();
@@ -96,7 +96,7 @@ void Translation::LoadRequest(const std::string& lang, Action onDone, Callback<f
     currentLoadedLanguage = lang;
 
     if (const Json texts = CachedTexts(lang); texts.IsObject()) {
-        CompleteLoad(lang, texts);
+        LoadRequestDone(lang, texts);
     } else {
         Download(lang, std::move(onProgress));
     }

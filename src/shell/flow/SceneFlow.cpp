@@ -1,4 +1,5 @@
 #include "shell/flow/SceneFlow.h"
+#include "engine/ui/graphics/Group.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,9 @@ namespace {
 
 constexpr std::array kScenesWithoutBars{"Splash", "Login", "CreateLady"};
 constexpr std::array kScenesWithoutNotices{"Login", "CreateLady", "Guilds", "City", "MallStreet", "FurnitureStreet"};
+
+/// After this long under the cover, the player may use the bars to go elsewhere.
+constexpr float kPatienceSeconds = 5;
 
 bool IsAmong(const auto& scenes, const std::string& scene) {
     return std::ranges::find(scenes, scene) != scenes.end();
@@ -55,6 +59,17 @@ void SceneFlow::OnFrame() {
     if (Input::KeyDown(Key::Escape)) GoBack();
     // The old scene stays until the cover has hidden it.
     if (IsLeaving()) asyncSceneLoading->allowActivation = splashScreen->Factor >= 1;
+    coveredSeconds = IsCovered() && !IsLeaving() ? coveredSeconds + Time::Delta() : 0;
+    GuardBars();
+}
+
+// The bars stay in sight above the cover, but a tap on them must not cut into a change or a scene's set-up.
+void SceneFlow::GuardBars() {
+    const bool areUsable = !IsLeaving() && (!IsCovered() || coveredSeconds >= kPatienceSeconds);
+    const GUIManager& shell = *GUIManager::instance;
+    for (Node* bar : {shell.Header->node, shell.extendedHeader->node, shell.Footer->node}) {
+        bar->GetOrAdd<Group>()->SetCatchesTaps(areUsable);
+    }
 }
 
 void SceneFlow::Leave(const std::string& scene, bool async) {
@@ -84,6 +99,7 @@ void SceneFlow::BeginChange(const std::string& scene, bool async) {
     shell.extendedHeader->Hide();
     shell.OnNotificationsDataUpdate.Clear();
     LoadBehindCover(scene, async);
+    GuardBars();
 
     if (TutorialData.isEnabled) TutorialData.isChangingScenes = true;
     if (scene == kLogin) {
@@ -142,6 +158,7 @@ void SceneFlow::Show() {
 
 void SceneFlow::Uncover() {
     splashScreen->PlayReverse();
+    GuardBars();
     if (TutorialData.isEnabled) TutorialData.isChangingScenes = false;
 }
 
@@ -150,8 +167,7 @@ bool SceneFlow::IsCovered() const {
 }
 
 void SceneFlow::GoBack() {
-    if (Ports::tutorial->IsActive()) return;
-    if (GUIManager::instance->CurrentOpenedPanel()) return GUIManager::instance->CloseAllPanelOpenPanels();
+    if (Ports::tutorial->IsActive() || panelHost->CloseForBack()) return;
 
     auto earlier = StaticData.scenesTimeline;
     if (earlier.empty()) return;

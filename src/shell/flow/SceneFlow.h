@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "shell/flow/Session.h"
 #include "shell/panels/NoticeChain.h"
+#include "shell/panels/PanelHost.h"
 #include "ui_kit/animators/Betweens.h"
 
 namespace velmora {
@@ -36,9 +37,11 @@ private:
     void OnSceneLoaded(const std::string& scene);
     void OnSceneMissing();
     void Uncover();
+    void GuardBars();
 
     PIECE(BetweenAlpha, splashScreen);
     PIECE(Session, session);
+    PIECE(PanelHost, panelHost);
     PIECE(NoticeChain, noticeChain);
     std::shared_ptr<SceneLoad> asyncSceneLoading;
     /// From the start of a change until its scene has been recorded.
@@ -46,6 +49,8 @@ private:
     /// The scene asked to be shown while it was still being created.
     bool showsOnceLoaded = false;
     int changesBegun = 0;
+    /// How long the loaded scene has kept the cover up.
+    float coveredSeconds = 0;
 };
 
 } // namespace velmora

@@ -64,10 +64,10 @@ void ForgetSignIn() {
          {"username", "password", "facebook_token", "apple_token", "apple_user_id", "perishable_token"}) {
         credentials.DeleteKey(key);
     }
+    preferences.Save();
 }
 
 void ForgetPlayer() {
-    Platform::Current().http.ClearCookies();
     PlayerData.Clear();
     StaticData.Clear();
     DailyWheelData.Clear();
@@ -121,6 +121,7 @@ void Session::Logout() {
     shell.CloseAllPanelOpenPanels();
     CloseChat();
     GameSocketManager::Instance->CloseConnection();
+    Platform::Current().http.ClearCookies();
     ForgetPlayer();
     Ports::onLogout();
     Ports::events->RemoveBoxEventCollector();

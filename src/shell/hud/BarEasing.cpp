@@ -18,11 +18,11 @@ Routine Run(float from, float to, Callback<float> apply) {
 
 } // namespace
 
-void BarEasing::Ease(FillableGraphic& bar, float target) {
+void BarEasing::EvaluateUpdateXP(FillableGraphic& bar, float target) {
     Start(bar.FillAmount(), Clamp01(target), {&bar, &FillableGraphic::SetFillAmount});
 }
 
-void BarEasing::Ease(Slider& bar, float target) {
+void BarEasing::EvaluateUpdateSlider(Slider& bar, float target) {
     Start(bar.Value(), Clamp01(target), {&bar, &Slider::SetValue});
 }
 

@@ -9,8 +9,8 @@ namespace velmora {
 /// Moves one bar of the header to a new share, whether or not the bar is on screen.
 class BarEasing {
 public:
-    void Ease(FillableGraphic& bar, float target);
-    void Ease(Slider& bar, float target);
+    void EvaluateUpdateXP(FillableGraphic& bar, float target);
+    void EvaluateUpdateSlider(Slider& bar, float target);
 
 private:
     void Start(float from, float to, Callback<float> apply);

@@ -29,6 +29,11 @@ public:
     PIECE(Button, FooterBtnEvents);
     PIECE(Button, FooterBtnChat);
     PIECE(Button, FooterBtnPlayerConnections);
+    // What the tutorial points at.
+    PIECE(Node, rectHomeButton);
+    PIECE(Node, rectCityButton);
+    PIECE(Node, rectEventsButton);
+
     PIECE(PulseEffect, pulseBtnHome);
     PIECE(PulseEffect, pulseBtnCity);
 

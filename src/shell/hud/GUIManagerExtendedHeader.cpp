@@ -17,7 +17,7 @@ constexpr std::array kTitleTags{"Hud_Header_Info_Level", "Hud_Header_Info_Energy
 
 void ShowEnergyOn(Label& amount, Slider& bar, BarEasing& easing, int energy, int maximum) {
     amount.SetText(fmt::format("{}/{}", energy, maximum));
-    easing.Ease(bar, InverseLerp(0, maximum, energy));
+    easing.EvaluateUpdateSlider(bar, InverseLerp(0, maximum, energy));
 }
 
 } // namespace
@@ -27,26 +27,26 @@ REGISTER_COMPONENT(GUIManagerExtendedHeader);
 void GUIManagerExtendedHeader::OnCreate() {
     dragHeader->onStart.Connect(this, &GUIManagerExtendedHeader::OnOpened);
     dragHeader->onEnd.Connect(this, &GUIManagerExtendedHeader::OnClosed);
-    Ports::onAdReady.Connect(this, &GUIManagerExtendedHeader::OfferVideos);
-    for (const auto& shortcut : {objWatchAd, objWatchAdPageant, objWatchAdArena}) {
-        shortcut->onCooldownEnded.Connect(this, [this] { SwitchTo(currentView); });
+    Ports::onAdReady.Connect(this, &GUIManagerExtendedHeader::UpdateHeaderOnAdReady);
+    for (const auto& shortcut : {objWatchAd, objWatchAdPageant, objWatchAdSecondary}) {
+        shortcut->onCooldownEnded.Connect(this, &GUIManagerExtendedHeader::OnCooldownEnded);
         shortcut->onDone.Connect(this, &GUIManagerExtendedHeader::Hide);
     }
     btnHide->onClick.Connect(this, &GUIManagerExtendedHeader::Hide);
-    btnArenaShortcut->onClick.Connect(this, [this] { GoToScene("Arena"); });
-    btnPageantShortcut->onClick.Connect(this, [this] { GoToScene("BeautyPageant"); });
+    btnArenaShortcut->onClick.Connect(this, &GUIManagerExtendedHeader::OnArenaShortcutClick);
+    btnPageantShortcut->onClick.Connect(this, &GUIManagerExtendedHeader::OnPageantShortcutClick);
     btnEnergyBoosters->onClick.Connect(GUIManager::instance, &GUIManager::OnClickOpenEnergyPanel);
-    btnBuyDollars->onClick.Connect(this, [] { GUIManager::instance->OnVipShopClick(0, DealCategoryType::Dollars); });
-    btnBuyDiamonds->onClick.Connect(this, [] { GUIManager::instance->OnVipShopClick(0, DealCategoryType::Diamonds); });
+    btnBuyDollars->onClick.Connect(this, &GUIManagerExtendedHeader::OnBuyDollarsClick);
+    btnBuyDiamonds->onClick.Connect(this, &GUIManagerExtendedHeader::OnBuyDiamondsClick);
 }
 
 void GUIManagerExtendedHeader::OnHeaderClick(HeaderView view) {
     if (!IsExtendedHeaderActive()) return Open(view);
-    view == currentView && !isClosing ? Hide() : SwitchTo(view);
+    view == currentResourceId && !isClosing ? Hide() : SwitchTo(view);
 }
 
 void GUIManagerExtendedHeader::Open(HeaderView view) {
-    currentView = view;
+    currentResourceId = view;
     objLevelHolder->SetActive(view == HeaderView::Level);
     objEnergyHolder->SetActive(view == HeaderView::Energy);
     objDollarsHolder->SetActive(view == HeaderView::Dollars);
@@ -60,7 +60,7 @@ void GUIManagerExtendedHeader::Open(HeaderView view) {
     ShowEnergy();
     ShowExperience();
     dragHeader->SetActive(true);
-    OfferVideos();
+    UpdateHeaderOnAdReady();
     dragHeader->GoReverse();
 }
 
@@ -86,16 +86,16 @@ void GUIManagerExtendedHeader::OnClosed() {
     if (const auto view = std::exchange(viewAfterClosing, {})) Open(*view);
 }
 
-void GUIManagerExtendedHeader::OfferVideos() {
+void GUIManagerExtendedHeader::UpdateHeaderOnAdReady() {
     if (!IsExtendedHeaderActive()) return;
-    switch (currentView) {
+    switch (currentResourceId) {
         case HeaderView::Level: return;
         case HeaderView::Dollars: return objWatchAd->Offer(AdRewardsType::dollars);
         case HeaderView::Emeralds: return objWatchAd->Offer(AdRewardsType::emeralds);
         case HeaderView::Diamonds: return objWatchAd->Offer(AdRewardsType::diamonds);
         case HeaderView::Energy:
             objWatchAdPageant->Offer(AdRewardsType::BeautyPageantEnergy);
-            return objWatchAdArena->Offer(AdRewardsType::ArenaEnergy);
+            return objWatchAdSecondary->Offer(AdRewardsType::ArenaEnergy);
     }
 }
 
@@ -113,9 +113,21 @@ void GUIManagerExtendedHeader::ShowEnergy() {
 }
 
 void GUIManagerExtendedHeader::ShowExperience() {
-    experienceBar.Ease(*sliderLevelProgressExpanded, PlayerData.levelProgress / 100);
+    experienceBar.EvaluateUpdateSlider(*sliderLevelProgressExpanded, PlayerData.levelProgress / 100);
     Translation::SetText(txtNeededExperienceToLevelInfo,
                          Translate("hud_header_exp_needed", PlayerData.remainingExp, int64_t{PlayerData.level} + 1));
+}
+
+void GUIManagerExtendedHeader::OnCooldownEnded() {
+    if (!isClosing) SwitchTo(currentResourceId);
+}
+
+void GUIManagerExtendedHeader::OnBuyDollarsClick() {
+    GUIManager::instance->OnVipShopClick(0, DealCategoryType::Dollars);
+}
+
+void GUIManagerExtendedHeader::OnBuyDiamondsClick() {
+    GUIManager::instance->OnVipShopClick(0, DealCategoryType::Diamonds);
 }
 
 void GUIManagerExtendedHeader::GoToScene(const std::string& scene) {

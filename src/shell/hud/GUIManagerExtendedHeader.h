@@ -34,7 +34,12 @@ private:
     void SwitchTo(HeaderView view);
     void OnOpened();
     void OnClosed();
-    void OfferVideos();
+    void UpdateHeaderOnAdReady();
+    void OnCooldownEnded();
+    void OnArenaShortcutClick() { GoToScene("Arena"); }
+    void OnPageantShortcutClick() { GoToScene("BeautyPageant"); }
+    void OnBuyDollarsClick();
+    void OnBuyDiamondsClick();
     void GoToScene(const std::string& scene);
 
     PIECE(Draggable, dragHeader);
@@ -56,14 +61,14 @@ private:
     PIECE(Node, currencyOffers);
     PIECE(AdShortcut, objWatchAd);
     PIECE(AdShortcut, objWatchAdPageant);
-    PIECE(AdShortcut, objWatchAdArena);
+    PIECE(AdShortcut, objWatchAdSecondary);
     PIECE(Button, btnArenaShortcut);
     PIECE(Button, btnPageantShortcut);
     PIECE(Button, btnEnergyBoosters);
     PIECE(Button, btnBuyDollars);
     PIECE(Button, btnBuyDiamonds);
     PIECE(Button, btnHide);
-    HeaderView currentView = HeaderView::Level;
+    HeaderView currentResourceId = HeaderView::Level;
     std::optional<HeaderView> viewAfterClosing;
     /// The sheet cannot turn back half-way, so a wish to close waits until it is open.
     bool isClosing = false;

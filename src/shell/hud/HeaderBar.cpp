@@ -52,12 +52,12 @@ void HeaderBar::MarkChanges(const Balances& before, const Balances& now) {
     const int64_t emeralds = spent(&Balances::hudEmeralds);
     const int64_t diamonds = spent(&Balances::hudDiamonds);
 
-    ShowSpending(*imgArenaEnergy, arena);
-    ShowSpending(*imgBeautyPageantEnergy, pageant);
-    ShowSpending(*imgPopularity, spent(&Balances::hudFashionPoints));
-    ShowSpending(*imgDollars, DollarSpendingSize(dollars));
-    ShowSpending(*imgEmeralds, emeralds);
-    ShowSpending(*imgDiamonds, diamonds);
+    IfSpendingSpawnParticles(*imgArenaEnergy, arena);
+    IfSpendingSpawnParticles(*imgBeautyPageantEnergy, pageant);
+    IfSpendingSpawnParticles(*imgPopularity, spent(&Balances::hudFashionPoints));
+    IfSpendingSpawnParticles(*imgDollars, DollarSpendingSize(dollars));
+    IfSpendingSpawnParticles(*imgEmeralds, emeralds);
+    IfSpendingSpawnParticles(*imgDiamonds, diamonds);
     if (dollars != 0 || emeralds != 0 || diamonds != 0) SoundManager::instance->PlayOneShot(audioIncreaseCurrency);
     if (arena < 0 || pageant < 0) SoundManager::instance->PlayOneShot(audioIncreaseEnergy);
 }
@@ -106,7 +106,7 @@ void HeaderBar::UpdatePageantEnergy() {
 }
 
 void HeaderBar::UpdateXPBar() {
-    levelFill.Ease(*imgLevelProgress, PlayerData.levelProgress / 100);
+    levelFill.EvaluateUpdateXP(*imgLevelProgress, PlayerData.levelProgress / 100);
     ExtendedHeader().ShowExperience();
     txtLevel->UpdateNumber(PlayerData.level, kRollSeconds);
 

@@ -93,13 +93,13 @@ void NoticeChain::ShowAchievementNotification() {
     if (achievementsDataQueue.empty() || Ports::tutorial->IsScripted()) return;
     const AchievementsNotice stages = std::exchange(achievementsDataQueue, {});
     // The notice destroys itself with its last banner.
-    if (currentAchievementPopup) return HandOver(*currentAchievementPopup, stages);
-    currentAchievementPopup = Present(PathOf("AchievementsCompleted"), noticeContainer, stages);
+    if (currentAchievementPopupController) return HandOver(*currentAchievementPopupController, stages);
+    currentAchievementPopupController = Present(PathOf("AchievementsCompleted"), noticeContainer, stages);
 }
 
 void NoticeChain::Clear() {
     noticeContainer->DestroyChildren();
-    currentAchievementPopup = nullptr;
+    currentAchievementPopupController = nullptr;
     achievementsDataQueue.clear();
 }
 

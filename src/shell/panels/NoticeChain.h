@@ -26,7 +26,7 @@ private:
     PIECE(Node, noticeContainer);
     PIECE(Session, session);
     AchievementsNotice achievementsDataQueue;
-    Ref<Node> currentAchievementPopup;
+    Ref<Node> currentAchievementPopupController;
 };
 
 } // namespace velmora

@@ -55,6 +55,21 @@ void PanelHost::OpenSpecialOffer(const std::string& specialOfferId) {
     specialOffer = Present("Prefabs/SpecialOffer/SpecialOfferPopup", panelContainer, request);
 }
 
+bool PanelHost::CloseForBack() {
+    std::vector<Ref<PanelController>> open;
+    for (const Node* view : panelContainer->Children()) {
+        auto* panel = view->Get<PanelController>();
+        if (panel && panel->isPanelOpened && !panel->isHidingInProgress) open.emplace_back(panel);
+    }
+    if (open.empty() && !Current()) return false;
+    // Their openers wait to hear of it.
+    for (const Ref<PanelController>& panel : open) {
+        if (panel && panel != currentOpenedPanel) Guarded("a panel's close", [&] { panel->Close(); });
+    }
+    CloseAll();
+    return true;
+}
+
 void PanelHost::CloseAll() {
     Ports::chat->CloseChatView();
     if (const auto panel = std::exchange(currentOpenedPanel, nullptr)) {

@@ -51,6 +51,8 @@ public:
     /// Over whatever is open.
     void OpenSpecialOffer(const std::string& specialOfferId);
     void CloseAll();
+    /// Closes all, unless no panel is open; one that a feature opened in the container by itself counts too.
+    bool CloseForBack();
 
 private:
     PanelController* Replace(std::string_view path);

@@ -51,7 +51,13 @@ public:
 
     /// Particles of that template, above all screens and at the full frame rate. The caller destroys their node.
     ParticleSystem* SpawnParticles(std::string_view path, Vec2 start);
+    bool IsExperienceIncreaseActive() const { return experienceAnimation->isActive; }
+    bool IsArenaEnergyIncreaseActive() const { return arenaEnergyAnimation->isActive; }
+    bool IsBeautyPageantIncreaseActive() const { return beautyPageantEnergyAnimation->isActive; }
     bool IsDollarsIncreaseActive() const { return dollarsAnimation->isActive; }
+    bool IsEmeraldsIncreaseActive() const { return emeraldsAnimation->isActive; }
+    bool IsDiamondsIncreaseActive() const { return diamondsAnimation->isActive; }
+    bool IsPopularityIncreaseActive() const { return popularityAnimation->isActive; }
 
     // Pictures. A single sprite is the frame list `{{sprite}}`.
     void HomeReward(const FrameList& picture, int amount, Vec2 start, ThumbTypes thumbType, FlightTimes times = {},

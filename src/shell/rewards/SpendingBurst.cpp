@@ -10,7 +10,7 @@ constexpr float kShortestEmission = 0.02f;
 
 } // namespace
 
-void ShowSpending(const Image& icon, int64_t size) {
+void IfSpendingSpawnParticles(const Image& icon, int64_t size) {
     if (size < 1 || !icon.node->IsActiveInTree()) return;
 
     auto* burst =

@@ -7,7 +7,7 @@
 namespace velmora {
 
 /// Lets copies of a counter's icon fall from it, more for a greater `size`. None for a hidden icon or a size below 1.
-void ShowSpending(const Image& icon, int64_t size);
+void IfSpendingSpawnParticles(const Image& icon, int64_t size);
 
 /// Dollars go by the thousand: a trickle up to 9,999, and a full burst beyond.
 int64_t DollarSpendingSize(int64_t spent);
