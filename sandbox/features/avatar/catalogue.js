@@ -189,6 +189,7 @@ export function describePet(pet) {
         colors: body.colors.map(String),
         body: bodyPattern.replace('$color', color),
         body_pattern: bodyPattern,
+        skin_pattern: 'img/pets/fur-c$color.png',
         thumb: flatPath(pet),
         appearance: [flatPath(pet)],
         items: describeClothes(pet).map((record) => ({ ...record, pet_id: String(pet.id) })),

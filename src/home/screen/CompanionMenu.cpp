@@ -47,6 +47,7 @@ bool CompanionMenu::Open() {
 void CompanionMenu::Close() {
     if (!IsOpen() || closing.IsRunning()) return;
     opening.Stop();
+    panel->OnClosing();
     closing = StartRoutine(Closing());
 }
 

@@ -13,6 +13,8 @@ class CompanionPanel : public Component {
 public:
     /// Called at every opening.
     virtual void Populate() {}
+    /// Called as it begins to close, by its own button or by another.
+    virtual void OnClosing() {}
 
     /// Closes the panel.
     Action OnBackButtonSelected;

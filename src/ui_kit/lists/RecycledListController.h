@@ -69,12 +69,13 @@ public:
     /// Call `ReloadData` after changing it.
     std::vector<T> data;
 
-private:
+    /// The filler of a view that fills itself.
     template <class View>
     static void Populate(View& view, T& record) {
         view.Populate(record);
     }
 
+private:
     int Count() const override { return static_cast<int>(data.size()); }
     void Fill(Component& view, int index) override { fillView(view, data[index]); }
     void OnClick(int index) override { onClick(T(data[index])); }

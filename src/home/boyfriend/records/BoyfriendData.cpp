@@ -1,0 +1,38 @@
+#include "home/boyfriend/records/BoyfriendData.h"
+
+#include <cmath>
+
+namespace velmora {
+
+BoyfriendData BoyfriendData::Parse(const Json& answer) {
+    return {
+        .Id = answer.TryGetInt("id"),
+        .Name = answer.TryGetString("name"),
+        .Status = static_cast<EngagementStatus>(answer.TryGetInt("status_engagement")),
+        .BonusType = answer.TryGetString("bonus_type"),
+        .EngagementBonus = answer.TryGetInt("bonus_popularity_engaged"),
+        .Happiness = answer.TryGetInt("happiness"),
+        .HappinessProgress = answer.TryGetFloat("happiness_progress"),
+        .GiftScore = answer.TryGetInt("gift_score"),
+        .GiftScoreGoal = answer.TryGetInt("gift_goal"),
+        .GiftProgress = answer.TryGetInt("progress"),
+        .timeSinceEngaged = answer.TryGetLong("time_since_engaged"),
+    };
+}
+
+int BoyfriendData::SmileIndex(int smileCount) const {
+    const float share = HappinessProgress > 0 ? std::min(HappinessProgress / HappinessGoal, 1.0f) : 0;
+    // A half goes to the even neighbour.
+    return static_cast<int>(std::lrint(share * (smileCount - 1)));
+}
+
+RoundedDuration RoundedDuration::Of(double seconds) {
+    constexpr std::array<std::pair<int, const char*>, 3> kUnits{
+        {{86400, "global_time_days"}, {3600, "global_time_hours"}, {60, "global_time_minutes"}}};
+    for (const auto& [length, tag] : kUnits) {
+        if (seconds >= length) return {std::llround(std::floor(seconds / length)), tag};
+    }
+    return {std::llround(std::floor(std::max(0.0, seconds))), "global_time_seconds"};
+}
+
+} // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/graphics/Image.h"
+#include "home/boyfriend/views/ThoughtBubble.h"
+
+namespace velmora {
+
+/// The thoughts that come and go over somebody in the club.
+class Thoughts : public Component {
+public:
+    /// `delay` is the pause before each thought, in seconds.
+    void PlayThoughtsAnimation(float delay);
+    void StopThoughtsAnimation();
+
+private:
+    Routine PlayThoughtsRoutine(float delay);
+
+    PIECE(ThoughtBubble, thoughtBubble);
+    PIECE(Image, imgCurrentIcon);
+    PROPERTY(std::vector<SpritePtr>, Sprites, {});
+};
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "avatar/companions/PetData.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "ui_kit/prices/PriceView.h"
+#include "ui_kit/thumbs/PictureView.h"
+
+namespace velmora {
+
+/// A pet for sale, on its place in the shop or in the buy dialog.
+class PetItemBind : public Component {
+public:
+    void Bind(const PetData& pet);
+    /// On its place it has its signs and takes taps; in the dialog it has neither.
+    void SetOnShelf(bool isOnShelf);
+    void ChangeSelectedColor(int skinId);
+    std::string RequiredLevelText() const;
+
+    PetData data;
+    PIECE(Button, selectPetButton);
+
+private:
+    void UpdateSigns();
+
+    PIECE(PictureView, body);
+    PIECE(Node, signs);
+    PIECE(Node, limitedPetSign);
+    PIECE(Node, lockedSign);
+    PIECE(Label, levelRequiredText);
+    PIECE(Node, priceSign);
+    PIECE(PriceView, price);
+};
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#include "ui_kit/dialogs/MoreInfoPopup.h"
+
+#include "core/ports/ShellPort.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/controls/Button.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(MoreInfoPopup);
+
+Ref<MoreInfoPopup> MoreInfoPopup::Instance() {
+    if (!instance)
+        instance = Templates::Create<MoreInfoPopup>("Prefabs/Info/MoreInfoPopup", Ports::shell->PanelContainer());
+    return instance;
+}
+
+void MoreInfoPopup::OnCreate() {
+    btnOk->onClick.Connect(this, &MoreInfoPopup::Hide);
+}
+
+void MoreInfoPopup::Show(const std::string& title, const std::string& description) {
+    txtTitle->SetText(title);
+    txtDescription->SetText(description);
+    popupController->Show();
+}
+
+} // namespace velmora
