@@ -9,17 +9,17 @@ export const GIFT_BONUSES = [5, 10, 15];
 export const SCORE_PER_GIFT = 10;
 export const GIFT_GOAL = SCORE_PER_GIFT * GIFT_BONUSES.length;
 
-/** The last column is the design of the dress that he gives. */
+/** The last columns are the design of the dress that he gives, and the seed of his look. */
 export const BOYS = [
-    ['Adrian', 'Architect', 'style', CAN_ENGAGE, 2],
-    ['Mateo', 'Chef', 'generosity', CAN_ENGAGE, 5],
-    ['Felix', 'Pianist', 'creativity', CANT_ENGAGE, 8],
-    ['Rafael', 'Pilot', 'devotion', CAN_ENGAGE, 3],
-    ['Theo', 'Photographer', 'beauty', CANT_ENGAGE, 6],
-    ['Lucas', 'Vet', 'loyalty', CANT_ENGAGE, 7],
-].map(([name, profession, stat, status, dress], index) => ({ id: index + 1, name, profession, stat, status, dress }));
+    ['Adrian', 'Architect', 'style', CAN_ENGAGE, 2, 22],
+    ['Mateo', 'Chef', 'generosity', CAN_ENGAGE, 5, 27],
+    ['Felix', 'Pianist', 'creativity', CANT_ENGAGE, 8, 10],
+    ['Rafael', 'Pilot', 'devotion', CAN_ENGAGE, 3, 26],
+    ['Theo', 'Photographer', 'beauty', CANT_ENGAGE, 6, 20],
+    ['Lucas', 'Vet', 'loyalty', CANT_ENGAGE, 7, 29],
+].map(([name, job, stat, status, dress, seed], index) => ({ id: index + 1, name, job, stat, status, dress, seed }));
 
-export const lookOfBoy = (boy) => randomLook('boy', 10 + boy.id);
+export const lookOfBoy = (boy) => randomLook('boy', boy.seed);
 
 /** How things stand between the lady and a boyfriend. One that came with her preset has been hers for a while. */
 export function relationshipOf(boyfriend) {

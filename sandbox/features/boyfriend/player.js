@@ -21,7 +21,7 @@ export function boyfriendInfo({ boyfriend }) {
     return {
         id: String(boy.id),
         status_engagement: String(boyfriend.status),
-        profession: boy.profession,
+        profession: boy.job,
         bonus_type: boy.stat,
         bonus_popularity_engaged: String(ENGAGEMENT_BONUS),
         happiness: String(happiness),

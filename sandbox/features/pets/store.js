@@ -13,10 +13,9 @@ export const STORE = [
     [5, 'Truffle', PUPPY, [26, 22, 65], 18, 120, EMERALDS, 80],
     [6, 'Shadow', KITTEN, [50, 17], 30, 90, DIAMONDS, 120],
     [7, 'Mochi', BUNNY, [75], 0, 150, DIAMONDS, 100],
-].map(([id, name, body, colors, level, price, currency, maxLoyalty]) => ({
-    ...{ id, name, body, colors },
-    ...{ level, price, currency, maxLoyalty },
-}));
+].map(([id, name, body, colors, level, price, currency, maxLoyalty]) => {
+    return { id, name, body, colors, level, price, currency, maxLoyalty };
+});
 
 export const petFrom = ({ id, name, body, maxLoyalty }, color) =>
     newPet(id, name, wearing(plainLook('pet'), { category: 'body', num: body, color }), { maxLoyalty });

@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
 #include "core/state/ServerTime.h"
+#include "core/text/Format.h"
 #include "core/text/Utilities.h"
 
 namespace velmora {
@@ -44,7 +45,7 @@ void Car::ParseTimeAndBonus(const Json& carData, bool parseActiveCar) {
     }
 
     for (const char* stat : boostNames) {
-        const int amount = carData.TryGetInt(fmt::format("boost_{}_percent", stat));
+        const int amount = carData.TryGetInt(Format("boost_{0}_percent", stat));
         if (amount > 0) (leftBonus.amount < 1 ? leftBonus : rightBonus) = {stat, amount};
     }
 }
