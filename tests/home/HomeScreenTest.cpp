@@ -1,11 +1,16 @@
+#include "core/ports/AdsPort.h"
+#include "core/ports/Signals.h"
 #include "core/state/PlayerData.h"
+#include "core/state/ServerTime.h"
 #include "core/state/TutorialData.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/scroll/ScrollView.h"
+#include "home/banners/HomeSales.h"
 #include "home/screen/HomeScroller.h"
 #include "home/screen/ProfileController.h"
 #include "home/screen/SideEntries.h"
 #include "support/shell/ShellTest.h"
+#include "ui_kit/timers/Timer.h"
 
 namespace velmora {
 namespace {
@@ -41,6 +46,42 @@ TEST_F(HomeScreenTest, TheFirstPlayBeginsWithoutSideEntriesAndGlidesBackFromTheF
     EXPECT_NEAR(home.homeScroller->Scroller->HorizontalNormalizedPosition(), 0, 0.01);
     EXPECT_FALSE(home.sideEntries->canvasGiftsButton->IsActive());
     EXPECT_FALSE(home.sideEntries->canvasDailyWheel->IsActive());
+}
+
+TEST_F(HomeScreenTest, TheSpecialSaleComesBeforeTheFirstPurchaseAndEndsEvenWhileScrolledAway) {
+    const ProfileController& home = Enter(9);
+    home.sales->Show(Json::Parse(R"({"first_purchase": [{"id": "1"}], "special_sale": [{"id": "2", "timeleft": 2}],
+                                     "limited": []})"));
+    EXPECT_EQ(home.sales->activeSuperSale->id, "2");
+    EXPECT_TRUE(home.sideEntries->canvasSuperSale->IsActive());
+    EXPECT_FALSE(home.sideEntries->canvasLimitedSale->IsActive());
+    home.homeScroller->OnScrollChange({1, 0});
+    RunFor(4);
+    EXPECT_FALSE(StaticData.activeSuperSale);
+}
+
+TEST_F(HomeScreenTest, TheGiftsCountDownTheShortestWaitAndThenGlow) {
+    struct CoolingDown : AdsPort {
+        int64_t TimeToNextWatch(AdRewardsType type) override {
+            return (type == AdRewardsType::emeralds ? start + 3 : start + 900) - SecondsSinceStart();
+        }
+        double start = SecondsSinceStart();
+    } ads;
+    Ports::ads.Bind(&owner, ads);
+    const Node& gifts = *Enter(9).sideEntries->canvasGiftsButton->node;
+    EXPECT_EQ(gifts.Find("giftsCountdown")->Get<Timer>()->SecondsLeft(), 2);
+    EXPECT_FALSE(gifts.Find("giftsGlow")->IsActive());
+    RunFor(4);
+    EXPECT_TRUE(gifts.Find("giftsGlow")->IsActive());
+    EXPECT_FALSE(gifts.Find("objGiftsTimer")->IsActive());
+}
+
+TEST_F(HomeScreenTest, AResetTimeThatArrivesAtHomeIsNotLengthenedByTheUptime) {
+    clock.Advance(500);
+    const ProfileController& home = Enter(9);
+    PlayerData.Parse(Json::Parse(R"({"daily_wheel": {"reset_daily_wheel_time_left": 60}})"));
+    Ports::onHomeNotificationsChanged();
+    EXPECT_EQ(home.node->Find("txtDailyWheelTimer")->Get<Timer>()->SecondsLeft(), 60);
 }
 
 TEST_F(HomeScreenTest, ASecondScreenRemovesItself) {

@@ -31,7 +31,6 @@ private:
         On("btnShare", [] { Platform::Current().shareSheet.Share(Assets::DefaultFolder() / "Brand/AppIcon.png"); });
         On("btnPhoto",
            [this] { Platform::Current().photoPicker.PickImage("Choose a photo", {this, &StoreCounter::OnPicked}); });
-        if (!StaticData.NotificationClicksAction.empty()) txtOutcome->SetText(StaticData.NotificationClicksAction);
     }
 
     void OnPicked(const std::filesystem::path& file) { txtOutcome->SetText(file.filename().string()); }

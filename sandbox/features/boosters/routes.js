@@ -1,3 +1,4 @@
+import { listItems } from '#features/inventory/items.js';
 import { charge, found, gather, HOUR, keyed, ok, refuse } from '#sandbox';
 import { BOOSTERS, describeBooster, extended, findBooster, stockOf } from './catalogue.js';
 
@@ -21,6 +22,6 @@ export default {
         if (stock.owned < 1) refuse("You don't own this booster.");
         stock.owned--;
         stock.until = extended(stock.until, booster.hours * HOUR);
-        return ok({ message: 'The booster is in effect!' });
+        return ok({ message: 'The booster is in effect!', items_list: listItems(player) });
     },
 };

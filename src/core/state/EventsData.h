@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "base/Callback.h"
 #include "base/Json.h"
 #include "core/state/records/EventNotificationData.h"
 
@@ -16,6 +17,11 @@ struct EventsState {
 
     std::map<std::string, EventNotificationData> EventsNotificationsDictionary;
     float endOfEventSinceAppStartTime = 0; ///< When the box event ends, in real seconds since start.
+
+    /// The events panel is to go on to the boutique when it next opens.
+    bool OpenBoutique = false;
+    /// Set by the gifts event, which reloads after one of its gifts has been opened in the inventory.
+    Action OnInventoryGiftConsume;
 };
 
 inline EventsState EventsData;

@@ -12,6 +12,9 @@
 #include "core/text/Translation.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/controls/Button.h"
+#include "home/banners/GiftsTimer.h"
+#include "home/banners/HomeBadges.h"
+#include "home/banners/HomeSales.h"
 #include "home/screen/CacheUpkeep.h"
 #include "home/screen/CompanionMenu.h"
 #include "home/screen/HomeEntries.h"
@@ -20,6 +23,8 @@
 #include "home/screen/LadyInfoPanel.h"
 #include "home/screen/OwnProfile.h"
 #include "home/screen/SideEntries.h"
+#include "home/start/LiveEvents.h"
+#include "home/start/StartPrompts.h"
 #include "notices/consents/ConsentsPopup.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
@@ -62,21 +67,28 @@ void ProfileController::OnStarted() {
     shell.TransitionToThisScene();
     SoundManager::instance->StartMusic(audioMusic);
     SoundManager::instance->StopAmbient();
+    startPrompts->CarryOutPendingAction();
 
     StaticData.isMallStoreDiscountAvailable = false;
     StaticData.isMallStoreCurrentDiscountAvailable = false;
+
+    startPrompts->OpenWaitingPopups();
+    badges->UpdateHomeNotifications(true);
+    if (!TutorialData.isEnabled) giftsTimer->Begin();
 
     if (shell.previousScene == "Login") {
         TakeOverFromLogin();
     } else {
         GetProfileData();
     }
+    SubscribeToSocketEvents();
 }
 
 void ProfileController::StartTutorials() {
     if (!TutorialData.isEnabled) {
         CheckLevelRequirements();
         GUIManager::instance->CheckForOnLevelUpTutorial();
+        startPrompts->RemindGuest();
     } else if (!Ports::tutorial->Exists()) {
         Ports::tutorial->Start(TutorialData.currentStep);
     }
@@ -108,6 +120,7 @@ void ProfileController::GetProfileDataDone(const Json& answer) {
         return;
     }
     profileData = ProfileData::Parse(answer);
+    if (answer.Has("deals")) sales->Show(answer["deals"]);
     ladyInfo->UpdateMainInfo(*profileData);
     figures->Show(*profileData);
     sideEntries->EnableButtons();

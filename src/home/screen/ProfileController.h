@@ -10,11 +10,15 @@
 namespace velmora {
 
 class CompanionMenu;
+class GiftsTimer;
+class HomeBadges;
 class HomeEntries;
 class HomeFigures;
+class HomeSales;
 class HomeScroller;
 class LadyInfoPanel;
 class SideEntries;
+class StartPrompts;
 
 /// The scene "Home", the hub of the game: it fetches the lady's profile and hands it to the parts of the screen.
 class ProfileController : public Component {
@@ -42,6 +46,9 @@ public:
     PIECE(HomeScroller, homeScroller);
     PIECE(HomeEntries, entries);
     PIECE(SideEntries, sideEntries);
+    PIECE(HomeSales, sales);
+    PIECE(GiftsTimer, giftsTimer);
+    PIECE(HomeBadges, badges);
     /// Over the room and between the bars: where the screen's own panels and popups open.
     PIECE(Node, rectTransContentParent);
 
@@ -56,6 +63,7 @@ private:
     void ShowGameBan();
     void OpenPendingPanels();
 
+    PIECE(StartPrompts, startPrompts);
     PIECE(CompanionMenu, boyfriendMenu);
     PIECE(CompanionMenu, petsMenu);
     PROPERTY(std::string, audioMusic, {});

@@ -13,8 +13,11 @@ public:
     /// A group that has all but faded is switched off, so that it takes no taps.
     void Apply(Group& group, bool isOffered = true) const {
         group.SetAlpha(alpha);
-        group.SetActive(isOffered && alpha > kFaintest);
+        Offer(group, isOffered);
     }
+
+    /// Shows or hides a group, leaving it as faded as it is.
+    static void Offer(Group& group, bool isOffered) { group.SetActive(isOffered && group.Alpha() > kFaintest); }
 
 private:
     static constexpr float kRate = 3.5f;

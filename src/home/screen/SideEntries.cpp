@@ -6,11 +6,11 @@
 #include "engine/ui/controls/Button.h"
 #include "home/screen/ScrollFade.h"
 #include "shell/GUIManager.h"
+#include "store/vip_shop/VIPShop.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kVipShopFreeTab = 2;
 constexpr int kDailyTasksReportedFromLevel = 13;
 
 } // namespace
@@ -33,8 +33,7 @@ void SideEntries::CheckLevelRequirements() {
 }
 
 void SideEntries::EnableButtons() {
-    for (Button* button : {btnSuperSale, btnDailyWheel, btnDailyTasks, btnFashionSeasons})
-        button->SetInteractable(true);
+    for (Button* button : {btnDailyWheel, btnDailyTasks, btnFashionSeasons}) button->SetInteractable(true);
 }
 
 void SideEntries::Fade(const ScrollFade& fade) {
@@ -49,7 +48,7 @@ void SideEntries::Fade(const ScrollFade& fade) {
 }
 
 void SideEntries::OnGiftsButtonClick() {
-    GUIManager::instance->OnVipShopClick(kVipShopFreeTab);
+    GUIManager::instance->OnVipShopClick(VIPShop::FreeTabIndex);
     AnalyticsManager::LogGenericEvent("GiftsPanel_Open");
 }
 

@@ -31,7 +31,6 @@ public:
 private:
     void OnCreate() override;
 
-    PIECE(Button, btnSuperSale);
     PIECE(Button, btnGifts);
     PIECE(Button, btnDailyWheel);
     PIECE(Button, btnDailyTasks);

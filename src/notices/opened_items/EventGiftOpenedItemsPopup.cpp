@@ -23,16 +23,7 @@ void EventGiftOpenedItemsPopup::Open(const Json& itemsRawData, const Json& warni
 void EventGiftOpenedItemsPopup::AddReward(const Json& reward) {
     const Ref view = Utilities::AddChild(container, openedItemThumbPrefab);
     view->PopulateData(reward);
-    view->button->onClick.Connect(this, [this, view] { OnClickEventGiftsConsumedItemRewardView(*view); });
-}
-
-void EventGiftOpenedItemsPopup::OnClickEventGiftsConsumedItemRewardView(const EventGiftOpenedItemThumbView& view) {
-    std::vector<std::string> parts = Split(view.tooltip, " | ");
-    std::erase(parts, "");
-    if (parts.empty()) return;
-    tooltip->Show(view.node, {.heading = parts.front(),
-                              .description = velmora::Join({parts.begin() + 1, parts.end()}, "\n"),
-                              .childAlignment = ChildAlignment::Center});
+    view->button->onClick.Connect(this, [this, view] { view->ShowTooltip(*tooltip); });
 }
 
 } // namespace velmora

@@ -18,7 +18,6 @@ public:
 
 private:
     void AddReward(const Json& reward);
-    void OnClickEventGiftsConsumedItemRewardView(const EventGiftOpenedItemThumbView& view);
 
     PIECE(Label, txtWarningMessages);
     PIECE(EventGiftOpenedItemThumbView, openedItemThumbPrefab);

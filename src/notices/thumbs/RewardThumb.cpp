@@ -2,8 +2,18 @@
 
 #include "base/Strings.h"
 #include "core/text/Translation.h"
+#include "ui_kit/tooltips/TooltipController.h"
 
 namespace velmora {
+
+void RewardThumb::ShowTooltip(TooltipController& bubble) const {
+    std::vector<std::string> parts = Split(tooltip, " | ");
+    std::erase(parts, "");
+    if (parts.empty()) return;
+    bubble.Show(node, {.heading = parts.front(),
+                       .description = velmora::Join({parts.begin() + 1, parts.end()}, "\n"),
+                       .childAlignment = ChildAlignment::Center});
+}
 
 void RewardThumb::ShowPicture(const std::string& path, ThumbTypes kind) {
     itemThumbView->Load(path, kind);

@@ -9,9 +9,14 @@
 
 namespace velmora {
 
+class TooltipController;
+
 /// What the thumbnails of gifts and opened chests share, on "Prefabs/InformPopups/Parts/RewardThumb".
 class RewardThumb : public Component {
 public:
+    /// The first part of `tooltip` is the heading, and each further one a line.
+    void ShowTooltip(TooltipController& bubble) const;
+
     std::string tooltip;
     PIECE(Button, button);
 
@@ -25,8 +30,9 @@ protected:
     void ShowColor(const Json& color, GameColors::Category palette = GameColors::Category::Clothes);
     void ShowAmount(const std::string& amount);
 
-private:
     PIECE(ItemThumbView, itemThumbView);
+
+private:
     PIECE(Image, imgThumb);
     PIECE(Node, objAmountContainer);
     PIECE(Label, txtAmount);

@@ -1,0 +1,40 @@
+import { addEnergy } from '#features/player/energy.js';
+import { playerData } from '#features/player/stats.js';
+import { charge, clock, DAY, DIAMONDS, DOLLARS, EMERALDS, grant, ok, refuse } from '#sandbox';
+import { ENERGY_PACKS, GIFTS, isSealed, listItems } from './items.js';
+
+/** How an opened gift numbers and names the currencies. */
+const REWARDS = { [DOLLARS]: ['4', 'Dollars'], [EMERALDS]: ['2', 'Emeralds'], [DIAMONDS]: ['17', 'Diamonds'] };
+
+/** `items` holds the amount of each by its id. */
+export const fresh = () => ({ items: {}, giftsOpenAt: 0 });
+
+export const veteran = () => ({
+    items: { 11: 6, 12: 3, 13: 1, 241: 2, 242: 1, 243: 1 },
+    giftsOpenAt: clock.now() + 3 * DAY,
+});
+
+function open(player, gift) {
+    if (isSealed(player, gift)) charge(player, gift.price, DIAMONDS);
+    const rewards = gift.holds.map(([currency, amount]) => {
+        grant(player, amount, currency);
+        const [type, tooltip] = REWARDS[currency];
+        return { type, amount: String(amount), tooltip };
+    });
+    return { rewards: { ...rewards } };
+}
+
+export function consumables(player) {
+    const using = (effect) => (item) => [
+        item.id,
+        () => {
+            if (!(player.items[item.id] > 0)) refuse("You don't own this item.");
+            player.items[item.id]--;
+            return ok({ ...effect(item), lady_stats: playerData(player), items_list: listItems(player) });
+        },
+    ];
+    return Object.fromEntries([
+        ...ENERGY_PACKS.map(using(({ points }) => addEnergy(player, 'arena', points))),
+        ...GIFTS.map(using((gift) => open(player, gift))),
+    ]);
+}

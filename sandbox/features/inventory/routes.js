@@ -1,0 +1,3 @@
+import { listItems } from './items.js';
+
+export default { 'items/get/list': listItems };
