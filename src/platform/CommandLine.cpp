@@ -51,8 +51,8 @@ void SetSandbox(CommandLine& line, const std::string& origin) {
     line.settings.UseSandbox(CheckedUrl(origin));
 }
 
-void SetDeviceFolder(CommandLine& line, const std::string& folder) {
-    line.settings.deviceFolder = folder;
+auto SetsPath(std::filesystem::path Settings::* field) {
+    return [field](CommandLine& line, const std::string& value) { line.settings.*field = value; };
 }
 
 void SetSize(CommandLine& line, const std::string& size) {
@@ -77,7 +77,8 @@ const std::vector<Option>& Options() {
         {"mediation-app-key", "KEY", "for the video service", SetsText(&Settings::mediationAppKey)},
         {"attribution-key", "KEY", "for the attribution service", SetsText(&Settings::attributionKey)},
         {"application-id", "ID", "the prefix of the store's products", SetsText(&Settings::applicationId)},
-        {"device-folder", "DIR", "keep everything there, as a device of its own", SetDeviceFolder},
+        {"test-accounts", "FILE", "passwords by user name, for developer mode", SetsPath(&Settings::testAccountsFile)},
+        {"device-folder", "DIR", "keep everything there, as a device of its own", SetsPath(&Settings::deviceFolder)},
         {"size", "WxH", "the window's size", SetSize},
     };
     return options;

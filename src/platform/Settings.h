@@ -26,6 +26,8 @@ struct Settings {
     std::string applicationVersion = "1.0.0";
     /// The page that the update prompt opens.
     std::string storeUrl;
+    /// A developer's own JSON object of user names and passwords, for quick sign-in. None ships with the game.
+    std::filesystem::path testAccountsFile;
     /// Holds all that the game keeps on this device; empty for the user's standard folders.
     std::filesystem::path deviceFolder;
 };

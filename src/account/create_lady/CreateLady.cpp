@@ -44,6 +44,10 @@ void CreateLady::Init() {
     }
 }
 
+void CreateLady::OnServerChanged() {
+    if (Initialized) GetAppearance();
+}
+
 void CreateLady::GetAppearance() {
     WebCom::instance->Request(
         this, "player/nolady/get/appearance",

@@ -23,6 +23,8 @@ public:
     /// Called each time the view is shown.
     void Init();
     void GetAppearance();
+    /// Asks the new server for its starting look, if the view has one from the last.
+    void OnServerChanged();
 
     void ShowTutorial();
     void ShowButtonsTooltips();

@@ -54,6 +54,13 @@ void SignIn::LoginWithApple(const SignInMethod& method) {
     Authenticate(method);
 }
 
+void SignIn::LoginWithAppleIdentityToken(const std::string& identityToken, const Json& additionalData) {
+    login->ShowLoading("Authenticating with Apple");
+    const PostFields fields{{"access_token", identityToken}, {"additional_data", additionalData.Serialize()}};
+    Send("player/login/social/apple", WithDeviceFields(fields, DeviceOrder::IdFirst),
+         {SignInKind::Apple, additionalData.TryGetString("name")});
+}
+
 void SignIn::Authenticate(const SignInMethod& method) {
     Send("authenticate",
          WithDeviceFields({{"username", method.user}, {"password", method.secret}}, DeviceOrder::IdFirst), method);

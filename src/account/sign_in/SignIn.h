@@ -21,6 +21,8 @@ public:
     /// Without `hidePanels` the screen stays as it is meanwhile.
     void LoginRequest(const UserAndPassword& user, bool hidePanels = true);
     void OnLoginLastAccountClick();
+    /// For a platform whose Apple sign-in delivers an identity token; the desktop has none.
+    void LoginWithAppleIdentityToken(const std::string& identityToken, const Json& additionalData);
 
     /// Sends any of the routes that give the sign-in answer.
     void Send(const std::string& route, PostFields fields, const SignInMethod& method);

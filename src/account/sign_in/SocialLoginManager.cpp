@@ -2,6 +2,7 @@
 
 #include "account/login/Login.h"
 #include "account/login/panels/ServerChooser.h"
+#include "account/sign_in/FacebookDialogue.h"
 #include "account/sign_in/SavedFacebookToken.h"
 #include "account/sign_in/SignIn.h"
 #include "account/sign_in/SignInRequests.h"
@@ -37,22 +38,12 @@ void RefreshFacebookToken() {
     Facebook().RefreshToken({Forever(), &OnTokenRefreshed});
 }
 
-void InitializeFacebook(bool shouldRefreshToken) {
-    if (Facebook().IsInitialized()) return;
-    const auto onDone = [shouldRefreshToken] {
-        if (!Facebook().IsInitialized()) return;
-        Log::Info("Facebook is initialised");
-        if (shouldRefreshToken) RefreshFacebookToken();
-    };
-    Facebook().Initialize({Forever(), onDone});
-}
-
 } // namespace
 
 REGISTER_COMPONENT(SocialLoginManager);
 
 void SocialLoginManager::Init() {
-    InitializeFacebook(false);
+    WhenFacebookIsReady({});
 }
 
 void SocialLoginManager::OnClickFacebookButton() {
@@ -69,7 +60,7 @@ void SocialLoginManager::FacebookLogin() {
     } else if (Facebook().IsInitialized()) {
         AskForToken({this, &SocialLoginManager::LoginWithFbRequest});
     } else {
-        InitializeFacebook(false);
+        WhenFacebookIsReady({});
         login->ShowLogin();
         GUIManager::instance->ShowErrorPopup("Facebook is not ready, please try again.");
     }
@@ -79,26 +70,17 @@ bool SocialLoginManager::UseSavedToken() {
     const std::optional<AccessToken> token = SavedFacebookToken::Load();
     if (!token) return false;
     Facebook().currentToken = token;
-    if (token->expirationTime <= Time::UnixTime()) {
-        Facebook().IsInitialized() ? RefreshFacebookToken() : InitializeFacebook(true);
-    }
+    if (token->expirationTime <= Time::UnixTime()) WhenFacebookIsReady({Forever(), &RefreshFacebookToken});
     return true;
 }
 
 void SocialLoginManager::AskForToken(Action onToken) {
-    Facebook().LogIn({"email"},
-                     {this, [this, onToken](const SocialResult& result) { OnDialogueDone(result, onToken); }});
-}
-
-void SocialLoginManager::OnDialogueDone(const SocialResult& result, const Action& onToken) {
-    if (result.Succeeded() && result.token && !result.token->permissions.empty()) {
+    const auto onDone = [this, onToken](const SocialResult& result) {
+        if (!HasUsableToken(result)) return login->ShowLogin();
         SavedFacebookToken::Save(*result.token);
-        return onToken();
-    }
-    login->ShowLogin();
-    if (result.isCancelled || result.error.empty()) return;
-    Log::Error("Facebook login failed: {}", result.error);
-    GUIManager::instance->ShowErrorPopup("Facebook permission denied.");
+        onToken();
+    };
+    LogInToFacebook({this, onDone});
 }
 
 void SocialLoginManager::LoginWithFbRequest() {

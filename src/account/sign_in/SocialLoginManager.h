@@ -7,7 +7,6 @@ namespace velmora {
 class Login;
 class ServerChooser;
 class SignIn;
-struct SocialResult;
 
 /// Signs in with a Facebook account: gets an access token, keeps it fresh and sends it to the game's server.
 class SocialLoginManager : public Component {
@@ -21,7 +20,6 @@ public:
 private:
     bool UseSavedToken();
     void AskForToken(Action onToken);
-    void OnDialogueDone(const SocialResult& result, const Action& onToken);
     void LoginWithFbRequest();
     void FindServers();
 

@@ -81,6 +81,10 @@ void Forget(SignInKind kind) {
     }
 }
 
+bool UsesFacebook() {
+    return Flags().HasKey(kFacebookFlag);
+}
+
 bool IsGuest() {
     return Flags().HasKey(kGuestFlag);
 }
@@ -88,6 +92,10 @@ bool IsGuest() {
 void MarkAsGuest(const std::string& email) {
     Flags().SetString("email", email);
     Flags().SetString(kGuestFlag, "1");
+}
+
+void MarkAsRegistered() {
+    Flags().DeleteKey(kGuestFlag);
 }
 
 bool SetGuestAside() {

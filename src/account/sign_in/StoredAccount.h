@@ -14,8 +14,10 @@ void Remember(const SignInMethod& method);
 /// Takes that way out of those that `Method` gives.
 void Forget(SignInKind kind);
 
+bool UsesFacebook();
 bool IsGuest();
 void MarkAsGuest(const std::string& email);
+void MarkAsRegistered();
 /// Keeps a guest's user name and password as the last guest's, since she does not know them. False if there are none.
 bool SetGuestAside();
 std::optional<UserAndPassword> LastGuest();

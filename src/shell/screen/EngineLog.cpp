@@ -36,6 +36,11 @@ std::vector<std::string> EngineLog::Lines() {
     return {engineLogger.begin(), engineLogger.end()};
 }
 
+void EngineLog::Clear() {
+    const std::scoped_lock lock(logLock);
+    engineLogger.clear();
+}
+
 int EngineLog::MaxLogsCount() {
     const std::scoped_lock lock(logLock);
     return maxLogsCount;

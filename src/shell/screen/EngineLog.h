@@ -14,6 +14,7 @@ class EngineLog : public Component {
 public:
     /// Oldest first, each with its time in markup.
     static std::vector<std::string> Lines();
+    static void Clear();
     static int MaxLogsCount();
     static void SetMaxLogsCount(int count);
 

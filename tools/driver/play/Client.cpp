@@ -53,6 +53,7 @@ std::unique_ptr<Window> OpenWindow(Vec2 size) {
 std::unique_ptr<Platform> MakePlatform(Clock& clock, const Run& run) {
     Settings settings = Settings::ForSandbox(run.sandbox.Origin());
     settings.deviceFolder = run.deviceFolder;
+    settings.testAccountsFile = Assets::DefaultFolder() / "../../tests/assets/test-accounts.json";
     return MakeDesktopPlatform(clock, settings, {.isIsolated = true});
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "platform/services/SocialSignIn.h"
+
+namespace velmora {
+
+/// Starts the Facebook service if need be. `onReady` never runs when it cannot be started.
+void WhenFacebookIsReady(Action onReady);
+
+/// Shows Facebook's login dialogue, and tells the player when it ends in an error.
+void LogInToFacebook(Callback<SocialResult> onDone);
+
+/// Whether the dialogue gave a token that the game's server can use.
+bool HasUsableToken(const SocialResult& result);
+
+} // namespace velmora

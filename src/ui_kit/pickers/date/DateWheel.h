@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui_kit/gestures/CellSnapper.h"
+#include "ui_kit/pickers/date/DatePickerElement.h"
+
+namespace velmora {
+
+/// A wheel of numbered values, which highlights the one that it rests on: "Kit/DateWheel".
+class DateWheel : public Component {
+public:
+    void Add(int value, const std::string& text);
+    void Select(int value);
+    void HideAbove(int lastValue);
+
+    /// It has come to rest on that value, after a drag or a `Select`.
+    Signal<int> onSnapEnd;
+
+private:
+    struct Entry {
+        int value;
+        Ref<DatePickerElement> element;
+    };
+
+    void OnCreate() override;
+    void OnSnapFinish();
+    void ClearHighlight();
+
+    PIECE(CellSnapper, snapper);
+    PIECE(Node, container);
+    PIECE(DatePickerElement, elementTemplate);
+    std::vector<Entry> entries;
+};
+
+} // namespace velmora
