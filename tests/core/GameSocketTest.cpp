@@ -63,6 +63,17 @@ TEST_F(GameSocketTest, RejoinsTheRoomsThatWereNotLeftMeanwhile) {
     EXPECT_EQ(lateRuns, 1);
 }
 
+TEST_F(GameSocketTest, WhatIsSubscribedDuringANewSignInWaitsForTheNewConnection) {
+    Connect().Accept();
+    manager.GetSocketConnectionData();
+    bool hasRun = false;
+    manager.WhenConnected({owner, [&] { hasRun = true; }});
+    EXPECT_FALSE(hasRun);
+    Answer("socket", kData);
+    platform.fakeSockets.created.back()->Accept();
+    EXPECT_TRUE(hasRun);
+}
+
 TEST_F(GameSocketTest, NothingOfAConnectionOutlivesItsClosing) {
     FakeSocket& reconnecting = Connect();
     reconnecting.Accept();

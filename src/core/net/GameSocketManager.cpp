@@ -12,6 +12,8 @@
 namespace velmora {
 
 void GameSocketManager::GetSocketConnectionData() {
+    // One that a long pause left open would take subscriptions meanwhile, and lose them when it is replaced.
+    DropConnection();
     WebCom::instance->Request(&attempt, "socket/get/connectiondata", {},
                               [this](const Json& answer) { OnConnectionData(answer); });
 }
