@@ -13,7 +13,7 @@ test('a price is taken or refused, and diamonds make up for emeralds', () => {
     assert.throws(() => charge(player, 1, DOLLARS), Refusal);
     assert.throws(() => charge(player, 2, EMERALDS), Refusal);
     assert.throws(() => charge(player, -1, DOLLARS), Refusal);
-    assert.deepEqual(player, { dollars: 0, emeralds: 0, diamonds: 1 });
+    assert.deepEqual(player, { dollars: 0, emeralds: 0, diamonds: 1, diamondsSpent: 4 });
 });
 
 test('fields are required unless they have a fallback, and brackets make lists', () => {
