@@ -1,5 +1,6 @@
 import { parseArgs } from 'node:util';
 import { start } from './frame/server.js';
+import { loadState, presetNames } from './frame/state.js';
 
 const usage = `Usage: node sandbox/main.js [options]
 Serves the game on loopback and prints its address.
@@ -8,6 +9,7 @@ Serves the game on loopback and prints its address.
   --player NAME     fresh or veteran: who to start as when there is no saved state (default fresh)
   --state FILE      keep the player in this file between runs
   --clock SECONDS   start at this unix time, and move only when told to
+  --list-presets    print the names of the presets instead
   --until-eof       exit when standard input closes, so that no copy outlives whoever started it`;
 
 try {
@@ -18,11 +20,15 @@ try {
             state: { type: 'string' },
             clock: { type: 'string' },
             'until-eof': { type: 'boolean' },
+            'list-presets': { type: 'boolean' },
             help: { type: 'boolean' },
         },
     });
     if (values.help) {
         console.log(usage);
+    } else if (values['list-presets']) {
+        await loadState(values.player);
+        console.log(presetNames().join('\n'));
     } else {
         if (values['until-eof']) process.stdin.on('end', () => process.exit()).resume();
         console.log(await start(values));

@@ -3,6 +3,7 @@ import { heldRequests } from './exchange.js';
 import { addScript, clearFaults, setRandomFaults } from './faults.js';
 import { journal } from './journal.js';
 import { random } from './random.js';
+import { takeCalls } from './routes.js';
 import { channels } from './sockets.js';
 import { applyPreset, gather, player, resetPlayer, transact } from './state.js';
 
@@ -19,6 +20,7 @@ const commands = {
     player: (changes) => transact(() => Object.assign(player, changes)),
     device: () => ({ preferences: {}, credentials: {}, ...gather('device', player) }),
     requests: ({ since = 0 }) => journal.since(since),
+    calls: () => takeCalls(),
     script: (script) => addScript(script),
     faults: ({ seed = null }) => setRandomFaults(seed),
     emit({ event, data, channel: name }) {

@@ -1,6 +1,8 @@
 import { Random } from './random.js';
 
 const FAULT_RATE = 0.15;
+// A screen asks for dozens of pictures, and would never be seen if each were as unlucky as a route.
+const PICTURE_FAULT_RATE = 0.03;
 
 let scripts = [];
 let dice = null;
@@ -34,10 +36,10 @@ function diceOf(route) {
 
 function randomFault(route) {
     const random = diceOf(route);
-    if (!random.chance(FAULT_RATE)) return {};
+    if (!random.chance(/\.(png|jpe?g|webp)$/.test(route) ? PICTURE_FAULT_RATE : FAULT_RATE)) return {};
     const late = { delay: random.int(1, 30) / 10 };
     const mangle = { mangle: random };
-    const failure = { fail: random.pick(['drop', 'drop', 'stall', 'empty', 'garbage', '500', '403', 'maintenance']) };
+    const failure = { fail: random.pick(['cut', 'cut', 'stall', 'empty', 'garbage', '500', '403', 'maintenance']) };
     return random.pick([late, late, late, mangle, mangle, { fail: 'refuse' }, failure]);
 }
 
@@ -53,6 +55,8 @@ export function nextScript(route) {
 /** The ways in which a request can fail, each acting on the response. */
 export const failures = {
     drop: (response) => response.socket.destroy(),
+    // A client asks again by itself after a drop on a connection that it had used before, but never after this.
+    cut: (response) => response.socket.end('HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{'),
     stall: () => {},
     empty: (response) => response.end(),
     garbage: (response) => response.type('html').send('<br /><b>Warning</b>: {"status":'),

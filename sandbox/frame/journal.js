@@ -18,8 +18,9 @@ export const journal = {
 
     since(index) {
         for (const entry of unlisted.sort((a, b) => placeOf(a) - placeOf(b))) entry.index = count++;
-        listed = [...listed, ...unlisted.splice(0)].slice(-LIMIT);
-        return listed.filter((entry) => entry.index >= index);
+        listed.push(...unlisted.splice(0));
+        if (listed.length > 2 * LIMIT) listed = listed.slice(-LIMIT);
+        return listed.slice(Math.max(0, listed.length - (count - index)));
     },
 
     clear() {

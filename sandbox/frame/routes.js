@@ -6,11 +6,19 @@ import { player, transact } from './state.js';
 
 let signedIn;
 let beforeSignIn;
+let calls = new Map();
 
 export async function loadRoutes() {
     const modules = await featureModules('routes');
     signedIn = mergeExports(modules, 'default');
     beforeSignIn = mergeExports(modules, 'beforeSignIn');
+}
+
+/** How often each route has done its work, unrefused, since the last time that this was asked. */
+export function takeCalls() {
+    const counts = [...signedIn.keys(), ...beforeSignIn.keys()].map((route) => [route, calls.get(route) ?? 0]);
+    calls = new Map();
+    return Object.fromEntries(counts);
 }
 
 export const jsonReply = (answer, status = 200) => ({ status, type: 'json', body: toJson(answer) });
@@ -24,6 +32,7 @@ export async function callRoute(route, values, extras) {
     }
     try {
         const answer = await transact(() => handler(player, new Fields(values), extras));
+        calls.set(route, (calls.get(route) ?? 0) + 1);
         return answer instanceof PictureAnswer ? answer.reply() : jsonReply(answer ?? ok());
     } catch (error) {
         if (error instanceof Refusal) return jsonReply(error.answer);

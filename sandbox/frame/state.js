@@ -74,12 +74,13 @@ export function resetPlayer(kind = player.kind) {
     save();
 }
 
+export const presetNames = () => [...new Set(shares.flatMap((share) => Object.keys(share.presets ?? {})))].sort();
+
 /** Applies a preset. Several features may each do their part of one. */
 export function applyPreset(name) {
     const parts = shares.map((share) => share.presets?.[name]).filter(Boolean);
     if (parts.length === 0) {
-        const known = new Set(shares.flatMap((share) => Object.keys(share.presets ?? {})));
-        throw new Error(`There is no preset "${name}". There are: ${[...known].sort().join(', ')}`);
+        throw new Error(`There is no preset "${name}". There are: ${presetNames().join(', ')}`);
     }
     transact(() => parts.forEach((part) => part(player)));
 }

@@ -9,11 +9,10 @@
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "engine/Assets.h"
-#include "engine/input/HitTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/templates/Templates.h"
 #include "platform/desktop/Desktop.h"
-#include "platform/net/HttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 #include "platform/net/SocketClient.h"
 #include "play/DeviceSeed.h"
 #include "screen/Sight.h"
@@ -31,6 +30,7 @@ constexpr uint64_t kRandomSeed = 1;
 constexpr double kStuckSeconds = 60;
 constexpr double kSignInSeconds = 20;
 constexpr double kRestSeconds = 0.25;
+constexpr double kIdleFrame = 0.1;
 constexpr double kLongestEntrance = 1.5;
 // Telling the sandbox the time costs more than a frame does, and its answers count in whole seconds.
 constexpr double kSandboxTick = 0.25;
@@ -57,6 +57,18 @@ std::unique_ptr<Platform> MakePlatform(Clock& clock, const Run& run) {
     return MakeDesktopPlatform(clock, settings, {.isIsolated = true});
 }
 
+CurlHttpClient& TakingTurns(Platform& platform) {
+    auto& http = dynamic_cast<CurlHttpClient&>(platform.http);
+    http.TakeTurns();
+    return http;
+}
+
+/// The header and the footer stay in reach above a scene's cover, but they do not make up for a scene that never shows.
+bool IsShutOut(const std::vector<Tappable>& tappables) {
+    const auto isOnBars = [](const Tappable& tappable) { return Sight::IsOnBars(*tappable.node); };
+    return !Sight::Blockers().empty() && std::ranges::all_of(tappables, isOnBars);
+}
+
 /// Panels and dialogs stay invisible until whoever made them says otherwise.
 void Reveal(const Node& root) {
     if (auto* panel = root.Get<PanelController>()) {
@@ -80,6 +92,7 @@ Client::Client(Run& run)
       clock(ClockAt(run.handover.seconds)),
       window(OpenWindow(run.options.size)),
       platform(MakePlatform(clock, run)),
+      http(TakingTurns(*platform)),
       application(*platform, *window, kRandomSeed) {
     Engine::Current().Resize(run.options.size, Rect{{}, run.options.size}.Inset(run.options.safeArea));
     Listen();
@@ -153,8 +166,8 @@ void Client::Quit() {
     CheckErrors();
 }
 
-void Client::Step() {
-    AdvanceClock(1.0 / Time::FrameCap());
+void Client::StepBy(double seconds) {
+    AdvanceClock(seconds);
     if (untoldSeconds >= kSandboxTick) SyncWithSandbox();
 
     const auto started = RealClock::now();
@@ -172,6 +185,10 @@ void Client::Step() {
 
 void Client::Wait(double seconds) {
     for (const double end = Now() + seconds; Now() < end;) Step();
+}
+
+void Client::Idle(double seconds) {
+    for (; seconds > 0; seconds -= kIdleFrame) StepBy(std::min(seconds, kIdleFrame));
 }
 
 void Client::Await(const std::function<Obstacle()>& obstacle, double seconds) {
@@ -203,8 +220,19 @@ void Client::AwaitRest() {
     }
 }
 
-void Client::AwaitFreedom() {
-    while (Sight::Blocker() && heldRequests.empty() && Tappables().empty()) Wait(kRestSeconds);
+std::vector<Tappable> Client::AwaitFreedom() {
+    // Longer than any time-out, and than it takes to be found stuck after one.
+    const double deadline = Now() + 4 * kStuckSeconds;
+    for (double pause = kIdleFrame; Now() < deadline; pause = std::min(2 * pause, 1.0)) {
+        const std::vector<Tappable> tappables = Tappables();
+        if (tappables.empty() ? !run.options.open.empty() : !IsShutOut(tappables)) return tappables;
+        Idle(pause);
+    }
+    throw Failure("stuck: there has been nothing to tap for {} seconds", 4 * kStuckSeconds);
+}
+
+void Client::SeeOutCover() {
+    while (heldRequests.empty() && IsShutOut(Tappables())) Idle(kRestSeconds);
 }
 
 void Client::Pause(double seconds) {
@@ -235,45 +263,48 @@ void Client::AdvanceSandbox(double seconds) {
 }
 
 void Client::AwaitNetwork() {
-    const auto started = RealClock::now();
-    const auto awaitIdle = [&] {
-        for (auto lastAsked = RealClock::now(); platform->IsBusy(heldRequests);) {
+    // Requests first, since a route may push socket events.
+    AwaitAnswers();
+    // As in the game, the request queue moves on between frames.
+    for (int queued = WebCom::instance->SyncRequestCount(); queued > 1 && !Engine::Current().IsPaused(); --queued) {
+        platform->Poll();
+        AwaitAnswers();
+    }
+    platform->sockets.Sync();
+    AwaitAnswers();
+}
+
+// One request at a time, so that neither the sandbox's order nor the frame of an answer depends on the machine's mood.
+void Client::AwaitAnswers() {
+    do {
+        const auto started = RealClock::now();
+        for (auto lastAsked = started; platform->IsBusy(heldRequests);) {
             platform->WaitForActivity(5ms);
             if (RealClock::now() - started > kLongestRealWait) throw Failure("the sandbox neither answers nor holds");
             if (RealClock::now() - lastAsked < 20ms) continue;
             AdvanceSandbox(0);
             lastAsked = RealClock::now();
         }
-    };
-    // Requests first, since a route may push socket events.
-    awaitIdle();
-    // As in the game, the request queue moves on between frames.
-    for (int queued = WebCom::instance->SyncRequestCount(); queued > 1 && !Engine::Current().IsPaused(); --queued) {
-        platform->Poll();
-        awaitIdle();
-    }
-    platform->sockets.Sync();
-    awaitIdle();
+    } while (http.StartNext());
 }
 
 void Client::CheckErrors() {
     if (errors.empty()) return;
-    const std::string reported = Join(std::exchange(errors, {}), "\n  ");
+    const std::vector<std::string> reported = std::exchange(errors, {});
     journal.Check();
-    if (!journal.HasSeenBadAnswer()) throw Failure("the game reported an error:\n  {}", reported);
+    if (!journal.HasSeenBadAnswer()) throw Failure("the game reported an error:\n  {}", Join(reported, "\n  "));
+    excusedErrors.insert(excusedErrors.end(), reported.begin(), reported.end());
 }
 
 void Client::CheckStuck() {
     if (Now() - lastStuckCheck < 1) return;
     lastStuckCheck = Now();
-    journal.Check();
     // An invisible cover traps the player as surely as a visible one.
-    const auto blockers = Sight::Below(Engine::Current().Canvas(),
-                                       [](const Node& node) { return node.blocking && node.IsActiveInTree(); });
-    if (blockers.empty() || !heldRequests.empty() || !Tappables().empty()) lastFreeTime = Now();
+    const std::vector<Node*> blockers = Sight::Blockers();
+    if (blockers.empty() || !heldRequests.empty() || !IsShutOut(Tappables())) lastFreeTime = Now();
     if (Now() - lastFreeTime < kStuckSeconds) return;
     lastFreeTime = Now();
-    throw Failure("stuck: {} has been up for {} seconds, with no request under way and nothing to tap",
+    throw Failure("stuck: {} has been up for {} seconds, with no request under way and nothing to answer",
                   blockers.back()->Path(), kStuckSeconds);
 }
 

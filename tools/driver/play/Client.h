@@ -8,10 +8,13 @@
 
 #include "app/Application.h"
 #include "base/Log.h"
+#include "engine/input/HitTest.h"
 #include "platform/ManualClock.h"
 #include "play/Journal.h"
 
 namespace velmora {
+
+class CurlHttpClient;
 
 /// The real client on simulated time, kept in step with its sandbox and watched for what fails any run.
 class Client {
@@ -31,15 +34,19 @@ public:
 
     void Send(const InputEvent& event) { application.Handle(event); }
     /// One frame, after which all that it asked of the sandbox has arrived or is being held.
-    void Step();
+    void Step() { StepBy(1.0 / Time::FrameCap()); }
     void Wait(double seconds);
+    /// The same in the long frames of a slow device, which are fewer.
+    void Idle(double seconds);
     /// Steps until there is no obstacle, and fails with the last one when time runs out.
     void Await(const std::function<Obstacle()>& obstacle, double seconds = kPatience);
     void AwaitScene(const std::string& name, double seconds = kPatience);
     /// Steps until nothing moves any more, or for as long as an entrance takes.
     void AwaitRest();
-    /// Sees out a cover that leaves nothing to tap, until it lifts or proves to be stuck.
-    void AwaitFreedom();
+    /// Idles until there is something to tap, other than the bars above a cover, and returns all that there is.
+    std::vector<Tappable> AwaitFreedom();
+    /// Waits until a cover lifts or proves to be stuck, unless it is waiting for a request that is being held.
+    void SeeOutCover();
     void Pause(double seconds);
 
     /// Brings the sandbox's clock up to date, and waits for whatever that or a control command has set off.
@@ -52,15 +59,19 @@ public:
     Journal journal;
     /// The addresses of the pictures that have failed in this scene.
     std::set<std::string> failedPictures;
+    /// What the game has reported since an answer was mangled.
+    std::vector<std::string> excusedErrors;
 
 private:
     void Listen();
     void StartWithoutSigningIn();
     void AwaitHome();
+    void StepBy(double seconds);
     void AdvanceClock(double seconds);
     /// Also learns which requests it holds.
     void AdvanceSandbox(double seconds);
     void AwaitNetwork();
+    void AwaitAnswers();
     void CheckErrors();
     void CheckStuck();
 
@@ -68,6 +79,7 @@ private:
     ManualClock clock;
     std::unique_ptr<Window> window;
     std::unique_ptr<Platform> platform;
+    CurlHttpClient& http;
     Application application;
 
     /// The simulated time that the sandbox has not been told of yet.

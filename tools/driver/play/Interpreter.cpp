@@ -7,9 +7,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/scroll/ScrollView.h"
+#include "monkey/Monkey.h"
 #include "platform/pictures/PictureCodec.h"
 #include "platform/stand_ins/StandIns.h"
-#include "play/Monkey.h"
 #include "screen/Blemishes.h"
 #include "screen/Sight.h"
 #include "script/Failure.h"
@@ -103,7 +103,7 @@ Outcome Interpreter::Execute(std::string_view place, std::string_view line) {
 
 bool Interpreter::Quit() {
     try {
-        if (outcome != Outcome::Restart) client.AwaitFreedom();
+        if (outcome != Outcome::Restart) client.SeeOutCover();
         client.Quit();
         return true;
     } catch (const std::exception& error) {
@@ -199,7 +199,7 @@ void Interpreter::RunMonkey(const Command& command) {
     const bool hasFaults = command.ArgumentCount() > 2;
     if (hasFaults && command.Word(2) != "faults") throw Failure("only \"faults\" may follow the seed");
     if (hasFaults) run.sandbox.Control("faults", {{"seed", seed}});
-    Monkey(client, hand, seed).Play(static_cast<int>(command.Number(0)));
+    Monkey(run, client, hand, seed).Play(static_cast<int>(command.Number(0)));
     if (!hasFaults) return;
     run.sandbox.Control("faults");
     client.failedPictures.clear();

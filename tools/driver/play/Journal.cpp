@@ -56,7 +56,9 @@ void Journal::Check() {
     for (const Json& entry : run.sandbox.Requests(run.handover.firstUnchecked)) {
         run.handover.firstUnchecked = entry["index"].AsInt() + 1;
         const std::string fault = entry["fault"].Text();
-        if (fault == "mangle" || fault == "garbage" || fault == "500") hasSeenBadAnswer = true;
+        // A broken picture excuses nothing.
+        const bool isRead = entry["kind"].Text() != "asset" || entry["route"].Text().ends_with(".json");
+        if (isRead && (fault == "mangle" || fault == "garbage" || fault == "500")) hasSeenBadAnswer = true;
         if (entry.Has("problem")) throw Failure("in the sandbox, {}", entry["problem"].Text());
     }
 }

@@ -8,6 +8,9 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Mask.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
+#include "shell/hud/HeaderBar.h"
 
 namespace velmora::Sight {
 namespace {
@@ -37,6 +40,12 @@ void Collect(const Node& root, const std::function<bool(const Node&)>& test, std
         if (test(*child)) found.push_back(child.get());
         Collect(*child, test, found);
     }
+}
+
+void CollectBlockers(Node& node, std::vector<Node*>& found) {
+    if (!node.IsActive()) return;
+    if (node.blocking) found.push_back(&node);
+    for (const auto& child : node.OwnedChildren()) CollectBlockers(*child, found);
 }
 
 std::string Quoted(const std::string& text) {
@@ -93,6 +102,11 @@ bool Scrolls(const Node& node) {
     return node.Parent() && node.Parent()->GetInParents<DragHandler>();
 }
 
+bool IsOnBars(const Node& node) {
+    const GUIManager* shell = GUIManager::instance;
+    return shell && (node.IsWithin(shell->Header->node) || node.IsWithin(shell->Footer->node->Find("bar")));
+}
+
 Rect UnmaskedBounds(const Node& node) {
     Rect bounds = node.CanvasBounds();
     for (const Node* above = node.Parent(); above; above = above->Parent()) {
@@ -119,10 +133,17 @@ std::vector<Node*> AllOnScreen() {
     return Below(Engine::Current().Canvas(), IsOnScreen);
 }
 
+std::vector<Node*> Blockers() {
+    std::vector<Node*> found;
+    CollectBlockers(Engine::Current().Canvas(), found);
+    return found;
+}
+
 Node* Blocker() {
-    const auto found =
-        Below(Engine::Current().Canvas(), [](const Node& node) { return node.blocking && IsOnScreen(node); });
-    return found.empty() ? nullptr : found.front();
+    for (Node* blocker : Blockers()) {
+        if (IsOnScreen(*blocker)) return blocker;
+    }
+    return nullptr;
 }
 
 std::string TextOf(const Node& node) {

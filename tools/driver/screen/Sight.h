@@ -15,6 +15,8 @@ bool IsShown(const Node& node);
 bool IsOnScreen(const Node& node);
 /// Whether a finger can move it, so that it may lie partly or wholly out of view.
 bool Scrolls(const Node& node);
+/// Whether it belongs to the header or the footer, which lie above every scene and its cover.
+bool IsOnBars(const Node& node);
 /// What the masks above it leave of it, in canvas units.
 Rect UnmaskedBounds(const Node& node);
 /// Why a node is not on screen, such as "Home/panel is inactive".
@@ -23,6 +25,8 @@ std::string WhyUnseen(const Node& node);
 /// The nodes below `root` that pass the test, active or not, in the tree's order.
 std::vector<Node*> Below(const Node& root, const std::function<bool(const Node&)>& test);
 std::vector<Node*> AllOnScreen();
+/// The covers and busy indicators that are up, visible or not.
+std::vector<Node*> Blockers();
 /// The first cover or busy indicator on screen, or null.
 Node* Blocker();
 

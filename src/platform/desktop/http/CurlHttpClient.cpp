@@ -32,12 +32,8 @@ HttpClient::RequestId CurlHttpClient::Send(HttpRequest request, Callback<HttpRes
     job->request.usesCache = job->request.usesCache && isCacheEnabled && !job->IsPost();
     job->sentAt = static_cast<int64_t>(clock.UnixTime());
 
-    Pending& added = pending[job->id] = {job, std::move(onDone), std::move(onProgress)};
-    if (IsPicture(*job)) {
-        StartQueued();
-    } else {
-        Start(added);
-    }
+    pending[job->id] = {job, std::move(onDone), std::move(onProgress)};
+    StartQueued();
     return job->id;
 }
 
@@ -91,12 +87,18 @@ void CurlHttpClient::OnArrived(const CurlThread::JobPtr& job) {
 }
 
 void CurlHttpClient::StartQueued() {
+    while (!takesTurns && StartNext()) continue;
+}
+
+bool CurlHttpClient::StartNext() {
     int pictureCount = 0;
     for (auto& [id, request] : pending) {
-        if (request.endedAs || !IsPicture(*request.job)) continue;
-        if (++pictureCount > kMaxParallelPictures) return;
-        if (request.phase == Phase::Queued) Start(request);
+        if (request.endedAs || (IsPicture(*request.job) && ++pictureCount > kMaxParallelPictures)) continue;
+        if (request.phase != Phase::Queued) continue;
+        Start(request);
+        return true;
     }
+    return false;
 }
 
 void CurlHttpClient::Start(Pending& request) {

@@ -27,6 +27,11 @@ public:
     void Poll() override;
     bool IsBusy(const std::set<RequestId>& held) const override;
 
+    /// From now on a request waits until `StartNext` lets it go, so that a run on a simulated clock repeats exactly.
+    void TakeTurns() { takesTurns = true; }
+    /// Starts the oldest request that is waiting and may go. Returns whether there was one.
+    bool StartNext();
+
 private:
     enum class Phase { Queued, Connecting, Connected };
 
@@ -56,6 +61,7 @@ private:
     std::shared_ptr<Wakeup> wakeup;
     std::map<RequestId, Pending> pending;
     RequestId lastId = 0;
+    bool takesTurns = false;
     std::atomic<uint64_t> arrivalCount = 0;
     CurlThread network;
 };

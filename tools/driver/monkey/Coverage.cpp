@@ -1,0 +1,36 @@
+#include "monkey/Coverage.h"
+
+#include <fstream>
+
+#include "base/Strings.h"
+#include "engine/Assets.h"
+
+namespace velmora {
+
+Coverage::Coverage() {
+    for (const std::filesystem::path file : Assets::List("Scenes", ".xml")) {
+        if (file.parent_path() == "Scenes") counts["scene"][file.stem()] = 0;
+    }
+}
+
+void Coverage::NoteStep() {
+    ++counts["scene"][Scenes::Current().ActiveName()];
+    auto& components = counts["component"];
+    for (const ComponentType* type : ComponentType::All()) {
+        components[std::string(type->Name())] += std::ranges::any_of(type->Instances(), &Component::IsLive);
+    }
+}
+
+void Coverage::Save(const Run& run, const Client& client) {
+    const Json calls = run.sandbox.Control("calls");
+    for (const auto& [route, count] : calls.Members()) counts["route"][route] = count.AsInt();
+    for (const std::string& error : client.excusedErrors) ++counts["excused"][Replace(error, "\n", " ")];
+
+    std::filesystem::create_directories(run.options.out);
+    std::ofstream file(run.options.out / "monkey.txt", std::ios::app);
+    for (const auto& [kind, names] : counts) {
+        for (const auto& [name, count] : names) file << fmt::format("{} {} {}\n", kind, count, name);
+    }
+}
+
+} // namespace velmora
