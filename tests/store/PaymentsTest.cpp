@@ -104,6 +104,16 @@ TEST_F(PaymentsTest, APaymentThatArrivesAfterTheLogoutWaitsForTheNextSignIn) {
     EXPECT_NO_THROW(http.Waiting(kRoute));
 }
 
+TEST_F(PaymentsTest, AnAttemptThatOrdersNothingLeavesTheEarlierRecord) {
+    Reinitialize();
+    Buy("deal1", "failed", "77");
+    for (const char* outcome : {"cancelled", "offline"}) {
+        Buy("deal1", outcome, "88");
+        const Json record = Json::Parse(platform.preferences.GetString(RecordKey("deal1")));
+        EXPECT_EQ(record.TryGetString("deal_id"), "77") << outcome;
+    }
+}
+
 TEST_F(PaymentsTest, OnlyCancellingForgetsTheRecord) {
     Reinitialize();
     Buy("pack1", "cancelled");

@@ -106,6 +106,8 @@ void SceneFlow::BeginChange(const std::string& scene, bool async) {
         Ports::tutorial->Destroy();
         session->EndLogin();
         noticeChain->Clear();
+        // However the login ended, the next one must ask the store for what is paid and not yet delivered.
+        Ports::payments->ResetPaymentsInitialization();
     } else if (StaticData.IapPurchaseStarted) {
         Ports::payments->ResetPaymentsInitialization();
         Ports::payments->Init();

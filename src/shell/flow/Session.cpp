@@ -7,7 +7,6 @@
 #include "core/ports/AdsPort.h"
 #include "core/ports/ChatPort.h"
 #include "core/ports/EventsPort.h"
-#include "core/ports/PaymentsPort.h"
 #include "core/ports/Signals.h"
 #include "core/state/DailyWheelData.h"
 #include "core/state/PlayerData.h"
@@ -71,7 +70,6 @@ void ForgetPlayer() {
     PlayerData.Clear();
     StaticData.Clear();
     DailyWheelData.Clear();
-    Ports::payments->ResetPaymentsInitialization();
 }
 
 } // namespace

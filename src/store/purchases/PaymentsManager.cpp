@@ -153,11 +153,11 @@ void PaymentsManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
                                    "PurchaseFailureReason: " + reasonName, "PurchaseFailureMessage: " + message);
 
     using enum PurchaseFailureReason;
+    // Where no order was made, what the store may still hand over is an earlier one, which may be for another deal.
     if (reason == UserCancelled) {
         TakeCallback(product);
-        pendingPurchases.Remove(product.storeId);
-    } else if (reason == ExistingPurchasePending || reason == DuplicateTransaction) {
-        // What the store will hand over is the earlier order of this product, which may be for another deal.
+        if (!pendingPurchases.RestoreEarlier(product.storeId)) pendingPurchases.Remove(product.storeId);
+    } else if (reason == ExistingPurchasePending || reason == DuplicateTransaction || reason == PurchasingUnavailable) {
         if (pendingPurchases.RestoreEarlier(product.storeId)) onPurchaseConfirmedCallback = {};
     }
     GUIManager::instance->HideLoadingPopup();
@@ -187,10 +187,11 @@ void PaymentsManager::ProcessPurchase(const StoreProduct& product) {
         Log::Error("Product: {}", product.storeId);
         AnalyticsManager::LogError("Missing Pending Purchase Data");
     }
+    // Even an empty answer offers "Reconnect", whose sign-in has the store hand the purchase over again.
     WebCom::instance->Request(this, "payments/android", DeliveryFields(product, record),
                               [this, product](const Json& answer) { OnPaymentsDone(answer, product); },
                               {.onEnd = {GUIManager::instance, &GUIManager::HideLoadingPopup},
-                               .onFail = {this, &PaymentsManager::OnDeliveryFailed}});
+                               .onFail = {WebCom::instance, &WebCom::RequestFailedGenericHandler}});
 }
 
 void PaymentsManager::OnPaymentsDone(const Json& answer, const StoreProduct& product) {
@@ -205,12 +206,6 @@ void PaymentsManager::OnPaymentsDone(const Json& answer, const StoreProduct& pro
     GUIManager::instance->UpdatePlayerResources();
     StaticData.IapPurchaseStarted = false;
     if (PlayerData.isGuest) GUIManager::instance->ShowPleaseCreateAccount();
-}
-
-// "Reconnect" signs in again, and that initialisation must ask the store for the purchase.
-void PaymentsManager::OnDeliveryFailed(const WebComError& error) {
-    ResetPaymentsInitialization();
-    WebCom::instance->RequestFailedGenericHandler(error);
 }
 
 void PaymentsManager::Settle(const StoreProduct& product) {

@@ -52,7 +52,6 @@ private:
 
     void ProcessPurchase(const StoreProduct& product);
     void OnPaymentsDone(const Json& answer, const StoreProduct& product);
-    void OnDeliveryFailed(const WebComError& error);
     void Settle(const StoreProduct& product);
     /// None when the caller waits for another product.
     Action TakeCallback(const StoreProduct& product);
