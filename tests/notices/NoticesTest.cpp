@@ -32,6 +32,11 @@ struct Notices : ShellTest {
     void Press(std::string_view button) { gui.goScreenSafeAreaContainer->Find(button)->Get<Button>()->onClick(); }
     int Shown() const { return gui.node->Find("noticeContainer")->ChildCount(); }
 
+    bool IsOnScreen(std::string_view text) const {
+        return std::ranges::any_of(gui.node->GetAllInChildren<Label>(),
+                                   [&](const Label* label) { return label->PlainText() == text; });
+    }
+
     /// Tells each request for a notice that there is none, and counts them.
     int TakeRequests() {
         int count = 0;
@@ -114,6 +119,25 @@ TEST_F(Notices, ALevelUpHoldsOnForAWhileAndClosesEvenWhenItIsMalformed) {
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(TakeRequests(), 1);
     EXPECT_EQ(ratingMoments, 1);
+}
+
+TEST_F(Notices, ATapDuringTheCelebrationSkipsItAndTheEnergyWarningFollowsTheNotice) {
+    Open(R"("type":1,"data":{"level":5,"dollars_won":1,"pageant_energy_won":0,"arena_energy_won":2,)"
+         R"("energy_warning_message":"Too much energy"})");
+    const Ref notice = gui.node->GetInChildren<LevelUpInformPopup>();
+    const Ref celebration = notice->node->Get<Animator>();
+    RunFor(2.6);
+    ASSERT_LT(celebration->NormalisedTime(), 1);
+    notice->OnPressCloseButton();
+    EXPECT_GE(celebration->NormalisedTime(), 1);
+    RunFor(1);
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(IsOnScreen("Too much energy"));
+
+    notice->OnPressCloseButton();
+    RunFor(1);
+    EXPECT_FALSE(notice);
+    EXPECT_TRUE(IsOnScreen("Too much energy"));
 }
 
 TEST_F(Notices, ATapOnABannerOpensItsStageAndTakesAllBannersAway) {

@@ -2,6 +2,7 @@
 #include "notices/opened_items/EventGiftOpenedItemsPopup.h"
 #include "notices/preview/EventReviewPopupController.h"
 #include "notices/preview/ItemsPreviewPopup.h"
+#include "notices/preview/SpecialRewardItem.h"
 #include "notices/rewards/Rewards.h"
 #include "shell/GUIManager.h"
 
@@ -38,6 +39,9 @@ class PreviewShowcase : public Component {
         });
         On("reviewHair", [this] { review->Show("appearance", samples["hair"]); });
         On("reviewPicture", [this] { review->Show("background", samples["background"]); });
+        const Json& furniture = samples["furniture"];
+        special->PopulateData({furniture.TryGetString("thumb"), "25", "furnitures", 3, furniture});
+        On("special", [this] { review->Show(*special); });
     }
 
     void WireRewards() {
@@ -61,6 +65,7 @@ class PreviewShowcase : public Component {
 
     PIECE(EventReviewPopupController, review);
     PIECE(EventGiftOpenedItemsPopup, openedItems);
+    PIECE(SpecialRewardItem, special);
     Json samples;
 };
 

@@ -1,7 +1,7 @@
 // Samples of every kind of reward, for the showcase of the previews. The game never asks for them.
 
 import { flatPath } from '#art/figures/index.js';
-import { FURNITURE, furniturePath } from '#art/furniture/index.js';
+import { FURNITURE, furniturePath, furnitureThumbPath } from '#art/furniture/index.js';
 import { clothesFor, describe, featuresFor } from '#features/avatar/catalogue.js';
 import { keyed, ok } from '#sandbox';
 
@@ -26,7 +26,7 @@ export default {
             suit: asReward(clothesFor('boy')[0], 'boyfriend_clothes'),
             hair: asReward(ofCategory(featuresFor('lady'), 'hair')[3], 'appearance'),
             petWear: { ...asReward(clothesFor('pet')[0], 'pet_clothes'), pet_id: String(pet.id) },
-            furniture: { image_path: furniturePath(furniture, furniture.colors[0]) },
+            furniture: { image_path: furniturePath(furniture, furniture.colors[0]), thumb: furnitureThumbPath(furniture) },
             background: { images_path: ['img/apartment/view/view-1-1.png'] },
             nothing: {},
             dresses: dresses.slice(0, 5).map((item) => describe(item)),

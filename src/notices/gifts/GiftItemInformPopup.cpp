@@ -4,6 +4,7 @@
 #include "core/ports/Signals.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
+#include "engine/text/RichText.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/RewardAnimations.h"
 
@@ -21,7 +22,7 @@ void GiftItemInformPopup::ShowNextGift() {
     currentGiftPopups.pop_front();
 
     txtDescription->SetActive(gift.Has("title"));
-    Translation::SetText(txtDescription, gift.TryGetString("title"));
+    Translation::SetText(txtDescription, EscapeMarkup(gift.TryGetString("title")));
     giftsParent->DestroyChildren();
     if (gift.Has("thumb")) AddThumb().PopulateBackground(WebCom::IMG_URL + gift["thumb"].Text());
     for (const Json& entry : gift["gift"].Items()) {

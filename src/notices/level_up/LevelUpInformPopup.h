@@ -23,6 +23,9 @@ public:
     void OnPressCloseButton();
     void Hide();
 
+    /// What the tutorial points at.
+    PIECE(Node, rectCloseButton);
+
 private:
     void OnCreate() override;
 

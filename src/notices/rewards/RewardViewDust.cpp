@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/state/PlayerData.h"
+#include "core/text/Utilities.h"
 #include "engine/time/Time.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/RewardAnimations.h"
@@ -33,7 +34,8 @@ Routine RewardViewDust::ShowProgress() {
     imgProgressCurrent->SetFillAmount(FillOf(current));
     if (shown < current) ShowCount(current);
     if (current >= target) {
-        RewardAnimations::Instance->IncreaseEmeraldsAnimation(node->WorldPosition(), current - previous);
+        RewardAnimations::Instance->IncreaseEmeraldsAnimation(node->WorldPosition(),
+                                                              Utilities::ClampToInt(int64_t{current} - previous));
     }
     UpdateResources();
 }

@@ -39,6 +39,8 @@ public:
     static inline Ref<Rewards> instance;
     Signal<> onHidden;
 
+    PIECE(Button, btnOk);
+
 private:
     void OnCreate() override;
 
@@ -57,7 +59,6 @@ private:
     PIECE(Label, txtInfo);
     /// The title, the subtitle and the button, which come in one after another.
     PIECES(Node, panelElement);
-    PIECE(Button, btnOk);
     PIECE(Node, trFlowLayoutContainer);
     PIECE(Node, rewardPlaceholderTemplate);
     PIECE(RewardViewPopularity, rewardPopularityTemplate);

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 
 namespace velmora {
 
@@ -19,7 +20,7 @@ std::string EventBossInformPopup::PlainText(std::string html) {
 
 void EventBossInformPopup::Fill(const Json& data) {
     ReadEvent(data);
-    const std::string name = data.At("event_name").Text();
+    const std::string name = EscapeMarkup(data.At("event_name").Text());
     const std::string message = PlainText(data.At("msg").Text());
     const bool isStart = data.At("state").Text() == "start";
     Translation::SetText(txtTitle, name);
