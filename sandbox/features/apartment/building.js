@@ -4,6 +4,8 @@
 import { drawLook, flatPath } from '#art/figures/index.js';
 import { DEFAULTS, findFurniture, furniturePath, furnitureThumbPath, roomSvg } from '#art/furniture/index.js';
 import { lookOfLady } from '#features/avatar/catalogue.js';
+import { carSvg } from '#features/cars/drawing.js';
+import { carPath, CARS, describeCar } from '#features/cars/garage.js';
 import { DIAMONDS, DOLLARS } from '#sandbox';
 import { HOST, SHOW_ROOMS } from './interiors.js';
 
@@ -31,9 +33,10 @@ export function pieceOf(player, id) {
 
 export const viewOf = (player, room) => pieceOf(player, room.view) ?? { id: DEFAULT_VIEW, ...DEFAULTS.view };
 
-/** The look of a placed lady, boyfriend or pet, unless she has parted with it since. */
-export const lookOf = (player, { kind, id }) =>
-    ({ lady: player.lady, boyfriend: player.boyfriend, pet: player.pets.find((pet) => pet.id === id) })[kind];
+/** The placed lady, boyfriend, pet or car, unless she has parted with it since. */
+export const companionOf = (player, { kind, id }) =>
+    ({ pet: player.pets, car: player.cars })[kind]?.find((each) => each.id === id) ??
+    { lady: player.lady, boyfriend: player.boyfriend }[kind];
 
 export const describePiece = ({ id, item, color }) => ({
     id: String(id),
@@ -46,18 +49,22 @@ export const describePiece = ({ id, item, color }) => ({
     images: [furniturePath(item, color)],
 });
 
-function describeCompanion({ kind, id }, look) {
-    const thumb = flatPath(look, 'head');
-    return { id: String(id), item_id: String(id), type: kind, thumb, images: [flatPath(look)] };
-}
+export const describeCompanion = ({ kind, id }, companion) => ({
+    id: String(id),
+    item_id: String(id),
+    type: kind,
+    name: companion.name,
+    thumb: kind === 'car' ? describeCar(companion).thumb : flatPath(companion, kind === 'pet' ? 'full' : 'head'),
+    images: [kind === 'car' ? carPath(companion) : flatPath(companion)],
+});
 
-const present = (player, room) => room.placed.filter((each) => each.kind === 'item' || lookOf(player, each));
+const present = (player, room) => room.placed.filter((each) => each.kind === 'item' || companionOf(player, each));
 
 export const describeFurniture = (player, room) =>
     present(player, room).map((placed) => ({
         ...(placed.kind === 'item'
             ? describePiece(pieceOf(player, placed.id))
-            : describeCompanion(placed, lookOf(player, placed))),
+            : describeCompanion(placed, companionOf(player, placed))),
         x_pos: String(placed.x),
         y_pos: String(placed.y),
         scale: String(placed.scale),
@@ -66,11 +73,12 @@ export const describeFurniture = (player, room) =>
         'z-index': String(placed.z),
     }));
 
-/** A figure at the size of its flat picture. */
-const pictureOf = (look) =>
-    look.figure === 'pet'
-        ? { size: [512, 512], markup: drawLook(look) }
-        : { size: [640, 1280], markup: `<g transform="scale(1.25)">${drawLook(look)}</g>` };
+/** A companion at the size of its own picture. */
+function pictureOf(companion) {
+    if (!companion.figure) return { size: [1200, 540], markup: carSvg(CARS[companion.id].model, companion.color, 1.5) };
+    if (companion.figure === 'pet') return { size: [512, 512], markup: drawLook(companion) };
+    return { size: [640, 1280], markup: `<g transform="scale(1.25)">${drawLook(companion)}</g>` };
+}
 
 /** One of the player's rooms as it was last saved. */
 export function ownRoomSvg(player, floor, number) {
@@ -79,7 +87,7 @@ export function ownRoomSvg(player, floor, number) {
         .sort((a, b) => a.z - b.z)
         .map((placed) => ({
             ...placed,
-            ...(placed.kind === 'item' ? pieceOf(player, placed.id) : { picture: pictureOf(lookOf(player, placed)) }),
+            ...(placed.kind === 'item' ? pieceOf(player, placed.id) : { picture: pictureOf(companionOf(player, placed)) }),
         }));
     return roomSvg({ placements, view: viewOf(player, room), outdoors: number === GARDEN });
 }

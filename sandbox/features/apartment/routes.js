@@ -1,5 +1,5 @@
 import { charge, DIAMONDS, found, ok, PictureAnswer, refuse } from '#sandbox';
-import { describeFurniture, describePiece, emptyRoom, FLOORS, GARDEN, keyOf, levelOf, lookOf } from './building.js';
+import { describeFurniture, describePiece, emptyRoom, FLOORS, GARDEN, keyOf, levelOf, companionOf } from './building.js';
 import { DEFAULT_VIEW, ownRoomSvg, pieceOf, roomPrice, ROOMS, viewOf, visitedRoomSvg } from './building.js';
 import { SHOW_ROOMS } from './interiors.js';
 import { collectRent, describeRent } from './rent.js';
@@ -29,7 +29,7 @@ function takeOut(room, entry) {
 
 function place(player, room, entry) {
     const object = { kind: entry.text('type'), id: entry.number('id') };
-    found(object.kind === 'item' ? pieceOf(player, object.id) : lookOf(player, object), 'piece');
+    found(object.kind === 'item' ? pieceOf(player, object.id) : companionOf(player, object), 'piece');
     takeOut(room, entry);
     room.placed.push({
         ...object,

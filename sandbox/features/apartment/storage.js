@@ -1,6 +1,5 @@
-import { flatPath } from '#art/figures/index.js';
 import { DEFAULTS, furniturePath, TYPE } from '#art/furniture/index.js';
-import { DEFAULT_VIEW, describePiece, pieceOf } from './building.js';
+import { DEFAULT_VIEW, describeCompanion, describePiece, pieceOf } from './building.js';
 
 const FIRST = [TYPE.sofas, TYPE.chairs, TYPE.wallpapers, TYPE.floors, TYPE.views, TYPE.tables, TYPE.lamps];
 const TYPES = [...new Set([...FIRST, ...Object.values(TYPE)])];
@@ -20,9 +19,20 @@ function piecesFor(player, room, type) {
     return [common, ...free.map(({ id }) => pieceOf(player, id))].filter(({ item }) => item.type === type);
 }
 
+/** The two categories that hold companions instead of furniture. */
+const companionsIn = (player, type) =>
+    ({
+        [TYPE.pets]: { kind: 'pet', pieces: player.pets, scale: '0.28' },
+        [TYPE.cars]: { kind: 'car', pieces: player.cars, scale: '0.45' },
+    })[type];
+
+function describeCompanions({ kind, pieces, scale }) {
+    return pieces.map((each) => ({ ...describeCompanion({ kind, id: each.id }, each), misc_type: kind, scale }));
+}
+
 export function storedCategories(player, room) {
     const describe = (type) => {
-        const [kind, pieces] = type === TYPE.pets ? ['pet', player.pets] : ['item', piecesFor(player, room, type)];
+        const { kind, pieces } = companionsIn(player, type) ?? { kind: 'item', pieces: piecesFor(player, room, type) };
         return {
             type: String(type),
             label: labelOf(type),
@@ -34,20 +44,10 @@ export function storedCategories(player, room) {
     return TYPES.map(describe).filter(({ count }) => count !== '0');
 }
 
-const describePet = (pet) => ({
-    id: String(pet.id),
-    item_id: String(pet.id),
-    type: 'pet',
-    misc_type: 'pet',
-    name: pet.name,
-    scale: '0.28',
-    thumb: flatPath(pet),
-    images: [flatPath(pet)],
-});
-
 /** Listing pieces marks them as seen. */
 export function storedItems(player, room, type) {
-    if (type === TYPE.pets) return player.pets.map(describePet);
+    const companions = companionsIn(player, type);
+    if (companions) return describeCompanions(companions);
     const pieces = piecesFor(player, room, type);
     for (const piece of player.furniture) piece.seen ||= pieces.some(({ id }) => id === piece.id);
     return [...new Set(pieces.map(({ item }) => item))].map((item) => {

@@ -15,6 +15,9 @@ export const CARS = {
 /** An entry of `player.cars`. */
 export const newCar = (id) => ({ id, name: CARS[id].name, color: CARS[id].colors[0], readyAt: 0 });
 
+/** The picture of a car in its present colour. */
+export const carPath = ({ id, color }) => `img/cars/${CARS[id].model}-c${color}.png`;
+
 /** "time_left" counts to `endsAt`: the end of the car's cool-down, unless another moment is given. */
 export function describeCar({ id, name, color, readyAt }, endsAt = readyAt) {
     const { model, colors, boosts } = CARS[id];

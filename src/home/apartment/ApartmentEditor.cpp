@@ -16,6 +16,13 @@ PostFields Identity(int id, const std::string& misc_type) {
     return {{"id", id}, {"type", misc_type}, {"misc_type", misc_type}};
 }
 
+/// The lady stands in her room as she looks now.
+std::optional<FurnitureData> ReadPlacement(const Json& entry) {
+    std::optional<FurnitureData> data = FurnitureData::Parse(entry);
+    if (data && data->item_type == FurnitureType::Lady) data->img_url = {PlayerData.lady_image_url};
+    return data;
+}
+
 } // namespace
 
 REGISTER_COMPONENT(ApartmentEditor);
@@ -35,16 +42,12 @@ void ApartmentEditor::SelectRoom(const RoomAddress& address) {
 }
 
 void ApartmentEditor::OnRoomDone(const RoomAddress& address, const Json& answer) {
-    std::optional<RoomContents> contents = RoomContents::Parse(answer);
+    std::optional<RoomContents> contents = RoomContents::Parse(answer, ReadPlacement);
     if (!contents) {
         ShowMessage(answer);
         // The storage has been asked about the room that did not come.
         apartmentStorage->GetFurnitureCategoriesRequest(CurrentRoom(), {.holding = areCategoriesAwaited});
         return onRoomFailed();
-    }
-    for (FurnitureData& data : contents->furniture) {
-        // She stands there as she looks now.
-        if (data.item_type == FurnitureType::Lady) data.img_url = {PlayerData.lady_image_url};
     }
     if (!contents->requiredWallpaper) contents->furniture.push_back(contents->view.AsBackground());
     apartmentStorage->currentRoom = address;
@@ -81,9 +84,9 @@ void ApartmentEditor::DiscardViewChange() {
     SetViewScope(false);
 }
 
-void ApartmentEditor::Revert() {
+void ApartmentEditor::OnRevertConfirmed() {
     if (!IsLocked()) setViewToAllRooms = false;
-    RoomEditor::Revert();
+    RoomEditor::OnRevertConfirmed();
 }
 
 void ApartmentEditor::Save(RequestSettings settings) {

@@ -22,7 +22,7 @@ private:
     void Save(RequestSettings settings) override;
     size_t BareCount() const override;
     void AddFurniture(FurnitureData data) override;
-    void Revert() override;
+    void OnRevertConfirmed() override;
 
     void OnRoomDone(const RoomAddress& address, const Json& answer);
     PostFields ChangesToSave() const;

@@ -16,9 +16,13 @@ void RoomViewer::GetApartmentImage(const RoomAddress& address, const std::string
                                         EscapeForUrl(address.room), EscapeForUrl(lady_id));
     download.Renew();
     goRoomViewLoading->SetActive(true);
+    const auto show = [this, address](const FrameList& frames) {
+        roomViewImgHandler->PopulateSprites(frames);
+        roof->SetActive(!address.IsGarden());
+    };
     // The address holds the token, so it must not become a key of the cache.
     WebCom::instance->TextureRequest(
-        download, url, [this](const FrameList& frames) { roomViewImgHandler->PopulateSprites(frames); },
+        download, url, show,
         {.onEnd = {download, [this] { goRoomViewLoading->SetActive(false); }}, .options = RequestOptions::NoCache});
 }
 

@@ -15,6 +15,7 @@ public:
 private:
     PIECE(DownloadedImageHandler, roomViewImgHandler);
     PIECE(Node, goRoomViewLoading);
+    PIECE(Node, roof);
     Lifetime download;
 };
 

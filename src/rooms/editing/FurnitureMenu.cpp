@@ -24,7 +24,7 @@ void FurnitureMenu::Select(FurnitureItem* item) {
 }
 
 // The frame lies over all the furniture and is never scaled, so that it always shows and its line keeps its width.
-void FurnitureMenu::OnLateFrame() {
+void FurnitureMenu::PositionSelectedImageFrame() {
     if (!selectedFurnitureItem) return;
     const Node* target = selectedFurnitureItem->node;
     const Rect visible = selectedFurnitureItem->VisibleRect();

@@ -27,7 +27,8 @@ private:
     enum class SliderType { Depth, Rotation, Scale, None };
 
     void OnCreate() override;
-    void OnLateFrame() override;
+    void OnLateFrame() override { PositionSelectedImageFrame(); }
+    void PositionSelectedImageFrame();
 
     void ToggleSlider(SliderType type);
     void ShowSlider(SliderType type);

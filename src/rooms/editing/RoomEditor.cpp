@@ -15,12 +15,8 @@ constexpr float kCompanionRise = 300;
 } // namespace
 
 void RoomEditor::OnCreate() {
-    const auto confirmed = [this](Button* button, const std::string& question, void (RoomEditor::*action)()) {
-        button->onClick.Connect(
-            this, [=, this] { Ports::shell->OpenConfirmationPopup(Translate(question), {this, action}); });
-    };
-    confirmed(btnRevert, revertQuestion, &RoomEditor::Revert);
-    confirmed(btnCleanUp, cleanUpQuestion, &RoomEditor::OnCleanUpConfirm);
+    btnRevert->onClick.Connect(this, &RoomEditor::OnRevertClick);
+    btnCleanUp->onClick.Connect(this, &RoomEditor::OnCleanUpClick);
     btnSave->onClick.Connect(this, &RoomEditor::OnSaveClick);
     btnInventory->onClick.Connect(this, &RoomEditor::OnInventoryClick);
     btnFooterUsedItems->onClick.Connect(this, &RoomEditor::OnUsedItemsClick);
@@ -46,6 +42,7 @@ void RoomEditor::Load(const RoomContents& contents) {
     DeselectFurnitureItem();
     storageController->OnBackToSceneClicked();
     room->Load(contents);
+    roomZoom->roof->SetActive(contents.requiredWallpaper);
     OnContentsChanged();
 }
 
@@ -99,7 +96,11 @@ void RoomEditor::DeleteFurnitureItem(FurnitureItem* item) {
     OnContentsChanged();
 }
 
-void RoomEditor::Revert() {
+void RoomEditor::OnRevertClick() {
+    Ports::shell->OpenConfirmationPopup(Translate(revertQuestion), {this, &RoomEditor::OnRevertConfirmed});
+}
+
+void RoomEditor::OnRevertConfirmed() {
     if (IsLocked()) return;
     DeselectFurnitureItem();
     storageController->OnBackToSceneClicked();
@@ -107,9 +108,13 @@ void RoomEditor::Revert() {
     OnContentsChanged();
 }
 
+void RoomEditor::OnCleanUpClick() {
+    Ports::shell->OpenConfirmationPopup(Translate(cleanUpQuestion), {this, &RoomEditor::OnCleanUpConfirm});
+}
+
 void RoomEditor::OnCleanUpConfirm() {
     if (IsLocked()) return;
-    Revert();
+    OnRevertConfirmed();
     room->CleanUp();
     OnContentsChanged();
 }

@@ -13,6 +13,7 @@ public:
     void Load(const RoomContents& contents);
     void SelectFurnitureItem(FurnitureItem* item);
     void DeselectFurnitureItem();
+    void DeleteFurnitureItem(FurnitureItem* item);
     void OnInventoryClick();
     void OnUsedItemsClick();
 
@@ -27,6 +28,8 @@ public:
     PIECE(StorageController, storageController);
     PIECE(Button, btnInventory);
     PIECE(Button, btnFooterUsedItems);
+    PIECE(Button, btnCleanUp);
+    PIECE(Button, btnRevert);
     PIECE(Button, btnSave);
 
 protected:
@@ -36,24 +39,23 @@ protected:
     virtual size_t BareCount() const = 0;
     /// Puts a piece from the storage in the room.
     virtual void AddFurniture(FurnitureData data);
-    virtual void Revert();
+    virtual void OnRevertConfirmed();
 
     void OnCreate() override;
     void OnSaved();
     /// Brings the storage and the side buttons up to date after objects came or went.
-    void OnContentsChanged();
+    virtual void OnContentsChanged();
+    virtual void PopulateSideButtons();
 
 private:
-    void DeleteFurnitureItem(FurnitureItem* item);
     void OnBackToItemsClicked();
     void OnSaveClick();
+    void OnRevertClick();
+    void OnCleanUpClick();
     void OnCleanUpConfirm();
     void Unlock();
-    void PopulateSideButtons();
 
     PIECE(FurnitureMenu, furnitureMenu);
-    PIECE(Button, btnRevert);
-    PIECE(Button, btnCleanUp);
     PIECE(Node, saveLoadingAnimation);
     /// Takes all taps while the room is locked.
     PIECE(Node, goLocked);

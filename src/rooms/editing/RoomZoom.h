@@ -16,6 +16,8 @@ public:
     Callback<float> onPinch;
 
     PIECE(ScrollView, roomScroller);
+    /// Over the room, unless that lies in the open air.
+    PIECE(Node, roof);
 
 private:
     void OnCreate() override;

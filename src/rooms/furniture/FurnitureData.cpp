@@ -27,7 +27,7 @@ std::optional<FurnitureData> FurnitureData::Parse(const Json& entry) {
                                 .rotation = 360 - entry.TryGetFloat("rotation"),
                                 .scale = entry.TryGetFloat("scale", 1),
                                 .flipped = entry.TryGetInt("flipped") == 1},
-                       .depth = entry.TryGetInt("z-index")};
+                       .current_depth = entry.TryGetInt("z-index")};
     if (data.item_type == FurnitureType::None || data.img_url.empty()) return {};
     if (IsCompanion(data.item_type)) data.misc_type = entry.TryGetString("type");
     if (IsBackground(data.item_type)) data.SetBackground();

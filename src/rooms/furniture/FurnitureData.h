@@ -52,7 +52,8 @@ struct FurnitureData {
     /// The main picture, then the layers that lie on it.
     std::vector<std::string> img_url;
     FurniturePose pose;
-    int depth = 0;
+    /// The "z-index" that it was loaded with.
+    int current_depth = 0;
 };
 
 /// The texts of a record's "images".

@@ -5,7 +5,8 @@
 namespace velmora {
 
 void StorageUsedItems::AddFurnitureToUsedItems(const FurnitureData& placed, bool isNew) {
-    if (placed.IsDefault()) return;
+    // Guests come and go by a list of their own.
+    if (placed.IsDefault() || placed.item_type == FurnitureType::Guest) return;
     usedItems.push_back(std::make_shared<StorageItemData>(StorageItemData::Of(placed)));
     // One view serves any number of rooms.
     if (isNew && placed.item_type != FurnitureType::Views) ++unsavedCounts[CategoryOf(placed.item_type)];

@@ -9,6 +9,7 @@
 #include "core/state/ServerTime.h"
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
+#include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "store/talents/TalentViewController.h"
@@ -66,7 +67,7 @@ void ApartmentIncome::OnIncomeInfoDone(const Json& answer) {
 void ApartmentIncome::ShowButtons(bool canCollect) {
     btnCollectIncome->SetActive(canCollect);
     btnOpenIncomePopup->SetActive(!canCollect);
-    txtApartmentIncomeAmount->SetText(std::to_string(income.CurrentIncome));
+    txtApartmentIncomeAmount->SetText(Utilities::FormatNumbers(income.CurrentIncome));
     goCollectApartmentIncomeButtonNotification->SetActive(income.IsAtMaximum());
     pulseCollectApartmentIncomeButtonEffect->SetPulsing(canCollect);
 }
@@ -103,7 +104,7 @@ void ApartmentIncome::OnClickCloseIncomePopup() {
 }
 
 void ApartmentIncome::UpdateIncomePopup() {
-    const std::string hourly = std::to_string(income.CurrentHourlyIncome);
+    const std::string hourly = Utilities::FormatNumbers(income.CurrentHourlyIncome);
     Translation::SetText(txtCurrentIncomePerHour, PerHour(hourly));
     txtGetIncome->SetText(hourly);
     incomeBar->SetValue(income.Progress());
@@ -124,7 +125,7 @@ void ApartmentIncome::CountDown(Timer& timer, Node& row, int seconds) {
 void ApartmentIncome::OpenNextLevelTooltip() {
     tooltipIncomePopup->Show(rectNextLevelInfo->node,
                              {.heading = Translate("apartment_next_level_income"),
-                              .description = PerHour(fmt::format("+ ${}", income.NextIncome))});
+                              .description = PerHour("+ $" + Utilities::FormatNumbers(income.NextIncome))});
 }
 
 void ApartmentIncome::OpenGenerateTooltip() {
