@@ -18,7 +18,7 @@ void RoomViewer::GetApartmentImage(const RoomAddress& address, const std::string
     goRoomViewLoading->SetActive(true);
     const auto show = [this, address](const FrameList& frames) {
         roomViewImgHandler->PopulateSprites(frames);
-        roof->SetActive(!address.IsGarden());
+        roomZoom->SetIndoors(!address.IsGarden());
     };
     // The address holds the token, so it must not become a key of the cache.
     WebCom::instance->TextureRequest(

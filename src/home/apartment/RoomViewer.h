@@ -2,6 +2,7 @@
 
 #include "core/views/DownloadedImageHandler.h"
 #include "home/apartment/ApartmentInfo.h"
+#include "rooms/editing/RoomZoom.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ public:
 private:
     PIECE(DownloadedImageHandler, roomViewImgHandler);
     PIECE(Node, goRoomViewLoading);
-    PIECE(Node, roof);
+    PIECE(RoomZoom, roomZoom);
     Lifetime download;
 };
 

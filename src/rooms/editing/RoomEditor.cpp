@@ -42,7 +42,7 @@ void RoomEditor::Load(const RoomContents& contents) {
     DeselectFurnitureItem();
     storageController->OnBackToSceneClicked();
     room->Load(contents);
-    roomZoom->roof->SetActive(contents.requiredWallpaper);
+    roomZoom->SetIndoors(contents.requiredWallpaper);
     OnContentsChanged();
 }
 

@@ -35,6 +35,11 @@ void RoomZoom::OnZoomClick() {
     SetZoom(zoomsIn ? MaxZoom() : MinZoom());
 }
 
+void RoomZoom::SetIndoors(bool isIndoors) {
+    roof->SetActive(isIndoors);
+    pergola->SetActive(!isIndoors);
+}
+
 void RoomZoom::OnFrame() {
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.empty()) roomScroller->SetEnabled(true);

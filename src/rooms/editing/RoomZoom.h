@@ -11,13 +11,13 @@ namespace velmora {
 class RoomZoom : public Component {
 public:
     void OnZoomClick();
+    /// Chooses what shows above the room.
+    void SetIndoors(bool isIndoors);
 
     /// While it is set, a pinch goes here instead of zooming, with the amount to add to a scale.
     Callback<float> onPinch;
 
     PIECE(ScrollView, roomScroller);
-    /// Over the room, unless that lies in the open air.
-    PIECE(Node, roof);
 
 private:
     void OnCreate() override;
@@ -31,6 +31,8 @@ private:
     void ScaleObjects(float value);
 
     PIECE(Node, roomContainer);
+    PIECE(Node, roof);
+    PIECE(Node, pergola);
     PIECE(Button, btnZoomIn);
     PIECE(Button, btnZoomOut);
     /// In world units, while two fingers are down.
