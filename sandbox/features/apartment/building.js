@@ -4,7 +4,7 @@
 import { drawLook, flatPath } from '#art/figures/index.js';
 import { DEFAULTS, findFurniture, furniturePath, furnitureThumbPath, roomSvg } from '#art/furniture/index.js';
 import { lookOfLady } from '#features/avatar/catalogue.js';
-import { carSvg } from '#features/cars/drawing.js';
+import { CAR_SIZE, drawCar } from '#features/cars/drawing.js';
 import { carPath, CARS, describeCar } from '#features/cars/garage.js';
 import { DIAMONDS, DOLLARS } from '#sandbox';
 import { HOST, SHOW_ROOMS } from './interiors.js';
@@ -75,7 +75,10 @@ export const describeFurniture = (player, room) =>
 
 /** A companion at the size of its own picture. */
 function pictureOf(companion) {
-    if (!companion.figure) return { size: [1200, 540], markup: carSvg(CARS[companion.id].model, companion.color, 1.5) };
+    if (!companion.figure) {
+        const markup = `<g transform="scale(1.5)">${drawCar(CARS[companion.id].model, companion.color)}</g>`;
+        return { size: CAR_SIZE.map((side) => side * 1.5), markup };
+    }
     if (companion.figure === 'pet') return { size: [512, 512], markup: drawLook(companion) };
     return { size: [640, 1280], markup: `<g transform="scale(1.25)">${drawLook(companion)}</g>` };
 }

@@ -13,7 +13,7 @@ import {
     placed,
     radial,
     stroke,
-    svgDocument,
+    join, svgDocument,
     transformed,
 } from '#art/figures/drawing/svg.js';
 
@@ -187,20 +187,23 @@ function paintwork({ body, horizon, highlights, wheels, radius }, color) {
     ];
 }
 
-/** A model in a colour of the clothes' palette; nothing for a model that does not exist. */
-export function carSvg(name, colorNumber, scale) {
+export const CAR_SIZE = [800, 360];
+
+/** The markup of a model in a colour of the clothes' palette. */
+export function drawCar(name, colorNumber) {
     const model = MODELS[name];
-    if (!model) return undefined;
     const color = mix(paletteColor('clothes', colorNumber), '#8a7a98', 0.1);
     const [rear, front] = model.wheels;
-    return svgDocument(
-        [0, 0, 800, 360],
-        scale,
+    return join([
         glow([400, GROUND], (front - rear) / 2 + 176, 30, '#230023', 0.8),
         fill(`M${rear},270H${front}v32H${rear}Z`, '#0e0912'),
         model.cabin?.(),
         paintwork(model, color),
         model.fittings(color),
         model.wheels.map((x) => [glow([x, GROUND], 70, 9, '#0e0912', 1), wheel(x, model.radius, model.rim(color))]),
-    );
+    ]);
 }
+
+/** Nothing for a model that does not exist. */
+export const carSvg = (name, colorNumber, scale) =>
+    MODELS[name] && svgDocument([0, 0, ...CAR_SIZE], scale, drawCar(name, colorNumber));
