@@ -9,11 +9,12 @@ import {
     ellipse,
     fill,
     glow,
+    join,
     linear,
     placed,
     radial,
     stroke,
-    join, svgDocument,
+    svgDocument,
     transformed,
 } from '#art/figures/drawing/svg.js';
 
