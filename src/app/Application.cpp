@@ -78,7 +78,10 @@ void Application::Quit() {
 void Application::Handle(WindowEvent::Kind kind) {
     using enum WindowEvent::Kind;
     switch (kind) {
-        case Resized: return engine.Resize(window.PixelSize(), window.SafeArea());
+        case Resized:
+            engine.Resize(window.PixelSize(), window.SafeArea());
+            // The game's share of the window may be the same as before, and only lie elsewhere.
+            [[fallthrough]];
         case Exposed: return engine.GetRenderer().Invalidate();
         case Paused: return engine.Pause();
         case Resumed: return engine.Resume();

@@ -14,6 +14,8 @@ using Phase = PointerEvent::Phase;
 
 /// Leaves room for the title bar.
 constexpr float kLargestShareOfDesktop = 0.92f;
+/// Width over height: a tablet's.
+constexpr float kWidestShape = 0.75f;
 constexpr int kSmallestWidth = 240;
 constexpr int kSmallestHeight = 400;
 
@@ -111,18 +113,33 @@ SdlWindow::SdlWindow(const WindowOptions& options) : video(options.isOffscreen) 
     context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("Cannot start OpenGL ES 3");
 
-    if (!options.isOffscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+    if (!options.isOffscreen) {
+        SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+        pillarbox.emplace();
+    }
     SDL_GL_SetSwapInterval(options.isOffscreen ? 0 : 1);
     SDL_StopTextInput();
 }
 
 Vec2 SdlWindow::PixelSize() const {
+    const Vec2 size = DrawableSize();
+    return pillarbox ? Vec2{std::min(size.x, std::floor(size.y * kWidestShape)), size.y} : size;
+}
+
+float SdlWindow::Margin() const {
+    return std::floor((DrawableSize().x - PixelSize().x) / 2);
+}
+
+Vec2 SdlWindow::DrawableSize() const {
     SDL_Point size{};
     SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
     return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
 void SdlWindow::Present() {
+    if (const Vec2 size = PixelSize(); size.x < DrawableSize().x) {
+        pillarbox->Centre(static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(Margin()));
+    }
     SDL_GL_SwapWindow(window.get());
 }
 
@@ -140,7 +157,7 @@ void SdlWindow::WaitForEvents(double seconds) {
 
 void SdlWindow::StartTextInput(const Rect& field) {
     const auto points = [&](float pixels) { return static_cast<int>(pixels / PixelsPerPoint()); };
-    const SDL_Rect area{points(field.min.x), points(PixelSize().y - field.max.y), points(field.Width()),
+    const SDL_Rect area{points(Margin() + field.min.x), points(PixelSize().y - field.max.y), points(field.Width()),
                         points(field.Height())};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
@@ -204,7 +221,8 @@ std::optional<InputEvent> SdlWindow::TranslateTouch(const SDL_TouchFingerEvent& 
     *slot = touch.type == SDL_FINGERUP ? std::nullopt : std::optional(touch.fingerId);
 
     const Phase phase = touch.type == SDL_FINGERDOWN ? Phase::Down : *slot ? Phase::Move : Phase::Up;
-    return PointerEvent{phase, static_cast<int>(slot - fingers.begin()), Vec2{touch.x, 1 - touch.y} * PixelSize()};
+    const Vec2 position = Vec2{touch.x, 1 - touch.y} * DrawableSize() - Vec2{Margin(), 0};
+    return PointerEvent{phase, static_cast<int>(slot - fingers.begin()), position};
 }
 
 std::optional<InputEvent> SdlWindow::TranslateWindow(const SDL_WindowEvent& event) {
@@ -231,12 +249,12 @@ std::optional<InputEvent> SdlWindow::TranslateWindow(const SDL_WindowEvent& even
 float SdlWindow::PixelsPerPoint() const {
     int width = 0;
     SDL_GetWindowSize(window.get(), &width, nullptr);
-    return width > 0 ? PixelSize().x / width : 1;
+    return width > 0 ? DrawableSize().x / width : 1;
 }
 
 Vec2 SdlWindow::ToPixels(int x, int y) const {
     const float scale = PixelsPerPoint();
-    return {x * scale, PixelSize().y - y * scale};
+    return {x * scale - Margin(), PixelSize().y - y * scale};
 }
 
 } // namespace velmora

@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "platform/Window.h"
+#include "platform/desktop/Pillarbox.h"
 
 namespace velmora {
 
-/// A window of SDL's, whose events it turns into the game's.
+/// A window of SDL's, whose events it turns into the game's. The game is upright, so of a wide window it gets the
+/// middle.
 class SdlWindow : public Window {
 public:
     explicit SdlWindow(const WindowOptions& options);
@@ -33,12 +35,16 @@ private:
     std::optional<InputEvent> TranslateMouse(const SDL_Event& event);
     std::optional<InputEvent> TranslateTouch(const SDL_TouchFingerEvent& touch);
     std::optional<InputEvent> TranslateWindow(const SDL_WindowEvent& event);
+    Vec2 DrawableSize() const;
+    /// The pixels to the left of the game.
+    float Margin() const;
     float PixelsPerPoint() const;
     Vec2 ToPixels(int x, int y) const;
 
     VideoSystem video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    std::optional<Pillarbox> pillarbox;
     /// The system's id of each finger that is down, at the game's number for it.
     std::vector<std::optional<SDL_FingerID>> fingers;
     Vec2 mousePosition;
