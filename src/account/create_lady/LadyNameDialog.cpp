@@ -30,6 +30,7 @@ void LadyNameDialog::OnCreate() {
 void LadyNameDialog::Show(const AppearanceMap& chosenLook) {
     look = chosenLook;
     popupController->Show();
+    nameInput->Focus();
 }
 
 void LadyNameDialog::Dismiss() {
@@ -41,6 +42,7 @@ void LadyNameDialog::SetLoading(bool isLoading) {
     goNamePopupMainLoadingCircle->SetActive(isLoading);
     form->SetActive(!isLoading);
     btnClose->SetActive(!isLoading);
+    if (!isLoading) nameInput->Focus();
 }
 
 void LadyNameDialog::OnLadyNameChanged(const std::string& name) {

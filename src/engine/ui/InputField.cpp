@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "base/Unicode.h"
+#include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
 #include "engine/input/TextEntry.h"
 
@@ -22,6 +23,20 @@ std::string Dotted(std::string_view secret) {
 
 TextAlign AlignedTop(TextAlign align) {
     return static_cast<TextAlign>(static_cast<int>(align) % 3);
+}
+
+/// Passes the focus on among the fields that a finger could reach, in the tree's order and round again.
+void FocusNeighbour(InputField& current, bool isBackward) {
+    std::vector<InputField*> fields;
+    for (const Tappable& tappable : Tappables()) {
+        if (auto* field = tappable.node->Get<InputField>()) fields.push_back(field);
+    }
+    if (isBackward) std::ranges::reverse(fields);
+    const auto found = std::ranges::find(fields, &current);
+    if (found == fields.end()) return;
+    InputField& next = found + 1 == fields.end() ? *fields.front() : *found[1];
+    next.Focus();
+    next.SelectAll();
 }
 
 } // namespace
@@ -126,6 +141,7 @@ bool InputField::OnKey(const KeyEvent& event) {
         case Key::Backspace: Erase(-1, step); return true;
         case Key::Delete: Erase(1, step); return true;
         case Key::Enter: OnEnter(); return true;
+        case Key::Tab: FocusNeighbour(*this, event.modifiers.shift); return true;
         case Key::Escape: Unfocus(); return true;
         case Key::Left:
         case Key::Right:

@@ -6,6 +6,7 @@ REGISTER_COMPONENT(RenamePopupController);
 
 void RenamePopupController::OnCreate() {
     btnSave->onClick.Connect(this, &RenamePopupController::OnSaveClick);
+    inputField->onSubmit.Connect(this, &RenamePopupController::OnSaveClick);
 }
 
 void RenamePopupController::Show(const std::string& name) {

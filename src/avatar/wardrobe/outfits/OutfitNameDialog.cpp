@@ -18,6 +18,8 @@ void OutfitNameDialog::Show(const std::string& name, Callback<std::string> onNam
     SetActive(true);
     inputOutfitName->SetText(name);
     popupController->Show();
+    inputOutfitName->Focus();
+    inputOutfitName->SelectAll();
 }
 
 void OutfitNameDialog::Submit() {
