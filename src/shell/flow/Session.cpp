@@ -21,6 +21,7 @@
 #include "shell/flow/SceneFlow.h"
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/HeaderBar.h"
+#include "shell/panels/ShellDialogs.h"
 
 namespace velmora {
 namespace {
@@ -133,6 +134,8 @@ void Session::OpenChat(const std::string& ladyId, const std::string& ladyName) {
     if (!TutorialData.IsUnlocked("Chat")) {
         return shell.ShowErrorPopup(Translate("error_chat_level_required", TutorialData.UnlockAtLevel("Chat")));
     }
+    if (!Ports::chat.IsBound()) return ShellDialogs::ShowUnavailable();
+
     ConnectChat();
     if (!Ports::chat->IsChatOpened()) {
         shell.CloseAllPanelOpenPanels();

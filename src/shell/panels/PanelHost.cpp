@@ -14,6 +14,9 @@ PanelController* PanelHost::Current() const {
 }
 
 PanelController* PanelHost::Replace(std::string_view path) {
+    // A panel that does not exist must not cost her the open one.
+    if (!Templates::Exists(path)) return Templates::Create<PanelController>(path, panelContainer);
+
     CloseAll();
     GUIManager::instance->extendedHeader->Hide();
     currentPath = path;

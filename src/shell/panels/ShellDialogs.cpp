@@ -1,6 +1,9 @@
 #include "shell/panels/ShellDialogs.h"
 
+#include "core/text/Translation.h"
+#include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
+#include "shell/GUIManager.h"
 #include "ui_kit/guide/TutorialPopup.h"
 
 namespace velmora {
@@ -14,6 +17,15 @@ Ref<Dialog> Create(Node* parent) {
 } // namespace
 
 REGISTER_COMPONENT(ShellDialogs);
+
+void ShellDialogs::OnCreate() {
+    Scenes::onMissing.Connect(this, ShowUnavailable);
+    Templates::Missing().Connect(this, ShowUnavailable);
+}
+
+void ShellDialogs::ShowUnavailable() {
+    GUIManager::instance->ShowNotification(Translate("global_unavailable"));
+}
 
 void ShellDialogs::ShowError(const std::string& description, Action okCallback, const std::string& buttonText,
                              bool onCloseIgnoreAction) {

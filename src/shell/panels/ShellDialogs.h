@@ -25,8 +25,12 @@ public:
                                                          bool isDontShowAgainEnabled, const std::string& buttonTypes);
     void ShowTutorialPopup(const std::string& guideText, const std::string& btnText, Action onClickEvent);
     void ShowTutorialTooltip(const std::string& guideText);
+    /// Says in passing that what she tapped leads nowhere.
+    static void ShowUnavailable();
 
 private:
+    void OnCreate() override;
+
     struct ShownError {
         std::string description;
         std::string buttonText;
