@@ -16,6 +16,7 @@ export const beforeSignIn = {
     authenticatePerishableToken: (player, fields) =>
         signInIf(fields.text('perishable_token') === PERISHABLE_TOKEN, player),
     'player/login/by/fb': (player, fields) => signInIf(fields.has('access_token'), player),
+    'player/login/social/apple': (player, fields) => signInIf(fields.has('access_token'), player),
 
     'player/get/servers/by/user': (player, fields) => serversIf(knows(player, fields), player),
     'player/get/servers/by/fb': (player) => serversIf(player.account, player),

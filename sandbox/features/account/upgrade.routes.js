@@ -29,4 +29,9 @@ export default {
         fields.text('access_token');
         register(player, fields.text('password'), fields);
     },
+
+    'player/sync/apple/profile'(player, fields) {
+        fields.text('apple_identity_token');
+        register(player, fields.text('password'), fields);
+    },
 };

@@ -1,9 +1,11 @@
 import { petById } from '#features/avatar/catalogue.js';
+import { gainExperience } from '#features/player/stats.js';
 import { charge, DIAMONDS, DOLLARS, EMERALDS, found, ok, refuse } from '#sandbox';
 import { collectionById, isLocked } from './collections.js';
 import { clothesStore, colorsIn, shoppingLevel, storeOf, wareById } from './stock.js';
 
 const LIMIT = 100;
+const EXPERIENCE_PER_ITEM = 150;
 
 // The two carts differ in their fields and in who sells a line.
 
@@ -80,6 +82,7 @@ const checkout = (cart) => (player) => {
 
     const points = sum(goods.map(({ seller, ware }) => seller.pointsOf(ware)));
     player.fashionPoints += points;
+    gainExperience(player, EXPERIENCE_PER_ITEM * goods.length);
     player[cart.lines] = [];
     return counted(cart, player, { fashion_stats: { total_added: String(points) } });
 };

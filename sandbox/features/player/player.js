@@ -9,9 +9,9 @@ export const fresh = () => ({
     name: '',
     lang: 'en',
     level: 1,
-    dollars: 500,
-    emeralds: 5,
-    diamonds: 10,
+    dollars: 15000,
+    emeralds: 120,
+    diamonds: 300,
     emeraldDust: 0,
     fashionPoints: 0,
     experience: 0,
@@ -37,6 +37,7 @@ export const veteran = () => ({
 
 export const presets = {
     broke: (player) => Object.assign(player, { dollars: 0, emeralds: 0, diamonds: 0 }),
+    fewEmeralds: (player) => (player.emeralds = 10),
     level1: (player) => Object.assign(player, { level: 1, experience: 0 }),
     tired: (player) => Object.keys(player.energy).forEach((kind) => spendEnergy(player, kind, energyOf(player, kind))),
 };
