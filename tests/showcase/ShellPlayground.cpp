@@ -1,31 +1,16 @@
 #include "core/pictures/IconsManager.h"
 #include "core/state/PlayerData.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/GUIManager.h"
 #include "shell/loading/LoadingSparkleController.h"
 #include "shell/loading/SceneLoadingScreen.h"
 #include "shell/rewards/RewardAnimations.h"
-#include "ui_kit/panels/PopupController.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
 
-/// A notice that shows its "id".
-class NoticeStandIn : public Component, public Receiver<ServerNotice> {
-private:
-    void Receive(const ServerNotice& notice) override {
-        txtTitle->SetText(notice.data.At("id").Text());
-        btnOk->onClick.Connect(
-            this, [this] { popupController->HideAndDestroy({GUIManager::instance, &GUIManager::GetInformPopup}); });
-        popupController->Show();
-    }
-
-    PIECE(PopupController, popupController);
-    PIECE(Label, txtTitle);
-    PIECE(Button, btnOk);
-};
-
-/// A scene that asks of the shell what real ones do.
+/// Starts the reward flights and the loading screens, with a button each.
 class ShellPlayground : public Component {
 private:
     void OnCreate() override {
@@ -33,11 +18,10 @@ private:
         btnSpend->onClick.Connect(this, &ShellPlayground::Spend);
         btnPrizes->onClick.Connect(this, &ShellPlayground::FlyPrizes);
         btnLoad->onClick.Connect(this, [this] { StartRoutine(Load()); });
-        btnRefresh->onClick.Connect(GUIManager::instance, &GUIManager::UpdateAllStats);
-        btnLogout->onClick.Connect(GUIManager::instance, &GUIManager::OnLogoutClick);
     }
 
-    void OnStarted() override { GUIManager::instance->TransitionToThisScene(); }
+    // Out of the panels' container, so that closing the panels leaves it.
+    void OnStarted() override { node->SetParent(Scenes::Current().Root()); }
 
     void Win() {
         PlayerData.dollars += 1000;
@@ -78,12 +62,9 @@ private:
     PIECE(Button, btnSpend);
     PIECE(Button, btnPrizes);
     PIECE(Button, btnLoad);
-    PIECE(Button, btnRefresh);
-    PIECE(Button, btnLogout);
     PIECE(LoadingSparkleController, sparkle);
 };
 
-REGISTER_COMPONENT(NoticeStandIn);
 REGISTER_COMPONENT(ShellPlayground);
 
 } // namespace velmora

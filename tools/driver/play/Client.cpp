@@ -110,7 +110,6 @@ void Client::Listen() {
 }
 
 void Client::Launch() {
-    if (!run.options.standIns.empty()) Assets::Prefer(Assets::Find("StandIns/" + run.options.standIns).value());
     const bool isNewPlayer = std::exchange(run.handover.isNewPlayer, false);
     if (isNewPlayer) {
         SeedDevice(*platform, run.sandbox.Control("device"));

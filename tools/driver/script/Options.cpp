@@ -39,8 +39,6 @@ std::vector<std::string> Options::Read(const std::vector<std::string>& words) {
             lang = *word;
         } else if (name == "--open") {
             open = *word;
-        } else if (name == "--stand-ins") {
-            standIns = *word;
         } else if (name == "--out") {
             out = *word;
         } else {

@@ -21,8 +21,6 @@ struct Options {
     std::string lang;
     /// A scene or template to start on, in place of the game's own start-up.
     std::string open;
-    /// A folder of tests/assets/StandIns, whose templates take the place of the game's.
-    std::string standIns;
     std::filesystem::path out = "build/shots";
 };
 
