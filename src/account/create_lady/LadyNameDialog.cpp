@@ -1,6 +1,7 @@
 #include "account/create_lady/LadyNameDialog.h"
 
 #include "account/create_lady/NewLady.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
 #include "engine/ui/InputField.h"
@@ -76,7 +77,7 @@ void LadyNameDialog::ShowSaving(bool isShown) {
 }
 
 void LadyNameDialog::OnSaveCurrentAppearanceRequestDone(const Json& answer) {
-    if (answer["status"].Text() != "0") {
+    if (!IsRefusal(answer)) {
         onSaved();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "avatar/models/ClothesOrder.h"
 #include "base/Strings.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/StaticData.h"
 
@@ -23,7 +24,7 @@ void PetModelController::LoadPet(bool showWear, bool wantThumbs, const std::stri
     BeginLoad();
     RequestPet(petId, [this, showWear, wantThumbs](const Json& result) {
         if (!result.IsObject()) return;
-        result["status"].Text() == "0" ? OnPetMissing() : ParseAndLoadPetData(result, showWear, wantThumbs);
+        IsRefusal(result) ? OnPetMissing() : ParseAndLoadPetData(result, showWear, wantThumbs);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "avatar/browsing/Prompts.h"
 #include "avatar/wardrobe/WardrobeAnswers.h"
 #include "avatar/wardrobe/WardrobeRoutes.h"
+#include "core/net/Answers.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/MallEntry.h"
 #include "core/state/StaticData.h"

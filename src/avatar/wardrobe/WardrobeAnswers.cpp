@@ -5,7 +5,6 @@
 
 #include "avatar/items/PetWear.h"
 #include "base/Strings.h"
-#include "core/net/Answers.h"
 #include "core/state/AnswerReads.h"
 #include "core/state/PlayerData.h"
 
@@ -66,15 +65,6 @@ std::optional<std::string> ChoosePetWithClothes(const Json& pets, bool isArchive
         if (isArchive ? inArchive : inWardrobe) break;
     }
     return remembered;
-}
-
-bool IsRefusal(const Json& answer) {
-    return answer["status"].Text() == "0";
-}
-
-bool ShowFailure(const Json& answer) {
-    if (IsRefusal(answer)) ShowMessage(answer);
-    return IsRefusal(answer) || !answer.IsObject();
 }
 
 void ReadSavedLookPictures(const Json& answer) {

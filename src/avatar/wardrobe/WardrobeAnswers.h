@@ -18,11 +18,6 @@ std::vector<WearPtr> ParseWardrobeItems(const Json& items, StoreType character);
 /// The first pet with clothes in that mode, else the last with clothes in the other.
 std::optional<std::string> ChoosePetWithClothes(const Json& pets, bool isArchive);
 
-/// For the routes whose answers need not carry a "status": only "0" refuses.
-bool IsRefusal(const Json& answer);
-/// True for a refusal, after showing its message, and for an answer that cannot be read.
-bool ShowFailure(const Json& answer);
-
 /// Takes over the flat pictures of a look that has been saved.
 void ReadSavedLookPictures(const Json& answer);
 

@@ -4,6 +4,7 @@
 #include "avatar/wardrobe/WardrobeRoutes.h"
 #include "base/Strings.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"

@@ -117,7 +117,7 @@ void ApartmentEditor::OnSaveRequestDone(const Json& answer) {
     // A bare "false" says that there was nothing to save.
     const bool wasNeedless = EqualsIgnoringCase(answer.Text(), "false");
     if (!answer.Has("status") && !wasNeedless) return;
-    if (answer.TryGetString("status") == "0") return ShowMessage(answer);
+    if (IsRefusal(answer)) return ShowMessage(answer);
     setViewToAllRooms = false;
     OnSaved();
 }

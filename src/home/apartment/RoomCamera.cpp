@@ -24,7 +24,7 @@ void RoomCamera::TakePhoto(const RoomAddress& address) {
 
 void RoomCamera::OnPhotoDone(const Json& answer) {
     if (IsAccepted(answer)) {
-        if (answer.Has("message")) Ports::shell->ShowNotification(answer.TryGetString("message"));
+        NotifyMessage(answer);
     } else if (!answer.Has("available_photos")) {
         ShowMessage(answer);
     } else if (answer.TryGetString("available_photos") == "0") {

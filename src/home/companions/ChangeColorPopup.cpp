@@ -38,13 +38,10 @@ void ChangeColorPopup::Preview(int color) {
 void ChangeColorPopup::RequestColor(const std::string& route, const PostFields& fields,
                                     std::function<void()> onChanged) {
     const auto onAnswer = [this, onChanged = std::move(onChanged)](const Json& answer) {
-        if (IsAccepted(answer)) {
-            onChanged();
-            GUIManager::instance->UpdatePlayerResources();
-            popupController->Hide();
-        } else if (answer.Has("message")) {
-            GUIManager::instance->ShowNotification(answer["message"].Text());
-        }
+        if (!IsAccepted(answer)) return NotifyMessage(answer);
+        onChanged();
+        GUIManager::instance->UpdatePlayerResources();
+        popupController->Hide();
     };
     WebCom::instance->Request(this, route, fields, onAnswer, {.holding = isButtonClicked});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
@@ -78,8 +79,7 @@ void ConsentsPopup::SendAgreements() {
 }
 
 void ConsentsPopup::OnAgreementsDone(const Json& answer) {
-    if (!answer.IsObject()) return;
-    if (answer["status"].Text() == "0") return ShowMessage(answer);
+    if (ShowFailure(answer)) return;
     PlayerData.showConsentsPopup = false;
     IdToLink.clear();
     description.clear();

@@ -72,7 +72,7 @@ void NoticeChain::RequestGifts(const std::string& action) {
 void NoticeChain::OnGifts(const Json& answer) {
     const Json& gifts = answer["gifts"];
     if (gifts.IsAbsent()) return;
-    if (!gifts.IsList() || answer.TryGetString("status") == "0") return ShowMessage(answer);
+    if (!gifts.IsList() || IsRefusal(answer)) return ShowMessage(answer);
     if (gifts.Size() > 0) Present(PathOf("GiftItemInformPopup"), noticeContainer, ServerNotice{gifts});
 }
 

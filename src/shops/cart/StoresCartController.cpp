@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/AnswerReads.h"
@@ -21,7 +22,7 @@ constexpr int kLoyaltyCardsTab = 1;
 
 /// True for "status" "0", after showing its message. Not every answer of a cart has a status.
 bool ShowCartRefusal(const Json& answer) {
-    if (answer["status"].Text() != "0") return false;
+    if (!IsRefusal(answer)) return false;
     ShowMessage(answer);
     return true;
 }
@@ -158,7 +159,7 @@ bool StoresCartController::CheckCurrencyAmont() {
 
 void StoresCartController::CheckoutRequestDone(const Json& answer) {
     if (!answer.IsObject()) return;
-    if (answer["status"].Text() == "0") {
+    if (IsRefusal(answer)) {
         if (CheckCurrencyAmont()) ShowMessage(answer);
         return;
     }

@@ -1,5 +1,6 @@
 #include "shops/early_unlock/EarlyUnlockPopup.h"
 
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/MallEntry.h"
 #include "core/state/PlayerData.h"
@@ -19,7 +20,7 @@ void EarlyUnlockPopup::OnUnlockButtonClicked() {
     if (isButtonClicked) return;
     // The diamonds are spent even if she has left by the time of the answer.
     const auto onAnswer = [popup = Ref(this)](const Json& answer) {
-        if (answer.TryGetString("status") == "1") GUIManager::instance->UpdatePlayerResources();
+        if (IsAccepted(answer)) GUIManager::instance->UpdatePlayerResources();
         if (popup) popup->OnUnlockRequestDone(answer);
     };
     WebCom::instance->Request(GUIManager::instance, "mall/collection/unlock",
@@ -28,7 +29,7 @@ void EarlyUnlockPopup::OnUnlockButtonClicked() {
 }
 
 void EarlyUnlockPopup::OnUnlockRequestDone(const Json& answer) {
-    if (answer.TryGetString("status") == "1") {
+    if (IsAccepted(answer)) {
         onUnlockRequestDone();
     } else if (answer.Has("status") && PlayerData.diamonds < ConsumedDiamonds) {
         GUIManager::instance->ShowNotEnoughtDiamonds(ConsumedDiamonds - PlayerData.diamonds);

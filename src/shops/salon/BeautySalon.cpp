@@ -250,8 +250,7 @@ void BeautySalon::BuyItemRequest(const AppearancePtr& item) {
 
 // The look is still to be saved after this.
 void BeautySalon::BuyItemRequestDone(const Json& answer, HumanAppearance& item) {
-    if (!answer.IsObject()) return;
-    if (answer["status"].Text() == "0") return ShowMessage(answer);
+    if (ShowFailure(answer)) return;
 
     item.price = 0;
     item.currencyType = Resource::None;

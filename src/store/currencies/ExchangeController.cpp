@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/AdReward.h"
@@ -51,7 +52,7 @@ void ExchangeController::OnBuyDone(const Json& answer, const ExchangeView& excha
         const Vec2 start = exchangeView.transformParticles->WorldPosition();
         AdReward::Of(goods.flight).Fly(start, answer.TryGetInt(goods.answerKey));
         GUIManager::instance->UpdatePlayerResources();
-    } else if (answer.TryGetString("status") == "0") {
+    } else if (IsRefusal(answer)) {
         NotifyMessage(answer);
     }
 }

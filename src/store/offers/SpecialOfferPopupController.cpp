@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Strings.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
@@ -108,7 +109,7 @@ void SpecialOfferPopupController::BuySpecialOffer() {
 void SpecialOfferPopupController::OnBuyDone(const Json& answer, const std::string& offerId, int type) {
     if (!answer.Has("status")) return;
     GUIManager& shell = *GUIManager::instance;
-    if (answer["status"].Text() != "0") {
+    if (!IsRefusal(answer)) {
         Templates::Create<SpecialOfferBoughtPopup>(SpecialOfferBoughtPopup::kTemplate, shell.panelContainer)
             ->ShowBought(offerId, type);
         Hide();

@@ -2,6 +2,7 @@
 
 #include "base/Unicode.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
@@ -93,7 +94,7 @@ void RateUsPopupController::SendRateData(int stars, const std::string& feedback)
 
 void RateUsPopupController::OnRateDataSent(const Json& answer, bool hadFeedback) {
     isRateDataSent = true;
-    if (answer.TryGetString("status") == "0" && answer.Has("message")) return ShowMessage(answer);
+    if (IsRefusal(answer) && answer.Has("message")) return ShowMessage(answer);
     if (hadFeedback) GUIManager::instance->ShowNotification(Translate("rate_us_popup_feedback_thanks"));
     Hide();
 }

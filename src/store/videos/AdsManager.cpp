@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
@@ -158,7 +159,7 @@ void AdsManager::OnRewardAddedDone(const Json& answer, AdRewardsType type, const
     if (IsAccepted(answer)) {
         data.watchedAtTimestamp = answer.TryGetInt("watched_at", ServerTime::GetTime());
         data.currentWatchedCount = answer.TryGetInt("total_watches");
-    } else if (answer.TryGetString("status") == "0") {
+    } else if (IsRefusal(answer)) {
         ShowMessage(answer);
         if (answer.Has("cooldown")) data.SetWatchedTimeByCooldownLeft(answer.TryGetInt("cooldown"));
     }

@@ -3,6 +3,7 @@
 #include "account/login/panels/LoginPanels.h"
 #include "account/sign_in/FieldErrors.h"
 #include "account/sign_in/SignInRequests.h"
+#include "core/net/Answers.h"
 #include "core/text/Translation.h"
 #include "shell/GUIManager.h"
 #include "ui_kit/effects/InvalidActionEffect.h"
@@ -30,7 +31,7 @@ void ForgotPasswordPanel::RetrievePasswordDone(const Json& answer) {
     if (!answer.Has("error") || !answer.Has("message")) {
         return GUIManager::instance->ShowErrorPopup("Something whent wrong.");
     }
-    GUIManager::instance->ShowNotification(answer["message"].Text());
+    NotifyMessage(answer);
     if (IsFalse(answer["error"])) loginPanels->ShowForm();
 }
 

@@ -3,6 +3,7 @@
 #include "account/settings/profile/AvatarCropContainer.h"
 #include "account/settings/profile/AvatarImport.h"
 #include "base/Unicode.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "home/screen/ProfileController.h"
@@ -68,7 +69,7 @@ void SettingsProfileView::SaveProfileChanges() {
 }
 
 void SettingsProfileView::OnSaveDone(const Json& answer) {
-    if (answer.TryGetString("status") == "0" && answer.Has("message")) return ShowMessage(answer);
+    if (IsRefusal(answer) && answer.Has("message")) return ShowMessage(answer);
     NotifyMessage(answer);
     if (IsAccepted(answer)) {
         settingsData->info = infoInputField->Text();

@@ -6,6 +6,7 @@
 #include "avatar/wardrobe/WardrobeAnswers.h"
 #include "avatar/wardrobe/WardrobeRoutes.h"
 #include "avatar/wardrobe/dressing/WornLayers.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/StaticData.h"

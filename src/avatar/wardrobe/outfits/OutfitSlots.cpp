@@ -1,6 +1,7 @@
 #include "avatar/wardrobe/outfits/OutfitSlots.h"
 
 #include "avatar/wardrobe/WardrobeAnswers.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"

@@ -5,6 +5,7 @@
 #include "avatar/wardrobe/WardrobeAnswers.h"
 #include "avatar/wardrobe/dressing/WornLayers.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"

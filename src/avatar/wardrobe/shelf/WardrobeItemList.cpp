@@ -4,6 +4,7 @@
 
 #include "avatar/browsing/WardrobeRowData.h"
 #include "avatar/wardrobe/WardrobeAnswers.h"
+#include "core/net/Answers.h"
 #include "core/state/StaticData.h"
 
 namespace velmora {

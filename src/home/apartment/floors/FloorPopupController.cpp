@@ -9,16 +9,7 @@
 
 namespace velmora {
 
-namespace {
-
-/// These routes succeed with any status but "0".
-bool IsRefused(const Json& answer) {
-    if (answer.IsObject() && answer.TryGetString("status") != "0") return false;
-    ShowMessage(answer);
-    return true;
-}
-
-} // namespace
+namespace {} // namespace
 
 REGISTER_COMPONENT(FloorPopupController);
 
@@ -102,7 +93,7 @@ void FloorPopupController::OnClickBuyRoomButton(RoomComponent* room) {
 
 void FloorPopupController::BuyRoom(RoomComponent* room) {
     const auto onDone = [room](const Json& answer) {
-        if (IsRefused(answer)) return;
+        if (ShowFailure(answer)) return;
         room->SetOwned();
         GUIManager::instance->UpdatePlayerResources();
         GUIManager::instance->ShowNotification(Translate("apartment_room_buy_success"));
@@ -113,7 +104,7 @@ void FloorPopupController::BuyRoom(RoomComponent* room) {
 void FloorPopupController::OnClickSetDefaultRoomButton(const RoomAddress& address) {
     if (isButtonClicked) return;
     const auto onDone = [this, address](const Json& answer) {
-        if (IsRefused(answer)) return;
+        if (ShowFailure(answer)) return;
         defaultRoom = address;
         RefreshRooms();
     };
