@@ -28,7 +28,7 @@ void ToggleNetworkErrors() {
 }
 
 void ToggleFps() {
-    FpsCounter& counter = FpsCounter::Instance();
+    FpsCounter& counter = *FpsCounter::Instance();
     counter.IsFpsShowing() ? counter.Hide() : counter.Show();
 }
 
@@ -63,7 +63,7 @@ void DebuggerController::SetButtonsTexts() {
     toggleCacheBtnTxt->SetText(ServerData.enabled_etag_cache ? "Disable Cache" : "Enable Cache");
     toggleNetworkErrorsBtnTxt->SetText(ServerData.logging_network_errors ? "Disable Network Errors"
                                                                          : "Enable Network Errors");
-    toggleFpsBtnTxt->SetText(FpsCounter::Instance().IsFpsShowing() ? "Hide FPS" : "Show FPS");
+    toggleFpsBtnTxt->SetText(FpsCounter::Instance()->IsFpsShowing() ? "Hide FPS" : "Show FPS");
 }
 
 } // namespace velmora

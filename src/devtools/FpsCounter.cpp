@@ -1,18 +1,14 @@
 #include "devtools/FpsCounter.h"
 
-#include "engine/templates/Templates.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(FpsCounter);
 
-FpsCounter& FpsCounter::Instance() {
-    if (!instance) {
-        instance =
-            Templates::Create<FpsCounter>("Prefabs/Global/FpsCounter", GUIManager::instance->goScreenSafeAreaContainer);
-    }
-    return *instance;
+Ref<FpsCounter> FpsCounter::Instance() {
+    return SingleView(instance, "Prefabs/Global/FpsCounter", GUIManager::instance->goScreenSafeAreaContainer);
 }
 
 void FpsCounter::ShowRate(float rate) {

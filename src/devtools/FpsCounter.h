@@ -8,7 +8,7 @@ namespace velmora {
 class FpsCounter : public Component {
 public:
     /// Made at first need, hidden.
-    static FpsCounter& Instance();
+    static Ref<FpsCounter> Instance();
 
     bool IsFpsShowing() const { return IsActive(); }
     void Show() { SetActive(true); }

@@ -3,9 +3,9 @@
 #include "core/ports/AdsPort.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerData.h"
-#include "engine/templates/Templates.h"
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 namespace {
@@ -25,11 +25,7 @@ bool GetPlayerPref(const std::string& key) {
 REGISTER_COMPONENT(AdsConsentPopup);
 
 Ref<AdsConsentPopup> AdsConsentPopup::Instance() {
-    if (!instance) {
-        instance = Templates::Create<AdsConsentPopup>("Prefabs/Info/AdsConsentPopup",
-                                                      GUIManager::instance->goScreenSafeAreaContainer);
-    }
-    return instance;
+    return SingleView(instance, "Prefabs/Info/AdsConsentPopup", GUIManager::instance->goScreenSafeAreaContainer);
 }
 
 void AdsConsentPopup::InitializePlayerPrefs() {

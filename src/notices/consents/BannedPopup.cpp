@@ -1,19 +1,16 @@
 #include "notices/consents/BannedPopup.h"
 
 #include "core/state/PlayerData.h"
-#include "engine/templates/Templates.h"
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(BannedPopup);
 
 Ref<BannedPopup> BannedPopup::Instance() {
-    if (!instance) {
-        instance = Templates::Create<BannedPopup>("Prefabs/Info/BannedPopup", GUIManager::instance->dialogContainer);
-    }
-    return instance;
+    return SingleView(instance, "Prefabs/Info/BannedPopup", GUIManager::instance->dialogContainer);
 }
 
 void BannedPopup::OnCreate() {

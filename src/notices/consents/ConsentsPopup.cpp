@@ -8,20 +8,16 @@
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/scene/Scenes.h"
-#include "engine/templates/Templates.h"
 #include "notices/consents/AgreementRow.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(ConsentsPopup);
 
 Ref<ConsentsPopup> ConsentsPopup::Instance() {
-    if (!instance) {
-        instance = Templates::Create<ConsentsPopup>("Prefabs/Info/ConsentsPopup",
-                                                    GUIManager::instance->goScreenSafeAreaContainer);
-    }
-    return instance;
+    return SingleView(instance, "Prefabs/Info/ConsentsPopup", GUIManager::instance->goScreenSafeAreaContainer);
 }
 
 void ConsentsPopup::Offer(const Json& consents) {

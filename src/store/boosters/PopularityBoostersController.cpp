@@ -6,7 +6,7 @@
 #include "core/state/records/PopularityStat.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
-#include "store/SingleView.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 

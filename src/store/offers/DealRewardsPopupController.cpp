@@ -2,7 +2,7 @@
 
 #include "core/text/Translation.h"
 #include "shell/GUIManager.h"
-#include "store/SingleView.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/services/ReviewPrompt.h"
 #include "shell/GUIManager.h"
-#include "store/SingleView.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
-#include "store/SingleView.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include "core/net/WebCom.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
-#include "store/SingleView.h"
 #include "store/talents/TalentsView.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 

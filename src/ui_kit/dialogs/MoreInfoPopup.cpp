@@ -1,17 +1,15 @@
 #include "ui_kit/dialogs/MoreInfoPopup.h"
 
 #include "core/ports/ShellPort.h"
-#include "engine/templates/Templates.h"
 #include "engine/ui/controls/Button.h"
+#include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(MoreInfoPopup);
 
 Ref<MoreInfoPopup> MoreInfoPopup::Instance() {
-    if (!instance)
-        instance = Templates::Create<MoreInfoPopup>("Prefabs/Info/MoreInfoPopup", Ports::shell->PanelContainer());
-    return instance;
+    return SingleView(instance, "Prefabs/Info/MoreInfoPopup", Ports::shell->PanelContainer());
 }
 
 void MoreInfoPopup::OnCreate() {
