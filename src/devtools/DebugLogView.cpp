@@ -6,7 +6,6 @@
 #include "core/views/ViewUtilities.h"
 #include "devtools/LogSearch.h"
 #include "engine/ui/layout/Layout.h"
-#include "shell/GUIManager.h"
 #include "shell/screen/EngineLog.h"
 
 namespace velmora {
@@ -18,7 +17,6 @@ void DebugLogView::OnCreate() {
     inputSearch->onValueChanged.Connect(this, &DebugLogView::FindLogs);
     btnPreviousLog->onClick.Connect(this, [this] { OnClickNextLog(-1); });
     btnNextLog->onClick.Connect(this, [this] { OnClickNextLog(1); });
-    scrollerLogs->onValueChanged.Connect(this, [] { GUIManager::instance->SetPerformance(Performance::High, 2); });
 }
 
 void DebugLogView::ShowLogs() {

@@ -14,11 +14,7 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr float kSmoothAfterScrollSeconds = 0.5f;
-
-} // namespace
+namespace {} // namespace
 
 REGISTER_COMPONENT(City);
 
@@ -58,7 +54,6 @@ void City::WireBuildings() {
 }
 
 void City::OnScrollValueChange(Vec2 position) {
-    GUIManager::instance->SetPerformance(Performance::High, kSmoothAfterScrollSeconds);
     lastScrollPosition = position.x;
 }
 

@@ -25,7 +25,6 @@ REGISTER_COMPONENT(Pets);
 
 void Pets::OnCreate() {
     petsScroller.Initiate(petsList);
-    petsScroller.scroller->onValueChanged.Connect(this, [] { Ports::shell->SetPerformance(Performance::High, 1); });
     petsScroller.onClick.Connect(this, &Pets::OnPetThumbClicked);
 
     PetTrainingController& card = *petTrainingController;

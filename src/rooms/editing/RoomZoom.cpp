@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/ports/ShellPort.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "rooms/furniture/FurnitureData.h"
@@ -20,7 +19,6 @@ REGISTER_COMPONENT(RoomZoom);
 void RoomZoom::OnCreate() {
     btnZoomIn->onClick.Connect(this, &RoomZoom::OnZoomClick);
     btnZoomOut->onClick.Connect(this, &RoomZoom::OnZoomClick);
-    roomScroller->onValueChanged.Connect(this, [] { Ports::shell->SetPerformance(Performance::High, 0.5f); });
 }
 
 void RoomZoom::OnStarted() {

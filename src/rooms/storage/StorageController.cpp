@@ -27,8 +27,6 @@ void StorageController::OnCreate() {
     colorPicker->onColorClick.Connect(this, &StorageController::SelectColor);
     btnStorageBack->onClick.Connect(this, &StorageController::OnSelectBackButton);
     openGridButton->onClick.Connect(this, &StorageController::OpenGridPanel);
-    for (ListView* list : {categoriesList, itemsList, usedItemsList, gridList})
-        list->scroller->onValueChanged.Connect(this, [] { Ports::shell->SetPerformance(Performance::High, 1); });
 }
 
 void StorageController::InitiateLists() {

@@ -1,10 +1,22 @@
 #include "shell/flow/FrameRate.h"
 
 #include "engine/time/Time.h"
+#include "engine/ui/scroll/ScrollView.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr float kSmoothSecondsAfterScroll = 1;
+
+} // namespace
+
 REGISTER_COMPONENT(FrameRate);
+
+void FrameRate::OnCreate() {
+    Set(Performance::Optimized);
+    ScrollView::Moved().Connect(this, [this] { Set(Performance::High, kSmoothSecondsAfterScroll); });
+}
 
 void FrameRate::Set(Performance type, float timeout) {
     if (timeout > 0) {

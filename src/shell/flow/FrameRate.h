@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// Keeps the frame rate low, and raises it for as long as something moves.
+/// Keeps the frame rate low, and raises it for as long as something moves. Scrolling raises it unasked.
 class FrameRate : public Component {
 public:
     /// With a `timeout` the mode lasts for that many seconds, or for what is left of a longer one.
@@ -13,7 +13,7 @@ public:
     Performance Current() const { return currentPerformanceState; }
 
 private:
-    void OnCreate() override { Set(Performance::Optimized); }
+    void OnCreate() override;
     void OnFrame() override;
 
     Performance currentPerformanceState = Performance::Optimized;

@@ -23,7 +23,6 @@ void PopularityBoostersController::OnCreate() {
         scrollRect->SetVerticalNormalizedPosition(1);
     });
     btnBackground->onClick.Connect(this, [this] { selection.Clear(); });
-    scrollRect->onValueChanged.Connect(this, [] { GUIManager::instance->SetPerformance(Performance::High, 1); });
 }
 
 void PopularityBoostersController::Open(int tabIndex, Action onShow, Action onClose, Action onConsume) {

@@ -8,7 +8,6 @@
 #include "core/views/ViewUtilities.h"
 #include "engine/Random.h"
 #include "engine/text/RichText.h"
-#include "engine/ui/scroll/ScrollView.h"
 #include "notices/opened_items/EventGiftOpenedItemsPopup.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
@@ -52,7 +51,6 @@ void InventoryController::OnCreate() {
     btnClose->onClick.Connect(this, &InventoryController::CloseInventory);
     footer->goConsumeBtn->onClick.Connect(this, &InventoryController::OnClickConsume);
     consumePrice->onPay.Connect(this, &InventoryController::OnClickConsumeGiftWithPrice);
-    itemsScroll->onValueChanged.Connect(this, [](Vec2) { GUIManager::instance->SetPerformance(Performance::High, 1); });
     for (const Ref<CutoutTab>& tab : inventorySelectTabs)
         tab->node->Get<Button>()->onClick.Connect(this, [this, tab] { OnClickSelectTab(tab); });
 }

@@ -16,7 +16,6 @@ class InventoryItem;
 class Label;
 class PopupController;
 class PriceButton;
-class ScrollView;
 
 /// The panel of the player's consumables, where she uses energy packs and boosters and opens gifts.
 class InventoryController : public PanelController {
@@ -47,7 +46,6 @@ private:
 
     PIECES(CutoutTab, inventorySelectTabs);
     PIECE(CutoutTabSelection, selection);
-    PIECE(ScrollView, itemsScroll);
     PIECE(Node, itemsContainer);
     PIECE(InventoryItem, itemPrefab);
     PIECE(Node, goNoItemsText);

@@ -34,10 +34,6 @@ REGISTER_COMPONENT(DealsController);
 
 void DealsController::OnCreate() {
     btnFeedback->onClick.Connect(this, &DealsController::OnFeedbackClick);
-    dealsScrollRect->onValueChanged.Connect(this, [] {
-        GUIManager& shell = *GUIManager::instance;
-        if (shell.GetPerformance() != Performance::High) shell.SetPerformance(Performance::High, 1);
-    });
 }
 
 void DealsController::Populate() {

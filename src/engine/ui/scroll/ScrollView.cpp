@@ -94,6 +94,7 @@ void ScrollView::OnEndDrag(const Pointer&) {
 }
 
 bool ScrollView::OnWheel(Vec2 notches) {
+    Moved()();
     // An ordinary wheel also moves a strip that only goes sideways.
     if (direction == ScrollDirection::Horizontal && notches.x == 0) notches = {-notches.y, 0};
     const Vec2 room = ScrollableSize();
@@ -219,6 +220,11 @@ void ScrollView::TrackFinger() {
     velocity = inertia ? Lerp(fingerSpeed, velocity, std::exp(-kVelocityResponse * seconds)) : Vec2{};
 }
 
+Signal<>& ScrollView::Moved() {
+    static Signal<> moved;
+    return moved;
+}
+
 void ScrollView::AnnounceChange() {
     const Geometry now{BoundsIn(*node, *content), node->LocalRect()};
     if (std::exchange(announced, now) == now) return;
@@ -228,6 +234,7 @@ void ScrollView::AnnounceChange() {
         scrollBar->SetValueWithoutNotify(position[MainAxis()]);
         scrollBar->SetActive(ScrollableSize()[MainAxis()] > 0);
     }
+    if (isDragging || velocity != Vec2{}) Moved()();
     OnScrolled();
     onValueChanged(position);
 }

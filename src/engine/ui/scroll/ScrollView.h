@@ -44,6 +44,8 @@ public:
 
     /// With the normalised position: at its first layout, and whenever the content has moved or a size has changed.
     Signal<Vec2> onValueChanged;
+    /// The player is moving some scroll view, or it is still coasting.
+    static Signal<>& Moved();
 
     PROPERTY(ScrollMovement, movement, ScrollMovement::Elastic);
     PROPERTY(bool, inertia, true);

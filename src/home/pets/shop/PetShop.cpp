@@ -17,7 +17,6 @@ constexpr float kScrollMargin = 0.05f;
 REGISTER_COMPONENT(PetShop);
 
 void PetShop::OnStarted() {
-    scroller->onValueChanged.Connect(this, [] { Ports::shell->SetPerformance(Performance::High, 1); });
     SoundManager::instance->PlayDefaultMusic(audioAmbient);
     WebCom::instance->Request(this, "pets/get/list", {}, &PetShop::OnOwnedPetsDone);
 }
