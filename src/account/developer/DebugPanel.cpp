@@ -7,7 +7,7 @@
 namespace velmora {
 
 void OpenDebugPanel() {
-    Node* const container = GUIManager::instance->PanelContainer();
+    Node* const container = GUIManager::instance->panelContainer;
     if (container->Find("DebugPanel")) return;
     if (auto* panel = Templates::Create<PanelController>("Prefabs/Global/DebugPanel", container)) panel->Open();
 }

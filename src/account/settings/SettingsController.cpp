@@ -70,7 +70,7 @@ void SettingsController::OpenSettingsView(SettingsView* view) {
 
 void SettingsController::OpenCreateAccontPopup() {
     Close();
-    Node* const container = GUIManager::instance->PanelContainer();
+    Node* const container = GUIManager::instance->panelContainer;
     Ref(Templates::Create<CreateAccountPopupController>(CreateAccountPopupController::kTemplate, container))
         ->Open(false);
 }

@@ -10,7 +10,7 @@ namespace velmora {
 
 void OfferAction(const std::string& question, std::string_view actionTag, Action action) {
     auto* dialog = Templates::Create<ConfirmationPopupController>(ConfirmationPopupController::kTemplate,
-                                                                  GUIManager::instance->PanelContainer());
+                                                                  GUIManager::instance->panelContainer);
     Translation::SetTextByTag(dialog->agreeText, actionTag);
     Translation::SetTextByTag(dialog->disagreeText, "global_cancel");
     dialog->Show(question, std::move(action), {}, " ");

@@ -2,8 +2,8 @@
 
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
-#include "core/ports/ShellPort.h"
 #include "core/state/PlayerData.h"
+#include "shell/GUIManager.h"
 
 namespace velmora {
 
@@ -62,7 +62,7 @@ void RoomCamera::OnBuySlotClick() {
 }
 
 void RoomCamera::OnBuySlotDone(const Json& answer) {
-    if (IsAccepted(answer)) Ports::shell->UpdatePlayerResources();
+    if (IsAccepted(answer)) GUIManager::instance->UpdatePlayerResources();
     ShowMessage(answer);
     OnClickCloseBuySlotsPopup();
 }

@@ -1,16 +1,16 @@
 #include "notices/achievements/AchievementsCompletedInformPopup.h"
 
-#include "core/ports/SoundPort.h"
 #include "core/state/StaticData.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
+#include "shell/SoundManager.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(AchievementsCompletedInformPopup);
 
 void AchievementsCompletedInformPopup::Receive(const AchievementsNotice& achievementsData) {
-    Ports::sound->PlayOneShot(fanfare);
+    SoundManager::instance->PlayOneShot(fanfare);
     for (int count = 0; const AchievementNotificationData& achievement : achievementsData) {
         const Ref banner = Utilities::AddChild(container, bannerTemplate);
         banner->PopulateData(achievement, -bannerStep * count++);

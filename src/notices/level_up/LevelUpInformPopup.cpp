@@ -2,13 +2,13 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/ports/Signals.h"
-#include "core/ports/SoundPort.h"
 #include "core/state/AnswerReads.h"
 #include "core/state/PlayerData.h"
 #include "core/state/TutorialData.h"
 #include "engine/time/Time.h"
 #include "notices/level_up/LevelUnlocks.h"
 #include "shell/GUIManager.h"
+#include "shell/SoundManager.h"
 
 namespace velmora {
 
@@ -35,7 +35,7 @@ void LevelUpInformPopup::Show(const Json& informPopupData) {
     popupOpenTime = Time::SinceStart();
     group->SetAlpha(0);
     transitions.FadeCanvasGroupIn(group, Transitions::kDuration, {this, [this] { celebration->SetTrigger("Start"); }});
-    Ports::sound->PlayOneShot(fanfare);
+    SoundManager::instance->PlayOneShot(fanfare);
 
     newLevel = informPopupData.TryGetInt("level");
     txtLevel->SetText(std::to_string(newLevel));

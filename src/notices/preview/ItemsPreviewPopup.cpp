@@ -81,7 +81,7 @@ void ItemsPreviewPopup::Reset(const Texts& texts) {
 
 void ItemsPreviewPopup::SetLoading(bool value) {
     if (std::exchange(isLoading, value) == value) return;
-    value ? Ports::shell->ShowLoadingIndicator(1) : Ports::shell->LoadingIndicatorRequestDone();
+    value ? GUIManager::instance->ShowLoadingIndicator(1) : GUIManager::instance->LoadingIndicatorRequestDone();
 }
 
 void ItemsPreviewPopup::ShowThumbs(ItemsPreviewType type, const Json::List& data) {

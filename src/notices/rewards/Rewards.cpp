@@ -1,6 +1,5 @@
 #include "notices/rewards/Rewards.h"
 
-#include "core/ports/SoundPort.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/templates/Templates.h"
@@ -8,6 +7,7 @@
 #include "notices/rewards/RewardViewItem.h"
 #include "notices/rewards/RewardViewPopularity.h"
 #include "shell/GUIManager.h"
+#include "shell/SoundManager.h"
 #include "shell/rewards/RewardAnimations.h"
 
 namespace velmora {
@@ -121,7 +121,7 @@ Routine Rewards::Appear() {
     cgGlowRays->SetAlpha(0);
     co_await Seconds(0.5);
 
-    Ports::sound->PlayOneShot(soundPanelAppear);
+    SoundManager::instance->PlayOneShot(soundPanelAppear);
     transitions.FadeCanvasGroupIn(cgPanel);
     for (const Ref<Node>& element : panelElement) {
         co_await Seconds(0.1);
@@ -146,7 +146,7 @@ Routine Rewards::PresentRewards() {
             const Vec2 slot = view->node->Parent()->WorldPosition();
             RewardAnimations::Instance->HoverMoveTransform(view->node, {}, slot, 0.5f, 1, 1, animate);
         }
-        Ports::sound->Play(soundRewardAppear);
+        SoundManager::instance->Play(soundRewardAppear);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "notices/server/Notice.h"
 
-#include "core/ports/SoundPort.h"
 #include "shell/GUIManager.h"
+#include "shell/SoundManager.h"
 
 namespace velmora {
 
@@ -19,7 +19,7 @@ void Notice::Show(const Json& informPopupData) {
         throw;
     }
     popupController->Show();
-    if (!fanfare.empty()) Ports::sound->PlayOneShot(fanfare);
+    if (!fanfare.empty()) SoundManager::instance->PlayOneShot(fanfare);
 }
 
 void Notice::Hide() {

@@ -1,8 +1,8 @@
 #include "rooms/editing/RoomEditor.h"
 
-#include "core/ports/ShellPort.h"
 #include "core/ports/TutorialPort.h"
 #include "core/text/Translation.h"
+#include "shell/GUIManager.h"
 
 namespace velmora {
 
@@ -97,7 +97,7 @@ void RoomEditor::DeleteFurnitureItem(FurnitureItem* item) {
 }
 
 void RoomEditor::OnRevertClick() {
-    Ports::shell->OpenConfirmationPopup(Translate(revertQuestion), {this, &RoomEditor::OnRevertConfirmed});
+    GUIManager::instance->OpenConfirmationPopup(Translate(revertQuestion), {this, &RoomEditor::OnRevertConfirmed});
 }
 
 void RoomEditor::OnRevertConfirmed() {
@@ -109,7 +109,7 @@ void RoomEditor::OnRevertConfirmed() {
 }
 
 void RoomEditor::OnCleanUpClick() {
-    Ports::shell->OpenConfirmationPopup(Translate(cleanUpQuestion), {this, &RoomEditor::OnCleanUpConfirm});
+    GUIManager::instance->OpenConfirmationPopup(Translate(cleanUpQuestion), {this, &RoomEditor::OnCleanUpConfirm});
 }
 
 void RoomEditor::OnCleanUpConfirm() {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/ports/ShellPort.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
 #include "rooms/furniture/Room.h"
 #include "rooms/storage/StorageCategoryCellView.h"
 #include "rooms/storage/StorageItemCellView.h"
+#include "shell/GUIManager.h"
 
 namespace velmora {
 
@@ -72,7 +72,7 @@ void StorageController::ReloadStorageScrollers() {
 }
 
 void StorageController::Show(Page page) {
-    Ports::shell->SetPerformance(Performance::High, 0.5f);
+    GUIManager::instance->SetPerformance(Performance::High, 0.5f);
     currentPage = page;
     itemsRequest.Renew();
     SetCategoryLoading(false);

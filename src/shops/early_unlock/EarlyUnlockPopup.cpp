@@ -31,8 +31,8 @@ void EarlyUnlockPopup::OnUnlockButtonClicked() {
 void EarlyUnlockPopup::OnUnlockRequestDone(const Json& answer) {
     if (IsAccepted(answer)) {
         onUnlockRequestDone();
-    } else if (answer.Has("status") && PlayerData.diamonds < ConsumedDiamonds) {
-        GUIManager::instance->ShowNotEnoughtDiamonds(ConsumedDiamonds - PlayerData.diamonds);
+    } else if (answer.Has("status")) {
+        GUIManager::instance->ValidateSpendingDiamonds(ConsumedDiamonds);
     }
     popupController->Hide();
 }

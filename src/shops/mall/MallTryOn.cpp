@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/ports/ShellPort.h"
-#include "core/ports/SoundPort.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/MallEntry.h"
 #include "core/text/Translation.h"
+#include "shell/GUIManager.h"
+#include "shell/SoundManager.h"
 #include "shops/shelf/StoreItems.h"
 
 namespace velmora {
@@ -112,7 +112,7 @@ void MallTryOn::AddItemToCart() {
 
 // By now she may have turned to another colour, item or page.
 void MallTryOn::OnCartAddRequestDone(const ItemPtr& entry) {
-    Ports::sound->PlayOneShot("Sounds/Pin");
+    SoundManager::instance->PlayOneShot("Sounds/Pin");
     cartDraggableManager->ShowCart();
     Ports::tutorialHooks.onMallItemAddedToCart();
 
@@ -154,10 +154,10 @@ void MallTryOn::OnClearCart(const std::vector<ItemPtr>& entries) {
 void MallTryOn::OnCheckoutRequestDone() {
     cartDraggableManager->HideCart();
     DeselectItem();
-    Ports::sound->PlayOneShot("Sounds/Purchase");
+    SoundManager::instance->PlayOneShot("Sounds/Purchase");
     purchaseConfetti->Play();
     if (MallEntry::isCollection && mallShelf->IsEmpty())
-        Ports::shell->ShowErrorPopup(Translate("mallstore_empty_store_message"));
+        GUIManager::instance->ShowErrorPopup(Translate("mallstore_empty_store_message"));
 }
 
 void MallTryOn::OnCartOpenedOrClosed() {

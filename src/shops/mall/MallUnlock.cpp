@@ -1,11 +1,11 @@
 #include "shops/mall/MallUnlock.h"
 
 #include "core/net/WebCom.h"
-#include "core/ports/SoundPort.h"
 #include "core/state/MallEntry.h"
 #include "core/state/StaticData.h"
 #include "core/state/TutorialData.h"
 #include "shell/GUIManager.h"
+#include "shell/SoundManager.h"
 
 namespace velmora {
 namespace {
@@ -90,7 +90,7 @@ void MallUnlock::Celebrate() {
     addToCartConfirmationPopup->popupController->Hide();
     priceTweenPosition->Play(false);
     particleSystemUnlockCollection->Play();
-    Ports::sound->PlayOneShot("Sounds/Reward");
+    SoundManager::instance->PlayOneShot("Sounds/Reward");
 }
 
 } // namespace velmora

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/net/WebCom.h"
-#include "core/ports/ShellPort.h"
 #include "core/text/Translation.h"
+#include "shell/GUIManager.h"
 #include "shops/shelf/SortMallItems.h"
 
 namespace velmora {
@@ -42,7 +42,7 @@ void MallShelf::OnItemsRequestDone(const Json& answer, const PageRequest& reques
     page = MallPage(request.source, answer["items"]);
     ShowFromStart();
     ShowItemsScrollNotificationArrow();
-    if (IsEmpty()) Ports::shell->ShowErrorPopup(Translate(request.emptyMessageTag));
+    if (IsEmpty()) GUIManager::instance->ShowErrorPopup(Translate(request.emptyMessageTag));
     onPageShown();
 }
 

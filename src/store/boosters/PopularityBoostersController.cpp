@@ -86,7 +86,7 @@ void PopularityBoostersController::OnPressBoosterBuy(Ref<PopularityBoosterView> 
     // Whether her dollars suffice is left to the server.
     const Price price{view->data.currency, view->data.price};
     const bool isInGems = price.currency == Resource::Emeralds || price.currency == Resource::Diamonds;
-    if (isInGems && !price.IsAffordable()) return GUIManager::instance->ShowNotEnoughtDiamonds(price.Missing());
+    if (isInGems && !GUIManager::instance->ValidateSpending(price)) return;
 
     WebCom::instance->Request(this, "vipshop/buy/item", {{"id", view->data.id}},
                               [this, view](const Json& answer) { BuyBoosterDone(answer, *view); },

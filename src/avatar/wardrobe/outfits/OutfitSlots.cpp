@@ -37,8 +37,7 @@ void OutfitSlots::OutfitBuySlotRequest() {
 void OutfitSlots::OutfitBuySlotRequestDone(const Json& answer) {
     if (!answer.Has("status")) return;
     if (IsRefusal(answer) && answer.Has("message")) {
-        if (PlayerData.diamonds < NeededDiamondsToBuySlot)
-            GUIManager::instance->ShowNotEnoughtDiamonds(NeededDiamondsToBuySlot - PlayerData.diamonds);
+        GUIManager::instance->ValidateSpendingDiamonds(NeededDiamondsToBuySlot);
         return;
     }
     if (IsAccepted(answer)) {

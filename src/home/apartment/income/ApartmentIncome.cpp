@@ -4,13 +4,13 @@
 
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
-#include "core/ports/ShellPort.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
+#include "shell/GUIManager.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "store/talents/TalentViewController.h"
 
@@ -84,7 +84,7 @@ void ApartmentIncome::ApartmentCollectIncomeDone(const Json& answer) {
     MarkForTutorial(TutorialData.isApartmentIncomeCollected);
     PlayerData.haveMaxIncome = false;
 
-    const Action updateHeader{Forever(), [] { Ports::shell->UpdatePlayerResources(); }};
+    const Action updateHeader{Forever(), [] { GUIManager::instance->UpdatePlayerResources(); }};
     const bool isFlying = RewardAnimations::Instance->IncreaseDollarsAnimation(
         btnCollectIncome->node->WorldPosition(), income.CurrentIncome, LerpType::Lerp, updateHeader);
     if (!isFlying) updateHeader();
