@@ -3,7 +3,6 @@
 #include "avatar/items/ItemBase.h"
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
-#include "core/state/ServerTime.h"
 #include "core/text/Format.h"
 #include "core/text/Utilities.h"
 
@@ -55,13 +54,11 @@ std::string Car::GetFullUrl(const std::string& selectedColor) const {
 }
 
 void Car::StartCoolDown(int seconds) {
-    coolDownTimeLeft = seconds;
-    lastUpdatedCooldownTimeLeft = SecondsSinceStart();
+    coolDownTimeLeft = Deadline::In(seconds);
 }
 
 int Car::CoolDownLeft() const {
-    if (coolDownTimeLeft < 1) return 0;
-    return std::max(0, coolDownTimeLeft - static_cast<int>(SecondsSinceStart() - lastUpdatedCooldownTimeLeft));
+    return coolDownTimeLeft.SecondsLeft();
 }
 
 std::vector<CarPtr> ParseCars(const Json& answer) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "core/state/Deadline.h"
 #include "core/state/records/ItemColor.h"
 
 namespace velmora {
@@ -53,9 +54,7 @@ private:
     void ParseAvailableColors(const Json& colorsData);
     void ParseTimeAndBonus(const Json& carData, bool parseActiveCar);
 
-    /// What was left at that moment of `SecondsSinceStart`.
-    int coolDownTimeLeft = 0;
-    double lastUpdatedCooldownTimeLeft = 0;
+    Deadline coolDownTimeLeft;
 };
 
 using CarPtr = std::shared_ptr<Car>;

@@ -5,7 +5,6 @@
 #include "core/ports/AdsPort.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
-#include "engine/time/Time.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/AdReward.h"
 
@@ -23,21 +22,22 @@ void AdShortcut::Offer(AdRewardsType kind) {
     objAdActive->SetActive(canWatch);
     objAdInactive->SetActive(!canWatch);
     imgAdRewardIcon->SetActive(canWatch);
-    countDown = canWatch ? 0 : static_cast<double>(Ports::ads->TimeToNextWatch(kind));
+    const auto wait = static_cast<double>(canWatch ? 0 : Ports::ads->TimeToNextWatch(kind));
+    countDown = wait > 0 ? std::optional(Deadline::In(wait)) : std::nullopt;
     if (canWatch) {
         imgAdRewardIcon->SetSprite(IconsManager::GetIcon(AdReward::Of(kind).icon));
         txtAdInfo->SetText("+" + Utilities::FormatNumbers(Ports::ads->GetRewardAmount(kind), true));
     } else {
-        txtAdInfo->SetText(countDown < 1 ? Translate("global_loading")
-                                         : Utilities::GetFormattedRemainingTime(countDown));
+        txtAdInfo->SetText(countDown ? Utilities::GetFormattedRemainingTime(wait) : Translate("global_loading"));
     }
 }
 
 void AdShortcut::OnFrame() {
-    if (countDown <= 0) return;
-    countDown = std::max(0.0, countDown - Time::Delta());
-    txtAdInfo->SetText(Utilities::GetFormattedRemainingTime(countDown));
-    if (countDown == 0) onCooldownEnded();
+    if (!countDown) return;
+    txtAdInfo->SetText(Utilities::GetFormattedRemainingTime(countDown->SecondsLeft()));
+    if (!countDown->HasPassed()) return;
+    countDown.reset();
+    onCooldownEnded();
 }
 
 void AdShortcut::OnWatchAdClick() {

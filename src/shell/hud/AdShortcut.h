@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/Deadline.h"
 #include "core/state/records/AdRewardsType.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -19,7 +20,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void OnDisable() override { countDown = 0; }
+    void OnDisable() override { countDown.reset(); }
     void OnWatchAdClick();
     void OnAdFinish(AdRewardsType watched, bool success);
 
@@ -29,7 +30,7 @@ private:
     PIECE(Node, objAdActive);
     PIECE(Node, objAdInactive);
     AdRewardsType rewardType = AdRewardsType::diamonds;
-    double countDown = 0;
+    std::optional<Deadline> countDown;
 };
 
 } // namespace velmora

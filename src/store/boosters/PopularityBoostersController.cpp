@@ -2,7 +2,6 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/WebCom.h"
-#include "core/state/ServerTime.h"
 #include "core/state/records/PopularityStat.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
@@ -76,8 +75,8 @@ void PopularityBoostersController::ShowRowsOfTab() {
 // Buying and using
 
 bool PopularityBoostersController::CheckButtonAvailable() {
-    if (isButtonClicked || SecondsSinceStart() < nextClickTime) return false;
-    nextClickTime = SecondsSinceStart() + buttonClickDelay;
+    if (isButtonClicked || !nextClickTime.HasPassed()) return false;
+    nextClickTime = Deadline::In(buttonClickDelay);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/net/TapGuard.h"
+#include "core/state/Deadline.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "store/boosters/PopularityBoosterView.h"
 #include "ui_kit/panels/PanelController.h"
@@ -54,7 +55,7 @@ private:
     OfferSelection selection;
     Action onConsumed;
     TapGuard isButtonClicked;
-    double nextClickTime = 0;
+    Deadline nextClickTime;
 };
 
 } // namespace velmora

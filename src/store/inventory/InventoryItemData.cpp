@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "base/Strings.h"
-#include "core/state/ServerTime.h"
 #include "core/text/Utilities.h"
 
 namespace velmora {
@@ -12,15 +11,8 @@ namespace {
 
 using Type = InventoryItemData::Type;
 
-constexpr double kLongestEffect = 1e9;
-
-int64_t CurrentSecond() {
-    return static_cast<int64_t>(SecondsSinceStart());
-}
-
 InventoryItemData ParseItem(const Json& record, Type type) {
     const std::string thumb = record.TryGetString("thumb");
-    const double seconds = std::clamp(record.TryGetDouble("expire_time"), 0.0, kLongestEffect);
     return {
         .itemId = record.TryGetString("id"),
         .type = type,
@@ -29,7 +21,7 @@ InventoryItemData ParseItem(const Json& record, Type type) {
         .thumbUrl = type == Type::EventGift ? Replace(thumb, ".jpg", ".png") : thumb,
         .itemsAmount = record.TryGetInt("amount"),
         .canBeConsumed = record.TryGetString("canBeConsumed") == "1",
-        .expireTime = CurrentSecond() + static_cast<int64_t>(seconds),
+        .expireTime = Deadline::In(record.TryGetDouble("expire_time")),
         .consumePrice = record["tooltipParams"].TryGetInt("price"),
         .freeConsumeDate = record["tooltipParams"].TryGetString("date"),
     };
@@ -71,7 +63,7 @@ bool InventoryItemData::IsInTab(std::string_view tabType) const {
 }
 
 int InventoryItemData::SecondsLeft() const {
-    return type == Type::Booster ? std::max(0, Utilities::ClampToInt(expireTime - CurrentSecond())) : 0;
+    return type == Type::Booster ? expireTime.SecondsLeft() : 0;
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "core/state/Deadline.h"
 
 namespace velmora {
 
@@ -35,8 +36,7 @@ struct InventoryItemData {
     std::string thumbUrl;
     int itemsAmount = 0;
     bool canBeConsumed = false;
-    /// A moment, in whole `SecondsSinceStart`.
-    int64_t expireTime = 0;
+    Deadline expireTime;
     /// The diamonds that open it before `freeConsumeDate`; 0 when it is free.
     int consumePrice = 0;
     std::string freeConsumeDate;

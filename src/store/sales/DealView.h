@@ -2,8 +2,8 @@
 
 #include "engine/ui/controls/Button.h"
 #include "store/purchases/DealData.h"
-#include "store/vip_shop/ExpiryTimer.h"
 #include "store/vip_shop/StorePrice.h"
+#include "ui_kit/timers/ExpiryTimer.h"
 
 namespace velmora {
 

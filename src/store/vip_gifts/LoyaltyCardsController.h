@@ -4,7 +4,7 @@
 
 #include "store/vip_gifts/DiamondLadder.h"
 #include "store/vip_gifts/LoyaltyCardView.h"
-#include "store/vip_shop/ExpiryTimer.h"
+#include "ui_kit/timers/ExpiryTimer.h"
 #include "ui_kit/tooltips/TooltipController.h"
 
 namespace velmora {

@@ -1,6 +1,5 @@
 #include "home/boyfriend/actions/BoyfriendActionView.h"
 
-#include "core/state/ServerTime.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 
@@ -28,7 +27,7 @@ void BoyfriendActionView::ShowPrice() {
 }
 
 void BoyfriendActionView::UpdateActionTimer() {
-    const double secondsLeft = hasCooldown ? CurrentData.TimeLeft - SecondsSinceStart() : 0;
+    const int secondsLeft = hasCooldown ? CurrentData.TimeLeft.SecondsLeft() : 0;
     const bool isWaiting = secondsLeft > 0;
     if (isWaiting) txtTimer->SetText(Utilities::TimeFormat(secondsLeft));
     if (isWaiting == txtTimer->IsActive()) return;

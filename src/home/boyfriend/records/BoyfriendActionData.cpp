@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "core/state/AnswerReads.h"
 #include "core/state/ServerData.h"
-#include "core/state/ServerTime.h"
 
 namespace velmora {
 
@@ -16,7 +15,7 @@ BoyfriendActionData BoyfriendActionData::Parse(const Json& action) {
     ReadIfPresent(action, "credits", data.PriceDiamonds);
     ReadIfPresent(action, "old_credits", data.PriceOldDiamondsAmount);
     ReadIfPresent(action, "hour_limit", data.HourLimit);
-    if (action.Has("time_left")) data.TimeLeft = SecondsSinceStart() + action["time_left"].AsInt();
+    if (action.Has("time_left")) data.TimeLeft = Deadline::In(action["time_left"].AsInt());
     return data;
 }
 

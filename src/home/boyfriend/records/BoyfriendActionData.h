@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "core/state/Deadline.h"
 #include "core/state/records/Price.h"
 
 namespace velmora {
@@ -23,8 +24,8 @@ struct BoyfriendActionData {
     int PriceDollars = 0;
     int PriceDiamonds = 0;
     int PriceOldDiamondsAmount = 0;
-    /// The end of the cool-down, as a moment of `SecondsSinceStart`.
-    double TimeLeft = 0;
+    /// The end of the cool-down.
+    Deadline TimeLeft;
     /// The length of the cool-down; below 1 there is none.
     int HourLimit = 0;
 };

@@ -1,4 +1,4 @@
-#include "store/vip_shop/ExpiryTimer.h"
+#include "ui_kit/timers/ExpiryTimer.h"
 
 #include "base/Strings.h"
 
