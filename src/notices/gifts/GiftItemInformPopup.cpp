@@ -55,13 +55,8 @@ void GiftItemInformPopup::Hide() {
 
 void GiftItemInformPopup::FlyResources() {
     if (updatedResources.empty()) return;
-    RewardAnimations& flights = *RewardAnimations::Instance;
-    const Vec2 start = node->WorldPosition();
-    for (const auto& [currency, amount] : std::exchange(updatedResources, {})) {
-        if (currency == Resource::Diamonds) flights.IncreaseDiamondsAnimation(start, amount);
-        if (currency == Resource::Dollars) flights.IncreaseDollarsAnimation(start, amount);
-        if (currency == Resource::Emeralds) flights.IncreaseEmeraldsAnimation(start, amount);
-    }
+    for (const auto& [currency, amount] : std::exchange(updatedResources, {}))
+        RewardAnimations::Instance->IncreaseResourceAnimation(currency, node->WorldPosition(), amount);
     GUIManager::instance->UpdatePlayerResources();
 }
 

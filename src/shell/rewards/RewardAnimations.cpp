@@ -48,6 +48,20 @@ bool RewardAnimations::IncreaseDiamondsAnimation(Vec2 start, int amount, LerpTyp
     return CanFly(*diamondsAnimation, amount) && Fly(*diamondsAnimation, "Diamonds", start, amount, lerpType, onHit);
 }
 
+bool RewardAnimations::IncreaseResourceAnimation(Resource resource, Vec2 start, int amount, Action onHit) {
+    switch (resource) {
+        case Resource::Dollars: return IncreaseDollarsAnimation(start, amount, {}, onHit);
+        case Resource::Emeralds: return IncreaseEmeraldsAnimation(start, amount, {}, onHit);
+        case Resource::Diamonds: return IncreaseDiamondsAnimation(start, amount, {}, onHit);
+        case Resource::Energy: return IncreaseArenaEnergyAnimation(start, amount, {}, onHit);
+        case Resource::Experience: return IncreaseExperienceAnimation(start, amount, {}, onHit);
+        case Resource::FashionPoints: return IncreasePopularityAnimation(start, amount, {}, onHit);
+        case Resource::BothGems:
+        case Resource::None: break;
+    }
+    return false;
+}
+
 bool RewardAnimations::IncreasePopularityAnimation(Vec2 start, int amount, LerpType lerpType, Action onHit) {
     return CanFly(*popularityAnimation, amount) &&
            Fly(*popularityAnimation, "FashionPoints", start, amount, lerpType, onHit);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/pictures/FrameList.h"
+#include "core/state/records/Resource.h"
 #include "engine/ui/graphics/Group.h"
 #include "shell/rewards/AnimationParameters.h"
 #include "ui_kit/animators/Transitions.h"
@@ -44,6 +45,8 @@ public:
     bool IncreaseInventoryAnimation(Vec2 start, int amount, LerpType lerpType = {}, Action onFirstParticleHit = {});
     bool IncreaseFashionSeasonKeysAnimation(Vec2 start, int amount, LerpType lerpType = {},
                                             Action onFirstParticleHit = {}, Action onFinish = {});
+    /// Whichever of the above fits; nothing flies for a resource that has no counter of its own.
+    bool IncreaseResourceAnimation(Resource resource, Vec2 start, int amount, Action onFirstParticleHit = {});
     /// The material comes from `IconsManager::GetMaterial`.
     Ref<ParticleSystem> StartRewardAnimation(AnimationParameters& kind, Vec2 start, int particleCount,
                                              MaterialPtr material, LerpType lerpType = {},

@@ -5,7 +5,7 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "shell/GUIManager.h"
-#include "shell/rewards/AdReward.h"
+#include "shell/rewards/RewardAnimations.h"
 
 namespace velmora {
 
@@ -13,17 +13,16 @@ struct ExchangeController::Goods {
     const char* route;
     const char* answerKey;
     const char* reportedName;
-    AdRewardsType flight;
+    Resource resource;
 };
 
 REGISTER_COMPONENT(ExchangeController);
 
 void ExchangeController::OnCreate() {
-    dollarsExchangeView->btnExchange->onClick.Connect(this, [this] {
-        Buy(dollarsExchangeView, {"vipshop/buy/dollars", "dollars", "Dollars", AdRewardsType::dollars});
-    });
+    dollarsExchangeView->btnExchange->onClick.Connect(
+        this, [this] { Buy(dollarsExchangeView, {"vipshop/buy/dollars", "dollars", "Dollars", Resource::Dollars}); });
     emeraldsExchangeView->btnExchange->onClick.Connect(this, [this] {
-        Buy(emeraldsExchangeView, {"vipshop/buy/emeralds", "emeralds", "Emeralds", AdRewardsType::emeralds});
+        Buy(emeraldsExchangeView, {"vipshop/buy/emeralds", "emeralds", "Emeralds", Resource::Emeralds});
     });
 }
 
@@ -50,7 +49,7 @@ void ExchangeController::Buy(Ref<ExchangeView> exchangeView, const Goods& goods)
 void ExchangeController::OnBuyDone(const Json& answer, const ExchangeView& exchangeView, const Goods& goods) {
     if (IsAccepted(answer)) {
         const Vec2 start = exchangeView.transformParticles->WorldPosition();
-        AdReward::Of(goods.flight).Fly(start, answer.TryGetInt(goods.answerKey));
+        RewardAnimations::Instance->IncreaseResourceAnimation(goods.resource, start, answer.TryGetInt(goods.answerKey));
         GUIManager::instance->UpdatePlayerResources();
     } else if (IsRefusal(answer)) {
         NotifyMessage(answer);
