@@ -10,9 +10,9 @@
 #include "home/boyfriend/popups/RewardsInfo.h"
 #include "home/boyfriend/views/BoyfriendInfo.h"
 #include "home/boyfriend/views/FianceInfo.h"
-#include "home/companions/RenamePopupController.h"
 #include "home/screen/CompanionPanel.h"
 #include "ui_kit/animators/Transitions.h"
+#include "ui_kit/dialogs/RenamePopupController.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 
 #include "home/cars/CarChangeColorPopup.h"
 #include "home/cars/CarController.h"
-#include "home/companions/RenamePopupController.h"
 #include "ui_kit/animators/Betweens.h"
+#include "ui_kit/dialogs/RenamePopupController.h"
 #include "ui_kit/lists/RecycledListController.h"
 
 namespace velmora {

@@ -2,11 +2,11 @@
 
 #include "avatar/companions/PetsRecycledList.h"
 #include "engine/ui/graphics/Group.h"
-#include "home/companions/RenamePopupController.h"
 #include "home/pets/PetChangeColorPopup.h"
 #include "home/pets/PetTrainingController.h"
 #include "home/pets/PetsInfo.h"
 #include "home/screen/CompanionPanel.h"
+#include "ui_kit/dialogs/RenamePopupController.h"
 
 namespace velmora {
 

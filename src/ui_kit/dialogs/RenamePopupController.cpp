@@ -1,4 +1,4 @@
-#include "home/companions/RenamePopupController.h"
+#include "ui_kit/dialogs/RenamePopupController.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// Asks for the new name of a boyfriend, a pet or a car: "Prefabs/Companions/RenamePopup".
+/// Asks for the new name of something of hers: "Prefabs/Popups/RenamePopup".
 class RenamePopupController : public Component {
 public:
     /// With the present name selected, so that typing replaces it.
