@@ -1,12 +1,8 @@
 #pragma once
 
-#include <fstream>
-
-#include "engine/Assets.h"
-#include "engine/templates/Templates.h"
 #include "engine/text/FontLibrary.h"
-#include "support/base/TemporaryFolder.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/TestTemplates.h"
 
 namespace velmora {
 
@@ -15,28 +11,16 @@ class MarkupTest : public EngineTest {
 protected:
     MarkupTest() {
         FontLibrary::Shared();
-        Assets::SetFolders({folder.Path()});
-    }
-    ~MarkupTest() override {
-        Assets::SetFolders({Assets::DefaultFolder()});
-        Templates::Forget();
+        templates.HideGameAssets();
     }
 
     /// Puts the game's theme and pictures behind the test's own templates.
-    void UseGameAssets() const { Assets::SetFolders({folder.Path(), Assets::DefaultFolder()}); }
-
-    void Write(const std::string& path, const std::string& xml) const {
-        std::filesystem::create_directories((folder.Path() / path).parent_path());
-        std::ofstream(folder.Path() / (path + ".xml")) << xml;
-        Templates::Forget();
-    }
-    Node* Create(const std::string& xml) const {
-        Write("Test", xml);
-        return Templates::Create("Test", Root());
-    }
+    void UseGameAssets() const { templates.ShowGameAssets(); }
+    void Write(const std::string& path, const std::string& xml) const { templates.Write(path, xml); }
+    Node* Create(const std::string& xml) const { return templates.Create(xml, Root()); }
 
 private:
-    TemporaryFolder folder;
+    TestTemplates templates;
 };
 
 } // namespace velmora

@@ -10,13 +10,6 @@ class WidgetTest : public MarkupTest {
 protected:
     WidgetTest() { UseGameAssets(); }
 
-    /// These throw when there is none.
-    Node* Named(std::string_view name) const { return &*Ref(Root()->Find(name)); }
-    template <class T>
-    T& Named(std::string_view name) const {
-        return *Ref(Named(name)->Get<T>());
-    }
-
     Fingers fingers{[this] { Step(); }};
 };
 
