@@ -2,6 +2,7 @@
 #include "core/ports/NotificationsPort.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/DailyWheelData.h"
+#include "core/state/Deadline.h"
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerData.h"
@@ -29,6 +30,19 @@ TEST_F(StateTest, ServerClockIgnoresTheDevicesTimeSettings) {
     clock.unixTimeAtStart += 86400;
     EXPECT_EQ(ServerTime::GetTime(), 1010);
     EXPECT_EQ(ServerTime::GetDateTime().time_since_epoch().count(), 1010 + 3600);
+}
+
+TEST_F(StateTest, ADeadlineRoundsUpAndNeverGoesBelowZero) {
+    clock.Advance(0.1);
+    const Deadline deadline = Deadline::In(60);
+    EXPECT_EQ(deadline.SecondsLeft(), 60);
+    clock.Advance(59.5);
+    EXPECT_EQ(deadline.SecondsLeft(), 1);
+    clock.Advance(10);
+    EXPECT_TRUE(deadline.HasPassed());
+
+    for (const double seconds : {0.0, -5.0, std::nan("")}) EXPECT_TRUE(Deadline::In(seconds).HasPassed());
+    EXPECT_GT(Deadline::In(1e300).SecondsLeft(), 0);
 }
 
 TEST_F(StateTest, PaymentPromotionExcludesItsBounds) {

@@ -19,10 +19,7 @@
 namespace velmora {
 namespace {
 
-class SmallPieces : public KitTest {
-protected:
-    Node* Named(std::string_view name) const { return &*Ref(Root()->Find(name)); }
-};
+using SmallPieces = KitTest;
 
 TEST_F(SmallPieces, ATapWithinOneFrameDoesNotCloseWhatItOpens) {
     const Ref catcher = Create<ClickElseWhere>(R"(<Node>

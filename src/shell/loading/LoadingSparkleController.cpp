@@ -1,6 +1,6 @@
 #include "shell/loading/LoadingSparkleController.h"
 
-#include "core/ports/SoundPort.h"
+#include "shell/SoundManager.h"
 
 namespace velmora {
 
@@ -23,7 +23,7 @@ void LoadingSparkleController::Play() {
 void LoadingSparkleController::Exit() {
     isLoading = false;
     animator->SetFlag("IsLoading", false);
-    if (!isMuted) Ports::sound->Play(soundFinish);
+    if (!isMuted) SoundManager::instance->Play(soundFinish);
 }
 
 } // namespace velmora

@@ -94,13 +94,13 @@ void ScrollView::OnEndDrag(const Pointer&) {
 }
 
 bool ScrollView::OnWheel(Vec2 notches) {
-    Moved()();
     // An ordinary wheel also moves a strip that only goes sideways.
     if (direction == ScrollDirection::Horizontal && notches.x == 0) notches = {-notches.y, 0};
     const Vec2 room = ScrollableSize();
     const auto canMove = [&](int axis) { return Scrolls(axis) && notches[axis] != 0 && room[axis] > 0; };
     if (!canMove(0) && !canMove(1)) return false;
     Shift(notches * -kUnitsPerNotch);
+    Moved()();
     return true;
 }
 
