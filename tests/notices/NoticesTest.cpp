@@ -5,8 +5,8 @@
 #include "notices/achievements/InformPopupAchievementView.h"
 #include "notices/level_up/LevelUnlocks.h"
 #include "notices/level_up/LevelUpInformPopup.h"
-#include "notices/server/EventBossInformPopup.h"
-#include "notices/server/GuildDuelResult.h"
+#include "notices/server/contests/GuildDuelResult.h"
+#include "notices/server/events/EventBossInformPopup.h"
 #include "support/shell/ShellTest.h"
 
 namespace velmora {

@@ -14,7 +14,7 @@
 #include "shell/GUIManager.h"
 #include "shell/loading/LoadingSparkleController.h"
 #include "ui_kit/animators/Betweens.h"
-#include "ui_kit/effects/PulseEffect.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
 
 namespace velmora {
 

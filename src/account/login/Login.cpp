@@ -11,7 +11,7 @@
 #include "account/sign_in/Servers.h"
 #include "account/sign_in/SignIn.h"
 #include "account/sign_in/SignInRequests.h"
-#include "account/sign_in/SocialLoginManager.h"
+#include "account/sign_in/social/SocialLoginManager.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerData.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "account/sign_in/FacebookDialogue.h"
-#include "account/sign_in/FieldErrors.h"
-#include "account/sign_in/RequiredFields.h"
-#include "account/sign_in/SavedFacebookToken.h"
+#include "account/forms/FieldErrors.h"
+#include "account/forms/RequiredFields.h"
 #include "account/sign_in/StoredAccount.h"
+#include "account/sign_in/social/FacebookDialogue.h"
+#include "account/sign_in/social/SavedFacebookToken.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "home/banners/ResetTimers.h"
 #include "shell/GUIManager.h"
-#include "ui_kit/effects/ShakeEffect.h"
+#include "ui_kit/effects/repeating/ShakeEffect.h"
 #include "ui_kit/indicators/PinScript.h"
 
 namespace velmora {

@@ -6,8 +6,8 @@
 #include "home/screen/ScrollFade.h"
 #include "shell/GUIManager.h"
 #include "store/notifications/NotificationManager.h"
-#include "store/sales/LimitedDealsController.h"
 #include "store/sales/SuperSaleController.h"
+#include "store/sales/limited/LimitedDealsController.h"
 #include "ui_kit/timers/Timer.h"
 
 namespace velmora {

@@ -12,7 +12,7 @@
 #include "home/screen/HomeFigures.h"
 #include "home/screen/ProfileController.h"
 #include "shell/GUIManager.h"
-#include "ui_kit/effects/PulseEffect.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "shops/mall/MallTryOn.h"
 #include "shops/mall/UnlockItemsPopup.h"
-#include "ui_kit/effects/PulseEffect.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
 #include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "store/vip_gifts/VipGiftData.h"
-#include "ui_kit/effects/PulseEffect.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
 
 namespace velmora {
 

@@ -12,12 +12,12 @@
 #include "store/currencies/DollarSaleController.h"
 #include "store/currencies/ExchangeController.h"
 #include "store/purchases/PaymentsManager.h"
-#include "store/sales/FashionSeasonPackController.h"
-#include "store/sales/LimitedDealsController.h"
 #include "store/sales/OneTimeSaleController.h"
-#include "store/sales/StarterPackController.h"
-#include "store/sales/SuggestedController.h"
 #include "store/sales/SuperSaleController.h"
+#include "store/sales/limited/LimitedDealsController.h"
+#include "store/sales/packs/FashionSeasonPackController.h"
+#include "store/sales/packs/StarterPackController.h"
+#include "store/sales/packs/SuggestedController.h"
 
 namespace velmora {
 namespace {

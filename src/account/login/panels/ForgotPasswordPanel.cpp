@@ -1,7 +1,7 @@
 #include "account/login/panels/ForgotPasswordPanel.h"
 
+#include "account/forms/FieldErrors.h"
 #include "account/login/panels/LoginPanels.h"
-#include "account/sign_in/FieldErrors.h"
 #include "account/sign_in/SignInRequests.h"
 #include "core/net/Answers.h"
 #include "core/text/Translation.h"

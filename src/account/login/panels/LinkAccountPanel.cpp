@@ -1,7 +1,7 @@
 #include "account/login/panels/LinkAccountPanel.h"
 
+#include "account/forms/FieldErrors.h"
 #include "account/login/Login.h"
-#include "account/sign_in/FieldErrors.h"
 #include "account/sign_in/StoredAccount.h"
 #include "core/net/WebCom.h"
 #include "core/state/ServerData.h"

@@ -1,11 +1,11 @@
 #include "account/login/panels/LoginForm.h"
 
+#include "account/forms/FieldErrors.h"
 #include "account/login/panels/LoginPanels.h"
 #include "account/login/panels/ServerChooser.h"
-#include "account/sign_in/FieldErrors.h"
 #include "account/sign_in/SignIn.h"
-#include "account/sign_in/SocialLoginManager.h"
 #include "account/sign_in/StoredAccount.h"
+#include "account/sign_in/social/SocialLoginManager.h"
 #include "core/text/Translation.h"
 #include "shell/GUIManager.h"
 #include "ui_kit/effects/InvalidActionEffect.h"

@@ -1,6 +1,6 @@
 #include "account/settings/profile/AvatarImport.h"
 
-#include "account/sign_in/FacebookDialogue.h"
+#include "account/sign_in/social/FacebookDialogue.h"
 #include "base/Log.h"
 #include "core/net/WebCom.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 #include "account/settings/views/SettingsChangePasswordView.h"
 
-#include "account/sign_in/RequiredFields.h"
+#include "account/forms/RequiredFields.h"
 #include "core/net/Answers.h"
 #include "shell/GUIManager.h"
 

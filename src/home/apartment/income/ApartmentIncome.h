@@ -4,7 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "home/apartment/income/IncomeData.h"
-#include "ui_kit/effects/PulseEffect.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/timers/Timer.h"
 #include "ui_kit/tooltips/TooltipController.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
-#include "ui_kit/effects/BounceEffect.h"
+#include "ui_kit/effects/repeating/BounceEffect.h"
 
 namespace velmora {
 

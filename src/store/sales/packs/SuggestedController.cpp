@@ -1,0 +1,18 @@
+#include "store/sales/packs/SuggestedController.h"
+
+#include <ranges>
+
+#include "core/views/ViewUtilities.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(SuggestedController);
+
+void SuggestedController::Populate(const std::vector<DealData>& deals, const Action& onDealGone) {
+    suggestedPacksContent->DestroyChildren();
+    SetActive(!deals.empty());
+    for (const DealData& deal : std::views::reverse(deals))
+        Utilities::AddChild(suggestedPacksContent, packPrefab)->Populate(deal, onDealGone);
+}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "ui_kit/effects/repeating/RotateScript.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(RotateScript);
+
+} // namespace velmora
