@@ -17,4 +17,8 @@ export const address = {
     picture(path) {
         return this.assets + path;
     },
+    /** The address of a web page that the game opens in the browser. */
+    page(name) {
+        return `${this.origin}/pages/${name}`;
+    },
 };

@@ -1,14 +1,12 @@
-import { address, clock, gather } from '#sandbox';
 import { imageUrls } from '#features/avatar/catalogue.js';
 import { playerData } from '#features/player/stats.js';
-
-const page = (name) => `${address.origin}/pages/${name}`;
+import { address, clock, gather } from '#sandbox';
 
 export const REFUSED = { token: 'false' };
 
 const consents = ({ agreementsToAsk }) => ({
     agreements_info: 'We have updated our agreements. Please look them over before you go on.',
-    agreements: agreementsToAsk.map((id) => ({ id: String(id), link: page(`agreement-${id}`) })),
+    agreements: agreementsToAsk.map((id) => ({ id: String(id), link: address.page(`agreement-${id}`) })),
 });
 
 /** The answer of every way to sign in. A feature adds its own keys by exporting `signIn` from its player.js. */
@@ -23,8 +21,8 @@ export function signInAnswer(player) {
             lady_id: hasLady ? String(player.ladyId) : 'false',
         },
         chat_token: { timestamp: String(clock.now()), hash: 'chat-token' },
-        feedback_url: page('support'),
-        payment_feedback_url: page('payment-support'),
+        feedback_url: address.page('support'),
+        payment_feedback_url: address.page('payment-support'),
         consents_for_asking: consents(player),
         ...imageUrls(player),
         ...(hasLady && { player_all_info: { lady: playerData(player), player: {} } }),

@@ -168,6 +168,7 @@ export const imageUrls = ({ lady, boyfriend }) => ({
 export const lookOfLady = (player, ladyId) =>
     Number(ladyId) === player.ladyId ? player.lady : randomLook('lady', Number(ladyId));
 
+export const boyfriendOf = (player) => found(player.boyfriend, 'boyfriend');
 export const petById = (player, id) => found(player.pets.find((pet) => pet.id === Number(id)), 'pet');
 
 export const newPet = (id, name, look, members) =>

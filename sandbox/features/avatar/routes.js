@@ -1,8 +1,6 @@
 import { flatPath, randomLook } from '#art/figures/index.js';
-import { found, gather, keyed, ok } from '#sandbox';
-import { describeAppearance, describeClothes, describePet, lookOfLady, newPet, petById } from './catalogue.js';
-
-const boyfriendOf = (player) => found(player.boyfriend, 'boyfriend');
+import { gather, keyed, ok } from '#sandbox';
+import { boyfriendOf, describeAppearance, describeClothes, describePet, lookOfLady, newPet, petById } from './catalogue.js';
 
 const petsOfLady = (player, ladyId) =>
     ladyId === player.ladyId ? player.pets : [newPet(ladyId, 'Pearl', randomLook('pet', ladyId), { loyalty: 24 })];

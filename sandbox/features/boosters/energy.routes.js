@@ -1,5 +1,5 @@
-import { charge, clock, DAY, DIAMONDS, found, refuse } from '#sandbox';
 import { addEnergy, energyOf } from '#features/player/energy.js';
+import { charge, clock, DAY, DIAMONDS, found, refuse } from '#sandbox';
 import { extended } from './catalogue.js';
 
 const KINDS = { 1: 'arena', 2: 'pageant' };

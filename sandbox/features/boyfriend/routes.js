@@ -1,5 +1,5 @@
 import { flatPath } from '#art/figures/index.js';
-import { describe, imageUrls, own } from '#features/avatar/catalogue.js';
+import { boyfriendOf, describe, imageUrls, own } from '#features/avatar/catalogue.js';
 import { charge, clock, DIAMONDS, DOLLARS, EMERALDS, found, keyed, ok, refuse } from '#sandbox';
 import { actionsWith, startCoolDown } from './actions.js';
 import {
@@ -21,7 +21,6 @@ const RENAME_PRICE = 50;
 const FULL_HAPPINESS = 100;
 const PROPOSAL = '3';
 
-const boyfriendOf = (player) => found(player.boyfriend, 'boyfriend');
 const scoreWith = (player, boy) => player.formerBoyfriends[boy.id] ?? 0;
 
 function wantsToPropose(boyfriend) {

@@ -1,5 +1,5 @@
 import { BOOSTERS, bonusName } from '#features/boosters/catalogue.js';
-import { clock, DIAMONDS, DOLLARS, EMERALDS, keyed } from '#sandbox';
+import { clock, keyed } from '#sandbox';
 
 export const ENERGY_PACKS = [
     { id: 11, name: 'Espresso', points: 5 },
@@ -9,9 +9,9 @@ export const ENERGY_PACKS = [
 
 /** One with a `price` can be opened for that many diamonds before the player's `giftsOpenAt`. */
 export const GIFTS = [
-    { id: 241, name: 'Rose Box - a keepsake of the spring ball', paint: ['#FF9CC6', '#E0287F'], holds: [[DOLLARS, 500], [EMERALDS, 10]] },
-    { id: 242, name: 'Midnight Box - sealed until the gala', paint: ['#9B6BE0', '#45197F'], holds: [[DOLLARS, 2000], [EMERALDS, 40]], price: 30 },
-    { id: 243, name: "Jester's Box - what could be inside?", paint: ['#7FE3D2', '#12958F'], holds: [[DIAMONDS, 5]] },
+    { id: 241, name: 'Rose Box - a keepsake of the spring ball', paint: ['#FF9CC6', '#E0287F'], holds: { dollars: 500, emeralds: 10 } },
+    { id: 242, name: 'Midnight Box - sealed until the gala', paint: ['#9B6BE0', '#45197F'], holds: { dollars: 2000, emeralds: 40 }, price: 30 },
+    { id: 243, name: "Jester's Box - what could be inside?", paint: ['#7FE3D2', '#12958F'], holds: { diamonds: 5 } },
 ];
 
 export const thumbOf = (id) => `img/thumbs/items/item-${id}.png`;

@@ -1,10 +1,8 @@
 import { addEnergy } from '#features/player/energy.js';
+import { reward } from '#features/player/rewards.js';
 import { playerData } from '#features/player/stats.js';
-import { charge, clock, DAY, DIAMONDS, DOLLARS, EMERALDS, grant, ok, refuse } from '#sandbox';
+import { charge, clock, DAY, DIAMONDS, ok, refuse } from '#sandbox';
 import { ENERGY_PACKS, GIFTS, isSealed, listItems } from './items.js';
-
-/** How an opened gift numbers and names the currencies. */
-const REWARDS = { [DOLLARS]: ['4', 'Dollars'], [EMERALDS]: ['2', 'Emeralds'], [DIAMONDS]: ['17', 'Diamonds'] };
 
 /** `items` holds the amount of each by its id. */
 export const fresh = () => ({ items: {}, giftsOpenAt: 0 });
@@ -16,12 +14,7 @@ export const veteran = () => ({
 
 function open(player, gift) {
     if (isSealed(player, gift)) charge(player, gift.price, DIAMONDS);
-    const rewards = gift.holds.map(([currency, amount]) => {
-        grant(player, amount, currency);
-        const [type, tooltip] = REWARDS[currency];
-        return { type, amount: String(amount), tooltip };
-    });
-    return { rewards: { ...rewards } };
+    return { rewards: { ...reward(player, gift.holds) } };
 }
 
 export function consumables(player) {

@@ -1,7 +1,5 @@
 import { address, clock, languageFiles, ok } from '#sandbox';
 
-const page = (name) => `${address.origin}/pages/${name}`;
-
 export const beforeSignIn = {
     'game/get/assets/info': (player, fields) => ({
         version: fields.text('gameserver', '') || 'int',
@@ -18,16 +16,16 @@ export const beforeSignIn = {
         graphQL_url: address.graphQL,
         gate_url: `${address.origin}/`,
         game_url: `${address.origin}/`,
-        social_facebook_page: page('facebook'),
-        social_instagram: page('instagram'),
-        social_youtube: page('youtube'),
-        social_pinterest: page('pinterest'),
-        social_twitter: page('twitter'),
-        social_blog_page: page('blog'),
-        forum_link: page('forum'),
-        help_link: page('help'),
-        tos_link: page('terms'),
-        pp_link: page('privacy'),
+        social_facebook_page: address.page('facebook'),
+        social_instagram: address.page('instagram'),
+        social_youtube: address.page('youtube'),
+        social_pinterest: address.page('pinterest'),
+        social_twitter: address.page('twitter'),
+        social_blog_page: address.page('blog'),
+        forum_link: address.page('forum'),
+        help_link: address.page('help'),
+        tos_link: address.page('terms'),
+        pp_link: address.page('privacy'),
         link_account_android: 'true',
         logging_network_errors: 'false',
         logging_cache_errors: 'false',

@@ -1,6 +1,5 @@
 import { address, ok } from '#sandbox';
 
 export default {
-    'services/feedback/urls': () =>
-        ok({ feedback: `${address.origin}/pages/support`, payment: `${address.origin}/pages/payment-support` }),
+    'services/feedback/urls': () => ok({ feedback: address.page('support'), payment: address.page('payment-support') }),
 };

@@ -1,20 +1,16 @@
 import { createHash } from 'node:crypto';
-import { clock, DAY, DIAMONDS, DOLLARS, EMERALDS, found, gather, grant, HOUR, keyed, ok, refuse } from '#sandbox';
-import { addEnergy } from '#features/player/energy.js';
+import { reward } from '#features/player/rewards.js';
+import { clock, DAY, found, gather, HOUR, keyed, ok, refuse } from '#sandbox';
 
 const HASH_KEY = 'sandbox-reward-hash-key-00000000';
 
-const money = (currency) => (player, amount) => grant(player, amount, currency);
-const energy = (kind) => (player, amount) => addEnergy(player, kind, amount);
-const dust = (player, amount) => (player.emeraldDust += amount);
-
 const VIDEOS = [
-    { type: 'dollars', rewards: 500, watches: 5, cooldown: DAY, pay: money(DOLLARS) },
-    { type: 'diamonds', rewards: 2, watches: 1, cooldown: 12 * HOUR, pay: money(DIAMONDS) },
-    { type: 'emeralds', rewards: 3, watches: 1, cooldown: 12 * HOUR, pay: money(EMERALDS) },
-    { type: 'emerald-dust', rewards: 1, watches: 10, cooldown: 6 * HOUR, pay: dust },
-    { type: 'energy-orange', rewards: 2, watches: 1, cooldown: HOUR, pay: energy('arena') },
-    { type: 'energy-blue', rewards: 2, watches: 1, cooldown: HOUR, pay: energy('pageant') },
+    { type: 'dollars', rewards: 500, watches: 5, cooldown: DAY, pays: 'dollars' },
+    { type: 'diamonds', rewards: 2, watches: 1, cooldown: 12 * HOUR, pays: 'diamonds' },
+    { type: 'emeralds', rewards: 3, watches: 1, cooldown: 12 * HOUR, pays: 'emeralds' },
+    { type: 'emerald-dust', rewards: 1, watches: 10, cooldown: 6 * HOUR, pays: 'dust' },
+    { type: 'energy-orange', rewards: 2, watches: 1, cooldown: HOUR, pays: 'arena' },
+    { type: 'energy-blue', rewards: 2, watches: 1, cooldown: HOUR, pays: 'pageant' },
 ];
 
 function watchesOf(player, { type, cooldown }) {
@@ -58,7 +54,7 @@ export default {
         const video = found(VIDEOS.find(({ type }) => type === kind), 'video');
         const { count, left } = watchesOf(player, video);
         if (count >= video.watches) refuse('Please come back later for this reward.', { cooldown: String(left) });
-        video.pay(player, video.rewards);
+        reward(player, { [video.pays]: video.rewards });
         player.videos[kind] = { count: count + 1, watchedAt: clock.now() };
         return ok({ total_watches: String(count + 1), watched_at: String(clock.now()) });
     },

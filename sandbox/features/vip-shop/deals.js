@@ -1,24 +1,18 @@
 import { findItem, plainLook, thumbnailPath } from '#art/figures/index.js';
 import { newPet, own } from '#features/avatar/catalogue.js';
 import { PACKS } from '#features/payments/products.js';
-import { addEnergy } from '#features/player/energy.js';
-import { clock, DAY, DIAMONDS, DOLLARS, EMERALDS, found, gameSocket, grant, HOUR } from '#sandbox';
+import { reward } from '#features/player/rewards.js';
+import { clock, DAY, found, gameSocket, HOUR } from '#sandbox';
 import { countBought } from './ladders.js';
 
-/** Each kind of reward: its name in a deal, its record in the rewards popup, and how it is given. */
-const currency = (name, type, code) => ({ name, record: { type }, give: (player, n) => grant(player, n, code) });
-const energy = (name, kind, code) => ({
-    name,
-    record: { type: '23', energy_type: code },
-    give: (player, points) => addEnergy(player, kind, points),
-});
-const AMOUNTS = {
-    diamonds: currency('Credits', '17', DIAMONDS),
-    dollars: currency('Dollars', '4', DOLLARS),
-    emeralds: currency('Emeralds', '2', EMERALDS),
-    arena: energy('runwaria energy added', 'arena', '1'),
-    pageant: energy('beauty_pageant energy added', 'pageant', '2'),
-    passes: { name: 'Beauty pageant pass', record: { type: '16' }, give: (player, n) => (player.pageantPasses += n) },
+/** What a deal calls each kind of reward. */
+const NAMES = {
+    diamonds: 'Credits',
+    dollars: 'Dollars',
+    emeralds: 'Emeralds',
+    arena: 'runwaria energy added',
+    pageant: 'beauty_pageant energy added',
+    passes: 'Beauty pageant pass',
 };
 
 export const GALA_GOWN = { category: 'dress', num: 3, color: 79 };
@@ -53,7 +47,7 @@ export const DOLLAR_DEALS = [
     { id: 33, price: 400, dollars: 96000, label: 'x2' },
 ];
 
-const amountsOf = (deal) => Object.entries(AMOUNTS).flatMap(([key, kind]) => (deal[key] ? [[kind, deal[key]]] : []));
+const amountsOf = (deal) => Object.entries(NAMES).flatMap(([kind, name]) => (deal[kind] ? [[name, deal[kind]]] : []));
 const gownOf = ({ gown }) => findItem('lady', gown.category, gown.num);
 
 function describe(player, deal) {
@@ -70,7 +64,7 @@ function describe(player, deal) {
         rewards_info: [
             ...(gown ? [{ type_name: 'Clothes', custom_description: gownOf(deal).name }] : []),
             ...(pet ? [{ type_name: 'Pet', custom_description: 'Stella the kitten' }] : []),
-            ...amountsOf(deal).map(([kind, amount]) => ({ type_name: kind.name, amount: String(amount) })),
+            ...amountsOf(deal).map(([name, amount]) => ({ type_name: name, amount: String(amount) })),
         ],
     };
 }
@@ -93,10 +87,7 @@ export const describeDeals = (player) => ({
 
 /** Gives her the deal's rewards, and returns their records for the rewards popup. */
 function give(player, deal) {
-    const records = amountsOf(deal).map(([kind, amount]) => {
-        kind.give(player, amount);
-        return { ...kind.record, amount: String(amount) };
-    });
+    const records = reward(player, deal);
     if (deal.gown) {
         const gown = gownOf(deal);
         own(player.lady, gown, deal.gown.color);

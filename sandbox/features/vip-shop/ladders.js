@@ -1,6 +1,7 @@
 // The gifts for spending diamonds, which start anew every week, and the loyalty cards for buying them.
 import { findItem, thumbnailPath } from '#art/figures/index.js';
 import { own } from '#features/avatar/catalogue.js';
+import { reward } from '#features/player/rewards.js';
 import { clock, DAY, found, refuse } from '#sandbox';
 
 const GIFT_PERIOD = 7 * DAY;
@@ -70,7 +71,7 @@ export function claimGift(player, level) {
     if (!isClaimable(player, gift)) refuse('This gift cannot be claimed.');
     weekOf(player).claimed.push(level);
     gift.clothes?.forEach(({ item, color }) => own(player.lady, item, color));
-    player.pageantPasses += gift.passes ?? 0;
+    reward(player, { passes: gift.passes });
     player.fashionPoints += gift.points;
 }
 
