@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextEntry.h"
 #include "engine/render/Renderer.h"
+#include "notices/NoticeServices.h"
 #include "platform/stand_ins/StandIns.h"
 #include "shell/GUIManager.h"
 #include "store/StoreServices.h"
@@ -21,9 +22,9 @@ Application::Application(Platform& platform, Window& window, uint64_t randomSeed
     TextEntry::SetWindow(&window);
     Handle(WindowEvent::Kind::Resized);
     GUIManager::Install();
+    InstallNoticeServices();
     InstallStoreServices();
     platform.standIns.SetPresenter(services);
-    Ports::notices.Bind(&banAnnouncer, banAnnouncer);
 }
 
 Application::~Application() {

@@ -6,7 +6,6 @@
 #include "app/services/ServiceOverlay.h"
 #include "core/Core.h"
 #include "engine/Engine.h"
-#include "notices/consents/BannedPopup.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 
@@ -38,7 +37,6 @@ private:
     // Screens use the core until they are gone, so it outlives the engine.
     Core core;
     Engine engine;
-    BanAnnouncer banAnnouncer;
     std::shared_ptr<ServiceOverlay> services = std::make_shared<ServiceOverlay>();
     bool hasQuit = false;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/ports/NoticesPort.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "ui_kit/panels/PopupController.h"
@@ -31,14 +30,6 @@ private:
     PIECE(Button, btnClose);
     Action onHide;
     bool isShown = false;
-};
-
-/// Lets the server link, which lies below the notices, open the ban notice.
-class BanAnnouncer : public Tracked, public NoticesPort {
-public:
-    void ShowBannedPopup(const std::string& message, Action onClosed) override {
-        BannedPopup::Instance()->Show(message, std::move(onClosed));
-    }
 };
 
 } // namespace velmora

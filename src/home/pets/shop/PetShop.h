@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/ui/scroll/ScrollView.h"
 #include "home/pets/shop/PetBuyPopup.h"
 #include "ui_kit/animators/Betweens.h"
 
@@ -26,7 +25,6 @@ private:
     void ScrollToFirstPet(const std::vector<int>& filledPlaces);
 
     PIECE(PetItemBind, petItemBind);
-    PIECE(ScrollView, scroller);
     PIECE(Node, scrollContentRect);
     PIECE(Node, scrollArrow);
     PROPERTY(std::string, audioAmbient, {});
