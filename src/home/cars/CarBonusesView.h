@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// The one or two stats that a car raises: "Prefabs/Cars/Bonuses".
+/// The one or two stats that a car raises: "Prefabs/Companions/CarBonuses".
 class CarBonusesView : public Component {
 public:
     void Show(const Car& car);

@@ -12,7 +12,8 @@
 
 namespace velmora {
 
-/// Shows items on whoever would wear them, or as pictures: "Prefabs/Preview/Stage". Each showing replaces the last.
+/// Shows items on whoever would wear them, or as pictures: "Prefabs/Panels/Parts/PreviewStage". Each showing replaces
+/// the last.
 class ItemStage : public Component {
 public:
     /// From the server's records. Throws when one is malformed.
