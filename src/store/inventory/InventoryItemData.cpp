@@ -1,6 +1,7 @@
 #include "store/inventory/InventoryItemData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "base/Strings.h"
@@ -21,7 +22,7 @@ InventoryItemData ParseItem(const Json& record, Type type) {
         .thumbUrl = type == Type::EventGift ? Replace(thumb, ".jpg", ".png") : thumb,
         .itemsAmount = record.TryGetInt("amount"),
         .canBeConsumed = record.TryGetString("canBeConsumed") == "1",
-        .expireTime = Deadline::In(record.TryGetDouble("expire_time")),
+        .expireTime = Deadline::In(std::floor(record.TryGetDouble("expire_time"))),
         .consumePrice = record["tooltipParams"].TryGetInt("price"),
         .freeConsumeDate = record["tooltipParams"].TryGetString("date"),
     };
