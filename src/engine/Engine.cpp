@@ -51,7 +51,11 @@ void Engine::Resize(Vec2 pixelSize, Rect safeArea) {
 void Engine::Step(const std::function<void()>& deliver) {
     if (isPaused) return;
     Time::BeginFrame();
-    scenes.Advance();
+    if (scenes.IsLoading()) {
+        scenes.Advance();
+        // A `Lifetime` inside a component lasts as long as its memory, and must not hear this frame's answers.
+        disposal.Run();
+    }
     schedule.Run(Stage::Started);
     while (Time::NextFixedStep()) {
         schedule.Run(Stage::FixedStep);
