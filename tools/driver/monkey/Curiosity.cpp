@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 // Appeal falls with every touch, so a way out is taken in the end: once all else on the screen has grown dull.
-constexpr double kAppealOfBars = 0.02;
+constexpr double kAppealOfBars = 0.04;
 constexpr double kAppealOfWayOut = 0.1;
 // What a tap has just brought up, such as a save button or a confirmation, is how one gets further.
 constexpr double kAppealOfNews = 4;

@@ -291,7 +291,8 @@ void Client::CheckErrors() {
     if (errors.empty()) return;
     const std::vector<std::string> reported = std::exchange(errors, {});
     journal.Check();
-    if (!journal.HasSeenBadAnswer()) throw Failure("the game reported an error:\n  {}", Join(reported, "\n  "));
+    const bool areExcused = std::ranges::all_of(reported, [&](auto& error) { return journal.Excuses(error); });
+    if (!areExcused) throw Failure("the game reported an error:\n  {}", Join(reported, "\n  "));
     excusedErrors.insert(excusedErrors.end(), reported.begin(), reported.end());
 }
 

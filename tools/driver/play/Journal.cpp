@@ -6,6 +6,8 @@
 namespace velmora {
 namespace {
 
+constexpr double kSecondsExcused = 2;
+
 bool Fits(std::string_view text, std::string_view pattern) {
     return pattern.ends_with('*') ? text.starts_with(pattern.substr(0, pattern.size() - 1)) : text == pattern;
 }
@@ -58,9 +60,14 @@ void Journal::Check() {
         const std::string fault = entry["fault"].Text();
         // A broken picture excuses nothing.
         const bool isRead = entry["kind"].Text() != "asset" || entry["route"].Text().ends_with(".json");
-        if (isRead && (fault == "mangle" || fault == "garbage" || fault == "500")) hasSeenBadAnswer = true;
+        if (isRead && (fault == "mangle" || fault == "garbage" || fault == "500")) lastBadAnswerTime = run.handover.seconds;
         if (entry.Has("problem")) throw Failure("in the sandbox, {}", entry["problem"].Text());
     }
+}
+
+bool Journal::Excuses(std::string_view error) const {
+    // A part of an answer may be kept, and read much later. Any other error must follow on its heels.
+    return lastBadAnswerTime && (Contains(error, "an answer") || run.handover.seconds - *lastBadAnswerTime < kSecondsExcused);
 }
 
 std::string Journal::Describe(size_t count) const {

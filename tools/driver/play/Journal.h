@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,15 +28,15 @@ public:
 
     /// Throws if the sandbox has met an unknown route, or a fault of its own, since the last check.
     void Check();
-    /// Whether an answer has been mangled or scripted as broken, after which the client may report errors.
-    bool HasSeenBadAnswer() const { return hasSeenBadAnswer; }
+    /// Whether an answer that was mangled or scripted as broken accounts for an error that the game reports now.
+    bool Excuses(std::string_view error) const;
 
     /// The latest entries, a line each. Pictures that arrived are left out.
     std::string Describe(size_t count) const;
 
 private:
     Run& run;
-    bool hasSeenBadAnswer = false;
+    std::optional<double> lastBadAnswerTime;
 };
 
 } // namespace velmora
