@@ -99,6 +99,18 @@ TEST_F(TemplateTest, AScenesLoadWaitsForLeaveAndAMissingOneChangesNothing) {
     EXPECT_TRUE(load->isDone && !first && kept);
 }
 
+TEST_F(TemplateTest, WhatAReplacedSceneOwnedHearsNothingOfThatFramesDeliveries) {
+    struct Shelf : Component {
+        Lifetime requests;
+    };
+    Write("Scenes/One", "<Node/>");
+    const Owner owner = Root()->AddChild()->Add<Shelf>()->requests;
+    Scenes::Current().Load("One");
+    bool wasHeard = true;
+    engine.Step([&] { wasHeard = owner.IsAlive(); });
+    EXPECT_FALSE(wasHeard);
+}
+
 TEST_F(TemplateTest, ALongFrameSkipsNoEventOfAClip) {
     Node* root = Create(R"(<Dot><Add.Animator initial="Spin">
         <Clip name="Spin" length="0.1" loop="true"><Event time="0.05" name="a"/><Event time="0.1" name="b"/></Clip>

@@ -60,14 +60,16 @@ void Journal::Check() {
         const std::string fault = entry["fault"].Text();
         // A broken picture excuses nothing.
         const bool isRead = entry["kind"].Text() != "asset" || entry["route"].Text().ends_with(".json");
-        if (isRead && (fault == "mangle" || fault == "garbage" || fault == "500")) lastBadAnswerTime = run.handover.seconds;
+        if (isRead && (fault == "mangle" || fault == "garbage" || fault == "500"))
+            lastBadAnswerTime = run.handover.seconds;
         if (entry.Has("problem")) throw Failure("in the sandbox, {}", entry["problem"].Text());
     }
 }
 
 bool Journal::Excuses(std::string_view error) const {
     // A part of an answer may be kept, and read much later. Any other error must follow on its heels.
-    return lastBadAnswerTime && (Contains(error, "an answer") || run.handover.seconds - *lastBadAnswerTime < kSecondsExcused);
+    return lastBadAnswerTime &&
+           (Contains(error, "an answer") || run.handover.seconds - *lastBadAnswerTime < kSecondsExcused);
 }
 
 std::string Journal::Describe(size_t count) const {
