@@ -172,8 +172,9 @@ void TextLayout::PlaceClusters(int lineIndex) {
 }
 
 TextLayout::Caret TextLayout::CaretAt(int index) const {
-    const auto next = std::ranges::upper_bound(lines, std::max(index, 0), {}, &TextLine::firstIndex);
-    const int line = static_cast<int>(next - lines.begin()) - 1;
+    const auto next = std::ranges::upper_bound(lines, index, {}, &TextLine::firstIndex);
+    // The first line starts after whatever markup opens the text.
+    const int line = std::max(static_cast<int>(next - lines.begin()) - 1, 0);
     const Placed* nearest = nullptr;
     for (const Placed& item : std::ranges::equal_range(placed, line, {}, &Placed::line)) {
         const bool isBefore = item.cluster != &text->ellipsis && item.cluster->index <= index;

@@ -114,6 +114,7 @@ TEST(TextLayout, CaretPositionsLeadBackToTheirIndex) {
             EXPECT_EQ(layout.IndexAt({caret.x, layout.Lines().at(caret.line).baseline}), index) << text;
         }
     }
+    EXPECT_EQ(Set("<b>bold</b>", {.width = 110}).CaretAt(0).line, 0);
 }
 
 TEST(TextLayout, ShowsAtMostFifteenThousandCharacters) {
