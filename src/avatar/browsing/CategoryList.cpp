@@ -20,6 +20,7 @@ REGISTER_COMPONENT(CategoryList);
 
 void CategoryList::ShowClothes(const std::vector<CategoryItemData>& categories) {
     Show(categories, CharacterIcons("Cloth"));
+    GreyOutEmpty();
 }
 
 void CategoryList::ShowFeatures(const std::vector<CategoryItemData>& categories) {
@@ -28,6 +29,7 @@ void CategoryList::ShowFeatures(const std::vector<CategoryItemData>& categories)
 
 void CategoryList::ShowFurniture(const std::vector<CategoryItemData>& categories) {
     Show(categories, "Icons/FurnitureCategories/");
+    GreyOutEmpty();
 }
 
 void CategoryList::Show(const std::vector<CategoryItemData>& categories, const std::string& iconPrefix) {
@@ -42,6 +44,14 @@ void CategoryList::Show(const std::vector<CategoryItemData>& categories, const s
         view.SetLoading(false);
         view.onClick.Disconnect(this);
         view.onClick.Connect(this, [this](const Ref<CategoryItemView>& tapped) { onClick(tapped); });
+    }
+}
+
+void CategoryList::GreyOutEmpty() const {
+    for (CategoryItemView* view : categoryViews) {
+        const bool isEmpty = view->clothesUniqueCount < 1;
+        if (isEmpty) view->SetNewLabel(false);
+        Utilities::ChangeMaterialTo(view->node, isEmpty ? Utilities::GrayScaleMaterial() : nullptr);
     }
 }
 

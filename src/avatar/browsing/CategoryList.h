@@ -11,7 +11,7 @@ class CategoryList : public Component {
 public:
     // Both take their icons for the character of `StaticData.storeType`.
 
-    /// Categories whose ids are wear types. One that is unseen or has new items is marked.
+    /// Categories whose ids are wear types. One that is unseen or has new items is marked, an empty one grey.
     void ShowClothes(const std::vector<CategoryItemData>& categories);
     /// The salon's, whose ids are appearance types.
     void ShowFeatures(const std::vector<CategoryItemData>& categories);
@@ -27,6 +27,7 @@ public:
 
 private:
     void Show(const std::vector<CategoryItemData>& categories, const std::string& iconPrefix);
+    void GreyOutEmpty() const;
 
     PIECE(Node, categoriesGrid);
     PIECE(CategoryItemView, categoryTemplate);

@@ -29,7 +29,7 @@ void WardrobeAndArchive::WireShelf() {
     colorPicker->onColorClick.Connect(this, &WardrobeAndArchive::AddWearColor);
     btnOutside->onClick.Connect(this, &WardrobeAndArchive::OnClickOutside);
     shelf->onListChanged.Connect(this, &WardrobeAndArchive::DropSelection);
-    shelf->onListChanged.Connect(switchers, &WardrobeSwitchers::Collapse);
+    shelf->onListChanged.Connect(browsingSwitchers, &BrowsingSwitchers::Collapse);
     shelf->onFilterOpened.Connect(this, &WardrobeAndArchive::DropSelection);
     goBtnFavourites->onClick.Connect(this, &WardrobeAndArchive::OnClickFavouritesButton);
     favourites->onItemChanged.Connect(this, &WardrobeAndArchive::OnFavouriteChanged);
@@ -38,7 +38,7 @@ void WardrobeAndArchive::WireShelf() {
 
 void WardrobeAndArchive::WireLook() {
     goBtnSaveCurrentAppearance->onClick.Connect(look, &CurrentLook::Save);
-    btnDiscard->onClick.Connect(this, [this] {
+    saveDiscardBar->btnDiscard->onClick.Connect(this, [this] {
         look->Discard();
         DeselectItem();
     });
@@ -75,8 +75,7 @@ void WardrobeAndArchive::OnStarted() {
     look->Prepare();
     switchers->Bind(isArchive);
     btnPets->SetActive(IsPetWardrobe());
-    ShowItemActions();
-    draggablePanel->HidePanel();
+    archive->goBtnRemoveFromArchive->SetActive(isArchive);
 
     SoundManager::instance->PlayDefaultMusic();
     GUIManager::instance->TransitionToThisScene();
@@ -118,7 +117,7 @@ void WardrobeAndArchive::OnClickClothItem(const WearPtr& item) {
     itemList->Select(item);
     colorPicker->Show(item->availableColors, GameColors::Category::Clothes);
     ShowItemActions();
-    itemActionsPop->Replay();
+    if (archive->goBtnRemoveSingleItemFromArchive->IsActive()) itemActionsPop->Replay();
     if (isArchive) return;
     if (const std::vector<ColorCellView*> colors = colorPicker->Cells(); !colors.empty()) AddWearColor(colors.front());
 }
@@ -140,12 +139,13 @@ void WardrobeAndArchive::OnClickOutside() {
 }
 
 void WardrobeAndArchive::CloseMenus() {
-    switchers->Collapse();
+    browsingSwitchers->Collapse();
     wardrobeColorFilter->CloseColorFilter();
 }
 
 void WardrobeAndArchive::OnClickFavouritesButton() {
-    if (itemList->selectedItem && !archive->IsBusy()) favourites->Toggle(itemList->selectedItem);
+    if (itemList->selectedItem && !archive->IsBusy())
+        favourites->Toggle(itemList->selectedItem, shelf->selectedCategoryId);
 }
 
 void WardrobeAndArchive::OnFavouriteChanged(const WearPtr& item) {
@@ -180,17 +180,15 @@ void WardrobeAndArchive::ShowItemActions() {
     imgRemoveFromFavouritesIcon->SetActive(item && item->isFavourite);
     archive->goBtnAddToArchive->SetActive(canKeep && !isArchive);
     archive->goBtnRemoveSingleItemFromArchive->SetActive(canKeep && isArchive && !Ports::tutorial->Exists());
-    archive->goBtnRemoveFromArchive->SetActive(isArchive);
 
-    // The colours take the place of the panel's handle.
     colorPickerTweenPosition->Play(item != nullptr);
-    item ? draggablePanel->HidePanel() : draggablePanel->ShowPanel();
+    browsingShelf->SetHandleShown(!item);
 }
 
 // The look
 
 void WardrobeAndArchive::ToggleStateActions(bool show) {
-    SaveDiscardButtnosTweenPosition->Play(show);
+    saveDiscardBar->SetShown(show);
     leavePrompt.SetArmed(show);
 }
 

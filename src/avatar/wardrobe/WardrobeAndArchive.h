@@ -2,6 +2,7 @@
 
 #include "avatar/browsing/LeavePrompt.h"
 #include "avatar/browsing/PetsShopList.h"
+#include "avatar/browsing/SaveDiscardBar.h"
 #include "avatar/wardrobe/WardrobeSwitchers.h"
 #include "avatar/wardrobe/dressing/WornColumn.h"
 #include "avatar/wardrobe/outfits/OutfitsPanelController.h"
@@ -81,7 +82,8 @@ private:
     PIECE(WornColumn, wornColumn);
     PIECE(WardrobeSwitchers, switchers);
     PIECE(OutfitsPanelController, outfitsPanelController);
-    PIECE(DraggablePanel, draggablePanel);
+    PIECE(BrowsingShelf, browsingShelf);
+    PIECE(BrowsingSwitchers, browsingSwitchers);
 
     PIECE(Image, backgroundImage);
     PROPERTY(std::string, ladyBackground, "");
@@ -92,8 +94,7 @@ private:
     PIECE(BetweenPosition, stageTweenPosition);
     PIECE(ColorPickerController, colorPicker);
     PIECE(BetweenPosition, colorPickerTweenPosition);
-    PIECE(BetweenPosition, SaveDiscardButtnosTweenPosition);
-    PIECE(Button, btnDiscard);
+    PIECE(SaveDiscardBar, saveDiscardBar);
     PIECE(BetweenScale, itemActionsPop);
     PIECE(Button, goBtnFavourites);
     PIECE(Node, imgRemoveFromFavouritesIcon);

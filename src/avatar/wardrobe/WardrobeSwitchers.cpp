@@ -2,41 +2,27 @@
 
 #include "avatar/wardrobe/WardrobeAnswers.h"
 #include "avatar/wardrobe/WardrobeRoutes.h"
-#include "base/Strings.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
-#include "engine/ui/Label.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(WardrobeSwitchers);
 
 void WardrobeSwitchers::OnCreate() {
-    characterViewSwitcher->onSwitch.Connect(this, &WardrobeSwitchers::OnSwitchCharacterClicked);
-    storeViewSwitcher->onOptionClick.Connect(this, &WardrobeSwitchers::OnSwitchStoreClicked);
-    characterViewSwitcher->switchExpandableButtons->mainButton->button->onClick.Connect(
-        this, [this] { storeViewSwitcher->ChangeToggleState(false); });
-    storeViewSwitcher->mainButton->button->onClick.Connect(characterViewSwitcher, &SwitchCharacter::CollapseOptions);
+    browsingSwitchers->onCharacter.Connect(this, &WardrobeSwitchers::OnSwitchCharacterClicked);
+    browsingSwitchers->onStore.Connect(this, &WardrobeSwitchers::OnSwitchStoreClicked);
 }
 
 void WardrobeSwitchers::Bind(bool isArchiveShown) {
     isArchive = isArchiveShown;
-    SwitchExpandableButtons& stores = *storeViewSwitcher;
-    Node* archive = stores.FindButtonByName("Archive");
-    isArchive ? stores.OnSelectButton(archive) : archive->SetActive(TutorialData.IsUnlocked("ArchiveAndFavorites"));
-    stores.FindButtonByName("Outfits")->SetActive(!IsPetWardrobe());
-    stores.SortButtons();
-    for (SwitchExpandableButton* option : stores.node->GetAllInChildren<SwitchExpandableButton>(Search::All))
-        option->node->GetInChildren<Label>(Search::All)->SetTextTag("wardrobe_switch_" + ToLower(option->node->name));
-}
-
-void WardrobeSwitchers::Collapse() {
-    characterViewSwitcher->CollapseOptions();
-    storeViewSwitcher->ChangeToggleState(false);
+    if (isArchive) browsingSwitchers->SelectStore("Archive");
+    browsingSwitchers->SetStoreOffered("Archive", TutorialData.IsUnlocked("ArchiveAndFavorites"));
+    browsingSwitchers->SetStoreOffered("Outfits", !IsPetWardrobe());
 }
 
 void WardrobeSwitchers::OnSwitchCharacterClicked(StoreType character) {
@@ -57,11 +43,10 @@ void WardrobeSwitchers::GetPetsRequestDone(const Json& answer) {
     petId ? onChoice(WardrobeChoice{StoreType::Pet, *petId, isArchive}) : onNoPetClothes();
 }
 
-void WardrobeSwitchers::OnSwitchStoreClicked(const Ref<Node>& option) {
-    Collapse();
-    if (option->name == "Outfits") return onOutfits();
+void WardrobeSwitchers::OnSwitchStoreClicked(const std::string& store) {
+    if (store == "Outfits") return onOutfits();
 
-    const WardrobeChoice choice{StaticData.storeType, StaticData.selectedPetId, option->name == "Archive"};
+    const WardrobeChoice choice{StaticData.storeType, StaticData.selectedPetId, store == "Archive"};
     if (choice.isArchive && Ports::tutorial->IsAt(TutorialMainStep::WardrobeFavoritesArchive))
         TutorialData.isArchiveSelected = true;
     onChoice(choice);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/browsing/SwitchCharacter.h"
+#include "avatar/browsing/BrowsingSwitchers.h"
 #include "base/Json.h"
 #include "core/net/TapGuard.h"
 
@@ -17,7 +17,6 @@ struct WardrobeChoice {
 class WardrobeSwitchers : public Component {
 public:
     void Bind(bool isArchiveShown);
-    void Collapse();
 
     Signal<WardrobeChoice> onChoice;
     Signal<> onOutfits;
@@ -28,10 +27,9 @@ private:
     void OnCreate() override;
     void OnSwitchCharacterClicked(StoreType character);
     void GetPetsRequestDone(const Json& answer);
-    void OnSwitchStoreClicked(const Ref<Node>& option);
+    void OnSwitchStoreClicked(const std::string& store);
 
-    PIECE(SwitchCharacter, characterViewSwitcher);
-    PIECE(SwitchExpandableButtons, storeViewSwitcher);
+    PIECE(BrowsingSwitchers, browsingSwitchers);
     bool isArchive = false;
     TapGuard isButtonClicked;
 };

@@ -1,21 +1,10 @@
 #include "shops/mall/CategoriesView.h"
 
-#include "core/state/StaticData.h"
-#include "core/state/TutorialData.h"
-#include "core/views/ViewUtilities.h"
-
 namespace velmora {
 
 REGISTER_COMPONENT(CategoriesView);
 
-void CategoriesView::AddCategories(const std::vector<CategoryItemData>& categoriesItemData) {
-    const bool isFurniture = StaticData.storeType == StoreType::Furniture;
-    isFurniture ? categoryList->ShowFurniture(categoriesItemData) : categoryList->ShowClothes(categoriesItemData);
-    for (const CategoryItemView* view : categoryList->Views()) {
-        if (view->clothesUniqueCount < 1) Utilities::ToGrayscale(view->node);
-    }
-
-    if (!isFurniture || !TutorialData.isEnabled) return;
+void CategoriesView::LeadWithTutorialCategories() {
     rectTutorialChairsCategory = BringToFront("6");
     rectTutorialFloorCategory = BringToFront("9");
     rectTutorialWallpaperCategory = BringToFront("17");

@@ -4,10 +4,10 @@
 
 namespace velmora {
 
-/// The categories of the present store on a `CategoryList`, with the empty ones in grey.
+/// The mall's strip of categories, as the tutorial of the furniture store needs it.
 class CategoriesView : public Component {
 public:
-    void AddCategories(const std::vector<CategoryItemData>& categoriesItemData);
+    void LeadWithTutorialCategories();
 
     // What the tutorial points at, which it finds at the head of the list.
     Ref<Node> rectTutorialWallpaperCategory;

@@ -23,9 +23,8 @@ ItemType ItemTypeOf(StoreType store) {
 REGISTER_COMPONENT(Mall);
 
 void Mall::OnCreate() {
-    for (const CategoriesView* view : {categoriesView.Get(), categoriesPanel.Get()})
-        view->categoryList->onClick.Connect(this, &Mall::OnCategoryClicked);
-    btnBack->onClick.Connect(this, [this] {
+    browsingShelf->onCategoryClick.Connect(this, &Mall::OnCategoryClicked);
+    browsingShelf->onBackClick.Connect(this, [this] {
         ShowCategories();
         Ports::tutorialHooks.onMallItemsBackButtonClick();
     });
@@ -37,23 +36,16 @@ void Mall::OnCreate() {
     mallShelf->onPageShown.Connect(this, [] { Ports::tutorialHooks.onMallCategorySelected(); });
     mallTryOn->onAddToCartClick.Connect(
         this, [this] { mallUnlock->IsLocked() ? mallUnlock->ShowUnlockPopup() : mallTryOn->AddItemToCart(); });
-    WireSlidingPanel();
+    mallTryOn->onChanged.Connect(this, &Mall::UpdateSlidingPanel);
 
     GUIManager::instance->onLeavingScene.Connect(this, [](const std::string& scene) {
         if (scene != "MallStore") Reset();
     });
 }
 
-void Mall::WireSlidingPanel() {
-    mallTryOn->onChanged.Connect(this, &Mall::UpdateSlidingPanel);
-    draggablePanel->OnClickClosePanel = {this, [this] { mallShelf->ScrollToSelection(); }};
-}
-
 // It makes way for whatever is tried on, and for the open cart.
 void Mall::UpdateSlidingPanel() {
-    const bool isInTheWay = mallShelf->Selected() || mallTryOn->IsCartOpen();
-    draggablePanel->isPanelHidden = false;
-    isInTheWay ? draggablePanel->HidePanel() : draggablePanel->ShowPanel();
+    browsingShelf->SetHandleShown(!mallShelf->Selected() && !mallTryOn->IsCartOpen());
 }
 
 void Mall::OnStarted() {
@@ -101,9 +93,11 @@ void Mall::OnGetAllCategories(const Json& answer) {
         collectionAccessPrice = mallCategories.unlockPrice->amount;
         collectionCurrencyType = static_cast<int>(mallCategories.unlockPrice->currency);
     }
-    categoriesView->AddCategories(mallCategories.categoriesData);
-    categoriesPanel->AddCategories(mallCategories.categoriesData);
-    categoriesPosition->Replay();
+    const bool isFurniture = itemsType == ItemType::Furniture;
+    for (CategoryList* list : browsingShelf->CategoryLists())
+        isFurniture ? list->ShowFurniture(mallCategories.categoriesData)
+                    : list->ShowClothes(mallCategories.categoriesData);
+    if (isFurniture && TutorialData.isEnabled) categoriesView->LeadWithTutorialCategories();
     categoriesAreLoaded = true;
     if (mallCategories.HasLockedLevel() && !TutorialData.isEnabled && itemsType != ItemType::Boy)
         ShowLockedByLevelCard(mallCategories);
@@ -124,12 +118,8 @@ void Mall::ShowLockedByLevelCard(const MallCategoriesData& mallCategories) {
 
 void Mall::ShowCategories() {
     mallTryOn->DeselectItem();
-    mallShelf->SetShown(false);
-    categoriesView->SetActive(true);
-    categoriesPosition->Replay();
-    SetPageTitle(Translate("categories_panel_title"));
-    draggablePanel->isCategoryPanelOn = true;
-    draggablePanel->isItemsPanelOn = false;
+    mallShelf->Close();
+    browsingShelf->ShowCategories();
 }
 
 // Pages
@@ -139,7 +129,7 @@ void Mall::OnCategoryClicked(const Ref<CategoryItemView>& categoryItemView) {
         if (!TutorialData.isEnabled) GUIManager::instance->ShowErrorPopup(Translate("mall_items_list_empty"));
         return;
     }
-    ShowPage(categoryItemView->categoryName, btnBack->node,
+    ShowPage(categoryItemView->categoryName,
              {.route = "mall/get/category/items",
               .fields = {{"mallType", itemsType}, {"categoryId", categoryItemView->id}},
               .source = {.store = StaticData.storeType, .categoryId = categoryItemView->id}});
@@ -153,14 +143,15 @@ void Mall::ShowCollection() {
     const bool isOutlet = collectionType == kLockedOutlet || collectionType == kOpenOutlet;
     PostFields fields;
     if (!isOutlet) fields.Add("mallType", mallType);
-    ShowPage(collectionName, btnBackToCollectionsPanel->node,
-             {.route = isOutlet ? "outletmall/collection/get/items" : "mall/get/collection/items",
-              .fields = fields.Add("collectionId", id),
-              .source = {.store = StaticData.storeType, .collectionId = id}});
+    btnBackToCollectionsPanel->SetActive(true);
+    ShowPage(collectionName, {.route = isOutlet ? "outletmall/collection/get/items" : "mall/get/collection/items",
+                              .fields = fields.Add("collectionId", id),
+                              .source = {.store = StaticData.storeType, .collectionId = id}});
 }
 
 void Mall::ShowPetStore() {
-    ShowPage(Translate("mall_pet_store_title"), TutorialData.isEnabled ? nullptr : goBtnPets.Get(),
+    goBtnPets->SetActive(!TutorialData.isEnabled);
+    ShowPage(Translate("mall_pet_store_title"),
              {.route = "pets/get/store/clothes",
               .fields = {{"page", 0}, {"pet_id", StaticData.selectedPetId}},
               .source = {.store = StoreType::Pet, .petId = StaticData.selectedPetId}});
@@ -175,30 +166,18 @@ void Mall::OnLockedCollectionClicked() {
     mallUnlock->areLockedItemsShown = true;
     mallUnlock->ShowPriceBar();
     lockedItemsPopupController->Hide();
-    draggablePanel->OnClosePanel();
-    ShowPage(clothesLevelUnlock->Text(), btnBackToCollectionsPanel->node,
-             {.route = "mall/nextlevelitems/get",
-              .fields = {{"mallType", itemsType}},
-              .source = {.store = StaticData.storeType},
-              .emptyMessageTag = "mallstore_empty_store_message"});
+    browsingShelf->draggablePanel->OnClosePanel();
+    btnBackToCollectionsPanel->SetActive(true);
+    ShowPage(clothesLevelUnlock->Text(), {.route = "mall/nextlevelitems/get",
+                                          .fields = {{"mallType", itemsType}},
+                                          .source = {.store = StaticData.storeType},
+                                          .emptyMessageTag = "mallstore_empty_store_message"});
 }
 
-void Mall::ShowPage(const std::string& title, const Node* wayBack, const MallShelf::PageRequest& request) {
-    for (Node* button : {btnBack->node, btnBackToCollectionsPanel->node, goBtnPets.Get()})
-        button->SetActive(button == wayBack);
-    categoriesView->SetActive(false);
-    SetPageTitle(title);
+void Mall::ShowPage(const std::string& title, const MallShelf::PageRequest& request) {
     mallShelf->Load(request);
-
-    draggablePanel->isCategoryPanelOn = false;
-    draggablePanel->isItemsPanelOn = true;
+    browsingShelf->ShowItems(title, !request.source.categoryId.empty());
     UpdateSlidingPanel();
-    draggablePanel->OpenItemsPanel();
-}
-
-void Mall::SetPageTitle(const std::string& title) {
-    Translation::SetText(txtPageTitle, title);
-    Translation::SetText(txtPanelTitle, title);
 }
 
 } // namespace velmora

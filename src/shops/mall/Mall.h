@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/browsing/DraggablePanel.h"
+#include "avatar/browsing/BrowsingShelf.h"
 #include "core/state/MallEntry.h"
 #include "shops/collections/EventsPopupCollectionView.h"
 #include "shops/mall/CategoriesView.h"
@@ -35,7 +35,6 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
-    void WireSlidingPanel();
     void UpdateSlidingPanel();
     void MarkFirstVisit();
 
@@ -49,22 +48,15 @@ private:
     void ShowPetStore();
     void OnClickLockedByLevelBtn();
     void OnLockedCollectionClicked();
-    /// `wayBack` is the one button beside the shelf that leaves the page.
-    void ShowPage(const std::string& title, const Node* wayBack, const MallShelf::PageRequest& request);
-    void SetPageTitle(const std::string& title);
+    void ShowPage(const std::string& title, const MallShelf::PageRequest& request);
 
     PIECE(MallShelf, mallShelf);
     PIECE(MallTryOn, mallTryOn);
     PIECE(MallUnlock, mallUnlock);
     PIECE(MallSwitches, mallSwitches);
     PIECE(FittingRoom, fittingRoom);
-    PIECE(DraggablePanel, draggablePanel);
-    PIECE(CategoriesView, categoriesPanel);
-    PIECE(BetweenBase, categoriesPosition);
+    PIECE(BrowsingShelf, browsingShelf);
     PIECE(Node, goCategoriesLoading);
-    PIECE(Button, btnBack);
-    PIECE(Label, txtPageTitle);
-    PIECE(Label, txtPanelTitle);
     PIECE(EventsPopupCollectionView, lockedByLevelThumb);
     PIECE(PopupController, lockedItemsPopupController);
     PIECE(Label, clothesLevelUnlock);

@@ -23,19 +23,14 @@ void OpenStore(StoreType store) {
 REGISTER_COMPONENT(MallSwitches);
 
 void MallSwitches::OnCreate() {
-    characterViewSwitcher->onSwitch.Connect(this, &MallSwitches::OnSwitchCharacterClicked);
-    storeViewSwitcher->onOptionClick.Connect(this, &MallSwitches::OnSwitchStoreClicked);
-
-    // Both open across the top of the scene, where there is room for one.
-    characterViewSwitcher->switchExpandableButtons->mainButton->button->onClick.Connect(
-        this, [this] { storeViewSwitcher->ChangeToggleState(false); });
-    storeViewSwitcher->mainButton->button->onClick.Connect(this, [this] { characterViewSwitcher->CollapseOptions(); });
+    browsingSwitchers->onCharacter.Connect(this, &MallSwitches::OnSwitchCharacterClicked);
+    browsingSwitchers->onStore.Connect(this, &MallSwitches::OnSwitchStoreClicked);
 }
 
 void MallSwitches::ShowForCollection() {
-    goBtnCharacterSwitcher->SetActive(false);
-    storeViewSwitcher->OnSelectButton(storeViewSwitcher->FindButtonByName("Boutique"));
-    storeViewSwitcher->SetActive(MallEntry::collectionType > MallEntry::kRegularCollection);
+    browsingSwitchers->goBtnCharacterSwitcher->SetActive(false);
+    browsingSwitchers->SelectStore("Boutique");
+    browsingSwitchers->storeViewSwitcher->SetActive(MallEntry::collectionType > MallEntry::kRegularCollection);
 }
 
 // Characters
@@ -71,16 +66,15 @@ void MallSwitches::OpenPetsPopup() {
 
 // Stores
 
-void MallSwitches::OnSwitchStoreClicked(const Ref<Node>& store) {
-    storeViewSwitcher->ChangeToggleState(false);
-    if (store->name == "Mall") return OpenStore(StaticData.storeType);
-    if (store->name == "Boutique") {
+void MallSwitches::OnSwitchStoreClicked(const std::string& store) {
+    if (store == "Mall") return OpenStore(StaticData.storeType);
+    if (store == "Boutique") {
         MallEntry::collectionType = MallEntry::kRegularCollection;
         return OpenLimitedPanel();
     }
 
     // Furniture has no wardrobe, and the salon takes no pets either.
-    const bool isSalon = store->name == "Salon";
+    const bool isSalon = store == "Salon";
     if (StaticData.storeType == StoreType::Furniture || (isSalon && StaticData.storeType == StoreType::Pet))
         StaticData.storeType = StoreType::Lady;
     GUIManager::instance->TransitionToNextScene(isSalon ? "BeautySalon" : "Wardrobe");
@@ -92,7 +86,7 @@ void MallSwitches::OnBackToCollectioClick() {
 }
 
 void MallSwitches::OpenLimitedPanel() {
-    storeViewSwitcher->ChangeToggleState(false);
+    browsingSwitchers->Collapse();
     MallEntry::isMall = true;
     GUIManager::instance->OnEventsClick();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "avatar/browsing/BrowsingSwitchers.h"
 #include "avatar/browsing/PetsShopList.h"
-#include "avatar/browsing/SwitchCharacter.h"
 #include "core/net/TapGuard.h"
 
 namespace velmora {
@@ -20,13 +20,11 @@ private:
     void OnCreate() override;
 
     void OnSwitchCharacterClicked(StoreType character);
-    void OnSwitchStoreClicked(const Ref<Node>& store);
+    void OnSwitchStoreClicked(const std::string& store);
     void GetPetsRequestDone(const Json& answer);
     void OpenLimitedPanel();
 
-    PIECE(Node, goBtnCharacterSwitcher);
-    PIECE(SwitchCharacter, characterViewSwitcher);
-    PIECE(SwitchExpandableButtons, storeViewSwitcher);
+    PIECE(BrowsingSwitchers, browsingSwitchers);
 
     Ref<PetsShopList> petsShopList;
     TapGuard isAskingForPets;

@@ -62,6 +62,7 @@ void MallUnlock::UnlockItems() {
         WebCom::instance->Request(this, "mall/nextlevelitems/unlock", fields.Add("mallType", MallEntry::itemsType),
                                   &MallUnlock::UnlockItemsRequestDone, settings);
     } else {
+        GUIManager::instance->UpdatePlayerResources();
         WebCom::instance->Request(this, "outletmall/collection/unlock", fields.Add("mallType", MallEntry::mallType),
                                   &MallUnlock::UnlockBoutiqueItemsRequestDone, settings);
     }

@@ -45,24 +45,15 @@ void BeautySalon::OnCreate() {
     shelf->onCategoryLoaded.Connect(this,
                                     [this](AppearanceType type) { wornStrip->SetLastSelectedCategoryItem(type); });
     shelf->onItemClick.Connect(this, &BeautySalon::OnAddWearItemClicked);
-    shelf->onBackClick.Connect(this, &BeautySalon::OnBackToCategoryClicked);
+    browsingShelf->onBackClick.Connect(this, &BeautySalon::OnBackToCategoryClicked);
     wornStrip->onClick.Connect(this, &BeautySalon::OnSideThumbClicked);
     wornStrip->onRemoveClick.Connect(this, &BeautySalon::RemoveStoreItem);
     colorPicker->onColorClick.Connect(this, &BeautySalon::AddWearColor);
     sizeToggleBind->button->onClick.Connect(this, &BeautySalon::OnSizeButtonClicked);
     goBtnSaveAppearance->onClick.Connect(this, &BeautySalon::OnSaveCurrentAppearance);
     saveDiscardBar->btnDiscard->onClick.Connect(this, &BeautySalon::OnDiscardCurrentAppearanceClicked);
-    ConnectSwitchers();
-}
-
-void BeautySalon::ConnectSwitchers() {
-    characterViewSwitcher->onSwitch.Connect(this, &BeautySalon::OnSwitchCharacterClicked);
-    storeViewSwitcher->mainButton->node->Get<Button>()->onClick.Connect(
-        this, [this] { characterViewSwitcher->CollapseOptions(); });
-    storeViewSwitcher->onOptionClick.Connect(this, [this](const Ref<Node>&) {
-        storeViewSwitcher->ChangeToggleState(false);
-        GUIManager::instance->OnEventsClick();
-    });
+    browsingSwitchers->onCharacter.Connect(this, &BeautySalon::OnSwitchCharacterClicked);
+    browsingSwitchers->onStore.Connect(this, [](const std::string&) { GUIManager::instance->OnEventsClick(); });
 }
 
 void BeautySalon::OnStarted() {
@@ -136,9 +127,8 @@ void BeautySalon::ShowWholeFigure() {
 // Trying on
 
 void BeautySalon::OnAddWearItemClicked(const AppearancePtr& item) {
-    // The list still takes taps while it makes way for the categories.
-    if (!CanChangeLook() || shelf->selectedAppearanceType == AppearanceType::None) return;
-    shelf->ClosePanel();
+    if (!CanChangeLook()) return;
+    browsingShelf->draggablePanel->OnClosePanel();
     if (!IsSameItem(item, stage->Worn(item->appearanceType))) return OnItemClicked(item);
 
     // What she already wears only shows or hides its options.
@@ -204,7 +194,7 @@ void BeautySalon::Select(const AppearancePtr& item, bool isActive) {
     const bool offersColors = isActive && item->availableColors.size() > 1;
     if (offersColors) LoadItemColors(*item);
     colorPickerTweenPosition->Play(offersColors);
-    shelf->SetHandleShown(!offersColors);
+    browsingShelf->SetHandleShown(!offersColors);
     TweenSizeButton();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "avatar/browsing/BrowsingSwitchers.h"
 #include "avatar/browsing/LeavePrompt.h"
-#include "avatar/browsing/SwitchCharacter.h"
+#include "avatar/browsing/SaveDiscardBar.h"
 #include "shops/salon/SalonShelf.h"
 #include "shops/salon/SalonStage.h"
-#include "shops/salon/views/SaveDiscardBar.h"
 #include "shops/salon/views/SizeBind.h"
 #include "shops/salon/views/WornStrip.h"
-#include "ui_kit/controls/SwitchExpandableButtons.h"
 #include "ui_kit/pickers/ColorPickerController.h"
 
 namespace velmora {
@@ -28,7 +27,6 @@ private:
 
     void OnCreate() override;
     void OnStarted() override;
-    void ConnectSwitchers();
     const Routes& RoutesOfPerson() const;
     void GetBeautySalonDataDone(const Json& answer);
     void OnModelLoaded();
@@ -73,8 +71,8 @@ private:
     PIECE(SizeBind, sizeToggleBind);
     PIECE(ColorPickerController, colorPicker);
     PIECE(BetweenPosition, colorPickerTweenPosition);
-    PIECE(SwitchCharacter, characterViewSwitcher);
-    PIECE(SwitchExpandableButtons, storeViewSwitcher);
+    PIECE(BrowsingShelf, browsingShelf);
+    PIECE(BrowsingSwitchers, browsingSwitchers);
     PROPERTY(std::string, audioMusic, "");
     PROPERTY(std::string, audioAmbient, "");
 

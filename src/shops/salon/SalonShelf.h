@@ -2,8 +2,7 @@
 
 #include <map>
 
-#include "avatar/browsing/CategoryList.h"
-#include "avatar/browsing/DraggablePanel.h"
+#include "avatar/browsing/BrowsingShelf.h"
 #include "core/net/TapGuard.h"
 #include "shops/salon/SalonStage.h"
 #include "shops/salon/rules/SalonCategories.h"
@@ -27,14 +26,10 @@ public:
 
     /// Marks an item, or none, as the selection, and the worn ones as such. Only the active one has the whole border.
     void SetSelection(AppearancePtr item, bool isActive);
-    void ClosePanel() { draggablePanel->OnClosePanel(); }
-    /// The sliding panel's handle goes while the colour strip needs its place.
-    void SetHandleShown(bool isShown);
 
     Signal<AppearanceType> onCategoryClick;
     Signal<AppearanceType> onCategoryLoaded;
     Signal<AppearancePtr> onItemClick;
-    Signal<> onBackClick;
 
     /// Tells which items are worn.
     Ref<SalonStage> stage;
@@ -46,24 +41,12 @@ public:
 private:
     void OnCreate() override;
     void PopulateCategories();
-    void SetCategoryLoading(AppearanceType mainType, bool isLoading);
     void CurrentItemsByCategoryRequestDone(const Json& answer, AppearanceType mainType);
     void UpdateAndShowScroller(AppearanceType mainType);
-    void ToggleArticlePanels(bool showCategories);
     void FillCell(BeautySalonItemCellView& cell, const AppearancePtr& item) const;
-    void OpenGridPanel();
     void OnClosePanel();
 
-    PIECE(CategoryList, goCategoriesBottomPanel);
-    PIECE(CategoryList, categoriesPanel);
-    PIECE(DraggablePanel, draggablePanel);
-    PIECE(Label, txtPanelTitle);
-    PIECE(ListView, itemsList);
-    PIECE(ListView, gridList);
-    PIECES(Button, btnBack);
-    PIECE(Node, goItemsScrollNotificationArrow);
-    PIECE(BetweenPosition, categoriesTweenPosition);
-    PIECE(BetweenPosition, articlesTweenPosition);
+    PIECE(BrowsingShelf, browsingShelf);
 
     SalonCategories categories;
     std::string itemsRoute;

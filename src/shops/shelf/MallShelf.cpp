@@ -12,42 +12,38 @@ namespace velmora {
 REGISTER_COMPONENT(MallShelf);
 
 void MallShelf::OnCreate() {
-    clothesScroller.Initiate(itemsList);
-    mallGridScroller.Initiate(itemsGrid);
+    clothesScroller.Initiate(browsingShelf->itemsList);
+    mallGridScroller.Initiate(browsingShelf->gridList);
     for (StoresRecycledList* list : {&clothesScroller, &mallGridScroller})
         list->onClick.Connect(this, [this](const ItemPtr& item) { onItemClick(item); });
     btnSortItems->onClick.Connect(this, &MallShelf::SortItems);
+    browsingShelf->draggablePanel->OnClickClosePanel = {this, &MallShelf::ScrollToSelection};
 }
 
 void MallShelf::Load(const PageRequest& request) {
-    SetShown(true);
+    pageRequest.Renew();
+    btnSortItems->SetActive(true);
     page = {};
     SetOrder(Order::Server);
     clothesScroller.ShowLoading();
     mallGridScroller.ShowLoading();
-    goItemsScrollNotificationArrow->SetActive(false);
     WebCom::instance->Request(pageRequest, request.route, request.fields,
                               [this, request](const Json& answer) { OnItemsRequestDone(answer, request); },
                               {.onEnd = {pageRequest, [this] { ShowFromStart(); }}});
 }
 
-void MallShelf::SetShown(bool isShown) {
+void MallShelf::Close() {
     pageRequest.Renew();
-    goItemsStrip->SetActive(isShown);
-    if (isShown) clothesScrollerTween->Replay();
+    btnSortItems->SetActive(false);
 }
 
 void MallShelf::OnItemsRequestDone(const Json& answer, const PageRequest& request) {
     if (!answer.IsObject()) return;
     page = MallPage(request.source, answer["items"]);
     ShowFromStart();
-    ShowItemsScrollNotificationArrow();
+    browsingShelf->ShowItemsScrollNotificationArrow();
     if (IsEmpty()) GUIManager::instance->ShowErrorPopup(Translate(request.emptyMessageTag));
     onPageShown();
-}
-
-void MallShelf::ShowItemsScrollNotificationArrow() {
-    goItemsScrollNotificationArrow->SetActive(clothesScroller.scroller->ScrollSize() > 0);
 }
 
 void MallShelf::Select(const ItemPtr& item) {
@@ -57,9 +53,8 @@ void MallShelf::Select(const ItemPtr& item) {
 
 void MallShelf::ScrollToSelection() {
     const auto found = std::ranges::find(page.items, Selected());
-    if (found == page.items.end()) return;
-    clothesScroller.JumpTo(static_cast<int>(found - page.items.begin()),
-                           {.scrollerOffset = 0.5f, .cellOffset = 0.5f, .easing = Easing::Linear, .seconds = 0.6f});
+    if (found != page.items.end())
+        browsingShelf->ScrollToItem(static_cast<int>(found - page.items.begin()), static_cast<int>(page.items.size()));
 }
 
 // Following the cart

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/browsing/BrowsingShelf.h"
 #include "core/net/PostFields.h"
 #include "shops/shelf/MallPage.h"
 #include "shops/shelf/StoresRecycledList.h"
@@ -21,8 +22,8 @@ public:
     /// Takes the place of the page that is shown or on its way.
     void Load(const PageRequest& request);
 
-    /// Slides the strip in, or takes it away together with any answer under way.
-    void SetShown(bool isShown);
+    /// Drops any answer under way, as she goes back to the categories.
+    void Close();
 
     void Select(const ItemPtr& item);
     const ItemPtr& Selected() const { return clothesScroller.selectedItem; }
@@ -33,9 +34,6 @@ public:
     void PutBack(const ItemPtr& entry);
     void RestoreOrder();
     bool IsEmpty() const { return page.items.empty(); }
-
-    /// Brings what was picked in the grid into view on the strip.
-    void ScrollToSelection();
 
     Signal<> onPageShown;
     Signal<ItemPtr> onItemClick;
@@ -50,13 +48,9 @@ private:
     void SetOrder(Order value);
     void ShowFromStart();
     void Refresh();
-    void ShowItemsScrollNotificationArrow();
+    void ScrollToSelection();
 
-    PIECE(Node, goItemsStrip);
-    PIECE(BetweenBase, clothesScrollerTween);
-    PIECE(ListView, itemsList);
-    PIECE(ListView, itemsGrid);
-    PIECE(Node, goItemsScrollNotificationArrow);
+    PIECE(BrowsingShelf, browsingShelf);
     PIECE(Button, btnSortItems);
     PIECE(Graphic, imgSortItemsUp);
     PIECE(Graphic, imgSortItemsDown);

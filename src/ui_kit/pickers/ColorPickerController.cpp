@@ -88,7 +88,7 @@ void ColorPickerController::SelectTab(ColorCellView* tab) {
 void ColorPickerController::Reposition() {
     if (auto* scrollView = grid->GetInParents<ScrollView>(); scrollView && scrollView->node->IsWithin(node)) {
         scrollView->StopMovement();
-        scrollView->SetHorizontalNormalizedPosition(0);
+        scrollView->SetNormalizedPosition({0, 1});
     }
 }
 

@@ -18,11 +18,10 @@ bool IsStripAllOffered() {
 REGISTER_COMPONENT(WornColumn);
 
 void WornColumn::OnCreate() {
-    btnSwitchDragAndDrop->onClick.Connect(this, &WornColumn::SwitchDragAndDrop);
     stripAllToggle->onClick.Connect(this, &WornColumn::OnStripAllClicked);
     look->onClothesChanged.Connect(this, [this] {
         UpdateLadyDragDropCells();
-        SlideIn(true);
+        wornRail->Show(!look->Clothes().empty());
     });
 }
 
@@ -50,7 +49,6 @@ void WornColumn::UpdateLadyDragDropCells() {
         cell.node->SetAsLastSibling();
         cell.Show(item, item->modelRef == selectedSlot, item == worn.front(), item == worn.back());
     }
-    btnSwitchDragAndDrop->SetActive(!worn.empty());
     stripAllToggle->SetActive(!worn.empty() && !isReadOnly && IsStripAllOffered());
 }
 
@@ -58,7 +56,7 @@ WornCellView& WornColumn::CellFor(const std::string& modelRef) {
     Ref<WornCellView>& cell = currentDragCells[modelRef];
     if (cell) return *cell;
 
-    cell = Utilities::AddChild(cellDragAndDrop, wornCellTemplate);
+    cell = Utilities::AddChild(wornRail->cellDragAndDrop, wornCellTemplate);
     cell->node->name = modelRef;
     const auto move = [this, modelRef](bool moveUp) {
         look->MoveLayer(modelRef, moveUp);
@@ -86,15 +84,6 @@ void WornColumn::OnStripAllClicked() {
     if (ShowFirstTimeHint("firsttime_wd_undress", "wardrobe_firsttime_undress")) return;
     look->TakeAllOff();
     onTakenOff();
-}
-
-void WornColumn::SwitchDragAndDrop() {
-    SlideIn(cellDragAndDropTweenPosition->Factor < 1);
-}
-
-void WornColumn::SlideIn(bool isIn) {
-    cellDragAndDropTweenPosition->Play(isIn);
-    betweenRotationArrow->Play(isIn);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/browsing/WornRail.h"
 #include "avatar/wardrobe/dressing/CurrentLook.h"
 #include "avatar/wardrobe/dressing/WornCellView.h"
 
@@ -22,16 +23,11 @@ private:
     WornCellView& CellFor(const std::string& modelRef);
     void OnClickSideItem(const std::string& modelRef);
     void OnStripAllClicked();
-    void SwitchDragAndDrop();
-    void SlideIn(bool isIn);
     Routine RevealSelected();
 
     PIECE(CurrentLook, look);
-    PIECE(Node, cellDragAndDrop);
+    PIECE(WornRail, wornRail);
     PIECE(WornCellView, wornCellTemplate);
-    PIECE(BetweenPosition, cellDragAndDropTweenPosition);
-    PIECE(BetweenRotation, betweenRotationArrow);
-    PIECE(Button, btnSwitchDragAndDrop);
     PIECE(Button, stripAllToggle);
     OrderedMap<std::string, Ref<WornCellView>> currentDragCells;
     std::string selectedSlot;

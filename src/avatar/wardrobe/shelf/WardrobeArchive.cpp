@@ -23,10 +23,6 @@ bool IsIntroduction() {
     return Ports::tutorial->IsAt(TutorialMainStep::WardrobeFavoritesArchive);
 }
 
-PostFields FieldsOf(const WearBase& item) {
-    return WardrobeFields({{"itemId", item.id}, {"categoryId", item.categoryType}});
-}
-
 } // namespace
 
 REGISTER_COMPONENT(WardrobeArchive);
@@ -49,7 +45,8 @@ void WardrobeArchive::AddToArchive() {
     if (!item || IsBusy()) return;
     if (!IsIntroduction() && ShowFirstTimeHint("firsttime_wd_add_to_archive", "wardrobe_firsttime_add_to_archive"))
         return;
-    WebCom::instance->Request(this, WardrobeRoute("archive/add"), FieldsOf(*item),
+    const PostFields fields = WardrobeFields({{"itemId", item->id}, {"categoryId", item->categoryType}});
+    WebCom::instance->Request(this, WardrobeRoute("archive/add"), fields,
                               [this, item](const Json& answer) { AddToArchiveRequestDone(answer, item); },
                               {.holding = isItemAddingToArchive});
 }
@@ -99,7 +96,9 @@ void WardrobeArchive::RemoveSingleItemFromArchiveRequest() {
         UpdateCategories(answer);
         SetCanEmpty(categories->ItemCount() > 0);
     };
-    WebCom::instance->Request(this, WardrobeRoute("archive/remove"), FieldsOf(*item).Add("isArchive", true), onAnswer,
+    const std::string& categoryId = shelf->InCategory() ? shelf->selectedCategoryId : item->categoryType;
+    const PostFields fields = WardrobeFields({{"isArchive", true}, {"itemId", item->id}, {"categoryId", categoryId}});
+    WebCom::instance->Request(this, WardrobeRoute("archive/remove"), fields, onAnswer,
                               {.holding = isRemovedFromArchiveButtonClicked});
 }
 

@@ -3,6 +3,7 @@
 #include "avatar/wardrobe/shelf/WardrobeCategories.h"
 #include "avatar/wardrobe/shelf/WardrobeFavourites.h"
 #include "avatar/wardrobe/shelf/WardrobeItemList.h"
+#include "avatar/wardrobe/shelf/WardrobeShelf.h"
 #include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
@@ -35,6 +36,7 @@ private:
     void UpdateCategories(const Json& answer);
     void EmptyArchive();
 
+    PIECE(WardrobeShelf, shelf);
     PIECE(WardrobeItemList, itemList);
     PIECE(WardrobeCategories, categories);
     PIECE(WardrobeFavourites, favourites);

@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "avatar/wardrobe/WardrobeAnswers.h"
-#include "core/views/ViewUtilities.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(WardrobeCategories);
-
-void WardrobeCategories::OnCreate() {
-    for (CategoryList* list : Lists())
-        list->onClick.Connect(this, [this](const Ref<CategoryItemView>& view) { onClick(std::string(view->id)); });
-}
 
 void WardrobeCategories::Show(std::vector<CategoryItemData> categories) {
     defaultCategories = std::move(categories);
@@ -33,20 +27,7 @@ void WardrobeCategories::MarkSeen(const std::string& id) {
 }
 
 void WardrobeCategories::Refresh() {
-    for (CategoryList* list : Lists()) {
-        list->ShowClothes(defaultCategories);
-        for (CategoryItemView* view : list->Views()) {
-            const bool isEmpty = view->clothesUniqueCount < 1;
-            if (isEmpty) view->SetNewLabel(false);
-            Utilities::ChangeMaterialTo(view->node, isEmpty ? Utilities::GrayScaleMaterial() : nullptr);
-        }
-    }
-}
-
-void WardrobeCategories::SetLoading(const std::string& id) {
-    for (CategoryList* list : Lists()) {
-        for (CategoryItemView* view : list->Views()) view->SetLoading(view->id == id);
-    }
+    for (CategoryList* list : browsingShelf->CategoryLists()) list->ShowClothes(defaultCategories);
 }
 
 const CategoryItemData* WardrobeCategories::Find(const std::string& id) const {
@@ -60,7 +41,8 @@ int WardrobeCategories::ItemCount() const {
 
 std::vector<Ref<Node>> WardrobeCategories::Icons() const {
     std::vector<Ref<Node>> icons;
-    for (CategoryItemView* view : goCategoriesBottomPanel->Views()) icons.emplace_back(view->imgCategory->node);
+    for (CategoryItemView* view : browsingShelf->goCategoriesBottomPanel->Views())
+        icons.emplace_back(view->imgCategory->node);
     return icons;
 }
 

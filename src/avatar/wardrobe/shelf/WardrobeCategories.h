@@ -1,18 +1,16 @@
 #pragma once
 
-#include "avatar/browsing/CategoryList.h"
+#include "avatar/browsing/BrowsingShelf.h"
 
 namespace velmora {
 
-/// The character's categories, on the strip and in the sliding panel alike. Empty ones are grey.
+/// The character's categories, on the strip and in the sliding panel alike.
 class WardrobeCategories : public Component {
 public:
     void Show(std::vector<CategoryItemData> categories);
     /// Takes over the counts of an answer to a move into or out of the archive.
     void UpdateCounts(const std::vector<CategoryItemData>& counted);
     void MarkSeen(const std::string& id);
-    /// Sweeps a ring about that category; an empty id ends it.
-    void SetLoading(const std::string& id);
 
     /// Null where there is no such category.
     const CategoryItemData* Find(const std::string& id) const;
@@ -20,15 +18,10 @@ public:
     /// The strip's icons, for the guide to point out.
     std::vector<Ref<Node>> Icons() const;
 
-    Signal<std::string> onClick;
-
 private:
-    void OnCreate() override;
     void Refresh();
-    std::array<CategoryList*, 2> Lists() const { return {goCategoriesBottomPanel, categoriesPanel}; }
 
-    PIECE(CategoryList, goCategoriesBottomPanel);
-    PIECE(CategoryList, categoriesPanel);
+    PIECE(BrowsingShelf, browsingShelf);
     std::vector<CategoryItemData> defaultCategories;
 };
 

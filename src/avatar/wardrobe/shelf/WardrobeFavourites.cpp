@@ -21,7 +21,7 @@ void WardrobeFavourites::SetCount(int count) {
     onCountChanged();
 }
 
-void WardrobeFavourites::Toggle(const WearPtr& item) {
+void WardrobeFavourites::Toggle(const WearPtr& item, const std::string& openCategoryId) {
     if (addOrRemoveFavouriteSelected) return;
     const bool isAdding = !item->isFavourite;
     if (isAdding && Count() >= maxCountFavouriteItems) return ShowLimit();
@@ -29,8 +29,9 @@ void WardrobeFavourites::Toggle(const WearPtr& item) {
     const auto onAnswer = [this, item, isAdding](const Json& answer) {
         if (!ShowFailure(answer)) isAdding ? Add(item) : Forget(item);
     };
+    const std::string& categoryId = isAdding && !openCategoryId.empty() ? openCategoryId : item->categoryType;
     WebCom::instance->Request(this, WardrobeRoute(isAdding ? "favourites/add" : "favourites/remove"),
-                              WardrobeFields({{"categoryId", item->categoryType}, {"itemId", item->id}}), onAnswer,
+                              WardrobeFields({{"categoryId", categoryId}, {"itemId", item->id}}), onAnswer,
                               {.holding = addOrRemoveFavouriteSelected});
 }
 

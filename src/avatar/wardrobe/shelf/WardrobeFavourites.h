@@ -13,7 +13,8 @@ class WardrobeFavourites : public Component {
 public:
     int Count() const { return currentCountFavouriteItems; }
     void SetCount(int count);
-    void Toggle(const WearPtr& item);
+    /// `openCategoryId` is empty in the list of favourites.
+    void Toggle(const WearPtr& item, const std::string& openCategoryId);
     /// For an item that has stopped being a favourite, also by other means than `Toggle`.
     void Forget(const WearPtr& item);
 

@@ -8,18 +8,13 @@
 #include "core/state/StaticData.h"
 
 namespace velmora {
-namespace {
-
-constexpr float kJumpSeconds = 0.6f;
-
-} // namespace
 
 REGISTER_COMPONENT(WardrobeItemList);
 
 void WardrobeItemList::OnCreate() {
     const auto fill = [this](WardrobeItemCellView& cell, const WearPtr& item) { Fill(cell, item); };
-    itemsScroller.Initiate<WardrobeItemCellView>(itemsList, fill);
-    wardrobeGridScroller.Initiate<WardrobeItemCellView>(gridList, fill);
+    itemsScroller.Initiate<WardrobeItemCellView>(browsingShelf->itemsList, fill);
+    wardrobeGridScroller.Initiate<WardrobeItemCellView>(browsingShelf->gridList, fill);
     itemsScroller.onClick.Connect(this, [this](const WearPtr& item) { onClick(item); });
     wardrobeGridScroller.onClick.Connect(this, [this](const WearPtr& item) { onClick(item); });
     wardrobeGridScroller.onRecordShown.Connect(this, [this](int index) {
@@ -37,7 +32,6 @@ void WardrobeItemList::Load(Query newQuery) {
 
 void WardrobeItemList::Clear() {
     requests.Renew();
-    goItemsScrollNotificationArrow->SetActive(false);
     itemsScroller.hasMore = false;
     itemsScroller.ClearAndReloadData();
     wardrobeGridScroller.ClearAndReloadData();
@@ -61,13 +55,8 @@ void WardrobeItemList::OnPage(const Json& answer) {
     itemsScroller.AddPage(
         {ParseWardrobeItems(answer["items"], StaticData.storeType), query.isPaged && answer.TryGetBool("hasMore")});
     ShowRecords();
-    if (itemsScroller.currentPage == 1) ShowItemsScrollNotificationArrow();
+    if (itemsScroller.currentPage == 1) browsingShelf->ShowItemsScrollNotificationArrow();
     if (!itemsScroller.data.empty()) onPageShown();
-}
-
-void WardrobeItemList::ShowItemsScrollNotificationArrow() {
-    goItemsScrollNotificationArrow->SetActive(itemsScroller.scroller->ScrollSize() > 0);
-    goItemsScrollNotificationArrow->ResetArrow();
 }
 
 void WardrobeItemList::Remove(const WearPtr& item) {
@@ -93,22 +82,19 @@ void WardrobeItemList::Select(const WearPtr& item) {
 }
 
 void WardrobeItemList::RefreshCells() {
-    for (ListView* list : {itemsList.Get(), gridList.Get()}) {
-        for (WardrobeItemCellView* cell : list->node->GetAllInChildren<WardrobeItemCellView>(Search::All))
-            cell->Refresh(cell->data && IsSelected(cell->data));
-    }
+    for (WardrobeItemCellView* cell : browsingShelf->node->GetAllInChildren<WardrobeItemCellView>(Search::All))
+        cell->Refresh(cell->data && IsSelected(cell->data));
 }
 
 void WardrobeItemList::ScrollToSelected() {
     const std::vector<WearPtr>& items = itemsScroller.data;
     const auto found = std::ranges::find_if(items, [this](const WearPtr& item) { return IsSelected(item); });
-    if (found == items.end()) return;
-    itemsScroller.JumpTo(static_cast<int>(found - items.begin()),
-                         {.scrollerOffset = 0.5f, .cellOffset = 0.5f, .seconds = kJumpSeconds});
+    if (found != items.end())
+        browsingShelf->ScrollToItem(static_cast<int>(found - items.begin()), static_cast<int>(items.size()));
 }
 
 WardrobeItemCellView* WardrobeItemList::CellOf(const WearPtr& item) const {
-    for (WardrobeItemCellView* cell : itemsList->node->GetAllInChildren<WardrobeItemCellView>()) {
+    for (WardrobeItemCellView* cell : itemsScroller.scroller->node->GetAllInChildren<WardrobeItemCellView>()) {
         if (cell->data == item) return cell;
     }
     return nullptr;

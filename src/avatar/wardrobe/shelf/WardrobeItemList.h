@@ -1,7 +1,7 @@
 #pragma once
 
+#include "avatar/browsing/BrowsingShelf.h"
 #include "avatar/wardrobe/WardrobeItemCellView.h"
-#include "ui_kit/indicators/ScrollContentNotification.h"
 #include "ui_kit/lists/PagedList.h"
 
 namespace velmora {
@@ -44,13 +44,10 @@ private:
     void OnRequestEnd();
     void OnPage(const Json& answer);
     void ShowRecords();
-    void ShowItemsScrollNotificationArrow();
     void Fill(WardrobeItemCellView& cell, const WearPtr& item) const;
 
-    PIECE(ListView, itemsList);
-    PIECE(ListView, gridList);
+    PIECE(BrowsingShelf, browsingShelf);
     PIECES(Label, txtNoItems);
-    PIECE(ScrollContentNotification, goItemsScrollNotificationArrow);
     PagedList<WearPtr> itemsScroller;
     RecycledListController<WearPtr> wardrobeGridScroller;
     Query query;

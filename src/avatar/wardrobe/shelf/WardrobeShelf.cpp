@@ -24,8 +24,9 @@ bool CanFilter() {
 REGISTER_COMPONENT(WardrobeShelf);
 
 void WardrobeShelf::OnCreate() {
-    categories->onClick.Connect(this, &WardrobeShelf::OnCategoryClicked);
-    for (Button* button : btnBackToCategories) button->onClick.Connect(this, &WardrobeShelf::OnBackToCategoryClicked);
+    browsingShelf->onCategoryClick.Connect(
+        this, [this](const Ref<CategoryItemView>& view) { OnCategoryClicked(std::string(view->id)); });
+    browsingShelf->onBackClick.Connect(this, &WardrobeShelf::OnBackToCategoryClicked);
     btnCategories->onClick.Connect(this, &WardrobeShelf::OnClickCategoryButton);
     filterButton->onClick.Connect(this, &WardrobeShelf::OnClickFilterButton);
     wardrobeColorFilter->onChanged.Connect(this, &WardrobeShelf::CurrentItemsRequest);
@@ -36,7 +37,6 @@ void WardrobeShelf::OnCreate() {
 }
 
 void WardrobeShelf::WireDraggablePanel() {
-    draggablePanel->isCategoryPanelOn = true;
     draggablePanel->OnHandleClick = {this, &WardrobeShelf::ToggleGridPanel};
     draggablePanel->OnClickClosePanel = {itemList, &WardrobeItemList::ScrollToSelected};
 }
@@ -51,9 +51,9 @@ void WardrobeShelf::ToggleGridPanel() {
 void WardrobeShelf::ShowCategories(const Json& categoriesData) {
     if (!categoriesData.IsObject()) return;
     categories->Show(ParseWardrobeCategories(categoriesData, StaticData.storeType));
-    ShowItems(false);
+    browsingShelf->ShowCategories();
     RefreshButtons();
-    draggablePanel->ShowPanel();
+    browsingShelf->SetHandleShown(true);
     if (isArchive && categories->ItemCount() < 1)
         OfferAction(Translate("wardrobe_archive_no_items"), kReturnToWardrobe, returnToWardrobe);
 }
@@ -67,7 +67,7 @@ void WardrobeShelf::OnCategoryClicked(const std::string& id) {
     selectedCategoryId = id;
     areFavourites = false;
     categories->MarkSeen(id);
-    categories->SetLoading(id);
+    browsingShelf->SetCategoryLoading(id);
     CurrentItemsRequest();
     Ports::tutorialHooks.onWardrobeErrorAddedToArchive();
 }
@@ -86,11 +86,11 @@ void WardrobeShelf::OnBackToCategoryClicked() {
     selectedCategoryId.clear();
     areFavourites = false;
     isCategorySelected = false;
-    categories->SetLoading("");
+    browsingShelf->SetCategoryLoading("");
     itemList->Clear();
     wardrobeColorFilter->CloseColorFilter();
     wardrobeColorFilter->ClearFilter();
-    ShowItems(false);
+    browsingShelf->ShowCategories();
     RefreshButtons();
     onListChanged();
     Ports::tutorialHooks.onWardrobeErrorAddedToArchive();
@@ -139,24 +139,13 @@ void WardrobeShelf::CurrentItemsRequest() {
 // Even a list without items comes up, since it holds the way back.
 void WardrobeShelf::OnRequestEnd() {
     isCategorySelected = false;
-    categories->SetLoading("");
-    if (!draggablePanel->isItemsPanelOn) ShowItems(true);
+    browsingShelf->SetCategoryLoading("");
     const CategoryItemData* category = categories->Find(selectedCategoryId);
-    Translation::SetText(txtPanelTitle, category ? category->translatedName : Translate("wardrobe_favorites"));
+    browsingShelf->ShowItems(category ? category->translatedName : Translate("wardrobe_favorites"));
 }
 
 void WardrobeShelf::OnPageShown() {
     if (InCategory()) Ports::tutorialHooks.onWardrobeCategorySelected();
-}
-
-void WardrobeShelf::ShowItems(bool areShown) {
-    articlesTweenPosition->Play(areShown);
-    categoriesTweenPosition->Play(!areShown);
-    for (Button* button : btnBackToCategories) button->SetActive(areShown);
-    if (!areShown) txtPanelTitle->SetTextTag("categories_panel_title");
-    draggablePanel->isItemsPanelOn = areShown;
-    draggablePanel->isCategoryPanelOn = !areShown;
-    draggablePanel->OpenItemsPanel();
 }
 
 void WardrobeShelf::RefreshButtons() {

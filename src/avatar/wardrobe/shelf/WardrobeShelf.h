@@ -40,7 +40,6 @@ private:
     void CurrentItemsRequest();
     void OnRequestEnd();
     void OnPageShown();
-    void ShowItems(bool areShown);
     void OnClickCategoryButton();
     void RefreshButtons();
 
@@ -48,11 +47,8 @@ private:
     PIECE(WardrobeItemList, itemList);
     PIECE(WardrobeColorFilter, wardrobeColorFilter);
     PIECE(WardrobeFavourites, favourites);
+    PIECE(BrowsingShelf, browsingShelf);
     PIECE(DraggablePanel, draggablePanel);
-    PIECE(Label, txtPanelTitle);
-    PIECE(BetweenPosition, categoriesTweenPosition);
-    PIECE(BetweenPosition, articlesTweenPosition);
-    PIECES(Button, btnBackToCategories);
     PIECE(Button, btnCategories);
     PIECE(Button, filterButton);
     PIECE(Image, imgFilterButtonIcon);

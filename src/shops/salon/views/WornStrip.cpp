@@ -17,10 +17,6 @@ constexpr float kNearBottom = 0.25f;
 
 REGISTER_COMPONENT(WornStrip);
 
-void WornStrip::OnCreate() {
-    btnArrow->onClick.Connect(this, &WornStrip::SwitchDragAndDrop);
-}
-
 void WornStrip::UpdateDragDropCells(const AppearanceMap& repo) {
     for (const auto& [type, cell] : currentDragCells) {
         if (!repo.contains(type)) cell->Delete();
@@ -36,12 +32,11 @@ void WornStrip::UpdateDragDropCells(const AppearanceMap& repo) {
     }
     if (lastSelectedCategoryItem) lastSelectedCategoryItem->PlayForwardBorderEffect();
     InsertSortChildren(repo);
-    btnArrow->SetActive(true);
-    Slide(true);
+    wornRail->Show(!repo.empty());
 }
 
 WornStrip::Cell WornStrip::AddCell(AppearanceType type) {
-    const Cell cell = Utilities::AddChild(cellDragAndDrop, cellTemplate);
+    const Cell cell = Utilities::AddChild(wornRail->cellDragAndDrop, cellTemplate);
     cell->node->name = EnumName(type);
     cell->SignSetActive(IsRemovable(type));
     cell->node->Get<Button>()->onClick.Connect(this, [this, type] { onClick(type); });
@@ -65,7 +60,8 @@ void WornStrip::SetLastSelectedCategoryItem(AppearanceType type) {
     DeselectLastSelectedCategoryItem();
     lastSelectedCategoryItem = found->second;
     lastSelectedCategoryItem->PlayForwardBorderEffect();
-    ScrollToLastSelectedCategoryItem(lastSelectedCategoryItem->node->SiblingIndex(), cellDragAndDrop->ChildCount());
+    ScrollToLastSelectedCategoryItem(lastSelectedCategoryItem->node->SiblingIndex(),
+                                     wornRail->cellDragAndDrop->ChildCount());
 }
 
 void WornStrip::DeselectLastSelectedCategoryItem() {
@@ -74,7 +70,9 @@ void WornStrip::DeselectLastSelectedCategoryItem() {
 
 void WornStrip::ScrollToLastSelectedCategoryItem(int childIndex, int childrenCount) {
     const float position = 1 - static_cast<float>(childIndex) / static_cast<float>(childrenCount);
-    scrollView->SetVerticalNormalizedPosition(position > kNearTop ? 1 : position < kNearBottom ? 0 : position);
+    wornRail->scrollView->SetVerticalNormalizedPosition(position > kNearTop      ? 1
+                                                        : position < kNearBottom ? 0
+                                                                                 : position);
 }
 
 bool WornStrip::IsSelected(AppearanceType type) const {
@@ -84,17 +82,6 @@ bool WornStrip::IsSelected(AppearanceType type) const {
 void WornStrip::Select(AppearanceType type) {
     SetLastSelectedCategoryItem(type);
     currentDragCells.at(type)->Select();
-}
-
-// Sliding
-
-void WornStrip::SwitchDragAndDrop() {
-    Slide(cellDragAndDropTweenPosition->Factor < 1);
-}
-
-void WornStrip::Slide(bool isIn) {
-    cellDragAndDropTweenPosition->Play(isIn);
-    betweenRotationArrow->Play(isIn);
 }
 
 } // namespace velmora

@@ -2,10 +2,9 @@
 
 #include <map>
 
+#include "avatar/browsing/WornRail.h"
 #include "avatar/models/ModelPartsController.h"
-#include "engine/ui/scroll/ScrollView.h"
 #include "shops/salon/views/BeautySalonItemCellView.h"
-#include "ui_kit/animators/Betweens.h"
 
 namespace velmora {
 
@@ -28,19 +27,12 @@ public:
 private:
     using Cell = Ref<BeautySalonItemCellView>;
 
-    void OnCreate() override;
     Cell AddCell(AppearanceType type);
     void InsertSortChildren(const AppearanceMap& repo);
     void ScrollToLastSelectedCategoryItem(int childIndex, int childrenCount);
-    void SwitchDragAndDrop();
-    void Slide(bool isIn);
 
-    PIECE(Node, cellDragAndDrop);
+    PIECE(WornRail, wornRail);
     PIECE(BeautySalonItemCellView, cellTemplate);
-    PIECE(ScrollView, scrollView);
-    PIECE(Button, btnArrow);
-    PIECE(BetweenPosition, cellDragAndDropTweenPosition);
-    PIECE(BetweenRotation, betweenRotationArrow);
     std::map<AppearanceType, Cell> currentDragCells;
     Cell lastSelectedCategoryItem;
 };

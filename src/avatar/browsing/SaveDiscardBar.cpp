@@ -1,4 +1,4 @@
-#include "shops/salon/views/SaveDiscardBar.h"
+#include "avatar/browsing/SaveDiscardBar.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// The buttons that end a change. With a bill, the save button offers to unlock: "Prefabs/Salon/SaveDiscardBar".
+/// The buttons that end a change. With a bill, the save button offers to unlock: "Prefabs/Browsing/SaveDiscardBar".
 class SaveDiscardBar : public Component {
 public:
     void SetShown(bool show) { saveDiscardTweenPosition->Play(show); }
