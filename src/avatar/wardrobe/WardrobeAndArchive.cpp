@@ -1,6 +1,5 @@
 #include "avatar/wardrobe/WardrobeAndArchive.h"
 
-#include "avatar/browsing/Prompts.h"
 #include "avatar/wardrobe/WardrobeAnswers.h"
 #include "avatar/wardrobe/WardrobeRoutes.h"
 #include "core/net/Answers.h"
@@ -12,6 +11,7 @@
 #include "engine/templates/Templates.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
+#include "shell/panels/Prompts.h"
 
 namespace velmora {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "avatar/browsing/LeavePrompt.h"
 #include "avatar/browsing/PetsShopList.h"
 #include "avatar/browsing/SaveDiscardBar.h"
 #include "avatar/wardrobe/WardrobeSwitchers.h"
@@ -8,6 +7,7 @@
 #include "avatar/wardrobe/outfits/OutfitsPanelController.h"
 #include "avatar/wardrobe/shelf/WardrobeArchive.h"
 #include "avatar/wardrobe/shelf/WardrobeShelf.h"
+#include "shell/flow/LeavePrompt.h"
 
 namespace velmora {
 

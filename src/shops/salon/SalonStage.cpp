@@ -1,6 +1,6 @@
 #include "shops/salon/SalonStage.h"
 
-#include "avatar/browsing/Prompts.h"
+#include "shell/panels/Prompts.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "avatar/wardrobe/dressing/WornColumn.h"
 
-#include "avatar/browsing/Prompts.h"
 #include "core/ports/TutorialPort.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/ui/scroll/ScrollView.h"
+#include "shell/panels/Prompts.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,5 @@
 #include "avatar/wardrobe/shelf/WardrobeArchive.h"
 
-#include "avatar/browsing/Prompts.h"
 #include "avatar/wardrobe/WardrobeAnswers.h"
 #include "avatar/wardrobe/WardrobeRoutes.h"
 #include "core/net/Answers.h"
@@ -8,6 +7,7 @@
 #include "core/state/StaticData.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
+#include "shell/panels/Prompts.h"
 #include "shell/rewards/RewardAnimations.h"
 
 namespace velmora {

@@ -1,6 +1,5 @@
 #include "avatar/wardrobe/shelf/WardrobeShelf.h"
 
-#include "avatar/browsing/Prompts.h"
 #include "avatar/wardrobe/WardrobeAnswers.h"
 #include "avatar/wardrobe/WardrobeRoutes.h"
 #include "core/ports/TutorialPort.h"
@@ -9,6 +8,7 @@
 #include "core/views/ViewUtilities.h"
 #include "engine/text/RichText.h"
 #include "shell/GUIManager.h"
+#include "shell/panels/Prompts.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "avatar/browsing/LeavePrompt.h"
+#include "shell/flow/LeavePrompt.h"
 
 #include "core/ports/TutorialPort.h"
 #include "core/text/Translation.h"

@@ -1,4 +1,4 @@
-#include "avatar/browsing/Prompts.h"
+#include "shell/panels/Prompts.h"
 
 #include "core/text/Translation.h"
 #include "engine/templates/Templates.h"
