@@ -11,6 +11,7 @@
 #include "shell/hud/GUIManagerExtendedHeader.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "shell/rewards/SpendingBurst.h"
+#include "support/engine/Fingers.h"
 #include "ui_kit/panels/PanelController.h"
 
 namespace velmora {
@@ -206,6 +207,17 @@ TEST_F(Shell, ATemporaryFrameRateGivesWayToTheLastingOne) {
     EXPECT_EQ(Time::FrameCap(), 60);
     RunFor(0.2);
     EXPECT_EQ(Time::FrameCap(), 20);
+}
+
+TEST_F(Shell, AListThatThePlayerMovesRaisesTheFrameRateUntilItRests) {
+    Write("List", R"(<ScrollView size="400"><Node anchor="top-fill" height="4000"/></ScrollView>)");
+    Node* list = Templates::Create("List", gui.dialogContainer);
+    RunFor(5);
+    EXPECT_EQ(Time::FrameCap(), 30);
+    Fingers{[this] { Step(); }}.Drag(list, {0, 200});
+    EXPECT_EQ(Time::FrameCap(), 60);
+    RunFor(5);
+    EXPECT_EQ(Time::FrameCap(), 30);
 }
 
 TEST_F(Shell, APauseIsMeasuredByAClockThatTheTimeZoneDoesNotMove) {

@@ -1,4 +1,5 @@
 import {
+    boyfriendOf,
     colorsOf,
     describeModel,
     featuresFor,
@@ -55,7 +56,7 @@ function save(player, wearer, fields) {
 }
 
 const forLady = (route) => (player, fields) => route(player, player.lady, fields);
-const forBoyfriend = (route) => (player, fields) => route(player, found(player.boyfriend, 'boyfriend'), fields);
+const forBoyfriend = (route) => (player, fields) => route(player, boyfriendOf(player), fields);
 
 export default {
     'appearance/beautysalon/scene': forLady(scene),

@@ -1,4 +1,5 @@
 import {
+    boyfriendOf,
     describeModel,
     describePet,
     dress,
@@ -11,7 +12,7 @@ import {
     wardrobeOf,
     wornClothes,
 } from '#features/avatar/catalogue.js';
-import { found, ok, refuse } from '#sandbox';
+import { ok, refuse } from '#sandbox';
 import {
     concreteIdsOf,
     describeCategories,
@@ -27,7 +28,7 @@ const MAX_FAVOURITES = 10;
 
 const WEARERS = {
     lady: (player) => player.lady,
-    boyfriend: (player) => found(player.boyfriend, 'boyfriend'),
+    boyfriend: boyfriendOf,
     pet: (player, fields) => petById(player, fields.number('petId')),
 };
 
