@@ -1,8 +1,8 @@
 #pragma once
 
 #include "avatar/browsing/BrowsingSwitchers.h"
-#include "avatar/browsing/LeavePrompt.h"
 #include "avatar/browsing/SaveDiscardBar.h"
+#include "shell/flow/LeavePrompt.h"
 #include "shops/salon/SalonShelf.h"
 #include "shops/salon/SalonStage.h"
 #include "shops/salon/views/SizeBind.h"
