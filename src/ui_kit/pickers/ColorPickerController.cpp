@@ -95,7 +95,10 @@ void ColorPickerController::Reposition() {
 ColorCellView* ColorPickerController::AddCell() {
     const Ref<ColorCellView> cell = Utilities::AddChild(grid, colorCellTemplate);
     cell->node->name = "colorCell";
-    cell->node->GetOrAdd<Button>()->onClick.ConnectBuiltIn(this, [this, cell] { onColorClick(cell); });
+    cell->node->GetOrAdd<Button>()->onClick.ConnectBuiltIn(this, [this, cell] {
+        ScrollIntoView(*cell->node);
+        onColorClick(cell);
+    });
     AddOrRemoveBackground();
     return cell;
 }
