@@ -176,7 +176,7 @@ TEST_F(HttpTest, CacheSurvivesDamageAndForgetsWhatDoesNotDecode) {
     Store("garbage");
     EXPECT_FALSE(Fetch(request).picture);
     Store(EncodePng(Bitmap(3, 2)));
-    EXPECT_EQ(Fetch(request).picture.frames.at(0).bitmap.width, 3);
+    EXPECT_EQ(Fetch(request).picture.frames.at(0).picture.Width(), 3);
     EXPECT_TRUE(Fetch(request).isFromCache);
 }
 

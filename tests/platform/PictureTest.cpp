@@ -20,12 +20,12 @@ Rgba At(const Bitmap& bitmap, int x, int y) {
 
 TEST(PictureTest, DecodesStraightAlphaTopRowFirst) {
     for (const char* name : {"still.webp", "animated.webp", "palette.png"}) {
-        const Bitmap bitmap = DecodePicture(Sample(name)).frames.at(0).bitmap;
+        const Bitmap bitmap = DecodePicture(Sample(name)).frames.at(0).picture.ToBitmap();
         EXPECT_EQ(std::pair(bitmap.width, bitmap.height), std::pair(4, 3)) << name;
         EXPECT_EQ(At(bitmap, 0, 0), (Rgba{255, 0, 0, 255})) << name;
         EXPECT_EQ(At(bitmap, 3, 2), (Rgba{0, 0, 255, 128})) << name;
     }
-    EXPECT_EQ(At(DecodePicture(Sample("grey.jpg")).frames.at(0).bitmap, 15, 7), (Rgba{200, 200, 200, 255}));
+    EXPECT_EQ(At(DecodePicture(Sample("grey.jpg")).frames.at(0).picture.ToBitmap(), 15, 7), (Rgba{200, 200, 200, 255}));
 }
 
 TEST(PictureTest, FramesCarryTheirEndTimes) {
@@ -34,11 +34,11 @@ TEST(PictureTest, FramesCarryTheirEndTimes) {
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].endTime, 100);
     EXPECT_EQ(frames[1].endTime, 350);
-    EXPECT_EQ(At(frames[1].bitmap, 0, 0), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(frames[1].picture.ToBitmap(), 0, 0), (Rgba{0, 255, 0, 255}));
 }
 
 TEST(PictureTest, APhotoIsTurnedUprightAsItsCameraSays) {
-    const Bitmap photo = DecodePicture(Sample("sideways.jpg")).frames.at(0).bitmap;
+    const Bitmap photo = DecodePicture(Sample("sideways.jpg")).frames.at(0).picture.ToBitmap();
     EXPECT_EQ(std::pair(photo.width, photo.height), std::pair(16, 32));
     EXPECT_GT(At(photo, 8, 2)[0], 240);
     EXPECT_GT(At(photo, 8, 29)[2], 240);
@@ -60,9 +60,10 @@ TEST(PictureTest, BadBytesGiveAnError) {
 }
 
 TEST(PictureTest, EncodesAndShrinks) {
-    const Bitmap original = DecodePicture(Sample("still.webp")).frames.at(0).bitmap;
-    EXPECT_EQ(DecodePicture(EncodePng(original)).frames.at(0).bitmap.pixels, original.pixels);
-    EXPECT_EQ(At(DecodePicture(EncodeJpeg(Bitmap(9, 9))).frames.at(0).bitmap, 4, 4), (Rgba{255, 255, 255, 255}));
+    const Bitmap original = DecodePicture(Sample("still.webp")).frames.at(0).picture.ToBitmap();
+    EXPECT_EQ(DecodePicture(EncodePng(original)).frames.at(0).picture.ToBitmap().pixels, original.pixels);
+    EXPECT_EQ(At(DecodePicture(EncodeJpeg(Bitmap(9, 9))).frames.at(0).picture.ToBitmap(), 4, 4),
+              (Rgba{255, 255, 255, 255}));
     EXPECT_THROW(EncodePng({}), std::runtime_error);
 
     Bitmap strip(4, 1);

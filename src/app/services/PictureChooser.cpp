@@ -27,7 +27,7 @@ void PictureChooser::LoadThumbnail(size_t index) {
     const auto show = [this, index](DecodedPicture& picture) {
         if (picture) {
             Image* image = cells[index].view->Find("imgPicture")->Get<Image>();
-            image->SetTexture(Texture::Create(ShrinkToFit(picture.frames.front().bitmap, thumbnailSize)));
+            image->SetTexture(Texture::Create(ShrinkToFit(picture.frames.front().picture.ToBitmap(), thumbnailSize)));
         }
         LoadThumbnail(index + 1);
     };

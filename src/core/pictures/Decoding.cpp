@@ -5,7 +5,7 @@ namespace velmora {
 FrameList ToFrames(DecodedPicture picture, const std::string& name) {
     FrameList frames;
     for (PictureFrame& frame : picture.frames) {
-        const TexturePtr texture = Texture::Create(std::move(frame.bitmap));
+        const TexturePtr texture = Texture::Create(std::move(frame.picture));
         const Sprite sprite{.name = name, .texture = texture, .rect = {{}, texture->Size()}};
         frames.push_back({std::make_shared<Sprite>(sprite), frame.endTime});
     }

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/textures/TexturePage.h"
+
 namespace velmora {
 namespace {
 

@@ -21,7 +21,7 @@ struct Sprite {
         const Rect whole{{}, texture->Size()};
         return std::make_shared<Sprite>(Sprite{.texture = std::move(texture), .rect = whole});
     }
-    static SpritePtr Create(Bitmap bitmap) { return Create(Texture::Create(std::move(bitmap))); }
+    static SpritePtr Create(const Bitmap& bitmap) { return Create(Texture::Create(bitmap)); }
 
     /// Its native size, in canvas units.
     Vec2 Size() const { return rect.Size() / density; }

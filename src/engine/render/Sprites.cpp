@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "engine/Assets.h"
 #include "platform/pictures/PictureCodec.h"
+#include "platform/storage/MappedFile.h"
 
 namespace velmora::Sprites {
 namespace {
@@ -23,14 +24,21 @@ float NumberAt(const Json& list, size_t index, float fallback) {
     return index < list.Items().size() ? list.Items()[index].AsFloat() : fallback;
 }
 
+/// What the asset build has drawn lies ready to use. A PNG that it only passed on is decoded.
+std::optional<Cutout> ReadPicture(const std::filesystem::path& file) {
+    if (auto ready = MapFile(std::filesystem::path(file).replace_extension(".cutout"))) return Cutout::FromFile(ready);
+    const DecodedPicture decoded = DecodePictureFile(file);
+    return decoded ? std::optional(decoded.frames.front().picture) : std::nullopt;
+}
+
 /// `details` is the ".sprite" file beside the picture, if there is one.
-SpritePtr Decode(const std::filesystem::path& file, const Json& details) {
-    DecodedPicture picture = DecodePictureFile(file);
+SpritePtr Read(const std::filesystem::path& file, const Json& details) {
+    const std::optional<Cutout> picture = ReadPicture(file);
     if (!picture) {
-        ReportError(fmt::format("the picture {} cannot be read: {}", file.string(), picture.error));
+        ReportError(fmt::format("the picture {} cannot be read", file.string()));
         return nullptr;
     }
-    const TexturePtr texture = Texture::Create(std::move(picture.frames.front().bitmap));
+    const TexturePtr texture = Texture::Create(*picture);
     const Json& border = details["border"];
     return std::make_shared<Sprite>(Sprite{
         .name = file.stem(),
@@ -71,7 +79,7 @@ SpritePtr Find(std::string_view path) {
 
     const std::string name(path);
     const auto file = Assets::Find(name + std::string(kExtension));
-    SpritePtr sprite = file ? Decode(*file, Json::Parse(Assets::Read(name + ".sprite").value_or(""))) : nullptr;
+    SpritePtr sprite = file ? Read(*file, Json::Parse(Assets::Read(name + ".sprite").value_or(""))) : nullptr;
     if (!sprite) return nullptr;
     loaded[name] = {sprite, sprite->rect.Width() * sprite->rect.Height() <= kMostPixelsToKeep ? sprite : nullptr};
     return sprite;

@@ -2,14 +2,15 @@
 
 #include <memory>
 
-#include "base/Bitmap.h"
 #include "base/Color.h"
+#include "base/Cutout.h"
 #include "base/Geometry.h"
-#include "engine/render/textures/TexturePage.h"
+#include "engine/render/TextureUse.h"
 
 namespace velmora {
 
 class Texture;
+class TexturePage;
 using TexturePtr = std::shared_ptr<const Texture>;
 
 /// A picture that can be drawn and read. Only its visible part takes memory, and small ones share an atlas.
@@ -26,16 +27,17 @@ public:
         Rect texels;
     };
 
-    static TexturePtr Create(Bitmap bitmap, TextureUse use = TextureUse::Picture);
+    static TexturePtr Create(const Bitmap& bitmap, TextureUse use = TextureUse::Picture);
+    static TexturePtr Create(Cutout picture, TextureUse use = TextureUse::Picture);
 
-    Texture(Bitmap bitmap, TextureUse use);
+    Texture(Cutout cutout, TextureUse use);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    int Width() const { return width; }
-    int Height() const { return height; }
-    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    int Width() const { return picture.Width(); }
+    int Height() const { return picture.Height(); }
+    Vec2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
     /// The smallest rectangle around all that is not wholly transparent; empty if nothing is.
     const Rect& OpaqueBounds() const { return opaqueBounds; }
 
@@ -49,11 +51,8 @@ public:
 private:
     Rect Upright(const PixelRect& block) const;
 
-    int width;
-    int height;
+    Cutout picture;
     Rect opaqueBounds;
-    PixelRect keptBlock;
-    Bitmap kept;
     std::shared_ptr<TexturePage> page;
     Placement placement;
 };

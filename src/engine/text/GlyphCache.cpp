@@ -71,7 +71,7 @@ GlyphImage MakeDistanceField(FT_Face face, uint32_t glyph) {
     std::ranges::fill(bitmap.pixels, 255);
     for (size_t texel = 0; const uint8_t level : field.Levels()) bitmap.pixels[texel++ * 4 + 3] = level;
     const Rect bounds = InEms(left, bottom, bitmap, kTexelsPerEm);
-    return {Texture::Create(std::move(bitmap), TextureUse::Glyph), bounds};
+    return {Texture::Create(bitmap, TextureUse::Glyph), bounds};
 }
 
 /// Halves a premultiplied BGRA picture: emoji come far larger than any label shows them.
@@ -100,7 +100,7 @@ GlyphImage MakePicture(FT_Face face, uint32_t glyph) {
     Bitmap bitmap = Halved(slot.bitmap);
     const float texelsPerEm = static_cast<float>(face->size->metrics.y_ppem) / 2;
     const Rect bounds = InEms(slot.bitmap_left / 2, slot.bitmap_top / 2 - bitmap.height, bitmap, texelsPerEm);
-    return {Texture::Create(std::move(bitmap)), bounds};
+    return {Texture::Create(bitmap), bounds};
 }
 
 } // namespace

@@ -20,6 +20,7 @@ constexpr int kChannels = 4;
 /// For all frames together, so that a few hostile bytes cannot claim the machine's memory.
 constexpr uint64_t kMaxPixels = 64 << 20;
 constexpr uint64_t kMaxSide = 16384;
+constexpr uint64_t kMaxReusedPixels = 1 << 19;
 
 using JpegHandle = std::unique_ptr<void, decltype(&tjDestroy)>;
 
@@ -34,12 +35,26 @@ void CheckSize(uint64_t width, uint64_t height, uint64_t frameCount = 1) {
     }
 }
 
-Bitmap NewBitmap(uint64_t width, uint64_t height) {
+void Resize(Bitmap& bitmap, uint64_t width, uint64_t height) {
     CheckSize(width, height);
-    return Bitmap(static_cast<int>(width), static_cast<int>(height));
+    bitmap.pixels.resize(width * height * kChannels);
+    bitmap.width = static_cast<int>(width);
+    bitmap.height = static_cast<int>(height);
 }
 
-Bitmap DecodePng(std::string_view bytes) {
+Bitmap NewBitmap(uint64_t width, uint64_t height) {
+    Bitmap bitmap;
+    Resize(bitmap, width, height);
+    return bitmap;
+}
+
+/// A figure's layer is nearly all margin, and fresh memory for that would cost more than decoding it.
+Bitmap& ReusedCanvas() {
+    thread_local Bitmap canvas;
+    return canvas;
+}
+
+Cutout DecodePng(std::string_view bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png_image_free);
@@ -47,11 +62,13 @@ Bitmap DecodePng(std::string_view bytes) {
 
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    Bitmap bitmap = NewBitmap(image.width, image.height);
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+    Bitmap large;
+    Bitmap& canvas = uint64_t{image.width} * image.height <= kMaxReusedPixels ? ReusedCanvas() : large;
+    Resize(canvas, image.width, image.height);
+    if (!png_image_finish_read(&image, nullptr, canvas.pixels.data(), 0, nullptr)) {
         throw std::runtime_error(image.message);
     }
-    return bitmap;
+    return Cutout(canvas);
 }
 
 Bitmap DecodeJpeg(std::string_view bytes) {
@@ -84,27 +101,22 @@ std::vector<PictureFrame> DecodeWebp(std::string_view bytes) {
     const std::unique_ptr<WebPAnimDecoder, decltype(&WebPAnimDecoderDelete)> decoder(WebPAnimDecoderNew(&data, nullptr),
                                                                                      WebPAnimDecoderDelete);
     std::vector<PictureFrame> frames;
+    Bitmap bitmap = NewBitmap(width, height);
     while (frames.size() < frameCount) {
         uint8_t* canvas = nullptr;
         int endTime = 0;
         if (!decoder || !WebPAnimDecoderGetNext(decoder.get(), &canvas, &endTime)) {
             throw std::runtime_error("A WebP frame is damaged");
         }
-        frames.push_back({NewBitmap(width, height), frameCount > 1 ? endTime : 0});
-        std::memcpy(frames.back().bitmap.pixels.data(), canvas, size_t{width} * height * kChannels);
+        std::memcpy(bitmap.pixels.data(), canvas, bitmap.pixels.size());
+        frames.push_back({Cutout(bitmap), frameCount > 1 ? endTime : 0});
     }
     return frames;
 }
 
-std::vector<PictureFrame> Still(Bitmap bitmap) {
-    std::vector<PictureFrame> frames;
-    frames.push_back({std::move(bitmap)});
-    return frames;
-}
-
 std::vector<PictureFrame> DecodeFrames(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return Still(DecodePng(bytes));
-    if (bytes.starts_with("\xFF\xD8")) return Still(TurnUpright(DecodeJpeg(bytes), bytes));
+    if (bytes.starts_with("\x89PNG")) return {{DecodePng(bytes)}};
+    if (bytes.starts_with("\xFF\xD8")) return {{Cutout(TurnUpright(DecodeJpeg(bytes), bytes))}};
     if (bytes.starts_with("RIFF")) return DecodeWebp(bytes);
     throw std::runtime_error("Not a PNG, JPEG or WebP picture");
 }
@@ -156,6 +168,7 @@ std::string EncodePng(const Bitmap& bitmap) {
     image.width = static_cast<png_uint_32>(bitmap.width);
     image.height = static_cast<png_uint_32>(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
     CheckSize(image.width, image.height);
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);

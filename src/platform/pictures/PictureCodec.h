@@ -5,17 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Bitmap.h"
+#include "base/Cutout.h"
 
 namespace velmora {
 
 struct PictureFrame {
-    Bitmap bitmap;
+    Cutout picture;
     /// Milliseconds from the start of the animation; 0 for a still picture.
     int endTime = 0;
 };
 
-/// The frames of a picture (straight alpha, top row first), or why there are none.
+/// The frames of a picture, or why there are none.
 struct DecodedPicture {
     std::vector<PictureFrame> frames;
     std::string error;

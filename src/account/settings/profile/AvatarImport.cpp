@@ -32,7 +32,7 @@ void AvatarImport::OnPicked(const std::filesystem::path& path) {
     Log::Info("Image path: {}", path.string());
     const DecodedPicture picture = DecodePictureFile(path);
     if (!picture) return Log::Info("Couldn't load texture from {}", path.string());
-    onImported(Texture::Create(ShrinkToFit(picture.frames.front().bitmap, kLongestSide)));
+    onImported(Texture::Create(ShrinkToFit(picture.frames.front().picture.ToBitmap(), kLongestSide)));
 }
 
 void AvatarImport::FromFacebook() {

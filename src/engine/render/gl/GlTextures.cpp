@@ -42,13 +42,15 @@ GLuint GlTextures::Allocate(const TexturePage& page) {
 }
 
 void GlTextures::Upload(const TexturePage& page, uint64_t sinceRevision) {
+    std::vector<uint8_t> scratch;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const TexturePage::Resident& resident : page.Residents()) {
         if (resident.revision <= sinceRevision) continue;
         const PixelRect& place = resident.place;
         glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height,
                         page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                        page.Texels(resident).data());
+                        page.Texels(resident, scratch).data());
+        resident.picture->Rest();
     }
     if (page.MipLevels() > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }

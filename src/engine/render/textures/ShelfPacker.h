@@ -3,14 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/PixelRect.h"
+
 namespace velmora {
-
-/// A block of pixels, counted from the top left.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
 
 /// Hands out rectangles of a square in rows, and takes them back, since thumbnails come and go all day.
 class ShelfPacker {

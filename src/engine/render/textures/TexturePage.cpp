@@ -2,49 +2,54 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace velmora {
 namespace {
 
+constexpr size_t kTexelSize = 4;
 constexpr int kAtlasSide = 2048;
 constexpr int kAtlasMipLevels = 4;
 /// One pixel of an atlas's smallest level.
 constexpr int kCell = 1 << (kAtlasMipLevels - 1);
 
-bool SuitsAtlas(const Bitmap& bitmap) {
-    return std::max(bitmap.width, bitmap.height) <= 640 && bitmap.width * bitmap.height <= 384 * 384;
+bool SuitsAtlas(const PixelRect& block) {
+    return std::max(block.width, block.height) <= 640 && block.width * block.height <= 384 * 384;
 }
 
 int RoundUpToCell(int pixels) {
     return (pixels + kCell - 1) / kCell * kCell;
 }
 
-void Premultiply(const uint8_t* from, uint8_t* to) {
-    const unsigned alpha = from[3];
-    for (int channel = 0; channel < 3; ++channel)
-        to[channel] = static_cast<uint8_t>((from[channel] * alpha + 127) / 255);
-    to[3] = from[3];
+/// Fills a row with a shorter one, repeating its first texel `padding` times before it and its last one after it.
+void Pad(std::span<const uint8_t> row, int padding, std::span<uint8_t> padded) {
+    const size_t start = kTexelSize * padding;
+    for (size_t at = 0; at < start; at += kTexelSize) std::memcpy(&padded[at], row.data(), kTexelSize);
+    std::memcpy(&padded[start], row.data(), row.size());
+    for (size_t at = start + row.size(); at < padded.size(); at += kTexelSize) {
+        std::memcpy(&padded[at], row.last(kTexelSize).data(), kTexelSize);
+    }
 }
 
 } // namespace
 
-std::shared_ptr<TexturePage> TexturePage::Admit(const Bitmap& bitmap, TextureUse use) {
+std::shared_ptr<TexturePage> TexturePage::Admit(const Cutout& picture, TextureUse use) {
     // Pages belong to their residents, so one that empties is freed.
     static std::vector<std::weak_ptr<TexturePage>> atlases;
     std::erase_if(atlases, [](const auto& atlas) { return atlas.expired(); });
 
     std::shared_ptr<TexturePage> page;
-    if (SuitsAtlas(bitmap)) {
+    if (SuitsAtlas(picture.Kept())) {
         for (const auto& atlas : atlases) {
             page = atlas.lock();
-            if (page->use == use && page->TryAdd(bitmap)) return page;
+            if (page->use == use && page->TryAdd(picture)) return page;
         }
         page = std::make_shared<TexturePage>(use, kAtlasSide, kAtlasSide, true);
         atlases.push_back(page);
     } else {
-        page = std::make_shared<TexturePage>(use, bitmap.width, bitmap.height, false);
+        page = std::make_shared<TexturePage>(use, picture.Kept().width, picture.Kept().height, false);
     }
-    page->TryAdd(bitmap);
+    page->TryAdd(picture);
     return page;
 }
 
@@ -52,17 +57,18 @@ TexturePage::TexturePage(TextureUse use, int width, int height, bool isAtlas) : 
     if (isAtlas) packer.emplace(width);
 }
 
-bool TexturePage::TryAdd(const Bitmap& bitmap) {
+bool TexturePage::TryAdd(const Cutout& picture) {
     std::optional place = PixelRect{0, 0, width, height};
     if (packer) {
-        place = packer->Take(RoundUpToCell(bitmap.width + 2 * Padding()), RoundUpToCell(bitmap.height + 2 * Padding()));
+        place = packer->Take(RoundUpToCell(picture.Kept().width + 2 * Padding()),
+                             RoundUpToCell(picture.Kept().height + 2 * Padding()));
     }
-    if (place) residents.push_back({&bitmap, *place, ++revision});
+    if (place) residents.push_back({&picture, *place, ++revision});
     return place.has_value();
 }
 
-void TexturePage::Remove(const Bitmap& bitmap) {
-    const auto resident = std::ranges::find(residents, &bitmap, &Resident::bitmap);
+void TexturePage::Remove(const Cutout& picture) {
+    const auto resident = std::ranges::find(residents, &picture, &Resident::picture);
     if (packer) packer->GiveBack(resident->place);
     residents.erase(resident);
 }
@@ -77,24 +83,22 @@ int TexturePage::MipLevels() const {
     return packer ? kAtlasMipLevels : static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
 }
 
-std::vector<uint8_t> TexturePage::Texels(const Resident& resident) const {
-    const Bitmap& bitmap = *resident.bitmap;
-    const size_t texelSize = use == TextureUse::Glyph ? 1 : 4;
-    const int padding = Padding();
-    std::vector<uint8_t> texels(texelSize * resident.place.width * resident.place.height);
-    uint8_t* texel = texels.data();
+std::span<const uint8_t> TexturePage::Texels(const Resident& resident, std::vector<uint8_t>& scratch) const {
+    const PixelRect& kept = resident.picture->Kept();
+    const std::span<const uint8_t> texels = resident.picture->Texels();
+    if (!packer && use == TextureUse::Picture) return texels;
+
+    const size_t rowBytes = kTexelSize * kept.width, paddedBytes = kTexelSize * resident.place.width;
+    scratch.resize(paddedBytes * resident.place.height);
     for (int y = 0; y < resident.place.height; ++y) {
-        const uint8_t* row = bitmap.Pixel(0, std::clamp(y - padding, 0, bitmap.height - 1));
-        for (int x = 0; x < resident.place.width; ++x, texel += texelSize) {
-            const uint8_t* pixel = row + size_t{4} * std::clamp(x - padding, 0, bitmap.width - 1);
-            if (use == TextureUse::Glyph) {
-                *texel = pixel[3];
-            } else {
-                Premultiply(pixel, texel);
-            }
-        }
+        const auto row = texels.subspan(rowBytes * std::clamp(y - Padding(), 0, kept.height - 1), rowBytes);
+        Pad(row, Padding(), std::span(scratch).subspan(paddedBytes * y, paddedBytes));
     }
-    return texels;
+    if (use == TextureUse::Picture) return scratch;
+
+    const std::span alphas(scratch.data(), scratch.size() / kTexelSize);
+    for (size_t texel = 0; texel < alphas.size(); ++texel) alphas[texel] = scratch[kTexelSize * texel + 3];
+    return alphas;
 }
 
 } // namespace velmora

@@ -5,33 +5,27 @@
 #include <optional>
 #include <vector>
 
-#include "base/Bitmap.h"
+#include "base/Cutout.h"
+#include "engine/render/TextureUse.h"
 #include "engine/render/textures/ShelfPacker.h"
 
 namespace velmora {
-
-enum class TextureUse {
-    /// In colour, and smooth at any reduction.
-    Picture,
-    /// A distance field in the alpha channel.
-    Glyph,
-};
 
 /// What becomes one texture of the graphics card: an atlas of small pictures, or a large one alone.
 /// It only keeps the books, so it needs no graphics context.
 class TexturePage : public std::enable_shared_from_this<TexturePage> {
 public:
     struct Resident {
-        const Bitmap* bitmap = nullptr;
-        /// The bitmap with its padding.
+        const Cutout* picture = nullptr;
+        /// Its kept block with its padding.
         PixelRect place;
         /// The page's revision when it moved in.
         uint64_t revision = 0;
     };
 
-    /// Finds room for a bitmap, which must stay where it is until it is removed.
-    static std::shared_ptr<TexturePage> Admit(const Bitmap& bitmap, TextureUse use);
-    void Remove(const Bitmap& bitmap);
+    /// Finds room for a picture, which must stay where it is until it is removed.
+    static std::shared_ptr<TexturePage> Admit(const Cutout& picture, TextureUse use);
+    void Remove(const Cutout& picture);
 
     TexturePage(TextureUse use, int width, int height, bool isAtlas);
 
@@ -44,10 +38,11 @@ public:
     uint64_t Revision() const { return revision; }
     const std::vector<Resident>& Residents() const { return residents; }
     /// What to upload to a resident's place: premultiplied RGBA, or one byte a pixel for glyphs.
-    std::vector<uint8_t> Texels(const Resident& resident) const;
+    /// Those that need padding are put together in `scratch`.
+    std::span<const uint8_t> Texels(const Resident& resident, std::vector<uint8_t>& scratch) const;
 
 private:
-    bool TryAdd(const Bitmap& bitmap);
+    bool TryAdd(const Cutout& picture);
 
     TextureUse use;
     int width;

@@ -1,0 +1,140 @@
+#include "base/Cutout.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+/// Trimming leaves this much clear room and cuts on multiples of it, so that layers of one figure shrink alike.
+constexpr int kTrimStep = 8;
+constexpr size_t kTexelSize = 4;
+constexpr unsigned kOpaque = 255;
+
+class MemoryStore final : public ByteStore {
+public:
+    explicit MemoryStore(size_t size) : size(size), bytes(std::make_unique_for_overwrite<uint8_t[]>(size)) {}
+
+    std::span<const uint8_t> Bytes() const override { return {bytes.get(), size}; }
+    uint8_t* Data() { return bytes.get(); }
+
+private:
+    size_t size;
+    std::unique_ptr<uint8_t[]> bytes;
+};
+
+bool IsZero(const uint8_t* bytes, size_t count) {
+    return bytes[0] == 0 && std::memcmp(bytes, bytes + 1, count - 1) == 0;
+}
+
+/// Comparing many pixels at once is far faster than walking them, and most of a figure's layer holds nothing.
+bool IsClear(const uint8_t* pixels, int count) {
+    if (count <= 0 || IsZero(pixels, kTexelSize * count)) return true;
+    for (int x = 0; x < count; ++x) {
+        if (pixels[kTexelSize * x + 3] != 0) return false;
+    }
+    return true;
+}
+
+PixelRect VisibleBlock(const Bitmap& bitmap) {
+    int top = 0, bottom = bitmap.height;
+    while (top < bottom && IsClear(bitmap.Pixel(0, top), bitmap.width)) ++top;
+    while (top < bottom && IsClear(bitmap.Pixel(0, bottom - 1), bitmap.width)) --bottom;
+    if (top == bottom) return {};
+
+    int left = bitmap.width, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        if (!IsClear(bitmap.Pixel(0, y), left)) {
+            for (left = 0; bitmap.Pixel(left, y)[3] == 0;) ++left;
+        }
+        if (!IsClear(bitmap.Pixel(right, y), bitmap.width - right)) {
+            for (right = bitmap.width; bitmap.Pixel(right - 1, y)[3] == 0;) --right;
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+PixelRect WithMargin(const PixelRect& block, const Bitmap& within) {
+    const auto start = [](int at) { return std::max(at / kTrimStep - 1, 0) * kTrimStep; };
+    const auto end = [](int at, int limit) { return std::min(((at - 1) / kTrimStep + 2) * kTrimStep, limit); };
+    const int x = start(block.x), y = start(block.y);
+    return {x, y, end(block.x + block.width, within.width) - x, end(block.y + block.height, within.height) - y};
+}
+
+/// Sanitizing each pixel would make this the dearest step of a test; the copy before it checks the same range.
+[[clang::no_sanitize("address", "undefined")]] void Premultiply(uint8_t* texels, size_t count) {
+    for (uint8_t* texel = texels; texel != texels + kTexelSize * count; texel += kTexelSize) {
+        const unsigned alpha = texel[3];
+        if (alpha == kOpaque) continue;
+        for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * alpha + 127) / kOpaque;
+    }
+}
+
+void Straighten(const uint8_t* texel, uint8_t* pixel) {
+    const unsigned alpha = pixel[3] = texel[3];
+    for (int channel = 0; channel < 3 && alpha > 0; ++channel) {
+        pixel[channel] = std::min((texel[channel] * kOpaque + alpha / 2) / alpha, kOpaque);
+    }
+}
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.width >= 0 && inner.height >= 0 &&
+           int64_t{inner.x} + inner.width <= int64_t{outer.x} + outer.width &&
+           int64_t{inner.y} + inner.height <= int64_t{outer.y} + outer.height;
+}
+
+} // namespace
+
+Cutout::Cutout(const Bitmap& bitmap) : outline{bitmap.width, bitmap.height} {
+    if (!bitmap.IsEmpty()) outline.visible = VisibleBlock(bitmap);
+    if (outline.visible.width == 0) return;
+    const PixelRect& kept = outline.kept = WithMargin(outline.visible, bitmap);
+
+    const auto memory = std::make_shared<MemoryStore>(TexelBytes());
+    const size_t rowBytes = kTexelSize * kept.width;
+    for (int y = 0; y < kept.height; ++y) {
+        uint8_t* row = memory->Data() + y * rowBytes;
+        std::memcpy(row, bitmap.Pixel(kept.x, kept.y + y), rowBytes);
+        Premultiply(row, kept.width);
+    }
+    store = memory;
+}
+
+std::optional<Cutout> Cutout::FromFile(std::shared_ptr<const ByteStore> file) {
+    const std::span<const uint8_t> bytes = file->Bytes();
+    if (bytes.size() < sizeof(Outline)) return std::nullopt;
+    Cutout cutout;
+    std::memcpy(&cutout.outline, bytes.data(), sizeof(Outline));
+    cutout.store = std::move(file);
+    const bool isWhole = Holds({0, 0, cutout.Width(), cutout.Height()}, cutout.Kept()) &&
+                         Holds(cutout.Kept(), cutout.Visible()) &&
+                         bytes.size() == sizeof(Outline) + cutout.TexelBytes();
+    return isWhole ? std::optional(cutout) : std::nullopt;
+}
+
+std::span<const uint8_t> Cutout::Texels() const {
+    return store ? store->Bytes().last(TexelBytes()) : std::span<const uint8_t>();
+}
+
+void Cutout::Rest() const {
+    if (store) store->Rest();
+}
+
+Bitmap Cutout::ToBitmap(const PixelRect& block) const {
+    Bitmap bitmap(std::max(block.width, 0), std::max(block.height, 0));
+    const PixelRect& kept = Kept();
+    const uint8_t* texels = Texels().data();
+    for (int y = std::max(block.y, kept.y); y < std::min(block.y + block.height, kept.y + kept.height); ++y) {
+        const uint8_t* row = texels + kTexelSize * kept.width * (y - kept.y);
+        for (int x = std::max(block.x, kept.x); x < std::min(block.x + block.width, kept.x + kept.width); ++x) {
+            Straighten(row + kTexelSize * (x - kept.x), bitmap.Pixel(x - block.x, y - block.y));
+        }
+    }
+    return bitmap;
+}
+
+size_t Cutout::TexelBytes() const {
+    return kTexelSize * outline.kept.width * outline.kept.height;
+}
+
+} // namespace velmora

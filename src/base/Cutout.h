@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/Bitmap.h"
+#include "base/ByteStore.h"
+#include "base/PixelRect.h"
+
+namespace velmora {
+
+/// A picture as the graphics card wants it: premultiplied, and without its transparent margins, which are most of a
+/// figure's layer. Copies share their pixels.
+class Cutout {
+public:
+    Cutout() = default;
+    explicit Cutout(const Bitmap& bitmap);
+    /// Uses, where they lie, the pixels of a ".cutout" file of the asset build. Nothing if it is damaged.
+    static std::optional<Cutout> FromFile(std::shared_ptr<const ByteStore> file);
+
+    /// Of the whole picture.
+    int Width() const { return outline.width; }
+    int Height() const { return outline.height; }
+    /// The smallest block around all that is not wholly transparent; empty if nothing is.
+    const PixelRect& Visible() const { return outline.visible; }
+    /// The block that has texels: the visible one and a little clear room.
+    const PixelRect& Kept() const { return outline.kept; }
+    /// The rows of the kept block, top first, at four bytes a texel.
+    std::span<const uint8_t> Texels() const;
+    /// See `ByteStore::Rest`.
+    void Rest() const;
+
+    /// What the block has outside the picture comes out transparent.
+    Bitmap ToBitmap(const PixelRect& block) const;
+    Bitmap ToBitmap() const { return ToBitmap({0, 0, Width(), Height()}); }
+
+private:
+    /// Also the head of a file.
+    struct Outline {
+        int width = 0, height = 0;
+        PixelRect visible, kept;
+    };
+
+    size_t TexelBytes() const;
+
+    Outline outline;
+    /// Ends with the texels.
+    std::shared_ptr<const ByteStore> store;
+};
+
+} // namespace velmora

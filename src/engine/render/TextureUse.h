@@ -1,0 +1,12 @@
+#pragma once
+
+namespace velmora {
+
+enum class TextureUse {
+    /// In colour, and smooth at any reduction.
+    Picture,
+    /// A distance field in the alpha channel.
+    Glyph,
+};
+
+} // namespace velmora
