@@ -7,6 +7,13 @@ const files = readdirSync(root, { recursive: true }).sort();
 /** The files below features/ whose path matches. */
 export const featureFiles = (pattern) => files.filter((file) => pattern.test(file)).map((file) => root + file);
 
+/** All the code and art that a picture can come of. */
+export function sourceFiles() {
+    const shared = ['../art/', './'].map((folder) => fileURLToPath(new URL(folder, import.meta.url)));
+    const below = (folder) => readdirSync(folder, { recursive: true }).map((file) => folder + file);
+    return [...shared.flatMap(below).sort(), ...featureFiles(/./)].filter((file) => /\.(js|svg)$/.test(file));
+}
+
 /** Every feature's modules of one kind: "routes" finds routes.js and cart.routes.js. */
 export const featureModules = (kind) =>
     Promise.all(featureFiles(new RegExp(`[/.]${kind}\\.js$`)).map((file) => import(file)));

@@ -2,7 +2,7 @@ import { createHash } from 'node:crypto';
 import { existsSync, readFileSync } from 'node:fs';
 import { homedir } from 'node:os';
 import { join } from 'node:path';
-import { featureFiles, featureModules, mergeExports } from './features.js';
+import { featureFiles, featureModules, mergeExports, sourceFiles } from './features.js';
 import { replaceFile } from './files.js';
 import { player } from './state.js';
 
@@ -16,6 +16,9 @@ const encoders = {
 };
 
 let painters;
+let sourcesHash;
+
+const hash = (...parts) => parts.reduce((sum, part) => sum.update(part), createHash('sha1')).digest('hex');
 
 /** "{name}" stands for part of a file or folder name, "{name...}" for any run of the path. */
 function toRegExp(pattern) {
@@ -37,13 +40,17 @@ async function loadPainters() {
         .map(([pattern, paint]) => ({ pattern: toRegExp(pattern), paint }));
 }
 
+/** The drawing at a path, and whether a painter that takes the player had a say in it. */
 async function paint(name) {
+    let isPersonal = false;
     for (const painter of await (painters ??= loadPainters())) {
         const match = name.match(painter.pattern);
-        const drawing = match && (await painter.paint({ ...match.groups }, player));
-        if (drawing) return typeof drawing === 'string' ? { frames: [drawing] } : drawing;
+        if (!match) continue;
+        isPersonal ||= painter.paint.length > 1;
+        const drawing = await painter.paint({ ...match.groups }, player);
+        if (drawing) return { drawing: typeof drawing === 'string' ? { frames: [drawing] } : drawing, isPersonal };
     }
-    return null;
+    return {};
 }
 
 async function render({ frames, frameSeconds = 0.1 }, format) {
@@ -54,22 +61,40 @@ async function render({ frames, frameSeconds = 0.1 }, format) {
     return encoders.webp(sharp(sources, { join: { animated: true } }), delays).toBuffer();
 }
 
+/** The file that holds a drawing in that format. */
+async function rendered(drawing, format) {
+    const file = join(cacheFolder, `${hash(JSON.stringify(drawing))}.${format}`);
+    if (!existsSync(file)) replaceFile(file, await render(drawing, format));
+    return file;
+}
+
+const reply = (file, format) => ({ type: format, body: readFileSync(file) });
+
+/** Drawing a figure only to find it rendered already is most of a journey's wait, so paths are remembered too. */
+function shortcutTo(path) {
+    sourcesHash ??= hash(...sourceFiles().map((file) => readFileSync(file)));
+    return join(cacheFolder, 'paths', hash(sourcesHash, path));
+}
+
 /** The picture at a path below the asset root, in the format of its extension; null if no feature draws it. */
 export async function picture(path) {
     const [, name, extension] = path.match(/^(.*)\.(png|jpe?g|webp)$/) ?? [];
-    const drawing = name && (await paint(name));
-    return drawing ? encoded(drawing, extension.replace('jpeg', 'jpg')) : null;
+    if (!name) return null;
+    const format = extension.replace('jpeg', 'jpg');
+    const shortcut = shortcutTo(path);
+    const known = existsSync(shortcut) && readFileSync(shortcut, 'utf8');
+    if (known && existsSync(known)) return reply(known, format);
+
+    const { drawing, isPersonal } = await paint(name);
+    if (!drawing) return null;
+    const file = await rendered(drawing, format);
+    if (!isPersonal) replaceFile(shortcut, file);
+    return reply(file, format);
 }
 
 /** What a route returns when its answer is a picture instead of JSON. */
 export class PictureAnswer {
     constructor(svg, format = 'jpg') {
-        this.reply = () => encoded({ frames: [svg] }, format);
+        this.reply = async () => reply(await rendered({ frames: [svg] }, format), format);
     }
-}
-
-async function encoded(drawing, format) {
-    const file = join(cacheFolder, `${createHash('sha1').update(JSON.stringify(drawing)).digest('hex')}.${format}`);
-    if (!existsSync(file)) replaceFile(file, await render(drawing, format));
-    return { type: format, body: readFileSync(file) };
 }

@@ -2,17 +2,9 @@ import { flatSvg } from '#art/figures/flats.js';
 import { layerSvg } from '#art/figures/layers.js';
 import { thumbnailSvg } from '#art/figures/thumbnails.js';
 
-// A figure asks for some twenty layers at once, again and again, and each always looks the same.
-const layers = new Map();
-
-function layerAt(path) {
-    if (!layers.has(path)) layers.set(path, layerSvg(path));
-    return layers.get(path);
-}
-
 export default {
     // A pet's body arrives with a slash to spare, since the client cuts "img/model" from its path and puts it back.
-    'img/model/{path...}': ({ path }) => layerAt(path.replace(/^\/+/, '')),
+    'img/model/{path...}': ({ path }) => layerSvg(path.replace(/^\/+/, '')),
 
     'img/thumbs/{figure}/{category}-{num}-c{color}': ({ figure, category, num, color }) =>
         thumbnailSvg(figure, category, Number(num), Number(color)),

@@ -26,7 +26,7 @@ std::shared_ptr<AudioDevice> Output() {
 }
 
 std::optional<std::filesystem::path> FileOf(std::string_view sound) {
-    return Assets::Find(std::string(sound) + ".ogg");
+    return Assets::Find(std::string(sound) + ".wav");
 }
 
 AudioDevice::Voice StartVoice(std::string_view sound, const AudioDevice::Playback& playback) {

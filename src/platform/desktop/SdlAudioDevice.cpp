@@ -5,14 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "base/Log.h"
+#include "platform/storage/MappedFile.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kFramesPerSecond = 44100;
+constexpr int kFramesPerSecond = 48000;
 constexpr int kSpeakers = 2;
 constexpr size_t kBytesPerFrame = kSpeakers * sizeof(int16_t);
 constexpr int kBufferFrames = 1024;
@@ -21,6 +23,30 @@ constexpr int kForever = -1;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+/// What a plain WAV file says from its format on, when it holds the mixer's own kind of samples.
+struct WavFormat {
+    uint16_t encoding = 1;
+    uint16_t speakers = kSpeakers;
+    uint32_t framesPerSecond = kFramesPerSecond;
+    uint32_t bytesPerSecond = kFramesPerSecond * kBytesPerFrame;
+    uint16_t bytesPerFrame = kBytesPerFrame;
+    uint16_t bitsPerSample = 16;
+    char next[4] = {'d', 'a', 't', 'a'};
+};
+
+/// Decoding the music instead would hold up a frame for a fifth of a second. Null for any other kind of file.
+std::shared_ptr<Mix_Chunk> MapSound(const std::filesystem::path& path) {
+    constexpr size_t kFormatStart = 20, kSamplesStart = 44;
+    constexpr WavFormat kFormat;
+    const auto file = MapFile(path);
+    if (!file || file->Bytes().size() <= kSamplesStart) return nullptr;
+    if (std::memcmp(&file->Bytes()[kFormatStart], &kFormat, sizeof kFormat) != 0) return nullptr;
+    const auto samples = file->Bytes().subspan(kSamplesStart);
+    // The mixer only reads them.
+    return {Mix_QuickLoad_RAW(const_cast<uint8_t*>(samples.data()), samples.size()),
+            [file](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
 }
 
 } // namespace
@@ -83,7 +109,8 @@ void SdlAudioDevice::SetPaused(bool paused) {
 SdlAudioDevice::Chunk SdlAudioDevice::Load(const std::filesystem::path& file) {
     const auto [entry, isNew] = sounds.try_emplace(file);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        entry->second = MapSound(file);
+        if (!entry->second) entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
         if (!entry->second) Log::Warning("Cannot play {}: {}", file.string(), Mix_GetError());
     }
     return entry->second;

@@ -12,7 +12,7 @@ struct Mix_Chunk;
 
 namespace velmora {
 
-/// Sound through SDL2_mixer. Files are decoded whole at first use, and kept.
+/// Sound through SDL2_mixer. It plays WAV files of its own format straight from the disk, and decodes others whole.
 class SdlAudioDevice final : public AudioDevice {
 public:
     /// Empty on a machine that has no sound output.

@@ -140,6 +140,14 @@ void Client::AwaitHome() {
 
 void Client::Open(const std::string& name) {
     if (!Scenes::Exists(name) && !Templates::Exists(name)) throw Failure("there is no scene or template {}", name);
+    meter.Count([&] { Show(name); });
+    Step();
+    if (Scenes::Exists(name)) {
+        Await([&] { return Scenes::Current().ActiveName() == name ? Obstacle() : "the scene did not load"; });
+    }
+}
+
+void Client::Show(const std::string& name) {
     if (openedTemplate) openedTemplate->DestroyNow();
     if (!Scenes::Exists(name)) {
         const Scenes& scenes = Scenes::Current();
@@ -150,10 +158,6 @@ void Client::Open(const std::string& name) {
         Ports::shell->TransitionToNextScene(name, false);
     } else {
         Scenes::Current().Load(name);
-    }
-    Step();
-    if (Scenes::Exists(name)) {
-        Await([&] { return Scenes::Current().ActiveName() == name ? Obstacle() : "the scene did not load"; });
     }
 }
 
@@ -169,9 +173,8 @@ void Client::StepBy(double seconds) {
     AdvanceClock(seconds);
     if (untoldSeconds >= kSandboxTick) SyncWithSandbox();
 
-    const auto started = RealClock::now();
-    application.Step();
-    frameCost += RealClock::now() - started;
+    meter.Count([&] { application.Step(); });
+    onFrame();
 
     if (platform->http.PendingCount() > heldRequests.size() || platform->IsBusy(heldRequests) ||
         platform->sockets.NeedsSync()) {
@@ -266,7 +269,7 @@ void Client::AwaitNetwork() {
     AwaitAnswers();
     // As in the game, the request queue moves on between frames.
     for (int queued = WebCom::instance->SyncRequestCount(); queued > 1 && !Engine::Current().IsPaused(); --queued) {
-        platform->Poll();
+        meter.Count([&] { platform->Poll(); });
         AwaitAnswers();
     }
     platform->sockets.Sync();
@@ -318,7 +321,7 @@ std::string Client::Stats() {
     const auto all = [](const Node&) { return true; };
     return fmt::format(
         "frame_ms {:.3f}\nframes {}\ndraw_calls {}\nquads {}\nnodes {}\nmemory_mb {}\n",
-        frameCost.count() / static_cast<double>(Time::FrameCount()), Time::FrameCount(), renderer.DrawCalls(),
+        meter.TotalMilliseconds() / static_cast<double>(Time::FrameCount()), Time::FrameCount(), renderer.DrawCalls(),
         renderer.QuadCount(),
         Sight::Below(Engine::Current().Canvas(), all).size() + Sight::Below(*Scenes::Current().Offstage(), all).size(),
         ResidentMegabytes());

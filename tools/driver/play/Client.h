@@ -11,6 +11,7 @@
 #include "engine/input/HitTest.h"
 #include "platform/ManualClock.h"
 #include "play/Journal.h"
+#include "play/WorkMeter.h"
 
 namespace velmora {
 
@@ -57,6 +58,8 @@ public:
     std::string Stats();
 
     Journal journal;
+    WorkMeter meter;
+    Signal<> onFrame;
     /// The addresses of the pictures that have failed in this scene.
     std::set<std::string> failedPictures;
     /// What the game has reported since an answer was mangled.
@@ -64,6 +67,7 @@ public:
 
 private:
     void Listen();
+    void Show(const std::string& name);
     void StartWithoutSigningIn();
     void AwaitHome();
     void StepBy(double seconds);
@@ -87,7 +91,6 @@ private:
     std::set<uint64_t> heldRequests;
     double lastFreeTime = 0;
     double lastStuckCheck = 0;
-    std::chrono::duration<double, std::milli> frameCost{};
     Ref<Node> openedTemplate;
 
     std::vector<std::string> errors;

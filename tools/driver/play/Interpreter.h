@@ -15,6 +15,7 @@ public:
 
     Outcome Execute(std::string_view place, std::string_view line);
     bool Quit();
+    Client& GetClient() { return client; }
 
 private:
     struct Verb {

@@ -150,7 +150,7 @@ int main() {
     using namespace velmora;
     // A figure from a screen that failed to load would mean nothing.
     ErrorReported().Connect(Forever(), [](const std::string&) { std::_Exit(1); });
-    Assets::SetFolders({Assets::DefaultFolder(), "tools/benchmark/assets"});
+    Assets::SetFolders({Assets::DefaultFolder(), "tools/benchmark/engine/assets"});
     Bench bench;
     bench.MeasureBoard();
     bench.MeasureList();

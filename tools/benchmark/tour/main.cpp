@@ -1,0 +1,136 @@
+// Plays tour.journey over and over against a sandbox, and reports what it cost the game.
+
+#include <fstream>
+
+#include "engine/Assets.h"
+#include "engine/audio/AudioPlayer.h"
+#include "platform/desktop/SdlAudioDevice.h"
+#include "play/Interpreter.h"
+#include "script/Failure.h"
+#include "script/Script.h"
+#include "support/base/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kTourFile = "tools/benchmark/tour/tour.journey";
+/// By then the caches are as full as they get.
+constexpr int kSettledTour = 5;
+constexpr double kSecondsOnEachScreen = 0.5;
+/// Drawing is what uploads pictures, so memory needs it, but a software renderer is too slow to do it for every frame.
+constexpr size_t kFramesPerDraw = 30;
+
+/// A line of /proc/self/status.
+double Megabytes(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == name) status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+/// The greatest of many values, and where in the tour it came up.
+struct Worst {
+    void Consider(double candidate, const std::string& where) {
+        if (candidate > value) *this = {candidate, where};
+    }
+
+    double value = 0;
+    std::string place;
+};
+
+void Print(std::string_view name, double value) {
+    fmt::print("{} {:.4g}\n", name, value);
+}
+
+void Print(std::string_view name, const Worst& worst) {
+    Print(name, worst.value);
+    std::fflush(stdout);
+    fmt::print(stderr, "  at {}\n", worst.place);
+}
+
+class Tour : public Tracked {
+public:
+    explicit Tour(Run& run) : interpreter(run) {
+        client.onFrame.Connect(this, &Tour::OnFrame);
+        Scenes::Current().onLoaded.Connect(this, [this](const std::string& name) { scenes.insert(name); });
+    }
+
+    void Play(int count, double baselineMegabytes) {
+        double settledMegabytes = 0;
+        for (int number = 1; number <= count; ++number) {
+            PlayOnce(number);
+            if (number <= kSettledTour) settledMegabytes = Megabytes("VmRSS:");
+        }
+        CheckEverySceneWasShown();
+        Print("scene.open_ms_max", slowestFrame);
+        Print("frame.p99_ms", slowestPercentile);
+        Print("frame.draw_calls_max", drawCalls);
+        Print("frame.count", static_cast<double>(frames.size()));
+        Print("memory.peak_mb", Worst{peakMegabytes.value - baselineMegabytes, peakMegabytes.place});
+        Print("memory.growth_mb", Megabytes("VmRSS:") - settledMegabytes);
+    }
+
+private:
+    void PlayOnce(int number) {
+        frames.clear();
+        std::ifstream file(kTourFile);
+        Script script(kTourFile, file);
+        while (const auto line = script.Next()) {
+            place = fmt::format("tour {}: {}", number, *line);
+            if (interpreter.Execute(script.Place(), *line) != Outcome::Held) throw Failure("the tour broke off");
+            client.Wait(kSecondsOnEachScreen);
+        }
+        std::ranges::sort(frames);
+        slowestPercentile.Consider(frames.at(frames.size() * 99 / 100), fmt::format("tour {}", number));
+    }
+
+    /// A frame runs as far as the list that goes to the graphics driver.
+    void OnFrame() {
+        Renderer& renderer = Engine::Current().GetRenderer();
+        client.meter.Count([&] { renderer.NeedsDraw(); });
+        frames.push_back(client.meter.TotalMilliseconds() - countedMs);
+        countedMs = client.meter.TotalMilliseconds();
+        // Nothing is instantiated outside a frame's time, so no screen took longer to open than the slowest frame.
+        slowestFrame.Consider(frames.back(), place);
+        drawCalls.Consider(renderer.DrawCalls(), place);
+        if (frames.size() % kFramesPerDraw != 0) return;
+        renderer.Draw();
+        peakMegabytes.Consider(Megabytes("VmHWM:"), place);
+    }
+
+    void CheckEverySceneWasShown() const {
+        for (const std::filesystem::path file : Assets::List("Scenes", ".xml")) {
+            if (!scenes.contains(file.stem())) throw Failure("{} leaves out {}", kTourFile, file.string());
+        }
+    }
+
+    Interpreter interpreter;
+    Client& client = interpreter.GetClient();
+    std::string place;
+    std::set<std::string> scenes;
+    std::vector<double> frames;
+    double countedMs = 0;
+    Worst slowestFrame, slowestPercentile, drawCalls, peakMegabytes;
+};
+
+} // namespace
+} // namespace velmora
+
+/// Takes the number of tours, and the kilobytes that an empty program needs.
+int main(int argc, char** argv) try {
+    using namespace velmora;
+    if (argc != 3) throw Failure("run tools/bench");
+    Log::SetConsoleLevel(Log::Level::Error);
+    const Options options;
+    const Sandbox sandbox(options.player);
+    const TemporaryFolder device;
+    Run run{options, sandbox, device.Path()};
+    const std::shared_ptr<AudioDevice> audio = SdlAudioDevice::Open();
+    AudioPlayer::SetDevice(audio);
+    Tour(run).Play(std::stoi(argv[1]), std::stod(argv[2]) / 1024);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}
