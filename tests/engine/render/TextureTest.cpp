@@ -1,5 +1,6 @@
 #include "GraphicsTest.h"
 #include "engine/Random.h"
+#include "engine/render/textures/ShelfPacker.h"
 
 namespace velmora {
 namespace {
