@@ -31,7 +31,10 @@ export default {
     },
 
     'player/sync/apple/profile'(player, fields) {
-        fields.text('apple_identity_token');
+        const account = { username: fields.text('apple_user_id'), password: fields.text('apple_identity_token') };
         register(player, fields.text('password'), fields);
+        // The device keeps these two, and signs in with them as with a name and a password.
+        player.account = account;
+        return { status: '1', apple_username: account.username, apple_token: account.password };
     },
 };
