@@ -132,9 +132,9 @@ void Pets::RemoveTrainCooldownRequest() {
     const auto onAnswer = [this](const Json& answer) {
         if (!IsAccepted(answer)) return;
         petTrainingController->EndCooldown();
-        GUIManager::instance->UpdatePlayerResources();
     };
-    WebCom::instance->Request(this, "pets/remove/train/cooldown", {}, onAnswer, {.holding = isButtonClicked});
+    WebCom::instance->Request(this, "pets/remove/train/cooldown", {}, onAnswer,
+                              {.holding = isButtonClicked, .refreshesBalances = true});
 }
 
 void Pets::OpenRenamePopup() {
