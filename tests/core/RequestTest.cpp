@@ -99,6 +99,24 @@ TEST_F(RequestTest, BusyCircleWaitsForTheLastRequestAlsoOfAScreenThatIsGone) {
     EXPECT_TRUE(shell.dialogs.empty());
 }
 
+TEST_F(RequestTest, SpendingRefreshesTheBalancesOnceAcceptedAlsoForAScreenThatIsGone) {
+    auto screen = std::make_unique<Screen>();
+    const auto send = [&] {
+        WebCom::instance->Request(screen.get(), "buy", {}, &Screen::OnDone, {.refreshesBalances = true});
+    };
+    send();
+    Answer("buy", R"({"status":"1","count":3})");
+    EXPECT_EQ(screen->count, 3);
+    EXPECT_EQ(shell.balanceRefreshes, 1);
+    send();
+    Answer("buy", R"({"status":"0","message":"No."})");
+    EXPECT_EQ(shell.balanceRefreshes, 1);
+    send();
+    screen.reset();
+    Answer("buy", R"({"status":"1","count":4})");
+    EXPECT_EQ(shell.balanceRefreshes, 2);
+}
+
 TEST_F(RequestTest, GuardSetByHandComesDownOnAnErrorOrAMissingScene) {
     ExpectedErrors errors;
     TapGuard guard;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "avatar/companions/Car.h"
+#include "avatar/companions/LadyPet.h"
 #include "home/boyfriend/records/BoyfriendActionData.h"
 #include "home/boyfriend/records/BoyfriendData.h"
 #include "home/boyfriend/records/BoyfriendRewardData.h"
@@ -77,6 +78,14 @@ TEST_F(CompanionRulesTest, ACarKeepsItsFirstAndItsLastBoost) {
     EXPECT_EQ(car.CoolDownLeft(), 0);
     EXPECT_EQ(car.leftBonus.spriteName, "beauty");
     EXPECT_EQ(car.rightBonus.spriteName, "style");
+}
+
+// A name is decoded once, as it is read; the screens show it as it stands.
+TEST_F(CompanionRulesTest, ACompanionsNameIsDecodedAsItIsRead) {
+    const Json record = Json::Parse(R"({"name": "Rex &amp;lt;3 &#039;n&#039; Co"})");
+    EXPECT_EQ(LadyPet(record).petName, "Rex <3 'n' Co");
+    EXPECT_EQ(Car::Parse(record, false).Name, "Rex <3 'n' Co");
+    EXPECT_EQ(BoyfriendData::Parse(record).Name, "Rex <3 'n' Co");
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "avatar/items/ItemBase.h"
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
+#include "core/state/AnswerReads.h"
 #include "core/text/Format.h"
-#include "core/text/Utilities.h"
 
 namespace velmora {
 namespace {
@@ -16,7 +16,7 @@ constexpr std::array boostNames{"beauty", "creativity", "devotion", "generosity"
 Car Car::Parse(const Json& carData, bool parseActiveCar) {
     Car car;
     car.Id = carData.TryGetString("car_id", carData.TryGetString("id"));
-    car.Name = Utilities::HtmlDecode(carData.TryGetString("name"));
+    car.Name = PlayerText(carData["name"]);
     car.Color = carData.TryGetString("color");
     car.imgUrl = carData.TryGetString("body_pattern");
     car.thumbUrl = carData.TryGetString("thumb");

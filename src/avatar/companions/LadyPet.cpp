@@ -7,7 +7,7 @@ namespace velmora {
 LadyPet::LadyPet(const Json& petData) {
     ReadIfPresent(petData, "id", id);
     ReadIfPresent(petData, "pet_id", petId);
-    ReadIfPresent(petData, "name", petName);
+    ReadPlayerTextIfPresent(petData, "name", petName);
     ReadIfPresent(petData, "pet_type", petType);
     ReadIfPresent(petData, "color", petColor);
     for (const Json& color : petData["colors"].Items()) petAvailableColors.push_back(color.AsInt());

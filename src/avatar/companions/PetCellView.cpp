@@ -1,7 +1,6 @@
 #include "avatar/companions/PetCellView.h"
 
 #include "core/text/Translation.h"
-#include "core/text/Utilities.h"
 
 namespace velmora {
 
@@ -12,7 +11,7 @@ void PetCellView::Populate(const LadyPetPtr& pet) {
     ladyPet = pet;
     itemThumbView->Load(pet->thumbUrl);
     itemThumbView->SetSelected(pet->isSelected);
-    if (txtPetName) Translation::SetText(txtPetName, Utilities::HtmlDecode(pet->petName));
+    if (txtPetName) Translation::SetText(txtPetName, pet->petName);
     ToggleNotificationDot();
 }
 

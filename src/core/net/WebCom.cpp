@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/net/Answers.h"
 #include "core/net/GameSocketManager.h"
 #include "core/net/Hosts.h"
 #include "core/net/WebRequest.h"
@@ -213,8 +214,13 @@ void WebCom::OnAnswer(WebRequest& request, HttpResponse& response) {
 }
 
 void WebCom::DeliverJson(WebRequest& request, const HttpResponse& response) {
-    if (!request.onJson) return;
+    if (!request.onJson && !request.settings.refreshesBalances) return;
     const Json answer = Json::Parse(response.body);
+    if (request.onJson) Handle(request, answer);
+    if (request.settings.refreshesBalances && IsAccepted(answer)) Ports::shell->UpdatePlayerResources();
+}
+
+void WebCom::Handle(WebRequest& request, const Json& answer) {
     const bool wasHandled = Guarded(request.uri, [&] { request.onJson(answer); });
     // A screen that could not read its answer never lifts the cover. The sign-in has dialogs of its own for that.
     const bool wasUnreadable = !wasHandled || (answer.IsAbsent() && !IsSigningIn());

@@ -121,6 +121,7 @@ private:
     void OnTimeout(WebRequest& request, const std::string& kind);
     void Fail(WebRequest& request, const WebComError& error);
     void DeliverJson(WebRequest& request, const HttpResponse& response);
+    void Handle(WebRequest& request, const Json& answer);
     void DeliverPicture(WebRequest& request, HttpResponse& response);
 
     void Upload(const std::string& route, const std::vector<FormField>& form, Callback<Json> handler,

@@ -65,7 +65,6 @@ struct TutorialScriptableObject : TutorialProgress {
 
     /// The step's position in `mainSteps`, or -1.
     int IndexOf(TutorialMainStep step) const;
-    bool IsStepReached(TutorialMainStep step) const { return IndexOf(currentStep) >= IndexOf(step); }
 
     std::vector<TutorialMainStep> mainSteps;
     TutorialMainStep currentStep = TutorialMainStep::CreateLady;

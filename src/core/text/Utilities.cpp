@@ -77,6 +77,11 @@ std::string GetFormattedRemainingTime(double seconds) {
                        Translate("global_time_hours_short"));
 }
 
+std::string HoursFormat(double seconds) {
+    const int64_t time = WholeSeconds(seconds);
+    return fmt::format("{:02}:{:02}:{:02}", time / kHour, time % kHour / kMinute, time % kMinute);
+}
+
 std::string TimePassedSince(double seconds) {
     const int64_t time = WholeSeconds(seconds);
     if (time / kDay == 1) return Translate("global_time_yesterday");

@@ -18,6 +18,8 @@ int ClampToInt(int64_t value);
 std::string TimeFormat(double seconds);
 /// "47:59:59", and from two days on "2d 0h".
 std::string GetFormattedRemainingTime(double seconds);
+/// "01:02:05" and "100:00:05": the hours are never carried into days.
+std::string HoursFormat(double seconds);
 /// "5m ago", "23h ago" or "Yesterday".
 std::string TimePassedSince(double seconds);
 

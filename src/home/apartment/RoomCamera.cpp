@@ -3,7 +3,6 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
-#include "shell/GUIManager.h"
 
 namespace velmora {
 
@@ -58,11 +57,10 @@ void RoomCamera::OnSlotClick(GalleryExtraSlotsView* view) {
 void RoomCamera::OnBuySlotClick() {
     if (!currentSlotSelected || isBuyingSlots) return;
     WebCom::instance->Request(this, "gallery/purchase/photo", {{"plan_id", currentSlotSelected->currentPlan.id}},
-                              &RoomCamera::OnBuySlotDone, {.holding = isBuyingSlots});
+                              &RoomCamera::OnBuySlotDone, {.holding = isBuyingSlots, .refreshesBalances = true});
 }
 
 void RoomCamera::OnBuySlotDone(const Json& answer) {
-    if (IsAccepted(answer)) GUIManager::instance->UpdatePlayerResources();
     ShowMessage(answer);
     OnClickCloseBuySlotsPopup();
 }

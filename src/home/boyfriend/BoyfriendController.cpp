@@ -4,11 +4,11 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
+#include "core/state/AnswerReads.h"
 #include "core/state/MallEntry.h"
 #include "core/state/ServerTime.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
-#include "core/text/Utilities.h"
 #include "engine/templates/Templates.h"
 #include "notices/rewards/Rewards.h"
 #include "shell/GUIManager.h"
@@ -117,7 +117,7 @@ void BoyfriendController::OnGetBoyfriendDataDone(const Json& answer) {
 }
 
 void BoyfriendController::UpdateCurrentInfoPanel() {
-    Translation::SetText(txtName, Utilities::HtmlDecode(currentBoyfriend.Name));
+    Translation::SetText(txtName, currentBoyfriend.Name);
     happinessMeter->ShowHappiness(currentBoyfriend);
     happinesInfo->SetBoyfriendInfo(currentBoyfriend, currentActions);
     lowerActionsPanelController->SetComplete(currentBoyfriend.IsComplete());
@@ -189,7 +189,7 @@ void BoyfriendController::SendRenameRequest(const std::string& name) {
 
 void BoyfriendController::OnRenameRequestDone(const Json& answer) {
     if (ShowRefusal(answer)) return;
-    currentBoyfriend.Name = answer["newName"].Text();
+    currentBoyfriend.Name = PlayerText(answer["newName"]);
     UpdateCurrentInfoPanel();
     renamePopupController->Hide();
     GUIManager::instance->UpdatePlayerResources();

@@ -3,9 +3,9 @@
 #include "avatar/companions/CarCellView.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
+#include "core/state/AnswerReads.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
-#include "core/text/Utilities.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -101,7 +101,7 @@ void Cars::ChangeName(const std::string& name) {
 
 void Cars::OnChangeNameDone(const CarPtr& car, const Json& answer) {
     if (ShowRefusal(answer)) return;
-    car->Name = Utilities::HtmlDecode(answer["new_name"].Text());
+    car->Name = PlayerText(answer["new_name"]);
     OnCarChanged(car);
     changeNamePopup->Hide();
     GUIManager::instance->ShowNotification(Translate("cars_changed_name_success"));

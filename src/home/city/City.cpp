@@ -123,9 +123,9 @@ void City::StartPromotion(CityPromotion& label, bool& isActive, int& timeLeft, i
     timeLeft = static_cast<int>(endTime - ServerTime::GetTime());
     if (!isActive) return;
     // The two references are to `StaticData`, which outlives the label.
-    label.Show(timeLeft, {this, [&isActive, &timeLeft](int seconds) {
-                              timeLeft = seconds;
-                              if (seconds == 0) isActive = false;
+    label.Show(timeLeft, {this, [&isActive, &timeLeft] {
+                              timeLeft = 0;
+                              isActive = false;
                           }});
 }
 

@@ -1,9 +1,5 @@
 #include "home/city/CityPromotion.h"
 
-#include "core/text/Translation.h"
-#include "core/text/Utilities.h"
-#include "engine/time/Time.h"
-
 namespace velmora {
 
 namespace {
@@ -15,22 +11,17 @@ constexpr double kBlinkSeconds = 2.5;
 
 REGISTER_COMPONENT(CityPromotion);
 
-void CityPromotion::Show(int seconds, Callback<int> onTick) {
+void CityPromotion::Show(int seconds, Action onEnd) {
+    if (seconds <= 0) return End(onEnd);
     SetActive(true);
+    txtPromoTimer->StartCountdown(seconds, this, {this, [this, onEnd] { End(onEnd); }});
     StartRoutine(Blink());
-    StartRoutine(CountDown(seconds, std::move(onTick)));
 }
 
-Routine CityPromotion::CountDown(int seconds, Callback<int> onTick) {
-    const double end = Time::RealSinceStart() + seconds;
-    while (seconds > 0) {
-        onTick(seconds);
-        Translation::SetText(txtPromoTimer, Utilities::GetFormattedRemainingTime(seconds));
-        co_await RealSeconds(1);
-        seconds = static_cast<int>(std::lround(end - Time::RealSinceStart()));
-    }
-    onTick(0);
+void CityPromotion::End(const Action& onEnd) {
+    StopAllRoutines();
     SetActive(false);
+    onEnd();
 }
 
 Routine CityPromotion::Blink() {

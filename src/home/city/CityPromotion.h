@@ -1,23 +1,23 @@
 #pragma once
 
-#include "engine/ui/Label.h"
 #include "ui_kit/animators/Betweens.h"
+#include "ui_kit/timers/Timer.h"
 
 namespace velmora {
 
 /// The label on a building whose energy is on offer, with a countdown that comes and goes.
 class CityPromotion : public Component {
 public:
-    /// Shows it for that long. `onTick` is told the seconds left whenever they change, down to 0.
-    void Show(int seconds, Callback<int> onTick);
+    /// Shows it for that long, and then hides it and calls `onEnd`.
+    void Show(int seconds, Action onEnd);
 
 private:
-    Routine CountDown(int seconds, Callback<int> onTick);
+    void End(const Action& onEnd);
     Routine Blink();
 
     PIECE(BetweenAlpha, infoFade);
     PIECE(BetweenAlpha, timerFade);
-    PIECE(Label, txtPromoTimer);
+    PIECE(Timer, txtPromoTimer);
 };
 
 } // namespace velmora

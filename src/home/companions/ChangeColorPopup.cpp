@@ -40,10 +40,9 @@ void ChangeColorPopup::RequestColor(const std::string& route, const PostFields& 
     const auto onAnswer = [this, onChanged = std::move(onChanged)](const Json& answer) {
         if (!IsAccepted(answer)) return NotifyMessage(answer);
         onChanged();
-        GUIManager::instance->UpdatePlayerResources();
         popupController->Hide();
     };
-    WebCom::instance->Request(this, route, fields, onAnswer, {.holding = isButtonClicked});
+    WebCom::instance->Request(this, route, fields, onAnswer, {.holding = isButtonClicked, .refreshesBalances = true});
 }
 
 } // namespace velmora

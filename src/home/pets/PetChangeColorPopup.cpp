@@ -1,7 +1,6 @@
 #include "home/pets/PetChangeColorPopup.h"
 
 #include "avatar/companions/PetData.h"
-#include "core/text/Utilities.h"
 #include "home/pets/PetSwatches.h"
 
 namespace velmora {
@@ -10,7 +9,7 @@ REGISTER_COMPONENT(PetChangeColorPopup);
 
 void PetChangeColorPopup::Show(const LadyPetPtr& pet) {
     selectedPetData = pet;
-    Open(Utilities::HtmlDecode(pet->petName), pet->petColor);
+    Open(pet->petName, pet->petColor);
     ShowPetSwatches(*colorPicker, pet->petAvailableColors, pet->skinPattern, pet->petColor);
 }
 

@@ -2,7 +2,6 @@
 
 #include "avatar/companions/PetData.h"
 #include "core/text/Translation.h"
-#include "core/text/Utilities.h"
 #include "home/pets/PetsInfo.h"
 
 namespace velmora {
@@ -15,7 +14,7 @@ constexpr float kLeastCooldownFill = 0.1f;
 REGISTER_COMPONENT(PetTrainingController);
 
 void PetTrainingController::FillData(const LadyPet& pet) {
-    Translation::SetText(txtPetName, Utilities::HtmlDecode(pet.petName));
+    Translation::SetText(txtPetName, pet.petName);
     txtLoyalty->SetText(Format("{0}/{1}", pet.petLoyalty, pet.petMaxLoyalty));
     loyaltyBar->SetValue(static_cast<float>(pet.petLoyalty) / std::max(1, pet.petMaxLoyalty));
 

@@ -5,10 +5,10 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
+#include "core/state/AnswerReads.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
-#include "core/text/Utilities.h"
 #include "home/screen/HomeFigures.h"
 #include "home/screen/ProfileController.h"
 #include "shell/GUIManager.h"
@@ -132,13 +132,13 @@ void Pets::RemoveTrainCooldownRequest() {
     const auto onAnswer = [this](const Json& answer) {
         if (!IsAccepted(answer)) return;
         petTrainingController->EndCooldown();
-        GUIManager::instance->UpdatePlayerResources();
     };
-    WebCom::instance->Request(this, "pets/remove/train/cooldown", {}, onAnswer, {.holding = isButtonClicked});
+    WebCom::instance->Request(this, "pets/remove/train/cooldown", {}, onAnswer,
+                              {.holding = isButtonClicked, .refreshesBalances = true});
 }
 
 void Pets::OpenRenamePopup() {
-    petRenamePopupController->Show(Utilities::HtmlDecode(selectedLadyPet->petName));
+    petRenamePopupController->Show(selectedLadyPet->petName);
 }
 
 void Pets::RenameCurrentlySelectedPet(const std::string& name) {
@@ -147,7 +147,7 @@ void Pets::RenameCurrentlySelectedPet(const std::string& name) {
 
 void Pets::OnRenameDone(const LadyPetPtr& pet, const Json& answer) {
     if (ShowRefusal(answer)) return;
-    pet->petName = answer["new_name"].Text();
+    pet->petName = PlayerText(answer["new_name"]);
     petsScroller.ReloadData();
     petRenamePopupController->Hide();
 }

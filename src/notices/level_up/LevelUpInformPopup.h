@@ -6,9 +6,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Group.h"
-#include "notices/server/RewardRibbon.h"
 #include "shell/panels/Receiver.h"
 #include "ui_kit/animators/Transitions.h"
+#include "ui_kit/indicators/RewardChip.h"
 #include "ui_kit/texts/RollingNumberEffect.h"
 
 namespace velmora {
@@ -43,8 +43,8 @@ private:
     PIECE(RollingNumberEffect, dollarsRoll);
     PIECE(Node, plusSign);
     PIECE(Node, energyGroup);
-    PIECE(RewardRibbon, arenaEnergyBox);
-    PIECE(RewardRibbon, pageantEnergyBox);
+    PIECE(RewardChip, arenaEnergyBox);
+    PIECE(RewardChip, pageantEnergyBox);
     PIECE(Node, unlockContainer);
     PIECES(Node, particles);
     PIECES(Button, btnClose);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notices/server/Notice.h"
-#include "notices/server/RewardRibbon.h"
+#include "ui_kit/indicators/RewardChip.h"
 
 namespace velmora {
 
@@ -10,8 +10,8 @@ class RegBonusInformPopup : public Notice {
 private:
     void Fill(const Json& data) override;
 
-    PIECE(RewardRibbon, diamondRibbon);
-    PIECE(RewardRibbon, emeraldRibbon);
+    PIECE(RewardChip, diamondRibbon);
+    PIECE(RewardChip, emeraldRibbon);
 };
 
 } // namespace velmora

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/state/Deadline.h"
 #include "core/state/records/AdRewardsType.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "ui_kit/timers/Timer.h"
 
 namespace velmora {
 
@@ -19,18 +19,17 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
-    void OnDisable() override { countDown.reset(); }
+    void OnDisable() override { txtAdInfo->ResetTimer(); }
     void OnWatchAdClick();
     void OnAdFinish(AdRewardsType watched, bool success);
 
     PIECE(Button, btnWatchAd);
-    PIECE(Label, txtAdInfo);
+    /// The reward, or the countdown to the next video.
+    PIECE(Timer, txtAdInfo);
     PIECE(Image, imgAdRewardIcon);
     PIECE(Node, objAdActive);
     PIECE(Node, objAdInactive);
     AdRewardsType rewardType = AdRewardsType::diamonds;
-    std::optional<Deadline> countDown;
 };
 
 } // namespace velmora

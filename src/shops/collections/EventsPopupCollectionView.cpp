@@ -40,11 +40,6 @@ void EventsPopupCollectionView::PopulateData(const EventsPopupCollectionData& co
     timer->StartCountdown(data.timeLeft, {this, [this] { node->Destroy(); }});
 }
 
-void EventsPopupCollectionView::OnUnlockedEarly() {
-    data.isEarlyUnlockDateEmpty = true;
-    ShowObstacles();
-}
-
 void EventsPopupCollectionView::ShowObstacles() {
     goEarlyUnlock->SetActive(!data.isEarlyUnlockDateEmpty);
     goLocked->SetActive(data.NeedsTrophy());

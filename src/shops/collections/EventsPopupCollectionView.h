@@ -19,9 +19,6 @@ public:
     /// A collection of the boutique, which shows no time.
     void PopulateRandomCollection(const EventsPopupCollectionData& collection, Callback<Ref<Node>> onTooltipPress = {});
 
-    /// It was opened ahead of its date.
-    void OnUnlockedEarly();
-
     // Both end with a glow that sweeps across the card.
     void PlayIntroEffect(bool isRight, float moveInDuration);
     void PlayUnlockEffect(float delay);

@@ -19,13 +19,9 @@ void EarlyUnlockPopup::OnCreate() {
 void EarlyUnlockPopup::OnUnlockButtonClicked() {
     if (isButtonClicked) return;
     // The diamonds are spent even if she has left by the time of the answer.
-    const auto onAnswer = [popup = Ref(this)](const Json& answer) {
-        if (IsAccepted(answer)) GUIManager::instance->UpdatePlayerResources();
-        if (popup) popup->OnUnlockRequestDone(answer);
-    };
-    WebCom::instance->Request(GUIManager::instance, "mall/collection/unlock",
-                              {{"store_id", StaticData.shopSelectedId}, {"mallType", MallEntry::mallType}}, onAnswer,
-                              {.holding = isButtonClicked});
+    WebCom::instance->Request(
+        this, "mall/collection/unlock", {{"store_id", StaticData.shopSelectedId}, {"mallType", MallEntry::mallType}},
+        &EarlyUnlockPopup::OnUnlockRequestDone, {.holding = isButtonClicked, .refreshesBalances = true});
 }
 
 void EarlyUnlockPopup::OnUnlockRequestDone(const Json& answer) {

@@ -2,7 +2,6 @@
 
 #include "core/state/AnswerReads.h"
 #include "core/state/PlayerData.h"
-#include "core/text/Utilities.h"
 
 namespace velmora {
 
@@ -36,7 +35,7 @@ void ProfileData::ParseGuild(const Json& answer) {
     if (!hasGuild) return;
 
     guildId = answer["guild_id"].Text();
-    guildName = Utilities::HtmlDecode(answer["guild_name"].Text());
+    guildName = PlayerText(answer["guild_name"]);
     guildLevel = answer.TryGetInt("guild_level");
     guildLogoBig = GuildLogoData::Parse(answer["guild_logo"]["1"]);
     guildLogoSmall = GuildLogoData::Parse(answer["guild_logo"]["2"]);

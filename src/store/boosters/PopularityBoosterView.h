@@ -14,7 +14,6 @@ public:
     void IncrementAmount();
     void DecrementAmountAndUpdateTimer();
     void SetConsumeButtonGray(bool canConsume);
-    bool IsSoldForDollars() const { return data.isBuyable && data.currency == Resource::Dollars; }
 
     PopularityBooster data;
 

@@ -89,16 +89,13 @@ void PopularityBoostersController::OnPressBoosterBuy(Ref<PopularityBoosterView> 
 
     WebCom::instance->Request(this, "vipshop/buy/item", {{"id", view->data.id}},
                               [this, view](const Json& answer) { BuyBoosterDone(answer, *view); },
-                              {.holding = isButtonClicked});
+                              {.holding = isButtonClicked, .refreshesBalances = true});
     AnalyticsManager::LogVipShopPurchase("BuyPopularityBooster", view->data.id);
 }
 
 void PopularityBoostersController::BuyBoosterDone(const Json& answer, PopularityBoosterView& view) {
     NotifyMessage(answer);
-    if (IsAccepted(answer)) {
-        view.IncrementAmount();
-        GUIManager::instance->UpdatePlayerResources();
-    }
+    if (IsAccepted(answer)) view.IncrementAmount();
     // What was free may not be so a second time.
     if (view.data.price == 0) Populate();
 }

@@ -39,10 +39,10 @@ void ExchangeController::Buy(Ref<ExchangeView> exchangeView, const Goods& goods)
     if (!GUIManager::instance->ValidateSpendingDiamonds(diamonds)) return;
 
     exchangeView->SetExchangeButtonState(false);
-    WebCom::instance->Request(
-        this, goods.route, {{"credits", diamonds}},
-        [exchangeView, goods](const Json& answer) { OnBuyDone(answer, *exchangeView, goods); },
-        {.onEnd = {exchangeView, [exchangeView] { exchangeView->SetExchangeButtonState(true); }}});
+    WebCom::instance->Request(this, goods.route, {{"credits", diamonds}},
+                              [exchangeView, goods](const Json& answer) { OnBuyDone(answer, *exchangeView, goods); },
+                              {.onEnd = {exchangeView, [exchangeView] { exchangeView->SetExchangeButtonState(true); }},
+                               .refreshesBalances = true});
     AnalyticsManager::LogVipShopPurchase(goods.reportedName, std::to_string(diamonds));
 }
 
@@ -50,7 +50,6 @@ void ExchangeController::OnBuyDone(const Json& answer, const ExchangeView& excha
     if (IsAccepted(answer)) {
         const Vec2 start = exchangeView.transformParticles->WorldPosition();
         RewardAnimations::Instance->IncreaseResourceAnimation(goods.resource, start, answer.TryGetInt(goods.answerKey));
-        GUIManager::instance->UpdatePlayerResources();
     } else if (IsRefusal(answer)) {
         NotifyMessage(answer);
     }

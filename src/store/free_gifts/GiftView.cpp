@@ -1,12 +1,11 @@
 #include "store/free_gifts/GiftView.h"
 
-#include "core/analytics/AnalyticsManager.h"
 #include "core/ports/AdsPort.h"
+#include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
-#include "core/text/Utilities.h"
 #include "notices/rewards/Rewards.h"
 #include "shell/GUIManager.h"
-#include "shell/rewards/AdReward.h"
+#include "shell/rewards/RewardedVideo.h"
 
 namespace velmora {
 namespace {
@@ -44,21 +43,23 @@ void GiftView::RefreshView() {
     StopAllRoutines();
     txtCooldownTimer->ResetTimer();
     goCooldownContainer->SetActive(false);
-    rewardAmount = Ports::ads->GetRewardAmount(rewardType);
-    txtRewardAmount->SetText("+" + Utilities::FormatNumbers(rewardAmount, true));
+    const RewardedVideo::Offer offer = RewardedVideo::Look(rewardType);
+    rewardAmount = offer.amount;
+    txtRewardAmount->SetText(offer.amountText);
     SetWatchable(false);
 }
 
 void GiftView::UpdateAdTimerState() {
-    const int64_t coolDown = Ports::ads->TimeToNextWatch(rewardType);
-    if (Ports::ads->CanWatchAd(rewardType)) {
+    using enum RewardedVideo::Offer::State;
+    const RewardedVideo::Offer offer = RewardedVideo::Look(rewardType);
+    if (offer.state == Ready) {
         isAdReadyToWatch = true;
         SetWatchable(true);
-    } else if (coolDown < 0) {
+    } else if (offer.state == Loading) {
         StartRoutine(WaitForAdToLoad());
     } else {
         goCooldownContainer->SetActive(true);
-        txtCooldownTimer->StartCountdown(Utilities::ClampToInt(coolDown), {this, &GiftView::Refresh});
+        txtCooldownTimer->StartCountdown(offer.secondsLeft, {this, &GiftView::Refresh});
     }
 }
 
@@ -79,15 +80,9 @@ void GiftView::SetWatchable(bool isWatchable) {
 }
 
 void GiftView::OnWatchAdClick() {
-    GUIManager& shell = *GUIManager::instance;
-    if (!Ports::ads->CanWatchAd(rewardType)) return shell.ShowErrorPopup(Translate("ad_not_loaded"));
-    if (rewardType != AdRewardsType::EmeraldDust) {
-        const AdReward& reward = AdReward::Of(rewardType);
-        if (reward.IsAtLimit()) return shell.ShowErrorPopup(Translate(reward.limitTag));
-    }
+    if (!Ports::ads->CanWatchAd(rewardType)) return GUIManager::instance->ShowErrorPopup(Translate("ad_not_loaded"));
     SetWatchable(false);
-    Ports::ads->ShowRewardedVideo(rewardType, {this, &GiftView::OnAdFinish});
-    AnalyticsManager::LogGenericEvent(analyticsEvent);
+    if (!RewardedVideo::Watch(rewardType, analyticsEvent, {this, &GiftView::OnAdFinish})) SetWatchable(true);
 }
 
 void GiftView::OnAdFinish(bool success) {
@@ -100,10 +95,8 @@ void GiftView::OnAdFinish(bool success) {
 
 void GiftView::ShowReward() {
     if (rewardType == AdRewardsType::EmeraldDust) return CelebrateDust(rewardAmount);
-    const AdReward& reward = AdReward::Of(rewardType);
-    reward.Credit(rewardAmount);
-    reward.Fly(node->WorldPosition(), rewardAmount);
-    GUIManager::instance->PopulateHud();
+    RewardedVideo::Credit(rewardType, rewardAmount);
+    RewardedVideo::Fly(rewardType, rewardAmount, node->WorldPosition());
 }
 
 } // namespace velmora

@@ -1,14 +1,12 @@
 #include "store/inventory/InventoryFooter.h"
 
-#include <fmt/format.h>
-
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LineGroup.h"
 #include "store/inventory/InventoryItem.h"
 #include "ui_kit/animators/Betweens.h"
+#include "ui_kit/timers/Timer.h"
 
 namespace velmora {
 
@@ -21,6 +19,17 @@ void InventoryFooter::OnCreate() {
 }
 
 void InventoryFooter::Show(const InventoryItemData& item) {
+    Fill(item);
+    tweenFooterPos->PlayForward();
+}
+
+void InventoryFooter::Hide() {
+    txtTimer->ResetTimer();
+    tweenFooterPos->PlayReverse();
+}
+
+// A booster that runs out fills the footer again, without its timer.
+void InventoryFooter::Fill(const InventoryItemData& item) {
     const auto [name, description] = item.GetCaption();
     selectedItemThumb->PopulateData(item);
     Translation::SetText(txtSelectedItemName, name);
@@ -28,23 +37,13 @@ void InventoryFooter::Show(const InventoryItemData& item) {
     txtSelectedItemDesc->SetActive(!description.empty());
     goConsumeBtn->SetActive(item.IsConsumable());
 
-    footerTimerCoroutine.Stop();
-    footerTimerCoroutine = StartRoutine(CountDown(item));
-    tweenFooterPos->PlayForward();
-}
-
-void InventoryFooter::Hide() {
-    footerTimerCoroutine.Stop();
-    tweenFooterPos->PlayReverse();
-}
-
-Routine InventoryFooter::CountDown(InventoryItemData item) {
-    while (const int seconds = item.SecondsLeft()) {
-        goTimerParent->SetActive(true);
-        txtTimer->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
-        co_await Seconds(1);
+    const int secondsLeft = item.SecondsLeft();
+    goTimerParent->SetActive(secondsLeft > 0);
+    if (secondsLeft > 0) {
+        txtTimer->StartCountdown(secondsLeft, {this, [this, item] { Fill(item); }});
+    } else {
+        txtTimer->ResetTimer();
     }
-    goTimerParent->SetActive(false);
 }
 
 } // namespace velmora

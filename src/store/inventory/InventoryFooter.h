@@ -10,6 +10,7 @@ class Button;
 class Column;
 class InventoryItem;
 class Label;
+class Timer;
 
 /// The sheet that slides up under the inventory's grid to describe the selected item.
 class InventoryFooter : public Component {
@@ -21,16 +22,15 @@ public:
 
 private:
     void OnCreate() override;
-    Routine CountDown(InventoryItemData item);
+    void Fill(const InventoryItemData& item);
 
     PIECE(BetweenPosition, tweenFooterPos);
     PIECE(InventoryItem, selectedItemThumb);
     PIECE(Label, txtSelectedItemName);
     PIECE(Label, txtSelectedItemDesc);
     PIECE(Node, goTimerParent);
-    PIECE(Label, txtTimer);
+    PIECE(Timer, txtTimer);
     PIECE(Column, vgroupFooterInfo);
-    RoutineHandle footerTimerCoroutine;
 };
 
 } // namespace velmora

@@ -31,14 +31,13 @@ void TalentsView::FillView(const Talents& shown) {
 void TalentsView::BuyTalent() {
     if (isButtonClicked || !GUIManager::instance->ValidateSpendingDiamonds(talent.price)) return;
     WebCom::instance->Request(this, "vipshop/buy/talent", {{"id", talent.id}}, &TalentsView::BuyTalentDone,
-                              {.holding = isButtonClicked});
+                              {.holding = isButtonClicked, .refreshesBalances = true});
     AnalyticsManager::LogVipShopPurchase("Talent", talent.id);
 }
 
 void TalentsView::BuyTalentDone(const Json& answer) {
     constexpr int64_t kDay = 24 * 60 * 60;
     if (!IsAccepted(answer)) return NotifyMessage(answer);
-    GUIManager::instance->UpdatePlayerResources();
     const bool wasRunning = activePeriod->IsRunning();
     activePeriod->Extend(talent.days * kDay);
     ToggleActionButtons(false);

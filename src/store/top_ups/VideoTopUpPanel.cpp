@@ -7,6 +7,7 @@
 #include "core/text/Utilities.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/AdReward.h"
+#include "shell/rewards/RewardedVideo.h"
 
 namespace velmora {
 
@@ -24,10 +25,9 @@ void VideoTopUpPanel::ShowOffers() {
 
 // The reward is counted at once: the panel may close unclaimed, or a refresh may bring the new balance first.
 void VideoTopUpPanel::ShowClaim() {
-    const AdReward& reward = AdReward::Of(adRewardsType);
     const int amount = Ports::ads->GetRewardAmount(adRewardsType);
-    reward.Credit(amount);
-    imgClaim->SetSprite(IconsManager::GetIcon(reward.icon));
+    RewardedVideo::Credit(adRewardsType, amount);
+    imgClaim->SetSprite(IconsManager::GetIcon(AdReward::Of(adRewardsType).icon));
     Translation::SetText(txtClaim, Translate("noresources_ad_reward", amount));
     goOffer->SetActive(false);
     goClaimReward->SetActive(true);
@@ -44,8 +44,7 @@ void VideoTopUpPanel::OnWatchAddClick() {
         if (panel && !panel->popupController->HidingInProgress) return panel->OnAdFinish(success);
         if (success) GUIManager::instance->UpdatePlayerResources();
     };
-    Ports::ads->ShowRewardedVideo(adRewardsType, {GUIManager::instance, onFinish});
-    LogChoice(TopUpChoice::WatchedVideo);
+    if (RewardedVideo::Watch(adRewardsType, "", {GUIManager::instance, onFinish})) LogChoice(TopUpChoice::WatchedVideo);
 }
 
 void VideoTopUpPanel::OnAdFinish(bool success) {
@@ -59,8 +58,7 @@ void VideoTopUpPanel::OnNoThanksClick() {
 }
 
 void VideoTopUpPanel::OnClaimAdReward() {
-    AdReward::Of(adRewardsType).Fly(imgClaim->node->WorldPosition(), Ports::ads->GetRewardAmount(adRewardsType));
-    GUIManager::instance->PopulateHud();
+    RewardedVideo::Fly(adRewardsType, Ports::ads->GetRewardAmount(adRewardsType), imgClaim->node->WorldPosition());
     popupController->HideAndDestroy();
 }
 

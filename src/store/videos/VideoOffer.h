@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "ui_kit/timers/Timer.h"
 
 namespace velmora {
 
@@ -18,16 +19,13 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
     void Refresh();
 
     PIECE(Image, imgVideoReward);
     PIECE(Label, txtRewardAmount);
-    PIECE(Label, txtTimer);
+    PIECE(Timer, txtTimer);
     PIECE(Button, btnWatchAd);
     AdRewardsType type = AdRewardsType::GenericReward;
-    /// The wait that the button shows; -1 when there is none.
-    int64_t coolDown = -1;
 };
 
 } // namespace velmora

@@ -20,16 +20,6 @@ void MinMaxSlider::SetMaxValue(float value) {
     OnChangeMaxSlider(MaxValue());
 }
 
-void MinMaxSlider::SetMinLimit(float value) {
-    minLimit = value;
-    ApplySettings();
-}
-
-void MinMaxSlider::SetMaxLimit(float value) {
-    maxLimit = value;
-    ApplySettings();
-}
-
 void MinMaxSlider::SetWholeNumbers(bool value) {
     wholeNumbers = value;
     ApplySettings();

@@ -14,8 +14,6 @@ public:
 
     float MinLimit() const { return minLimit; }
     float MaxLimit() const { return maxLimit; }
-    void SetMinLimit(float value);
-    void SetMaxLimit(float value);
 
     bool WholeNumbers() const { return wholeNumbers; }
     void SetWholeNumbers(bool value);

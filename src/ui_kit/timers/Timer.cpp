@@ -80,8 +80,9 @@ void Timer::Tick() {
 }
 
 void Timer::ShowTime(int seconds) const {
-    const std::string time =
-        timeFormat == Format::Clock ? Utilities::TimeFormat(seconds) : Utilities::GetFormattedRemainingTime(seconds);
+    const std::string time = timeFormat == Format::Clock   ? Utilities::TimeFormat(seconds)
+                             : timeFormat == Format::Hours ? Utilities::HoursFormat(seconds)
+                                                           : Utilities::GetFormattedRemainingTime(seconds);
     Translation::SetText(TextComponent(), sentence.empty() ? time : Translate(sentence, time));
 }
 

@@ -26,10 +26,12 @@ public:
     void LoadingIndicatorRequestDone() override { --busyCount; }
     void TransitionToNextScene(const std::string& scene, bool) override { scenes.push_back(scene); }
     bool IsCovered() const override { return isCovered; }
+    void UpdatePlayerResources(Action) override { ++balanceRefreshes; }
 
     std::vector<Dialog> dialogs;
     std::vector<std::string> scenes;
     int busyCount = 0;
+    int balanceRefreshes = 0;
     bool isCovered = false;
 };
 

@@ -1,7 +1,6 @@
 #include "home/boyfriend/actions/BoyfriendActionView.h"
 
 #include "core/text/Translation.h"
-#include "core/text/Utilities.h"
 
 namespace velmora {
 
@@ -26,14 +25,21 @@ void BoyfriendActionView::ShowPrice() {
     txtOldPrice->SetText(std::to_string(CurrentData.PriceOldDiamondsAmount));
 }
 
+// The countdown runs on the view, so that it goes on while its label is hidden.
 void BoyfriendActionView::UpdateActionTimer() {
     const int secondsLeft = hasCooldown ? CurrentData.TimeLeft.SecondsLeft() : 0;
-    const bool isWaiting = secondsLeft > 0;
-    if (isWaiting) txtTimer->SetText(Utilities::TimeFormat(secondsLeft));
-    if (isWaiting == txtTimer->IsActive()) return;
-    btnAction->SetInteractable(!isWaiting);
-    txtTimer->SetActive(isWaiting);
-    txtPrice->node->Parent()->SetActive(!isWaiting);
+    ShowLocked(secondsLeft > 0);
+    if (secondsLeft > 0) {
+        txtTimer->StartCountdown(secondsLeft, this, {this, [this] { ShowLocked(false); }});
+    } else {
+        txtTimer->ResetTimer();
+    }
+}
+
+void BoyfriendActionView::ShowLocked(bool isLocked) {
+    btnAction->SetInteractable(!isLocked);
+    txtTimer->SetActive(isLocked);
+    txtPrice->node->Parent()->SetActive(!isLocked);
 }
 
 } // namespace velmora

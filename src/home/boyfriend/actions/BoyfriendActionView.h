@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "home/boyfriend/records/BoyfriendActionData.h"
+#include "ui_kit/timers/Timer.h"
 
 namespace velmora {
 
@@ -16,12 +17,12 @@ public:
     PIECE(Button, btnAction);
     PIECE(Image, imgIcon);
     /// Active for as long as the cool-down runs.
-    PIECE(Label, txtTimer);
+    PIECE(Timer, txtTimer);
 
 private:
     void OnEnable() override { UpdateActionTimer(); }
-    void OnFrame() override { UpdateActionTimer(); }
     void UpdateActionTimer();
+    void ShowLocked(bool isLocked);
     void ShowPrice();
 
     PIECE(Label, txtRewardAmount);

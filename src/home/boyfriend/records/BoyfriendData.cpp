@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "core/state/AnswerReads.h"
+
 namespace velmora {
 
 BoyfriendData BoyfriendData::Parse(const Json& answer) {
     return {
         .Id = answer.TryGetInt("id"),
-        .Name = answer.TryGetString("name"),
+        .Name = PlayerText(answer["name"]),
         .Status = static_cast<EngagementStatus>(answer.TryGetInt("status_engagement")),
         .BonusType = answer.TryGetString("bonus_type"),
         .EngagementBonus = answer.TryGetInt("bonus_popularity_engaged"),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/graphics/Image.h"
-#include "notices/server/RewardRibbon.h"
 #include "notices/server/contests/GuildDuelResult.h"
+#include "ui_kit/indicators/RewardChip.h"
 
 namespace velmora {
 
@@ -14,7 +14,7 @@ public:
 private:
     PIECE(Label, txtDescription);
     PIECE(Label, txtLabel);
-    PIECE(RewardRibbon, fameRibbon);
+    PIECE(RewardChip, fameRibbon);
     PIECE(Image, imgTrophy);
 };
 

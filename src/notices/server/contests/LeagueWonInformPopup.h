@@ -4,7 +4,7 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "notices/server/Notice.h"
-#include "notices/server/RewardRibbon.h"
+#include "ui_kit/indicators/RewardChip.h"
 
 namespace velmora {
 
@@ -23,9 +23,9 @@ private:
     PIECE(Image, imgStar);
     PIECE(Graphic, trophyGlow);
     PIECE(Node, rewardsBox);
-    PIECE(RewardRibbon, emeraldRibbon);
-    PIECE(RewardRibbon, diamondRibbon);
-    PIECE(RewardRibbon, dollarRibbon);
+    PIECE(RewardChip, emeraldRibbon);
+    PIECE(RewardChip, diamondRibbon);
+    PIECE(RewardChip, dollarRibbon);
     // From the first place on.
     PROPERTY(std::vector<SpritePtr>, podiumTrophies, {});
     PROPERTY(std::vector<SpritePtr>, podiumStars, {});

@@ -13,7 +13,6 @@ public:
     /// Does nothing while it is unavailable.
     void SetHeighlight(bool isHeighlighted);
     void SetUnavailable(bool unavailable);
-    bool IsUnavailable() const { return isUnavailable; }
 
 private:
     PIECE(Label, value);

@@ -6,8 +6,9 @@
 
 namespace velmora {
 
-/// An amount of one currency that a notice hands out, "Prefabs/InformPopups/Parts/Amount". Hidden until it is shown.
-class RewardRibbon : public Component {
+/// What a reward hands out of one currency or energy: its icon and the amount, "Kit/RewardChip". Hidden until it is
+/// shown.
+class RewardChip : public Component {
 public:
     void Show(const std::string& amount);
 

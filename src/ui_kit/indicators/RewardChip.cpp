@@ -1,12 +1,12 @@
-#include "notices/server/RewardRibbon.h"
+#include "ui_kit/indicators/RewardChip.h"
 
 #include "core/text/Translation.h"
 
 namespace velmora {
 
-REGISTER_COMPONENT(RewardRibbon);
+REGISTER_COMPONENT(RewardChip);
 
-void RewardRibbon::Show(const std::string& amount) {
+void RewardChip::Show(const std::string& amount) {
     SetActive(true);
     Translation::SetText(txtAmount, amount);
 }
