@@ -1,4 +1,5 @@
 #include "core/net/GameSocketManager.h"
+#include "core/net/TapGuard.h"
 #include "core/net/WebCom.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
@@ -79,5 +80,20 @@ class DriverPlayground : public Component {
 };
 
 REGISTER_COMPONENT(DriverPlayground);
+
+/// A button that waits for what never comes: the screen is dead, although nothing covers it.
+class DriverDeadButton : public Component {
+    void OnCreate() override {
+        btnDead->onClick.Connect(this, [this] {
+            if (isButtonClicked) return;
+            isButtonClicked.Set();
+        });
+    }
+
+    PIECE(Button, btnDead);
+    TapGuard isButtonClicked;
+};
+
+REGISTER_COMPONENT(DriverDeadButton);
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -12,10 +14,10 @@ public:
     class Hold {
     public:
         Hold() = default;
-        Hold(const TapGuard& guard) : share(guard.holds) {}
+        Hold(const TapGuard& guard);
 
     private:
-        std::shared_ptr<void> share;
+        std::shared_ptr<double> share;
     };
 
     TapGuard() = default;
@@ -23,7 +25,7 @@ public:
     TapGuard(const TapGuard&) {}
     TapGuard& operator=(const TapGuard&) = delete;
 
-    explicit operator bool() const { return holds.use_count() > 1 || *raisedInRound == round; }
+    explicit operator bool() const;
 
     /// Puts the guard up by hand, for an animation or a scene change. It comes down again if the caller throws.
     void Set();
@@ -32,11 +34,22 @@ public:
     /// Takes down every guard that was put up by hand, for when what they waited for will not come.
     static void ReleaseAll() { ++round; }
 
-private:
-    static inline uint64_t round = 1;
+    /// Since when, in `Time::SinceStart`, the longest-standing guard that has turned someone away since the last call
+    /// had been up. A guard that stays up long after its request has ended leaves a screen dead.
+    static std::optional<double> TakeOldestRefusal() { return std::exchange(oldestRefusal, std::nullopt); }
 
-    std::shared_ptr<void> holds = std::make_shared<char>();
-    std::shared_ptr<uint64_t> raisedInRound = std::make_shared<uint64_t>(0);
+private:
+    struct Raised {
+        uint64_t round = 0;
+        double since = 0;
+    };
+
+    static inline uint64_t round = 1;
+    static inline std::optional<double> oldestRefusal;
+
+    /// Holds the moment that the first of the present holds began.
+    std::shared_ptr<double> holds = std::make_shared<double>();
+    std::shared_ptr<Raised> raised = std::make_shared<Raised>();
 };
 
 } // namespace velmora

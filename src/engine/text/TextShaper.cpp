@@ -17,6 +17,8 @@ namespace {
 constexpr int kBoldWeight = 700;
 constexpr char32_t kIdeograph = 0x4E00;
 constexpr char32_t kFirstRightToLeftCode = 0x590;
+constexpr char32_t kLibrarysEnd = 0xFFFF;
+constexpr char32_t kReplacement = 0xFFFD;
 
 bool EndsParagraph(char32_t code) {
     return code == U'\n' || code == U'\r' || code == 0x2028 || code == 0x2029;
@@ -97,9 +99,11 @@ private:
         [[maybe_unused]] static const bool ready = (init_linebreak(), true);
         breaks.resize(codes.size());
         if (codes.empty()) return;
-        // Emoji break like ideographs. The library is older than that rule, and aborts on the letters of a flag.
+        // Emoji break like ideographs. The library is older than that rule, and aborts on the letters of a flag and on
+        // U+FFFF, which it takes for the end of the text.
         std::vector<utf32_t> text(codes.begin(), codes.end());
         std::ranges::replace_if(text, IsPictograph, kIdeograph);
+        std::ranges::replace(text, kLibrarysEnd, kReplacement);
         set_linebreaks_utf32(text.data(), text.size(), nullptr, breaks.data());
     }
 

@@ -40,6 +40,7 @@ TEST(TextLayout, BreaksAtWordsAndLineEndsAndOnlyThenInsideAWord) {
     EXPECT_EQ(LineStarts(Set("a\r\n\nb\n")), (Indices{0, 3, 4, 6}));
     EXPECT_EQ(LineStarts(Set("mmmmm", {.width = WidthOf("mm") + 1})), (Indices{0, 2, 4}));
     EXPECT_EQ(LineStarts(Set("💃🏽💃", {.width = -5})), (Indices{0, 4}));
+    EXPECT_EQ(LineStarts(Set("🇫🇷\uFFFF🇩🇪 \uFFFF", {.width = -5})), (Indices{0, 4, 5, 10}));
     EXPECT_EQ(LineStarts(Set("")), (Indices{0}));
 }
 

@@ -1,6 +1,7 @@
 #include "monkey/Curiosity.h"
 
 #include "base/Strings.h"
+#include "engine/ui/controls/Toggle.h"
 #include "screen/Sight.h"
 
 namespace velmora {
@@ -12,12 +13,19 @@ constexpr double kAppealOfWayOut = 0.1;
 // What a tap has just brought up, such as a save button or a confirmation, is how one gets further.
 constexpr double kAppealOfNews = 4;
 constexpr size_t kMostCellsCounted = 4;
+// Forms want their boxes ticked, and a tab that is chosen already shows nothing new.
+constexpr double kAppealOfTicked = 0.1;
 
 constexpr const char* kWordsOfLeaving[] = {"close", "back", "cancel", "discard", "shader", "logout"};
 
 bool LooksLikeWayOut(const Node& node) {
     const std::string name = ToLower(node.name);
     return std::ranges::any_of(kWordsOfLeaving, [&](const char* word) { return Contains(name, word); });
+}
+
+bool IsTicked(const Tappable& choice) {
+    const auto* toggle = choice.node->Get<Toggle>();
+    return toggle && toggle->IsOn();
 }
 
 } // namespace
@@ -49,7 +57,8 @@ double Curiosity::Appeal(const std::string& path, const std::vector<Tappable>& a
     if (Sight::IsOnBars(node)) return freshness * kAppealOfBars;
     if (waysOut.contains(path) || LooksLikeWayOut(node)) return freshness * kAppealOfWayOut;
     const auto cells = static_cast<double>(std::min(alike.size(), kMostCellsCounted));
-    return freshness * cells * (lastOffered.contains(path) ? 1 : kAppealOfNews);
+    const double ticking = std::ranges::all_of(alike, IsTicked) ? kAppealOfTicked : 1;
+    return freshness * cells * ticking * (lastOffered.contains(path) ? 1 : kAppealOfNews);
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/Errors.h"
+#include "core/net/TapGuard.h"
 #include "core/ports/ShellPort.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
@@ -175,6 +176,7 @@ void Client::StepBy(double seconds) {
 
     meter.Count([&] { application.Step(); });
     onFrame();
+    CheckGuards();
 
     if (platform->http.PendingCount() > heldRequests.size() || platform->IsBusy(heldRequests) ||
         platform->sockets.NeedsSync()) {
@@ -309,6 +311,17 @@ void Client::CheckStuck() {
     lastFreeTime = Now();
     throw Failure("stuck: {} has been up for {} seconds, with no request under way and nothing to answer",
                   blockers.back()->Path(), kStuckSeconds);
+}
+
+// The footer may still lead away from a screen whose buttons all wait for what will never come.
+void Client::CheckGuards() {
+    const std::optional<double> upSince = TapGuard::TakeOldestRefusal();
+    if (!upSince || platform->http.PendingCount() > 0 || WebCom::instance->SyncRequestCount() > 0) return;
+    const double seconds = Time::SinceStart() - *upSince;
+    if (seconds < kStuckSeconds) return;
+    throw Failure(
+        "stuck: a tap was turned away by a guard that has been up for {:.0f} seconds, with no request under way",
+        seconds);
 }
 
 std::string Client::RecentLog() const {

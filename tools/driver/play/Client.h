@@ -78,6 +78,7 @@ private:
     void AwaitAnswers();
     void CheckErrors();
     void CheckStuck();
+    void CheckGuards();
 
     Run& run;
     ManualClock clock;
