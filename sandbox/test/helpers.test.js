@@ -39,3 +39,15 @@ test('no two features give one tag different texts', () => {
         }
     }
 });
+
+test('Arabic has a text of its own for every English tag, with the same values and markup', () => {
+    const read = (language) =>
+        Object.assign({}, ...featureFiles(new RegExp(`texts\\.${language}\\.json$`)).map((file) => JSON.parse(readFileSync(file))));
+    const english = read('en');
+    const arabic = read('ar');
+    const pieces = (text) => (text.match(/\{\d+\}|<[^>]*>|\n/g) ?? []).sort();
+    for (const [tag, text] of Object.entries(english)) {
+        assert.ok(arabic[tag] && arabic[tag] !== text, `"${tag}" has no Arabic`);
+        assert.deepEqual(pieces(arabic[tag]), pieces(text), `"${tag}" keeps its values and markup`);
+    }
+});
