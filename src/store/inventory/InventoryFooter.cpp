@@ -14,12 +14,6 @@ namespace velmora {
 
 REGISTER_COMPONENT(InventoryFooter);
 
-void InventoryFooter::OnCreate() {
-    if (!Translation::isRTL) return;
-    vgroupFooterInfo->SetAlignment(ChildAlignment::Right);
-    Utilities::ReverseChildren(goTimerParent);
-}
-
 void InventoryFooter::Show(const InventoryItemData& item) {
     const auto [name, description] = item.GetCaption();
     selectedItemThumb->PopulateData(item);

@@ -20,7 +20,6 @@ public:
     PIECE(Button, goConsumeBtn);
 
 private:
-    void OnCreate() override;
     Routine CountDown(InventoryItemData item);
 
     PIECE(BetweenPosition, tweenFooterPos);
@@ -29,7 +28,6 @@ private:
     PIECE(Label, txtSelectedItemDesc);
     PIECE(Node, goTimerParent);
     PIECE(Label, txtTimer);
-    PIECE(Column, vgroupFooterInfo);
     RoutineHandle footerTimerCoroutine;
 };
 
