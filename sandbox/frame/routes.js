@@ -3,6 +3,7 @@ import { featureModules, mergeExports } from './features.js';
 import { Fields } from './fields.js';
 import { PictureAnswer } from './pictures.js';
 import { player, transact } from './state.js';
+import { spoken } from './words.js';
 
 let signedIn;
 let beforeSignIn;
@@ -33,9 +34,9 @@ export async function callRoute(route, values, extras) {
     try {
         const answer = await transact(() => handler(player, new Fields(values), extras));
         calls.set(route, (calls.get(route) ?? 0) + 1);
-        return answer instanceof PictureAnswer ? answer.reply() : jsonReply(answer ?? ok());
+        return answer instanceof PictureAnswer ? answer.reply() : jsonReply(spoken(answer ?? ok(), player.lang));
     } catch (error) {
-        if (error instanceof Refusal) return jsonReply(error.answer);
+        if (error instanceof Refusal) return jsonReply(spoken(error.answer, player.lang));
         throw error;
     }
 }

@@ -5,6 +5,7 @@ import { keyed, Refusal, toJson } from '../frame/answers.js';
 import { featureFiles } from '../frame/features.js';
 import { Fields } from '../frame/fields.js';
 import { charge, DOLLARS, EMERALDS } from '../frame/money.js';
+import { spoken } from '../frame/words.js';
 
 test('a price is taken or refused, and diamonds make up for emeralds', () => {
     const player = { dollars: 10, emeralds: 2, diamonds: 5 };
@@ -36,6 +37,29 @@ test('no two features give one tag different texts', () => {
         for (const [tag, text] of Object.entries(JSON.parse(readFileSync(file)))) {
             assert.equal(texts.get(tag.toLowerCase()) ?? text, text, `"${tag}" in ${file}`);
             texts.set(tag.toLowerCase(), text);
+        }
+    }
+});
+
+test('Arabic has a text of its own for every English tag, with the same values and markup', () => {
+    const read = (language) =>
+        Object.assign({}, ...featureFiles(new RegExp(`texts\\.${language}\\.json$`)).map((file) => JSON.parse(readFileSync(file))));
+    const english = read('en');
+    const arabic = read('ar');
+    const pieces = (text) => (text.match(/\{\d+\}|<[^>]*>|\n/g) ?? []).sort();
+    for (const [tag, text] of Object.entries(english)) {
+        assert.ok(arabic[tag] && arabic[tag] !== text, `"${tag}" has no Arabic`);
+        assert.deepEqual(pieces(arabic[tag]), pieces(text), `"${tag}" keeps its values and markup`);
+    }
+});
+
+test("the server's own names reach an Arabic player in Arabic, and nothing else changes", () => {
+    const answer = { status: '1', categories: new Map([['9', { id: '9', nameTranslated: 'Dresses', name: 'dress' }]]) };
+    assert.equal(toJson(spoken(answer, 'ar')), '{"status":"1","categories":{"9":{"id":"9","nameTranslated":"فساتين","name":"dress"}}}');
+    assert.equal(spoken(answer, 'en'), answer);
+    for (const file of featureFiles(/words\.ar\.json$/)) {
+        for (const [english, arabic] of Object.entries(JSON.parse(readFileSync(file)))) {
+            assert.ok(/^[A-Z]/.test(english) && /[\u0600-\u06FF]/.test(arabic), `"${english}" in ${file}`);
         }
     }
 });

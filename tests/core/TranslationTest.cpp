@@ -99,11 +99,18 @@ TEST_F(TranslationTest, LabelsFollowTheLanguageAndItsDirection) {
     Answer("translations_ar", R"({"title":"عنوان"})");
     EXPECT_EQ(bound->Text(), "عنوان");
 
-    Label* label = Root()->AddChild()->Add<Label>();
-    label->SetAlign(TextAlign::TopLeft);
-    Translation::SetText(label, "<b>مرحبا</b> 1 <\n> 2");
-    EXPECT_EQ(label->Text(), "مرحبا 1 <\n> 2");
-    EXPECT_EQ(label->Align(), TextAlign::TopRight);
+    // Either way of filling a label shows the same, with its markup, mirrored.
+    Label* byTranslation = Root()->AddChild()->Add<Label>();
+    Label* byLabel = Root()->AddChild()->Add<Label>();
+    for (Label* label : {byTranslation, byLabel}) label->SetAlign(TextAlign::TopLeft);
+    Translation::SetText(byTranslation, "<b>مرحبا</b> 1");
+    byLabel->SetText("<b>مرحبا</b> 1");
+    for (Label* label : {byTranslation, byLabel}) {
+        EXPECT_EQ(label->Text(), "<b>مرحبا</b> 1");
+        EXPECT_EQ(label->ShownAlign(), TextAlign::TopRight);
+    }
+    Translation::SetText(byTranslation, "2", false);
+    EXPECT_EQ(byTranslation->ShownAlign(), TextAlign::TopLeft);
 }
 
 } // namespace

@@ -72,15 +72,6 @@ void Download(const std::string& lang, Callback<float> onProgress) {
         {.holding = isDownloading, .onFail = {download, onFail}, .onProgress = std::move(onProgress)});
 }
 
-TextAlign Mirrored(TextAlign align) {
-    switch (align) {
-        case TextAlign::TopLeft: return TextAlign::TopRight;
-        case TextAlign::Left: return TextAlign::Right;
-        case TextAlign::BottomLeft: return TextAlign::BottomRight;
-        default: return align;
-    }
-}
-
 } // namespace
 
 void Translation::LoadRequest(const std::string& lang, Action onDone, Callback<float> onProgress) {
@@ -117,9 +108,10 @@ bool Translation::Has(std::string_view tag) {
     return Find(tag).has_value();
 }
 
+// The label mirrors by itself in a right-to-left language, so that this and its own `SetText` show the same.
 void Translation::SetText(Label* label, const std::string& text, bool fixRTLAlignment) {
-    if (isRTL) return SetArabicText(label, text, fixRTLAlignment);
     Ref(label)->SetText(text);
+    if (!fixRTLAlignment) label->SetMirrors(false);
 }
 
 void Translation::SetTextByTag(Label* label, std::string_view tag, bool fixRTLAlignment) {
@@ -127,8 +119,8 @@ void Translation::SetTextByTag(Label* label, std::string_view tag, bool fixRTLAl
 }
 
 void Translation::SetArabicText(Label* label, const std::string& text, bool fixRTLAlignment) {
-    Ref(label)->SetText(FixArabicString(text));
-    if (fixRTLAlignment) label->SetAlign(Mirrored(label->Align()));
+    Ref(label)->SetText(text);
+    if (fixRTLAlignment && label->ShownAlign() == label->Align()) label->SetAlign(AlignedRight(label->Align()));
 }
 
 std::string Translation::FixArabicString(std::string_view text) {

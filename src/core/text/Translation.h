@@ -28,10 +28,11 @@ public:
     /// Whether the text holds a tag that `Translate` gave back for want of a translation.
     static bool ShowsMissingTag(std::string_view text);
 
-    /// In a right-to-left language the markup goes, and with `fixRTLAlignment` a left-aligned label turns right.
+    /// The same as the label's own `SetText`: the label orders, joins and mirrors the text by itself. Without
+    /// `fixRTLAlignment` it keeps its alignment in a right-to-left language too.
     static void SetText(Label* label, const std::string& text, bool fixRTLAlignment = true);
     static void SetTextByTag(Label* label, std::string_view tag, bool fixRTLAlignment = true);
-    /// `SetText` as it works in a right-to-left language, whatever the language is.
+    /// Right-aligns a left-aligned label in any language, as it would be in a right-to-left one.
     static void SetArabicText(Label* label, const std::string& text, bool fixRTLAlignment = true);
     /// The text without its markup. Joining and ordering the letters is the label's work.
     static std::string FixArabicString(std::string_view text);

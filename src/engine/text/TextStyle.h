@@ -17,6 +17,16 @@ constexpr TextAlign AlignedRight(TextAlign align) {
     }
 }
 
+/// Left and right swapped, as in a mirror.
+constexpr TextAlign Mirrored(TextAlign align) {
+    switch (align) {
+        case TextAlign::TopRight: return TextAlign::TopLeft;
+        case TextAlign::Right: return TextAlign::Left;
+        case TextAlign::BottomRight: return TextAlign::BottomLeft;
+        default: return AlignedRight(align);
+    }
+}
+
 /// What becomes of text that does not fit its box.
 enum class TextOverflow { Spill, Truncate, Ellipsis };
 

@@ -11,7 +11,7 @@ namespace velmora {
 struct Translator {
     /// Nothing for a tag that has no text.
     std::function<std::optional<std::string>(std::string_view tag)> find;
-    /// Left-aligned labels that show a tag are then aligned to the right.
+    /// Rows, labels and sideways lists then run from the right (`Layout::SetRightToLeft`).
     bool isRightToLeft = false;
 };
 

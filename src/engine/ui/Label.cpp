@@ -1,6 +1,8 @@
 #include "engine/ui/Label.h"
 
 #include "engine/text/TextPainter.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace velmora {
 
@@ -14,21 +16,22 @@ Translator installedTranslator;
 
 void Label::SetTranslator(Translator translator) {
     installedTranslator = std::move(translator);
+    Layout::SetRightToLeft(installedTranslator.isRightToLeft);
     for (const ComponentType* type : ComponentType::All()) {
         for (Component* component : type->Instances()) {
             auto* label = dynamic_cast<Label*>(component);
             if (!label) break;
             label->Translate();
+            // The same words may now be aligned the other way.
+            label->SetMeshDirty();
         }
     }
 }
 
 void Label::SetText(std::string_view value) {
-    const bool showedTag = !text.empty();
     Show(value);
     text.clear();
     isUntranslated = false;
-    if (showedTag) SetMeshDirty();
 }
 
 void Label::SetTextTag(std::string_view tag) {
@@ -89,8 +92,6 @@ void Label::Translate() {
     const auto translation = installedTranslator.find ? installedTranslator.find(text) : std::nullopt;
     isUntranslated = !translation;
     Show(translation ? *translation : text);
-    // The same words may now be aligned the other way.
-    SetMeshDirty();
 }
 
 void Label::Show(std::string_view value) {
@@ -111,11 +112,17 @@ const std::shared_ptr<const ShapedText>& Label::Shaped() {
     return shaped;
 }
 
+TextAlign Label::ShownAlign() const {
+    if (!mirrors || !Layout::IsRightToLeft()) return align;
+    const Node* parent = node ? node->Parent() : nullptr;
+    const LayoutGroup* group = parent ? parent->layout.group : nullptr;
+    return group && group->IsEnabled() && group->IsMirrored() ? Mirrored(align) : AlignedRight(align);
+}
+
 TextBox Label::BoxOfSize(Vec2 size) const {
-    const bool isMirrored = installedTranslator.isRightToLeft && !text.empty();
     return {.width = size.x,
             .height = size.y,
-            .align = isMirrored ? AlignedRight(align) : align,
+            .align = ShownAlign(),
             .wrap = wrap,
             .overflow = overflow,
             .maxLines = maxLines,

@@ -41,8 +41,15 @@ public:
     void SetItalic(bool value) { Restyle(italic, value); }
     bool IsRich() const { return rich; }
     void SetRich(bool value) { Restyle(rich, value); }
+    /// As the template or the code set it, in a left-to-right language.
     TextAlign Align() const { return align; }
     void SetAlign(TextAlign value) { Restyle(align, value); }
+    /// How it is aligned now. In a right-to-left language a left alignment turns right, and in a mirrored row or column
+    /// a right one also turns left; unless it says `mirrors="false"`.
+    TextAlign ShownAlign() const;
+    /// Whether it turns its alignment around in a right-to-left language.
+    bool Mirrors() const { return mirrors; }
+    void SetMirrors(bool value) { Restyle(mirrors, value); }
     void SetWrap(bool value) { Restyle(wrap, value); }
     void SetOverflow(TextOverflow value) { Restyle(overflow, value); }
     void SetMaxLines(int count) { Restyle(maxLines, count); }
@@ -108,6 +115,7 @@ private:
     PROPERTY(float, lineSpacing, 1);
 
     PROPERTY(TextAlign, align, TextAlign::Center);
+    PROPERTY(bool, mirrors, true);
     PROPERTY(bool, wrap, true);
     PROPERTY(TextOverflow, overflow, TextOverflow::Spill);
     PROPERTY(int, maxLines, 0);

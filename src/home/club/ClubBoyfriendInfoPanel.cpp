@@ -10,10 +10,6 @@ namespace velmora {
 
 REGISTER_COMPONENT(ClubBoyfriendInfoPanel);
 
-void ClubBoyfriendInfoPanel::OnCreate() {
-    if (Translation::isRTL) Utilities::ReverseChildren(hlgroupBonusInfo);
-}
-
 void ClubBoyfriendInfoPanel::UpdatePanel(const ClubBoyfriendData& boy) {
     Translation::SetText(txtName, boy.name);
     txtBonusAmounmt->SetText(Format("+{0}", boy.bonusAmount));

@@ -29,7 +29,6 @@ public:
     PIECE(GiftLevels, giftLevels);
 
 private:
-    void OnCreate() override;
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
     bool WantsDrag(const Pointer& pointer) override { return !IsOnCard(pointer.pressHit); }
@@ -42,7 +41,6 @@ private:
     PIECE(Label, txtName);
     PIECE(Image, imgBonusType);
     PIECE(Label, txtBonusAmounmt);
-    PIECE(Node, hlgroupBonusInfo);
     PIECE(Node, goContentPanel);
     PIECE(ScrollView, scrollRectScene);
     PROPERTY(float, pointerClickDuration, 0.15f);

@@ -23,7 +23,6 @@ void LadyInfoPanel::OnCreate() {
 void LadyInfoPanel::UpdateMainInfo(const ProfileData& profile) {
     ladyId = profile.ladyId;
     btnLadyInfo->SetActive(true);
-    if (Translation::isRTL) vgroupLadyInfo->SetAlignment(ChildAlignment::Right);
     Translation::SetText(txtLadyName, profile.ladyName);
     txtLadyLevel->SetText(std::to_string(profile.ladyLevel));
     ShowAvatar(profile.avatarUrl);
@@ -37,7 +36,6 @@ void LadyInfoPanel::ShowAvatar(const std::string& url) {
 void LadyInfoPanel::ShowClub(const ProfileData& profile) {
     goClubRow->SetActive(profile.hasGuild);
     if (!profile.hasGuild) return;
-    goClubRow->SetReversed(Translation::isRTL);
     Translation::SetText(txtClubName, profile.guildName);
     clubLogo->Show(profile.guildLogoBig, profile.guildLogoSmall);
 }

@@ -31,7 +31,6 @@ private:
     PIECE(Button, btnProfile);
     PIECE(DownloadedImageHandler, rawImgAvatar);
     PIECE(Label, txtLadyLevel);
-    PIECE(LayoutGroup, vgroupLadyInfo);
     PIECE(LayoutGroup, goClubRow);
     PIECE(SmallGuildLogoFitter, clubLogo);
     PIECE(Label, txtClubName);

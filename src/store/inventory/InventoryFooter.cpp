@@ -3,7 +3,6 @@
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/layout/LineGroup.h"
 #include "store/inventory/InventoryItem.h"
 #include "ui_kit/animators/Betweens.h"
 #include "ui_kit/timers/Timer.h"
@@ -11,12 +10,6 @@
 namespace velmora {
 
 REGISTER_COMPONENT(InventoryFooter);
-
-void InventoryFooter::OnCreate() {
-    if (!Translation::isRTL) return;
-    vgroupFooterInfo->SetAlignment(ChildAlignment::Right);
-    Utilities::ReverseChildren(goTimerParent);
-}
 
 void InventoryFooter::Show(const InventoryItemData& item) {
     Fill(item);

@@ -7,7 +7,6 @@ namespace velmora {
 
 class BetweenPosition;
 class Button;
-class Column;
 class InventoryItem;
 class Label;
 class Timer;
@@ -21,7 +20,6 @@ public:
     PIECE(Button, goConsumeBtn);
 
 private:
-    void OnCreate() override;
     void Fill(const InventoryItemData& item);
 
     PIECE(BetweenPosition, tweenFooterPos);
@@ -30,7 +28,6 @@ private:
     PIECE(Label, txtSelectedItemDesc);
     PIECE(Node, goTimerParent);
     PIECE(Timer, txtTimer);
-    PIECE(Column, vgroupFooterInfo);
 };
 
 } // namespace velmora

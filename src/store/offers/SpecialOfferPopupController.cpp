@@ -34,7 +34,6 @@ void SpecialOfferPopupController::OnCreate() {
     rewardsButton->onClick.Connect(this, &SpecialOfferPopupController::OpenRewardsView);
     goBtnGet->onClick.Connect(this, &SpecialOfferPopupController::OnClickGetButton);
     goBtnGetItems->onClick.Connect(this, &SpecialOfferPopupController::BuySpecialOffer);
-    if (Translation::isRTL) Utilities::ReverseChildren(txtTimer->node->Parent());
 }
 
 void SpecialOfferPopupController::Show(const std::string& offerId) {

@@ -24,13 +24,6 @@ REGISTER_COMPONENT(DropdownMenuController);
 void DropdownMenuController::OnCreate() {
     clickElseWhere->onClickElseWhere.Connect(this, &DropdownMenuController::Close);
     betweenAlphaDropdown->Duration = betweenScaleDropdown->Duration = totalExpandTime;
-    if (!Translation::isRTL) return;
-    for (const Node* entry : rectContent->Children()) {
-        if (auto* row = entry->Get<Row>()) {
-            row->SetReversed(true);
-            row->SetAlignment(ChildAlignment::Right);
-        }
-    }
 }
 
 void DropdownMenuController::Open(const Node* target) {

@@ -14,11 +14,6 @@ bool IsCentred(ChildAlignment alignment) {
            alignment == ChildAlignment::Bottom;
 }
 
-bool IsLeft(ChildAlignment alignment) {
-    return alignment == ChildAlignment::TopLeft || alignment == ChildAlignment::Left ||
-           alignment == ChildAlignment::BottomLeft;
-}
-
 void ShowText(Label& label, const std::string& text, TextAlign align, bool fixesRtl) {
     label.SetActive(!text.empty());
     label.SetAlign(align);
@@ -54,7 +49,6 @@ REGISTER_COMPONENT(TooltipController);
 void TooltipController::OnCreate() {
     defaultPadding = vgTooltip->Padding();
     defaultSpacing = vgTooltip->Spacing();
-    goFashionSeasonsReward->SetReversed(Translation::isRTL);
     btnItemThumb->onClick.Connect(this, [this] { onThumbClick(); });
     button->onClick.Connect(this, [this] { onButtonClick(); });
     tweenAlphaTooltip->SnapTo(false);
@@ -96,8 +90,7 @@ void TooltipController::SetView(const TooltipViewData& data) {
     imgArrow->SetColor(data.tooltipColor);
     imgArrow->node->SetSize({data.arrowWidth, data.arrowHeight});
 
-    const bool isMirrored = Translation::isRTL && IsLeft(data.childAlignment);
-    vgTooltip->SetAlignment(isMirrored ? ChildAlignment::TopRight : data.childAlignment);
+    vgTooltip->SetAlignment(data.childAlignment);
     vgTooltip->SetPadding(data.padding.value_or(defaultPadding));
     vgTooltip->SetSpacing(data.spacing != 0 ? data.spacing : defaultSpacing);
 }

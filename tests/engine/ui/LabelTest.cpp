@@ -41,6 +41,21 @@ TEST_F(LabelTest, TagsFollowTheLanguageUntilCodeSetsAText) {
     EXPECT_FALSE(tagged.IsUntranslated() || literal.IsUntranslated());
 }
 
+TEST_F(LabelTest, MirrorsItsAlignmentHoweverItWasFilled) {
+    Node* row = Create(R"(<Node><Row name="row" size="400 40"><Label name="inRow" align="right" flex="1"/></Row>
+        <Label name="byCode" size="300 40" align="top-left"/><Label name="kept" align="left" mirrors="false"/></Node>)");
+    Speak("مرحبا", true);
+    Named<Label>("byCode").SetText("1,250");
+    EXPECT_EQ(Named<Label>("byCode").ShownAlign(), TextAlign::TopRight);
+    EXPECT_EQ(Named<Label>("byCode").Align(), TextAlign::TopLeft);
+    EXPECT_EQ(Named<Label>("inRow").ShownAlign(), TextAlign::Left);
+    EXPECT_EQ(Named<Label>("kept").ShownAlign(), TextAlign::Left);
+    Speak("Hi");
+    EXPECT_EQ(Named<Label>("byCode").ShownAlign(), TextAlign::TopLeft);
+    EXPECT_EQ(Named<Label>("inRow").ShownAlign(), TextAlign::Right);
+    EXPECT_TRUE(row);
+}
+
 TEST_F(LabelTest, MeasuresWhatItShowsAndKnowsWhenItSpills) {
     Label& label = Make(R"(size="400 30" align="top-left" upperCase="true")");
     label.SetText("<b>Silk</b> gown");

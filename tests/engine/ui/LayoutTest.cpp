@@ -84,6 +84,34 @@ TEST_F(LayoutTest, Arranges) {
     }
 }
 
+TEST_F(LayoutTest, MirrorsRowsInARightToLeftLanguageUnlessTold) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Row size="300 40" padding="0 0 0 10" align="left"><Node width="60"/><Node width="40"/></Row>)",
+         "300x40, 230 0 60 40, 190 0 40 40"},
+        {R"(<Row size="300 40" mirrors="false"><Node width="60"/><Paragraph flex="1"/></Row>)",
+         "300x40, 0 0 60 40, 60 0 240 40"},
+        {R"(<Column size="100 40" align="top-left" stretch="false"><Node size="30 10"/></Column>)",
+         "100x40, 70 0 30 10"},
+        {R"(<Grid anchor="top" width="130" cellSize="50 20" spacing="10"><Node repeat="3"/></Grid>)",
+         "130x50, 70 0 50 20, 10 0 50 20, 70 30 50 20"},
+        {R"(<Flow anchor="top" width="100" spacing="10"><Node size="40 10"/><Node size="50 20"/></Flow>)",
+         "100x20, 60 5 40 10, 0 0 50 20"},
+    };
+    Layout::SetRightToLeft(true);
+    for (const auto& [xml, expected] : cases) {
+        const Node* group = Create(xml);
+        Step();
+        EXPECT_EQ(Arrangement(*group), expected) << xml;
+    }
+
+    // Back in a left-to-right language, the same row runs from the left again.
+    const Node* row = Create(R"(<Row size="300 40" align="left"><Node width="60"/><Node width="40"/></Row>)");
+    Step();
+    Layout::SetRightToLeft(false);
+    Step();
+    EXPECT_EQ(Arrangement(*row), "300x40, 0 0 60 40, 60 0 40 40");
+}
+
 TEST_F(LayoutTest, FollowsChangesThroughNestedGroups) {
     Node* outer = Create(R"(<Column anchor="top" width="100">
         <Column name="inner"><Node name="a" height="10"/><Paragraph name="b"/></Column></Column>)");

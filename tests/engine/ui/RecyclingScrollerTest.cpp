@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/layout/Layout.h"
 #include "support/engine/WidgetTest.h"
 
 namespace velmora {
@@ -127,6 +128,17 @@ TEST_F(RecyclingScrollerTest, JumpsToACell) {
     RunFor(0.3);
     EXPECT_TRUE(hasArrived);
     EXPECT_EQ(scroller->ScrollPosition(), 895);
+}
+
+TEST_F(RecyclingScrollerTest, ASidewaysListRunsFromTheRightInARightToLeftLanguage) {
+    Layout::SetRightToLeft(true);
+    Open("horizontal");
+    EXPECT_THAT(AskedInNextFrame(), ElementsAre(0, 1, 2));
+    const Rect view = scroller->node->CanvasBounds();
+    EXPECT_NEAR(scroller->GetCellViewAtDataIndex(0)->node->CanvasBounds().max.x, view.max.x, 0.01);
+    scroller->SetScrollPosition(150);
+    EXPECT_THAT(AskedInNextFrame(), ElementsAre(3, 4));
+    EXPECT_NEAR(scroller->GetCellViewAtDataIndex(2)->node->CanvasBounds().min.x, view.max.x - 140, 0.01);
 }
 
 } // namespace

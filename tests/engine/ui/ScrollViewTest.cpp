@@ -1,5 +1,6 @@
 #include "engine/ui/scroll/ScrollView.h"
 
+#include "engine/ui/layout/Layout.h"
 #include "support/engine/WidgetTest.h"
 
 namespace velmora {
@@ -88,6 +89,22 @@ TEST_F(ScrollViewTest, AStripPassesOtherDragsToTheListAroundIt) {
     fingers.Drag(Named("strip"), {20, 70});
     EXPECT_NEAR(Named<ScrollView>("strip").HorizontalNormalizedPosition() * 500, 90, 0.1);
     EXPECT_NEAR(Offset(Named<ScrollView>("list")), 63, 0.1);
+}
+
+TEST_F(ScrollViewTest, AStripOfARightToLeftRowStartsAtTheRight) {
+    Layout::SetRightToLeft(true);
+    Create(R"(<Node><ScrollView name="strip" direction="horizontal" size="400 100" y="100">
+        <Row><Box name="first" width="300"/><Box width="300"/></Row></ScrollView>
+        <ScrollView name="plain" direction="horizontal" size="400 100" y="-100" mirrors="false">
+        <Row><Box width="600"/></Row></ScrollView></Node>)");
+    Step();
+    auto& strip = Named<ScrollView>("strip");
+    EXPECT_EQ(strip.HorizontalNormalizedPosition(), 1);
+    EXPECT_NEAR(Named("first")->CanvasBounds().max.x, strip.node->CanvasBounds().max.x, 0.01);
+    // A drag to the right shows what lies further on, to the left.
+    fingers.Drag(strip.node, {100, 0});
+    EXPECT_NEAR(strip.HorizontalNormalizedPosition() * 200, 110, 0.1);
+    EXPECT_EQ(Named<ScrollView>("plain").HorizontalNormalizedPosition(), 0);
 }
 
 } // namespace

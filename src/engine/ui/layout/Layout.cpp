@@ -15,6 +15,7 @@ constexpr int kMostRounds = 16;
 
 std::vector<Ref<Node>> queue;
 std::vector<Action> whenDone;
+bool isRightToLeft = false;
 
 constexpr uint8_t Bit(Axis axis) {
     return 1 << Index(axis);
@@ -171,6 +172,19 @@ float Layout::PreferredSize(Node& node, Axis axis) {
     return std::max(0.0f, WithElement(node, axis, MeasureContent(node, axis)).preferred);
 }
 
+bool Layout::IsRightToLeft() {
+    return isRightToLeft;
+}
+
+void Layout::SetRightToLeft(bool value) {
+    if (std::exchange(isRightToLeft, value) == value) return;
+    for (const ComponentType* type : ComponentType::All()) {
+        for (Component* component : type->Instances()) {
+            if (component->node) InvalidateLayout(*component->node);
+        }
+    }
+}
+
 void Layout::WhenDone(Action action) {
     whenDone.push_back(std::move(action));
 }
@@ -186,6 +200,7 @@ void Layout::Run() {
 }
 
 void Layout::Reset() {
+    isRightToLeft = false;
     queue.clear();
     whenDone.clear();
 }

@@ -19,6 +19,11 @@ LayoutSize Measure(Node& node, Axis axis);
 /// The same without regard to a size of its own: the room that its content needs.
 float PreferredSize(Node& node, Axis axis);
 
+/// Whether rows run from the right, as they do in Arabic and Hebrew. Groups, labels and sideways lists that do not
+/// say `mirrors="false"` follow it; a change lays everything out again.
+bool IsRightToLeft();
+void SetRightToLeft(bool value);
+
 /// Calls `action` once, when this frame's layout is done; what it changes is still laid out before drawing.
 void WhenDone(Action action);
 

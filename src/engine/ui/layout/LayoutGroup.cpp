@@ -1,5 +1,6 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 
 namespace velmora {
@@ -29,6 +30,16 @@ LayoutSize LayoutGroup::Measure(Axis axis) {
 Extent LayoutGroup::Room(Axis axis) const {
     const float start = axis == Axis::Horizontal ? padding.left : padding.top;
     return {start, std::max(0.0f, (node->Size() - padding.Total())[Index(axis)])};
+}
+
+bool LayoutGroup::IsMirrored() const {
+    return mirrors && Layout::IsRightToLeft();
+}
+
+void LayoutGroup::Place(Node& item, Axis axis, Extent extent) const {
+    // Mirroring the finished places turns the order, the padding and the alignment around at once.
+    if (axis == Axis::Horizontal && IsMirrored()) extent.start = node->Width() - extent.start - extent.size;
+    item.Place(Index(axis), extent.start, extent.size);
 }
 
 float LayoutGroup::AlignShare(Axis axis) const {

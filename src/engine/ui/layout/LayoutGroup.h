@@ -25,6 +25,9 @@ public:
     /// Whether the last child comes first.
     bool IsReversed() const { return reverse; }
     void SetReversed(bool value) { Change(reverse, value); }
+    /// Whether it puts its children from the right in a right-to-left language, as it does unless told otherwise.
+    bool IsMirrored() const;
+    void SetMirrors(bool value) { Change(mirrors, value); }
 
     /// False for a child whose `LayoutElement` keeps it out.
     static bool TakesPart(const Node& child);
@@ -46,7 +49,8 @@ protected:
     Extent Room(Axis axis) const;
     /// How much of the spare room comes before the children: 0, a half or 1.
     float AlignShare(Axis axis) const;
-    static void Place(Node& item, Axis axis, Extent extent) { item.Place(Index(axis), extent.start, extent.size); }
+    /// `extent` counts from the left, or from the right where the group is mirrored.
+    void Place(Node& item, Axis axis, Extent extent) const;
 
 private:
     void OnAttach() override { Link(node->layout.group, this); }
@@ -55,6 +59,7 @@ private:
     PROPERTY(Insets, padding, {});
     PROPERTY(ChildAlignment, align, ChildAlignment::Top);
     PROPERTY(bool, reverse, false);
+    PROPERTY(bool, mirrors, true);
     std::array<std::optional<LayoutSize>, 2> measured;
 };
 

@@ -96,13 +96,15 @@ IndexRange RecyclingScroller::VisibleRange() {
 
 float RecyclingScroller::ScrollPosition() {
     const Vec2 position = Content()->AnchoredPosition();
-    return MainAxis() == 0 ? -position.x : position.y;
+    if (MainAxis() == 1) return position.y;
+    return MirrorsContent() ? position.x : -position.x;
 }
 
 void RecyclingScroller::SetScrollPosition(float position) {
     if (std::isnan(position)) return;
     position = std::clamp(position, 0.0f, ScrollSize());
-    MoveContent(MainAxis() == 0 ? Vec2{-position, 0} : Vec2{0, position});
+    if (MainAxis() == 1) return MoveContent({0, position});
+    MoveContent({MirrorsContent() ? position : -position, 0});
 }
 
 void RecyclingScroller::JumpToDataIndex(int dataIndex, const ScrollJump& jump) {
@@ -137,6 +139,10 @@ Node* RecyclingScroller::FindContent() {
     Node* cells = node->AddChild(std::string(kContentName));
     cells->SetAsFirstSibling();
     return cells;
+}
+
+bool RecyclingScroller::MirrorsContent() {
+    return Mirrors() && Direction() == ScrollDirection::Horizontal && Layout::IsRightToLeft();
 }
 
 void RecyclingScroller::MoveContent(Vec2 anchoredPosition) {
@@ -212,14 +218,17 @@ void RecyclingScroller::Show(int dataIndex) {
     onCellShown(cell);
 }
 
-void RecyclingScroller::Place(const CellView& cell) const {
+void RecyclingScroller::Place(const CellView& cell) {
     Node& item = *cell.node;
     const int along = MainAxis();
     const int across = 1 - along;
     if (item.AnchorMin()[across] != item.AnchorMax()[across]) {
         item.SetOffsets({padding.left, padding.bottom}, {-padding.right, -padding.top});
     }
-    item.Place(along, offsets.Start(cell.dataIndex), offsets.Size(cell.dataIndex));
+    const float start = offsets.Start(cell.dataIndex);
+    const float size = offsets.Size(cell.dataIndex);
+    // A sideways list that runs from the right counts its cells from the content's right edge.
+    item.Place(along, along == 0 && MirrorsContent() ? offsets.Length() - start - size : start, size);
 
     // Cells are siblings in the list's order, as they would be in a column.
     const auto next = shown.upper_bound(cell.dataIndex);

@@ -96,6 +96,7 @@ protected:
     void OnEnable() override { RequestFill(); }
     void OnRectResized() override { RequestFill(); }
     Node* FindContent() override;
+    bool MirrorsContent() override;
     void MoveContent(Vec2 anchoredPosition) override;
     void OnScrolled() override { RequestFill(); }
 
@@ -107,7 +108,7 @@ private:
     void Fill();
     void Recycle(IndexRange kept);
     void Show(int dataIndex);
-    void Place(const CellView& cell) const;
+    void Place(const CellView& cell);
     CellView* TakeFromPool(std::string_view identifier);
     CellView* Lend(CellView& cell);
     void Shelve(CellView& cell);

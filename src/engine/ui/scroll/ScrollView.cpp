@@ -3,6 +3,7 @@
 #include "engine/input/Bubbling.h"
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace velmora {
 namespace {
@@ -120,6 +121,7 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateFrame() {
     if (!Content()) return;
+    if (isPinnedSideways && isPinnedRight != MirrorsContent()) PinSideways(!isPinnedRight);
     Layout::Settle(*content);
     isDragging ? TrackFinger() : Coast();
     AnnounceChange();
@@ -160,19 +162,38 @@ bool ScrollView::Scrolls(int axis) const {
 }
 
 /// Content that its template left unplaced starts at the top or the left, and is as long as it needs to be.
-void ScrollView::PinContent() const {
+bool ScrollView::MirrorsContent() {
+    if (!mirrors || direction != ScrollDirection::Horizontal || !Layout::IsRightToLeft() || !Content()) return false;
+    const LayoutGroup* group = content->layout.group;
+    return group && group->IsEnabled() && group->IsMirrored();
+}
+
+void ScrollView::PinContent() {
     Vec2 min = content->AnchorMin();
     Vec2 max = content->AnchorMax();
     Vec2 pivot = content->Pivot();
+    isPinnedSideways = false;
     for (const int axis : {0, 1}) {
         const bool isCentred = min[axis] == 0.5f && direction != ScrollDirection::Both;
         if (!Scrolls(axis) || (min[axis] == max[axis] && !isCentred)) continue;
         content->layout.hugsContent[axis] = content->layout.ownSize[axis] < 0;
         min[axis] = max[axis] = pivot[axis] = static_cast<float>(axis);
+        isPinnedSideways = isPinnedSideways || axis == 0;
     }
     content->SetPivot(pivot);
     content->SetAnchors(min, max);
+    isPinnedRight = false;
+    if (isPinnedSideways && MirrorsContent()) PinSideways(true);
     InvalidateLayout(*content);
+}
+
+void ScrollView::PinSideways(bool fromRight) {
+    const float side = fromRight ? 1 : 0;
+    content->SetPivot({side, content->Pivot().y});
+    content->SetAnchors({side, content->AnchorMin().y}, {side, content->AnchorMax().y});
+    content->SetAnchoredPosition({0, content->AnchoredPosition().y});
+    isPinnedRight = fromRight;
+    velocity.x = 0;
 }
 
 float ScrollView::Normalized(int axis) {

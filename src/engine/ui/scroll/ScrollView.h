@@ -19,6 +19,7 @@ public:
 
     ScrollDirection Direction() const { return direction; }
     void SetDirection(ScrollDirection value) { direction = value; }
+    bool Mirrors() const { return mirrors; }
     bool ScrollsHorizontally() const { return Scrolls(0); }
     bool ScrollsVertically() const { return Scrolls(1); }
 
@@ -72,6 +73,10 @@ protected:
     /// The content has moved or a size has changed; comes ahead of `onValueChanged`.
     virtual void OnScrolled() {}
 
+    /// Whether it scrolls only sideways, in a right-to-left language, over a row that runs from the right: then it
+    /// starts at the right end. Unless it says `mirrors="false"`.
+    virtual bool MirrorsContent();
+
     /// 0 when it scrolls only sideways, else 1.
     int MainAxis() const { return direction == ScrollDirection::Horizontal ? 0 : 1; }
     /// With the content's range as of an up-to-date layout.
@@ -85,7 +90,9 @@ private:
     };
 
     bool Scrolls(int axis) const;
-    void PinContent() const;
+    void PinContent();
+    /// Holds the content by its left edge, or by its right one.
+    void PinSideways(bool fromRight);
     float Normalized(int axis);
     void SetNormalized(int axis, float value);
     void Shift(Vec2 distance);
@@ -95,12 +102,15 @@ private:
 
     PROPERTY(ScrollDirection, direction, ScrollDirection::Vertical);
     PROPERTY(bool, clips, true);
+    PROPERTY(bool, mirrors, true);
 
     Ref<Node> content;
     Vec2 velocity;
     Vec2 draggedThisFrame;
     std::optional<Geometry> announced;
     bool isDragging = false;
+    bool isPinnedSideways = false;
+    bool isPinnedRight = false;
 };
 
 /// Moves every scroll view above a node so that the node shows.

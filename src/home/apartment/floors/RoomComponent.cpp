@@ -17,7 +17,6 @@ void RoomComponent::Populate(const std::string& floor, const RoomData& room, boo
                                        : Translate("apartment_room_locked"));
     buyButton->SetActive(!isLocked);
     buyButton->Show(room.price);
-    if (Translation::isRTL) Utilities::ReverseChildren(transformRtlBuyBtn);
 }
 
 void RoomComponent::SetOwned() {

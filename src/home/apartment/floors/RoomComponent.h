@@ -25,7 +25,6 @@ private:
     PIECE(Node, goUnavailable);
     PIECE(Node, lockedObject);
     PIECE(Label, lockedText);
-    PIECE(Node, transformRtlBuyBtn);
 };
 
 } // namespace velmora

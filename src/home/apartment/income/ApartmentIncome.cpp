@@ -38,9 +38,7 @@ void ApartmentIncome::OnCreate() {
     rectNextLevelInfo->onClick.Connect(this, &ApartmentIncome::OpenNextLevelTooltip);
     rectGenerateInfo->onClick.Connect(this, &ApartmentIncome::OpenGenerateTooltip);
     TalentViewController::onInteriorTalentChanged.Connect(this, &ApartmentIncome::GetIncomeInfo);
-    if (!Translation::isRTL) return;
-    for (Node* row : rtlRows) Utilities::ReverseChildren(row);
-    incomeBar->SetDirection(TrackDirection::RightToLeft);
+    if (Translation::isRTL) incomeBar->SetDirection(TrackDirection::RightToLeft);
 }
 
 void ApartmentIncome::Populate(const Json& answer) {

@@ -57,7 +57,6 @@ private:
     PIECE(Button, rectNextLevelInfo);
     PIECE(Button, rectGenerateInfo);
     /// The rows that run the other way in a right-to-left language.
-    PIECES(Node, rtlRows);
 
     IncomeData income;
     /// When the figures arrived, in seconds since start.
