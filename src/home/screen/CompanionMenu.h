@@ -34,7 +34,7 @@ private:
     PIECE(Graphic, modelsBackground);
     /// The mark over the figure, which opening answers.
     PIECE(Node, wishMark);
-    /// What would show beside the panel on a wide screen, hidden while it is open.
+    /// The room's own entries, which would show dimly around the panel and look as if they could be tapped.
     PIECES(Node, hiddenWhileOpen);
     PROPERTY(std::string, panelTemplate, {});
     PROPERTY(float, scrollPosition, 0);
