@@ -80,8 +80,11 @@ void WardrobeAndArchive::OnStarted() {
     SoundManager::instance->PlayDefaultMusic();
     GUIManager::instance->TransitionToThisScene();
     GUIManager::instance->SetPerformance(Performance::High);
+    browsingShelf->ShowCategories();
+    goCategoriesLoading->SetActive(true);
     WebCom::instance->Request(loadRequest, WardrobeRoute("load"), WardrobeFields({{"isArchive", isArchive}}),
-                              [this](const Json& answer) { OnLoadDone(answer); });
+                              [this](const Json& answer) { OnLoadDone(answer); },
+                              {.onEnd = {this, [this] { goCategoriesLoading->SetActive(false); }}});
     StartIntroduction();
 }
 

@@ -83,6 +83,8 @@ private:
     PIECE(WardrobeSwitchers, switchers);
     PIECE(OutfitsPanelController, outfitsPanelController);
     PIECE(BrowsingShelf, browsingShelf);
+    /// Turns in the shelf until the wardrobe has come.
+    PIECE(Node, goCategoriesLoading);
     PIECE(BrowsingSwitchers, browsingSwitchers);
 
     PIECE(Image, backgroundImage);

@@ -1,5 +1,7 @@
 #include "home/screen/CompanionMenu.h"
 
+#include <algorithm>
+
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -58,6 +60,7 @@ Routine CompanionMenu::Opening() {
     co_await Slide([this, start](float share) {
         homeScroller->Scroller->SetHorizontalNormalizedPosition(std::lerp(start, scrollPosition, share));
         modelsBackground->SetAlpha(share);
+        StandOnFloor(share);
         if (fadesPanelIn) panel->canvasAlpha->SetAlpha(share);
     });
 }
@@ -66,13 +69,28 @@ Routine CompanionMenu::Closing() {
     co_await Slide([this](float share) {
         modelsBackground->SetAlpha(1 - share);
         panel->canvasAlpha->SetAlpha(1 - share);
+        StandOnFloor(1 - share);
     });
     SetFocused(false);
+}
+
+void CompanionMenu::StandOnFloor(float share) {
+    Node* room = node->Parent();
+    if (!panel->figureFloor || !room || node->Height() <= 0) return;
+    if (!restPosition) restPosition = node->AnchoredPosition();
+    // In the room's space: the figure's pivot is at its feet, and its head stays where it is.
+    const Rect floor = panel->figureFloor->CanvasBounds();
+    const float floorTop = room->CanvasToLocal({floor.Center().x, floor.max.y}).y + footRoom;
+    const float feet = node->LocalPosition().y - node->AnchoredPosition().y + restPosition->y;
+    const float lift = std::clamp(floorTop - feet, 0.f, node->Height() * 0.4f);
+    node->SetScale(1 - share * lift / node->Height());
+    node->SetAnchoredPosition({node->AnchoredPosition().x, restPosition->y + share * lift});
 }
 
 void CompanionMenu::SetFocused(bool isFocused) {
     panel->SetActive(isFocused);
     modelsBackground->SetActive(isFocused);
+    for (auto& beside : hiddenWhileOpen) beside->SetActive(!isFocused);
     node->SetDrawsOnTop(isFocused);
     homeScroller->ToggleScroller(!isFocused);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/Geometry.h"
 
 #include "engine/scene/Component.h"
 
@@ -23,17 +26,25 @@ private:
     Routine Opening();
     Routine Closing();
     void SetFocused(bool isFocused);
+    /// Brings the figure a share of the way from where it stands in the room to above the panel's floor.
+    void StandOnFloor(float share);
 
     PIECE(HomeScroller, homeScroller);
     PIECE(Node, rectTransContentParent);
     PIECE(Graphic, modelsBackground);
     /// The mark over the figure, which opening answers.
     PIECE(Node, wishMark);
+    /// The room's own entries, which would show dimly around the panel and look as if they could be tapped.
+    PIECES(Node, hiddenWhileOpen);
     PROPERTY(std::string, panelTemplate, {});
     PROPERTY(float, scrollPosition, 0);
     /// Off for a panel that fades in by itself, once it has something to show.
     PROPERTY(bool, fadesPanelIn, true);
+    /// Between the figure's feet and the panel's floor.
+    PROPERTY(float, footRoom, 8);
     Ref<CompanionPanel> panel;
+    /// Where the figure stands in the room, taken at the first opening.
+    std::optional<Vec2> restPosition;
     RoutineHandle opening;
     RoutineHandle closing;
 };

@@ -20,6 +20,8 @@ public:
     Action OnBackButtonSelected;
 
     PIECE(Group, canvasAlpha);
+    /// What the figure stands on while the panel is open: a figure whose feet it would hide is lifted and made smaller.
+    OPTIONAL_PIECE(Node, figureFloor);
 };
 
 } // namespace velmora

@@ -58,7 +58,10 @@ void BeautySalon::OnCreate() {
 
 void BeautySalon::OnStarted() {
     stage->Prepare(isBoy);
-    WebCom::instance->Request(this, RoutesOfPerson().scene, {}, &BeautySalon::GetBeautySalonDataDone);
+    browsingShelf->ShowCategories();
+    goCategoriesLoading->SetActive(true);
+    WebCom::instance->Request(this, RoutesOfPerson().scene, {}, &BeautySalon::GetBeautySalonDataDone,
+                              {.onEnd = {this, [this] { goCategoriesLoading->SetActive(false); }}});
     GUIManager::instance->TransitionToThisScene();
     GUIManager::instance->SetPerformance(Performance::High);
     SoundManager::instance->StartMusic(audioMusic);
@@ -76,10 +79,14 @@ const BeautySalon::Routes& BeautySalon::RoutesOfPerson() const {
 void BeautySalon::GetBeautySalonDataDone(const Json& answer) {
     if (!answer.IsObject()) return;
     shelf->SetCategories(SalonCategories::Parse(answer, isBoy), RoutesOfPerson().items);
-    if (answer.Has("model_appearance")) stage->Load(answer["model_appearance"], {this, &BeautySalon::OnModelLoaded});
+    if (!answer.Has("model_appearance")) return;
+    // The categories come with her.
+    goCategoriesLoading->SetActive(true);
+    stage->Load(answer["model_appearance"], {this, &BeautySalon::OnModelLoaded});
 }
 
 void BeautySalon::OnModelLoaded() {
+    goCategoriesLoading->SetActive(false);
     initialAppearanceItems = CopyOfLook(stage->Look());
     wornStrip->UpdateDragDropCells(stage->Look());
     shelf->ShowCategories();

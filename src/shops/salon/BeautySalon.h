@@ -72,6 +72,8 @@ private:
     PIECE(ColorPickerController, colorPicker);
     PIECE(BetweenPosition, colorPickerTweenPosition);
     PIECE(BrowsingShelf, browsingShelf);
+    /// Turns in the shelf until the salon and the lady have come.
+    PIECE(Node, goCategoriesLoading);
     PIECE(BrowsingSwitchers, browsingSwitchers);
     PROPERTY(std::string, audioMusic, "");
     PROPERTY(std::string, audioAmbient, "");
