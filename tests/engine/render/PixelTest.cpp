@@ -130,6 +130,15 @@ TEST_F(PixelTest, AReducedPictureHasNoDarkFringeAndNoneOfItsAtlasNeighbours) {
     Expect({{0, 0, Color::White()}, {4, 4, Color::White().WithAlpha(0.5f)}});
 }
 
+TEST_F(PixelTest, APictureTooLargeForAnAtlasShowsTheMeanOfItsPixelsWhenReduced) {
+    Bitmap checks = Filled(700, 701, kRed);
+    for (int x = 0; x < checks.width; ++x) {
+        for (int y = x % 2; y < checks.height; y += 2) checks = Painted(std::move(checks), {x, y, 1, 1}, kBlue);
+    }
+    Place<Image>(stage, kStage)->SetSprite(Sprite::Create(checks));
+    Expect({{50, 50, {0.5f, 0, 0.5f, 1}}, {1, 98, {0.5f, 0, 0.5f, 1}}});
+}
+
 TEST_F(PixelTest, WholeBatchesForAGraphicsCardLookLikeSplitOnesForAProcessor) {
     Place<Box>(stage, kStage)->SetShadow(kBlue);
     Mask* mask = Place<Mask>(stage, kStage);

@@ -1,5 +1,9 @@
 #include "engine/render/gl/GlTextures.h"
 
+#include <algorithm>
+
+#include "engine/render/textures/Mipmaps.h"
+
 namespace velmora {
 
 GlTextures::~GlTextures() {
@@ -42,17 +46,25 @@ GLuint GlTextures::Allocate(const TexturePage& page) {
 }
 
 void GlTextures::Upload(const TexturePage& page, uint64_t sinceRevision) {
-    std::vector<uint8_t> scratch;
+    const GLenum format = page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA;
+    std::vector<uint8_t> scratch, spare, smaller;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const TexturePage::Resident& resident : page.Residents()) {
         if (resident.revision <= sinceRevision) continue;
-        const PixelRect& place = resident.place;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height,
-                        page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                        page.Texels(resident, scratch).data());
+        // An atlas's places are whole cells, so each level of a resident lies inside its own place there too.
+        PixelRect place = resident.place;
+        std::span<const uint8_t> texels = page.Texels(resident, scratch);
+        for (int level = 0;; ++level) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.width, place.height, format,
+                            GL_UNSIGNED_BYTE, texels.data());
+            if (level + 1 == page.MipLevels()) break;
+            Halve(texels, place.width, place.height, spare);
+            std::swap(spare, smaller);
+            texels = smaller;
+            place = {place.x / 2, place.y / 2, std::max(place.width / 2, 1), std::max(place.height / 2, 1)};
+        }
         resident.picture->Rest();
     }
-    if (page.MipLevels() > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 } // namespace velmora
