@@ -49,25 +49,37 @@ void DistanceField::CubicTo(Vec2 first, Vec2 second, Vec2 end) {
 }
 
 std::vector<uint8_t> DistanceField::Levels() const {
+    const Rows rows = EdgesByRow();
     std::vector<float> squaredDistances(static_cast<size_t>(width) * height, spread * spread);
     for (const Edge& edge : edges) {
-        if (!IsBuried(edge)) Approach(edge, squaredDistances);
+        if (!IsBuried(edge, rows)) Approach(edge, squaredDistances);
     }
-    const std::vector<int> windings = Windings();
+    const std::vector<int> windings = Windings(rows);
     std::vector<uint8_t> levels(squaredDistances.size());
     for (size_t texel = 0; texel < levels.size(); ++texel) {
         const float depth = std::sqrt(squaredDistances[texel]) / spread * (windings[texel] != 0 ? 1.0f : -1.0f);
-        levels[texel] = static_cast<uint8_t>(std::lround(127.5f + 127.5f * depth));
+        // A level is never below zero, so this rounds as `lround` does, without a call into the library.
+        levels[texel] = static_cast<uint8_t>(static_cast<double>(127.5f + 127.5f * depth) + 0.5);
     }
     return levels;
 }
 
-std::vector<int> DistanceField::Windings() const {
+DistanceField::Rows DistanceField::EdgesByRow() const {
+    Rows rows(height);
+    for (const Edge& edge : edges) {
+        const auto row = [this](float y) { return std::clamp(static_cast<int>(std::floor(y)), 0, height - 1); };
+        const int last = row(std::max(edge.from.y, edge.to.y));
+        for (int index = row(std::min(edge.from.y, edge.to.y)); index <= last; ++index) rows[index].push_back(&edge);
+    }
+    return rows;
+}
+
+std::vector<int> DistanceField::Windings(const Rows& rows) const {
     std::vector<int> windings(static_cast<size_t>(width) * height);
     for (int row = 0; row < height; ++row) {
         const auto texels = windings.begin() + static_cast<std::ptrdiff_t>(row) * width;
-        for (const Edge& edge : edges) {
-            const auto [x, direction] = Crossing(edge.from, edge.to, static_cast<float>(height - row) - 0.5f);
+        for (const Edge* edge : rows[height - 1 - row]) {
+            const auto [x, direction] = Crossing(edge->from, edge->to, static_cast<float>(height - row) - 0.5f);
             if (direction != 0) texels[std::clamp(static_cast<int>(std::ceil(x - 0.5f)), 0, width - 1)] += direction;
         }
         std::partial_sum(texels, texels + width, texels);
@@ -75,21 +87,26 @@ std::vector<int> DistanceField::Windings() const {
     return windings;
 }
 
-int DistanceField::WindingAt(Vec2 point) const {
+int DistanceField::WindingAt(Vec2 point, const Rows& rows) const {
     int winding = 0;
-    for (const Edge& edge : edges) {
+    const auto count = [&](const Edge& edge) {
         const auto [x, direction] = Crossing(edge.from, edge.to, point.y);
         if (x <= point.x) winding += direction;
+    };
+    if (const float row = std::floor(point.y); row >= 0 && row < static_cast<float>(height)) {
+        for (const Edge* edge : rows[static_cast<size_t>(row)]) count(*edge);
+    } else {
+        for (const Edge& edge : edges) count(edge);
     }
     return winding;
 }
 
-bool DistanceField::IsBuried(const Edge& edge) const {
+bool DistanceField::IsBuried(const Edge& edge, const Rows& rows) const {
     const Vec2 along = edge.to - edge.from;
     const Vec2 aside = Vec2{-along.y, along.x}.Normalized() * kProbeDistance;
     return std::ranges::all_of(std::array{0.1f, 0.9f}, [&](float part) {
         const Vec2 point = Lerp(edge.from, edge.to, part);
-        return WindingAt(point + aside) != 0 && WindingAt(point - aside) != 0;
+        return WindingAt(point + aside, rows) != 0 && WindingAt(point - aside, rows) != 0;
     });
 }
 
@@ -112,7 +129,7 @@ void DistanceField::Approach(const Edge& edge, std::vector<float>& squaredDistan
             const float gapX = offsetX - along.x * part;
             const float gapY = offsetY - along.y * part;
             const float squared = gapX * gapX + gapY * gapY;
-            if (squared < row[x]) row[x] = squared;
+            row[x] = std::min(row[x], squared);
         }
     }
 }

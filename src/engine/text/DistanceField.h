@@ -27,9 +27,13 @@ private:
         Vec2 to;
     };
 
-    std::vector<int> Windings() const;
-    int WindingAt(Vec2 point) const;
-    bool IsBuried(const Edge& edge) const;
+    /// The edges that reach into each row of texels, counted from the bottom, since a row is crossed by few of them.
+    using Rows = std::vector<std::vector<const Edge*>>;
+
+    Rows EdgesByRow() const;
+    std::vector<int> Windings(const Rows& rows) const;
+    int WindingAt(Vec2 point, const Rows& rows) const;
+    bool IsBuried(const Edge& edge, const Rows& rows) const;
     void Approach(const Edge& edge, std::vector<float>& squaredDistances) const;
 
     int width;
