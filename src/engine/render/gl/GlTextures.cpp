@@ -55,8 +55,8 @@ void GlTextures::Upload(const TexturePage& page, uint64_t sinceRevision) {
         PixelRect place = resident.place;
         std::span<const uint8_t> texels = page.Texels(resident, scratch);
         for (int level = 0;; ++level) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.width, place.height, format,
-                            GL_UNSIGNED_BYTE, texels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.width, place.height, format, GL_UNSIGNED_BYTE,
+                            texels.data());
             if (level + 1 == page.MipLevels()) break;
             Halve(texels, place.width, place.height, spare);
             std::swap(spare, smaller);

@@ -21,8 +21,8 @@ void Halve(std::span<const uint8_t> texels, int width, int height, std::vector<u
             const size_t left = kTexelSize * std::min(2 * x, width - 1);
             const size_t right = kTexelSize * std::min(2 * x + 1, width - 1);
             for (size_t channel = 0; channel < kTexelSize; ++channel) {
-                const unsigned sum = upper[left + channel] + upper[right + channel] + lower[left + channel] +
-                                     lower[right + channel];
+                const unsigned sum =
+                    upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel];
                 *out++ = static_cast<uint8_t>((sum + 2) / 4);
             }
         }
