@@ -123,7 +123,9 @@ void ApartmentIncome::CountDown(Timer& timer, Node& row, int seconds) {
 void ApartmentIncome::OpenNextLevelTooltip() {
     tooltipIncomePopup->Show(rectNextLevelInfo->node,
                              {.heading = Translate("apartment_next_level_income"),
-                              .description = PerHour("+ $" + Utilities::FormatNumbers(income.NextIncome))});
+                              .description = PerHour("+ $" + Utilities::FormatNumbers(income.NextIncome)),
+                              // Above, it would hide the dialog's title.
+                              .direction = TooltipDirection::Bottom});
 }
 
 void ApartmentIncome::OpenGenerateTooltip() {
