@@ -1,6 +1,7 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Group.h"
+#include "engine/ui/layout/Layout.h"
 #include "support/engine/WidgetTest.h"
 
 namespace velmora {
@@ -76,6 +77,17 @@ TEST_F(ControlsTest, ASliderFollowsFingerAndCode) {
     fingers.Drag(Named("handle"), {110, 0});
     slider.SetValue(NAN);
     EXPECT_EQ(values, (std::vector<float>{7, 4, 3, 0}));
+}
+
+TEST_F(ControlsTest, SlidersRunFromTheRightInARightToLeftLanguage) {
+    Layout::SetRightToLeft(true);
+    Create(R"(<Node><Slider name="slider" size="400 40" y="100"><Box name="fill"/></Slider>
+        <Slider name="kept" size="400 40" y="-100" value="0.25" mirrors="false"><Box name="fill"/></Slider></Node>)");
+    fingers.Tap(Named("slider")->CanvasPosition() + Vec2{100, 0});
+    const Rect track = Named("slider")->CanvasBounds();
+    EXPECT_NEAR(Named<Slider>("slider").NormalizedValue(), 0.25, 0.01);
+    EXPECT_NEAR(Named("slider/fill")->CanvasBounds().min.x, track.max.x - 100, 0.01);
+    EXPECT_NEAR(Named("kept/fill")->CanvasBounds().max.x, track.min.x + 100, 0.01);
 }
 
 TEST_F(ControlsTest, ADropdownOpensAboveMasksAndCloses) {

@@ -87,7 +87,7 @@ TEST_F(LayoutTest, Arranges) {
 TEST_F(LayoutTest, MirrorsRowsInARightToLeftLanguageUnlessTold) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Row size="300 40" padding="0 0 0 10" align="left"><Node width="60"/><Node width="40"/></Row>)",
-         "300x40, 230 0 60 40, 190 0 40 40"},
+         "300x40, 240 0 60 40, 200 0 40 40"},
         {R"(<Row size="300 40" mirrors="false"><Node width="60"/><Paragraph flex="1"/></Row>)",
          "300x40, 0 0 60 40, 60 0 240 40"},
         {R"(<Column size="100 40" align="top-left" stretch="false"><Node size="30 10"/></Column>)",

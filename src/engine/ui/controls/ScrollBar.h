@@ -17,6 +17,8 @@ public:
 
 protected:
     void ShowValue() override;
+    /// Its value says where the content lies, whatever the language.
+    bool FollowsReadingDirection() const override { return false; }
     float HandleShare() const override { return value * (1 - handleSize) + handleSize / 2; }
     void MoveHandleTo(float share) override;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/TrackControl.h"
 
+#include "engine/ui/layout/Layout.h"
+
 namespace velmora {
 
 void TrackControl::SetDirection(TrackDirection value) {
@@ -41,7 +43,9 @@ int TrackControl::TrackAxis() const {
 }
 
 bool TrackControl::IsReversed() const {
-    return direction == TrackDirection::RightToLeft || direction == TrackDirection::TopToBottom;
+    const bool isReversed = direction == TrackDirection::RightToLeft || direction == TrackDirection::TopToBottom;
+    const bool isMirrored = FollowsReadingDirection() && TrackAxis() == 0 && Layout::IsRightToLeft();
+    return isReversed != isMirrored;
 }
 
 float TrackControl::ShareAt(const Pointer& pointer) const {

@@ -1,11 +1,17 @@
 #include "engine/ui/graphics/FillableGraphic.h"
 
+#include "engine/ui/layout/Layout.h"
+
 namespace velmora {
 
 Rect FillableGraphic::LinearPart(const Rect& whole) const {
     if (fillMethod != FillMethod::Linear || fillAmount >= 1) return whole;
     const Vec2 missing = whole.Size() * (1 - fillAmount);
-    switch (fillOrigin) {
+    Side origin = fillOrigin;
+    if (mirrors && Layout::IsRightToLeft() && (origin == Side::Left || origin == Side::Right)) {
+        origin = origin == Side::Left ? Side::Right : Side::Left;
+    }
+    switch (origin) {
         case Side::Left: return whole.Inset({.right = missing.x});
         case Side::Right: return whole.Inset({.left = missing.x});
         case Side::Bottom: return whole.Inset({.top = missing.y});

@@ -37,8 +37,11 @@ bool LayoutGroup::IsMirrored() const {
 }
 
 void LayoutGroup::Place(Node& item, Axis axis, Extent extent) const {
-    // Mirroring the finished places turns the order, the padding and the alignment around at once.
-    if (axis == Axis::Horizontal && IsMirrored()) extent.start = node->Width() - extent.start - extent.size;
+    // Mirroring the finished places within the padding turns the order and the alignment around at once. The
+    // padding stays, since it mostly keeps room for a picture that is anchored beside the group.
+    if (axis == Axis::Horizontal && IsMirrored()) {
+        extent.start = padding.left + (node->Width() - padding.right) - extent.start - extent.size;
+    }
     item.Place(Index(axis), extent.start, extent.size);
 }
 

@@ -49,7 +49,7 @@ protected:
     Extent Room(Axis axis) const;
     /// How much of the spare room comes before the children: 0, a half or 1.
     float AlignShare(Axis axis) const;
-    /// `extent` counts from the left, or from the right where the group is mirrored.
+    /// `extent` counts from the left, or from the right where the group is mirrored; the padding stays.
     void Place(Node& item, Axis axis, Extent extent) const;
 
 private:

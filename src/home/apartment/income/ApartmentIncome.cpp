@@ -38,7 +38,6 @@ void ApartmentIncome::OnCreate() {
     rectNextLevelInfo->onClick.Connect(this, &ApartmentIncome::OpenNextLevelTooltip);
     rectGenerateInfo->onClick.Connect(this, &ApartmentIncome::OpenGenerateTooltip);
     TalentViewController::onInteriorTalentChanged.Connect(this, &ApartmentIncome::GetIncomeInfo);
-    if (Translation::isRTL) incomeBar->SetDirection(TrackDirection::RightToLeft);
 }
 
 void ApartmentIncome::Populate(const Json& answer) {
