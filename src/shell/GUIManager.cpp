@@ -14,6 +14,7 @@
 #include "shell/flow/Session.h"
 #include "shell/hud/BadgePoll.h"
 #include "shell/hud/Badges.h"
+#include "shell/hud/Balances.h"
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/GUIManagerExtendedHeader.h"
 #include "shell/hud/HeaderBar.h"
@@ -98,38 +99,19 @@ void GUIManager::LoadingIndicatorClear() {
 // Balances
 
 void GUIManager::PopulateHud(HudCounters counters) {
-    Header->Populate(counters);
-    Footer->ShowUnlocks();
+    balances->PopulateHud(counters);
 }
 
 void GUIManager::UpdatePlayerResources(Action onUpdateAction) {
-    RequestPlayerData("player/get/stats", std::move(onUpdateAction));
+    balances->UpdatePlayerResources(std::move(onUpdateAction));
 }
 
 void GUIManager::UpdateAllStats() {
-    if (PlayerData.token.empty()) return;
-    for (const char* route : {"lady/info/my", "player/data/my", "content/flags"}) RequestPlayerData(route, {});
-}
-
-void GUIManager::RequestPlayerData(const std::string& route, Action onDone) {
-    WebCom::instance->Request(session->login, route, {}, [this, onDone](const Json& answer) {
-        if (!answer.IsObject()) return;
-        PlayerData.Parse(answer);
-        PopulateHud();
-        onDone();
-    });
+    balances->UpdateAllStats();
 }
 
 bool GUIManager::ValidateSpending(const Price& price) {
-    if (price.currency < Resource::Dollars || price.currency > Resource::BothGems) {
-        Log::Error("GUIManager.ValidateSpendingCurrency() - Unknown currency");
-        return true;
-    }
-    if (price.IsAffordable()) return true;
-
-    price.currency == Resource::Dollars ? ShowNotEnoughtDollars(price.Missing())
-                                        : ShowNotEnoughtDiamonds(price.Missing());
-    return false;
+    return balances->ValidateSpending(price);
 }
 
 bool GUIManager::ValidateSpendingCurrency(const std::string& currency, int amount) {
@@ -137,38 +119,29 @@ bool GUIManager::ValidateSpendingCurrency(const std::string& currency, int amoun
 }
 
 bool GUIManager::ValidateSpendingArenaEnergy(int amount) {
-    if (PlayerData.arenaEnergy >= amount) return true;
-    if (!Ports::tutorial->Exists()) ShowNotEnoughArenaEnergy();
-    return false;
+    return balances->ValidateSpendingArenaEnergy(amount);
 }
 
 void GUIManager::ShowNotEnoughtDollars(int missingDollars) {
-    Present("Prefabs/Panels/NotEnough/Dollars", panelContainer, NotEnoughRequest{missingDollars});
-    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_Dollars_Show");
+    balances->ShowNotEnoughtDollars(missingDollars);
 }
 
 void GUIManager::ShowNotEnoughtDiamonds(int missingDiamonds) {
-    Present("Prefabs/Panels/NotEnough/Diamonds", panelContainer, NotEnoughRequest{missingDiamonds});
-    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_Diamonds_Show");
+    balances->ShowNotEnoughtDiamonds(missingDiamonds);
 }
 
 void GUIManager::ShowNotEnoughEmeralds(int priceDiamonds, Action onPayCallback, Action onCancelCallback,
                                        bool isDontShowAgainEnabled) {
-    Present("Prefabs/Panels/NotEnough/Emeralds", panelContainer,
-            NotEnoughEmeraldsRequest{priceDiamonds, onPayCallback, onCancelCallback, isDontShowAgainEnabled});
-    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_Emeralds_Show");
+    balances->ShowNotEnoughEmeralds(priceDiamonds, std::move(onPayCallback), std::move(onCancelCallback),
+                                    isDontShowAgainEnabled);
 }
 
 void GUIManager::ShowNotEnoughArenaEnergy(bool isFreeRefill) {
-    Present("Prefabs/Panels/NotEnough/Energy", panelContainer,
-            NotEnoughEnergyRequest{AdRewardsType::ArenaEnergy, isFreeRefill});
-    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_ArenaEnergy_Show");
+    balances->ShowNotEnoughArenaEnergy(isFreeRefill);
 }
 
 void GUIManager::ShowNotEnoughBeautyPageantEnergy() {
-    Present("Prefabs/Panels/NotEnough/Energy", panelContainer,
-            NotEnoughEnergyRequest{AdRewardsType::BeautyPageantEnergy, false});
-    AnalyticsManager::LogGenericEvent("NotEnoughtPopup_BeautyPageantEnergy_Show");
+    balances->ShowNotEnoughBeautyPageantEnergy();
 }
 
 // Badges

@@ -13,6 +13,7 @@
 namespace velmora {
 
 class BadgePoll;
+class Balances;
 class BetweenAlpha;
 class DiamondsConfirmationPopupController;
 class FooterBar;
@@ -192,7 +193,6 @@ public:
 
 private:
     void OnCreate() override;
-    void RequestPlayerData(const std::string& route, Action onDone);
 
     PIECE(SceneFlow, sceneFlow);
     PIECE(FrameRate, frameRate);
@@ -200,6 +200,7 @@ private:
     PIECE(ShellDialogs, shellDialogs);
     PIECE(NoticeChain, noticeChain);
     PIECE(BadgePoll, badgePoll);
+    PIECE(Balances, balances);
     PIECE(Session, session);
     PIECE(NotificationOnScreen, notificationsOnScreen);
     int loadingIndicatorRequestsCount = 0;

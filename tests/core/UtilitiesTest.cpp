@@ -48,6 +48,7 @@ TEST_F(UtilitiesTest, TimesReadAsThePlayerExpects) {
         {GetFormattedRemainingTime, 172800, "2d 0h"},
         {GetFormattedRemainingTime, -3, "00:00:00"},
         {HoursFormat, 3725, "01:02:05"},
+        {MinutesAndSeconds, 3907, "05:07"},
         {HoursFormat, 360005, "100:00:05"},
         {TimePassedSince, 30, "1m ago"},
         {TimePassedSince, 3599, "59m ago"},

@@ -64,10 +64,14 @@ int ClampToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
+std::string MinutesAndSeconds(double seconds) {
+    const int64_t time = WholeSeconds(seconds);
+    return fmt::format("{:02}:{:02}", time % kHour / kMinute, time % kMinute);
+}
+
 std::string TimeFormat(double seconds) {
     const int64_t time = WholeSeconds(std::round(seconds * 1000) / 1000) % kDay;
-    const std::string minutesAndSeconds = fmt::format("{:02}:{:02}", time % kHour / kMinute, time % kMinute);
-    return time < kHour ? minutesAndSeconds : fmt::format("{}:{}", time / kHour, minutesAndSeconds);
+    return time < kHour ? MinutesAndSeconds(time) : fmt::format("{}:{}", time / kHour, MinutesAndSeconds(time));
 }
 
 std::string GetFormattedRemainingTime(double seconds) {

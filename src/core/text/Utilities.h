@@ -14,6 +14,8 @@ namespace velmora::Utilities {
 std::string FormatNumbers(int64_t value, bool round = false, bool roundSmaller = false);
 int ClampToInt(int64_t value);
 
+/// "05:07": the minutes within the hour, and the seconds.
+std::string MinutesAndSeconds(double seconds);
 /// "05:07" or "1:05:07"; whole days are dropped.
 std::string TimeFormat(double seconds);
 /// "47:59:59", and from two days on "2d 0h".

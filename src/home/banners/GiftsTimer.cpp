@@ -9,6 +9,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/GUIManager.h"
+#include "shell/rewards/RewardedVideo.h"
 #include "store/free_gifts/GiftView.h"
 #include "store/top_ups/NotEnoughCurrencyPanel.h"
 #include "ui_kit/animators/Betweens.h"
@@ -74,7 +75,7 @@ Routine GiftsTimer::SwapGifts() {
 }
 
 void GiftsTimer::OnAdMoneyWatchClick() {
-    Ports::ads->ShowRewardedVideo(dollars, {this, &GiftsTimer::OnMoneyVideoFinish});
+    RewardedVideo::Watch(dollars, "", {this, &GiftsTimer::OnMoneyVideoFinish});
 }
 
 void GiftsTimer::OnMoneyVideoFinish(bool isRewarded) {

@@ -1,9 +1,8 @@
 #include "shell/hud/EnergyTimers.h"
 
-#include <fmt/format.h>
-
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
+#include "core/text/Utilities.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -23,10 +22,8 @@ void EnergyTimers::OnFrame() {
 
 void EnergyTimers::CountDown(Label& label, float& deadline, bool isRefilling) {
     if (deadline <= kEarliestDeadline) return label.SetText("");
-    if (const double left = deadline - SecondsSinceStart(); left > 0) {
-        const auto seconds = static_cast<int64_t>(left);
-        return label.SetText(fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60));
-    }
+    if (const double left = deadline - SecondsSinceStart(); left > 0)
+        return label.SetText(Utilities::MinutesAndSeconds(left));
 
     label.SetText(isRefilling ? "Loading..." : "");
     deadline = 0;
