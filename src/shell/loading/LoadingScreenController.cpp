@@ -1,11 +1,20 @@
 #include "shell/loading/LoadingScreenController.h"
 
+#include <algorithm>
+
 #include "core/text/Translation.h"
 #include "engine/scene/Scenes.h"
 #include "shell/GUIManager.h"
 #include "ui_kit/animators/Betweens.h"
 
 namespace velmora {
+namespace {
+
+bool HasActiveChild(const Node* container) {
+    return std::ranges::any_of(container->OwnedChildren(), [](const auto& child) { return child->IsActive(); });
+}
+
+} // namespace
 
 REGISTER_COMPONENT(LoadingScreenController);
 
@@ -19,6 +28,12 @@ void LoadingScreenController::Show() {
 
 void LoadingScreenController::Hide() {
     SetActive(false);
+}
+
+void LoadingScreenController::OnFrame() {
+    const Ref<GUIManager>& shell = GUIManager::instance;
+    const bool asked = shell && (HasActiveChild(shell->panelContainer) || HasActiveChild(shell->dialogContainer));
+    if (progress->IsActive() == asked) progress->SetActive(!asked);
 }
 
 void LoadingScreenController::SetProgressValue(float value) {

@@ -27,8 +27,11 @@ public:
     PIECE(Label, txtInfo);
 
 private:
+    void OnFrame() override;
     Routine Load(std::string sceneName);
 
+    /// The bar and what it waits for, which give way to any dialog that asks the player something.
+    PIECE(Node, progress);
     PIECE(Label, loadedAmount);
     PIECE(Slider, loadingSlider);
     RoutineHandle loading;
