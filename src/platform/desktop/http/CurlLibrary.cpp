@@ -1,32 +1,12 @@
 #include "platform/desktop/http/CurlLibrary.h"
 
-#include <dlfcn.h>
-
-#include <stdexcept>
-#include <string>
+#include "platform/desktop/SharedLibrary.h"
 
 namespace velmora {
 namespace {
 
-class Loader {
-public:
-    Loader() : library(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)) {
-        if (!library) throw std::runtime_error(std::string("libcurl cannot be loaded: ") + dlerror());
-    }
-
-    template <class Function>
-    void Find(Function& function, const char* name) const {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        if (!function) throw std::runtime_error(std::string("libcurl has no ") + name);
-    }
-
-private:
-    /// Stays loaded for the rest of the run.
-    void* library;
-};
-
 CurlLibrary Load() {
-    const Loader loader;
+    const SharedLibrary loader("libcurl.so.4");
     CurlLibrary curl{};
     loader.Find(curl.global_init, "curl_global_init");
     loader.Find(curl.easy_strerror, "curl_easy_strerror");
