@@ -5,7 +5,8 @@
 namespace velmora {
 
 /// A library that is loaded when the game first needs it, instead of with the game: loading one takes the longer,
-/// the more libraries are loaded already, and the first frame needs few of them. It stays loaded for the rest of the run.
+/// the more libraries are loaded already, and the first frame needs few of them. It stays loaded for the rest of the
+/// run.
 class SharedLibrary {
 public:
     /// Throws if the library cannot be loaded.

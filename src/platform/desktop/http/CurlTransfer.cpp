@@ -76,7 +76,8 @@ HttpResponse CurlTransfer::TakeResponse(CURLcode result) {
     if (result == CURLE_OPERATION_TIMEDOUT) return {.state = HttpResponse::State::ConnectionTimedOut};
     if (result != CURLE_OK) {
         const bool wasCut = result == CURLE_ABORTED_BY_CALLBACK;
-        return {.state = HttpResponse::State::Error, .error = Curl().easy_strerror(wasCut ? CURLE_GOT_NOTHING : result)};
+        return {.state = HttpResponse::State::Error,
+                .error = Curl().easy_strerror(wasCut ? CURLE_GOT_NOTHING : result)};
     }
     long status = 0;
     long redirects = 0;
