@@ -8,8 +8,7 @@ namespace velmora {
 namespace {
 
 constexpr size_t kTexelSize = 4;
-/// A graphics driver may hold all of an atlas from the start, so the last one, seldom full, should not be large.
-constexpr int kAtlasSide = 1024;
+constexpr int kAtlasSide = 2048;
 constexpr int kAtlasMipLevels = 4;
 /// One pixel of an atlas's smallest level.
 constexpr int kCell = 1 << (kAtlasMipLevels - 1);
