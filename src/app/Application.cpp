@@ -32,12 +32,13 @@ Application::~Application() {
     TextEntry::SetWindow(nullptr);
 }
 
-void Application::Run() {
+void Application::Run(const std::function<void()>& afterFirstFrame) {
     Scenes::Current().Load(kFirstScene);
     double nextFrame = platform.clock.Now();
+    bool hasShown = false;
     while (!hasQuit) {
         Step();
-        DrawIfChanged();
+        if (DrawIfChanged() && !std::exchange(hasShown, true) && afterFirstFrame) afterFirstFrame();
 
         // A late frame is not made up for by a burst of early ones.
         const double now = platform.clock.Now();
@@ -90,11 +91,12 @@ void Application::Handle(WindowEvent::Kind kind) {
     }
 }
 
-void Application::DrawIfChanged() {
+bool Application::DrawIfChanged() {
     Renderer& renderer = engine.GetRenderer();
-    if (engine.IsPaused() || !renderer.NeedsDraw()) return;
+    if (engine.IsPaused() || !renderer.NeedsDraw()) return false;
     renderer.Draw();
     window.Present();
+    return true;
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/services/ServiceOverlay.h"
@@ -19,8 +20,9 @@ public:
     Application(Platform& platform, Window& window, uint64_t randomSeed);
     ~Application();
 
-    /// Plays from the first scene until the window is closed.
-    void Run();
+    /// Plays from the first scene until the window is closed. What can wait, such as opening the sound output, is
+    /// left to `afterFirstFrame`.
+    void Run(const std::function<void()>& afterFirstFrame = {});
 
     void Handle(const InputEvent& event);
     /// Runs one frame, without drawing it.
@@ -29,7 +31,8 @@ public:
 
 private:
     void Handle(WindowEvent::Kind kind);
-    void DrawIfChanged();
+    /// Whether it drew.
+    bool DrawIfChanged();
     void WaitUntil(double moment);
 
     Platform& platform;

@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
         const auto window = OpenDesktopWindow(commandLine.window);
         const auto clock = MakeDesktopClock();
         const auto platform = MakeDesktopPlatform(*clock, commandLine.settings);
-        const std::shared_ptr<AudioDevice> audio = SdlAudioDevice::Open();
+        const std::shared_ptr<SdlAudioDevice> audio = SdlAudioDevice::Create();
         AudioPlayer::SetDevice(audio);
-        Application(*platform, *window, std::random_device()()).Run();
+        Application(*platform, *window, std::random_device()()).Run([&] { audio->BeginOpening(); });
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "velmora: " << error.what() << '\n';

@@ -7,18 +7,22 @@
 namespace velmora {
 
 TEST(SdlAudioDevice, PlaysFromAnyPointAndSurvivesBadFilesAndNoOutput) {
+    const auto sound = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets/Sounds/Coins.wav";
     setenv("SDL_AUDIODRIVER", "none-such", 1);
-    EXPECT_EQ(SdlAudioDevice::Open(), nullptr);
+    const auto silent = SdlAudioDevice::Open();
+    EXPECT_EQ(silent->Length(sound), std::nullopt);
+    EXPECT_EQ(silent->Play(sound, {}), 0);
+    silent->SetPaused(true);
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto device = SdlAudioDevice::Open();
-    ASSERT_NE(device, nullptr);
-    const auto sound = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets/Sounds/Coins.wav";
     EXPECT_GT(device->Length(sound), 0.05f);
     EXPECT_NE(device->Play(sound, {.loop = true, .from = 0.05f}), 0);
     EXPECT_NE(device->Play(sound, {.from = 0.05f}), 0);
     EXPECT_EQ(device->Play(sound, {.from = 1000}), 0);
     EXPECT_EQ(device->Play("missing.wav", {}), 0);
+    // One that was never told to open does so for its first sound.
+    EXPECT_NE(SdlAudioDevice::Create()->Play(sound, {}), 0);
 }
 
 } // namespace velmora

@@ -92,7 +92,7 @@ TEST_F(StorageTest, CredentialsAreEncryptedAndPrivate) {
     DesktopCredentials(folder.Path(), false).SetString("password", "hunter2");
     DesktopCredentials(folder.Path(), false).SetString("username", "vivienne");
     DesktopCredentials(folder.Path(), false).DeleteKey("username");
-    const DesktopCredentials credentials(folder.Path(), false);
+    DesktopCredentials credentials(folder.Path(), false);
     EXPECT_EQ(credentials.GetString("password"), "hunter2");
     EXPECT_FALSE(credentials.HasKey("username"));
     for (const auto& entry : fs::directory_iterator(folder.Path())) {

@@ -1,7 +1,6 @@
 #include "platform/desktop/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <span>
 
 #include "base/Log.h"
+#include "platform/desktop/MixerLibrary.h"
 #include "platform/storage/MappedFile.h"
 
 namespace velmora {
@@ -20,6 +20,7 @@ constexpr size_t kBytesPerFrame = kSpeakers * sizeof(int16_t);
 constexpr int kBufferFrames = 1024;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
+constexpr int kChannels = 32;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -45,73 +46,117 @@ std::shared_ptr<Mix_Chunk> MapSound(const std::filesystem::path& path) {
     if (std::memcmp(&file->Bytes()[kFormatStart], &kFormat, sizeof kFormat) != 0) return nullptr;
     const auto samples = file->Bytes().subspan(kSamplesStart);
     // The mixer only reads them.
-    return {Mix_QuickLoad_RAW(const_cast<uint8_t*>(samples.data()), samples.size()),
-            [file](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
+    return {Mixer().QuickLoad_RAW(const_cast<uint8_t*>(samples.data()), samples.size()),
+            [file](Mix_Chunk* chunk) { Mixer().FreeChunk(chunk); }};
+}
+
+/// Loading the mixer and opening the output take longer than the window does.
+bool OpenOutput() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info("Playing without sound: {}", SDL_GetError());
+        return false;
+    }
+    try {
+        const MixerLibrary& mixer = Mixer();
+        if (mixer.OpenAudioDevice(kFramesPerSecond, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
+            mixer.AllocateChannels(kChannels);
+            return true;
+        }
+        Log::Info("Playing without sound: {}", SDL_GetError());
+    } catch (const std::runtime_error& error) {
+        Log::Info("Playing without sound: {}", error.what());
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 } // namespace
 
-std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
-        return std::unique_ptr<AudioDevice>(new SdlAudioDevice);
-    }
-    Log::Info("Playing without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+    auto device = Create();
+    device->BeginOpening();
+    return device;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Create() {
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice);
 }
 
 SdlAudioDevice::SdlAudioDevice() {
-    Mix_AllocateChannels(static_cast<int>(channels.size()));
+    static_assert(std::tuple_size_v<decltype(channels)> == kChannels);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HaltChannel(kEveryChannel);
+    if (!HasBegun() || !IsOpen()) return;
+    const MixerLibrary& mixer = Mixer();
+    mixer.HaltChannel(kEveryChannel);
     channels = {};
     sounds.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer.CloseAudio();
+    mixer.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::BeginOpening() {
+    if (HasBegun()) return;
+    opening = std::async(std::launch::async, [] {
+        const bool isOpen = OpenOutput();
+        // SDL keeps the errors of each thread, which this one would leave behind.
+        SDL_TLSCleanup();
+        return isOpen;
+    });
+}
+
+bool SdlAudioDevice::IsOpen() {
+    if (!isOpen) {
+        BeginOpening();
+        isOpen = opening.get();
+    }
+    return *isOpen;
+}
+
 std::optional<float> SdlAudioDevice::Length(const std::filesystem::path& file) {
+    if (!IsOpen()) return std::nullopt;
     const Chunk sound = Load(file);
     if (!sound) return std::nullopt;
     return static_cast<float>(sound->alen) / (kBytesPerFrame * kFramesPerSecond);
 }
 
 AudioDevice::Voice SdlAudioDevice::Play(const std::filesystem::path& file, const Playback& playback) {
+    if (!IsOpen()) return 0;
     const Chunk sound = Load(file);
-    const int index = Mix_GroupAvailable(kEveryChannel);
+    const int index = Mixer().GroupAvailable(kEveryChannel);
     if (!sound || index < 0) return 0;
 
     Channel& channel = channels.at(index) = {++lastVoice, {}, sound};
     if (playback.from > 0) Seek(channel, playback);
-    Mix_Volume(index, MixerVolume(playback.volume));
-    return Mix_PlayChannel(index, channel.chunk.get(), playback.loop ? kForever : 0) < 0 ? 0 : channel.voice;
+    Mixer().Volume(index, MixerVolume(playback.volume));
+    return Mixer().PlayChannel(index, channel.chunk.get(), playback.loop ? kForever : 0) < 0 ? 0 : channel.voice;
 }
 
 void SdlAudioDevice::SetVolume(Voice voice, float volume) {
-    if (const auto index = ChannelOf(voice)) Mix_Volume(*index, MixerVolume(volume));
+    if (const auto index = ChannelOf(voice)) Mixer().Volume(*index, MixerVolume(volume));
 }
 
 void SdlAudioDevice::Stop(Voice voice) {
     const auto index = ChannelOf(voice);
     if (!index) return;
-    Mix_HaltChannel(*index);
+    Mixer().HaltChannel(*index);
     channels.at(*index) = {};
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-    (paused ? Mix_Pause : Mix_Resume)(kEveryChannel);
+    // Nothing plays before the first sound, which waits for the output.
+    if (!isOpen.value_or(false)) return;
+    (paused ? Mixer().Pause : Mixer().Resume)(kEveryChannel);
 }
 
 SdlAudioDevice::Chunk SdlAudioDevice::Load(const std::filesystem::path& file) {
     const auto [entry, isNew] = sounds.try_emplace(file);
     if (isNew) {
         entry->second = MapSound(file);
-        if (!entry->second) entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-        if (!entry->second) Log::Warning("Cannot play {}: {}", file.string(), Mix_GetError());
+        if (!entry->second) entry->second.reset(Mixer().LoadWAV(file.c_str()), Mixer().FreeChunk);
+        if (!entry->second) Log::Warning("Cannot play {}: {}", file.string(), SDL_GetError());
     }
     return entry->second;
 }
@@ -122,7 +167,7 @@ void SdlAudioDevice::Seek(Channel& channel, const Playback& playback) const {
         std::min(static_cast<size_t>(playback.from * kFramesPerSecond) * kBytesPerFrame, whole.size());
     channel.samples.assign(whole.begin() + static_cast<ptrdiff_t>(offset), whole.end());
     if (playback.loop) channel.samples.insert(channel.samples.end(), whole.data(), whole.data() + offset);
-    channel.chunk.reset(Mix_QuickLoad_RAW(channel.samples.data(), channel.samples.size()), Mix_FreeChunk);
+    channel.chunk.reset(Mixer().QuickLoad_RAW(channel.samples.data(), channel.samples.size()), Mixer().FreeChunk);
 }
 
 std::optional<int> SdlAudioDevice::ChannelOf(Voice voice) const {

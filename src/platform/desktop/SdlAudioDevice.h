@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,9 +16,14 @@ namespace velmora {
 /// Sound through SDL2_mixer. It plays WAV files of its own format straight from the disk, and decodes others whole.
 class SdlAudioDevice final : public AudioDevice {
 public:
-    /// Empty on a machine that has no sound output.
-    static std::unique_ptr<AudioDevice> Open();
+    /// Opens the sound output on a thread of its own, which the first sound waits for. On a machine that has no sound
+    /// output, every sound is silent.
+    static std::unique_ptr<SdlAudioDevice> Open();
+    /// The same, but the output is not opened before `BeginOpening` or the first sound.
+    static std::unique_ptr<SdlAudioDevice> Create();
     ~SdlAudioDevice() override;
+
+    void BeginOpening();
 
     std::optional<float> Length(const std::filesystem::path& file) override;
     Voice Play(const std::filesystem::path& file, const Playback& playback) override;
@@ -37,6 +43,9 @@ private:
 
     SdlAudioDevice();
 
+    /// Waits for the output the first time.
+    bool IsOpen();
+    bool HasBegun() const { return opening.valid() || isOpen.has_value(); }
     Chunk Load(const std::filesystem::path& file);
     void Seek(Channel& channel, const Playback& playback) const;
     std::optional<int> ChannelOf(Voice voice) const;
@@ -44,6 +53,8 @@ private:
     std::map<std::filesystem::path, Chunk> sounds;
     std::array<Channel, 32> channels;
     Voice lastVoice = 0;
+    std::future<bool> opening;
+    std::optional<bool> isOpen;
 };
 
 } // namespace velmora

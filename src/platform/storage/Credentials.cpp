@@ -1,23 +1,30 @@
 #include "platform/storage/Credentials.h"
 
+#include <utility>
+
 namespace velmora {
 
-bool Credentials::HasKey(const std::string& key) const {
-    return secrets.contains(key);
+bool Credentials::HasKey(const std::string& key) {
+    return Secrets().contains(key);
 }
 
-std::string Credentials::GetString(const std::string& key) const {
-    const auto found = secrets.find(key);
+std::string Credentials::GetString(const std::string& key) {
+    const auto found = Secrets().find(key);
     return found == secrets.end() ? std::string() : found->second;
 }
 
 void Credentials::SetString(const std::string& key, std::string value) {
-    secrets[key] = std::move(value);
+    Secrets()[key] = std::move(value);
     Store();
 }
 
 void Credentials::DeleteKey(const std::string& key) {
-    if (secrets.erase(key)) Store();
+    if (Secrets().erase(key)) Store();
+}
+
+std::map<std::string, std::string>& Credentials::Secrets() {
+    if (!std::exchange(isFetched, true)) Fetch();
+    return secrets;
 }
 
 } // namespace velmora

@@ -13,18 +13,12 @@ constexpr int kNotModified = 304;
 } // namespace
 
 CurlThread::CurlThread(const std::filesystem::path& cacheFile, std::function<void(const JobPtr&)> onArrived)
-    : arrive(std::move(onArrived)), cache(cacheFile) {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (started != CURLE_OK) throw std::runtime_error(curl_easy_strerror(started));
-    cookies.reset(curl_share_init());
-    curl_share_setopt(cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    multi.reset(curl_multi_init());
-    thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
-}
+    : arrive(std::move(onArrived)), cache(cacheFile) {}
 
 CurlThread::~CurlThread() {
     thread.request_stop();
-    curl_multi_wakeup(multi.get());
+    const std::lock_guard lock(mutex);
+    if (multi) Curl().multi_wakeup(multi.get());
 }
 
 void CurlThread::Start(JobPtr job) {
@@ -37,9 +31,10 @@ void CurlThread::Cancel(HttpClient::RequestId id) {
 
 void CurlThread::ClearCookies() {
     Post([this] {
-        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-        curl_easy_setopt(easy.get(), CURLOPT_SHARE, cookies.get());
-        curl_easy_setopt(easy.get(), CURLOPT_COOKIELIST, "ALL");
+        const CurlLibrary& curl = Curl();
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl.easy_init(), curl.easy_cleanup);
+        curl.easy_setopt(easy.get(), CURLOPT_SHARE, cookies.get());
+        curl.easy_setopt(easy.get(), CURLOPT_COOKIELIST, "ALL");
     });
 }
 
@@ -50,10 +45,22 @@ void CurlThread::UseCache(std::function<void(HttpCache&)> use) {
 void CurlThread::Post(std::function<void()> order) {
     const std::lock_guard lock(mutex);
     orders.push_back(std::move(order));
-    curl_multi_wakeup(multi.get());
+    if (!thread.joinable()) thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    if (multi) Curl().multi_wakeup(multi.get());
+}
+
+void CurlThread::Open() {
+    const CurlLibrary& curl = Curl();
+    static const CURLcode started = curl.global_init(CURL_GLOBAL_DEFAULT);
+    if (started != CURLE_OK) throw std::runtime_error(curl.easy_strerror(started));
+    cookies = {curl.share_init(), curl.share_cleanup};
+    curl.share_setopt(cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    const std::lock_guard lock(mutex);
+    multi = {curl.multi_init(), curl.multi_cleanup};
 }
 
 void CurlThread::Run(const std::stop_token& stop) {
+    Open();
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex);
         const auto due = std::exchange(orders, {});
@@ -61,9 +68,9 @@ void CurlThread::Run(const std::stop_token& stop) {
         for (const auto& order : due) order();
 
         int runningCount = 0;
-        curl_multi_perform(multi.get(), &runningCount);
+        Curl().multi_perform(multi.get(), &runningCount);
         CollectFinished();
-        curl_multi_poll(multi.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
+        Curl().multi_poll(multi.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
     }
 }
 
@@ -91,7 +98,7 @@ void CurlThread::Try(Running running) {
 
 void CurlThread::CollectFinished() {
     int remaining = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining)) {
+    while (const CURLMsg* message = Curl().multi_info_read(multi.get(), &remaining)) {
         if (message->msg != CURLMSG_DONE) continue;
         if (auto entry = transfers.extract(message->easy_handle)) {
             Finish(std::move(entry.mapped()), message->data.result);

@@ -38,6 +38,7 @@ private:
     };
 
     void Post(std::function<void()> order);
+    void Open();
     void Run(const std::stop_token& stop);
     void Begin(const JobPtr& job);
     void Try(Running running);
@@ -47,8 +48,9 @@ private:
 
     std::function<void(const JobPtr&)> arrive;
     HttpCache cache;
-    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> cookies{nullptr, curl_share_cleanup};
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
+    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> cookies{nullptr, nullptr};
+    /// Made by the thread, which starts with the first order.
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, nullptr};
     std::map<CURL*, Running> transfers;
 
     std::mutex mutex;

@@ -59,13 +59,13 @@ CurlTransfer::CurlTransfer(HttpJob& httpJob, const NamedTexts& extraHeaders, CUR
     SetHeaders(extraHeaders);
     SetBody();
     SetCallbacks();
-    if (const CURLMcode result = curl_multi_add_handle(multi, easy.get())) {
-        throw std::runtime_error(curl_multi_strerror(result));
+    if (const CURLMcode result = Curl().multi_add_handle(multi, easy.get())) {
+        throw std::runtime_error(Curl().multi_strerror(result));
     }
 }
 
 CurlTransfer::~CurlTransfer() {
-    curl_multi_remove_handle(multi, easy.get());
+    Curl().multi_remove_handle(multi, easy.get());
 }
 
 bool CurlTransfer::MayRetry(CURLcode result) const {
@@ -76,14 +76,15 @@ HttpResponse CurlTransfer::TakeResponse(CURLcode result) {
     if (result == CURLE_OPERATION_TIMEDOUT) return {.state = HttpResponse::State::ConnectionTimedOut};
     if (result != CURLE_OK) {
         const bool wasCut = result == CURLE_ABORTED_BY_CALLBACK;
-        return {.state = HttpResponse::State::Error, .error = curl_easy_strerror(wasCut ? CURLE_GOT_NOTHING : result)};
+        return {.state = HttpResponse::State::Error,
+                .error = Curl().easy_strerror(wasCut ? CURLE_GOT_NOTHING : result)};
     }
     long status = 0;
     long redirects = 0;
     const char* url = nullptr;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_COUNT, &redirects);
-    curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &url);
+    Curl().easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(easy.get(), CURLINFO_REDIRECT_COUNT, &redirects);
+    Curl().easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &url);
     response.status = static_cast<int>(status);
     response.isRedirected = redirects > 0;
     response.finalUrl = url ? url : job.request.url;
@@ -92,8 +93,8 @@ HttpResponse CurlTransfer::TakeResponse(CURLcode result) {
 
 template <class Value>
 void CurlTransfer::Set(CURLoption option, Value value) {
-    if (const CURLcode result = curl_easy_setopt(easy.get(), option, value)) {
-        throw std::runtime_error(curl_easy_strerror(result));
+    if (const CURLcode result = Curl().easy_setopt(easy.get(), option, value)) {
+        throw std::runtime_error(Curl().easy_strerror(result));
     }
 }
 
@@ -115,20 +116,20 @@ void CurlTransfer::SetHeaders(const NamedTexts& extraHeaders) {
     for (const auto& [name, value] : all) {
         const std::string line = name + ": " + value;
         if (line.find_first_of("\r\n") != std::string::npos) throw std::runtime_error("A header holds a line break");
-        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+        headers.reset(Curl().slist_append(headers.release(), line.c_str()));
     }
     Set(CURLOPT_HTTPHEADER, headers.get());
 }
 
 void CurlTransfer::SetBody() {
     if (job.request.form) {
-        form.reset(curl_mime_init(easy.get()));
+        form.reset(Curl().mime_init(easy.get()));
         for (const FormField& field : *job.request.form) {
-            curl_mimepart* part = curl_mime_addpart(form.get());
-            curl_mime_name(part, field.name.c_str());
-            curl_mime_data(part, field.value.data(), field.value.size());
-            if (!field.fileName.empty()) curl_mime_filename(part, field.fileName.c_str());
-            if (!field.contentType.empty()) curl_mime_type(part, field.contentType.c_str());
+            curl_mimepart* part = Curl().mime_addpart(form.get());
+            Curl().mime_name(part, field.name.c_str());
+            Curl().mime_data(part, field.value.data(), field.value.size());
+            if (!field.fileName.empty()) Curl().mime_filename(part, field.fileName.c_str());
+            if (!field.contentType.empty()) Curl().mime_type(part, field.contentType.c_str());
         }
         Set(CURLOPT_MIMEPOST, form.get());
     } else if (job.request.body) {

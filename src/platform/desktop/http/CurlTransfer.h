@@ -1,8 +1,8 @@
 #pragma once
 
-#include <curl/curl.h>
 #include <memory>
 
+#include "platform/desktop/http/CurlLibrary.h"
 #include "platform/desktop/http/HttpJob.h"
 
 namespace velmora {
@@ -38,9 +38,9 @@ private:
     HttpResponse response;
     bool hasSent = false;
     bool isAwaitingAnswer = false;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, curl_mime_free};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, Curl().slist_free_all};
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, Curl().mime_free};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{Curl().easy_init(), Curl().easy_cleanup};
 };
 
 } // namespace velmora

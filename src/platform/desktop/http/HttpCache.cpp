@@ -1,6 +1,5 @@
 #include "platform/desktop/http/HttpCache.h"
 
-#include <curl/curl.h>
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -8,6 +7,7 @@
 #include "base/Hashes.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "platform/desktop/http/CurlLibrary.h"
 
 namespace velmora {
 
@@ -36,8 +36,8 @@ int64_t FreshSeconds(const HttpResponse& response, int64_t now) {
     if (const size_t at = control.find(kMaxAge); at != std::string::npos) {
         return LeadingNumber(control.substr(at + kMaxAge.size())) - LeadingNumber(response.Header("Age"));
     }
-    const int64_t expires = curl_getdate(response.Header("Expires").c_str(), nullptr);
-    const int64_t date = curl_getdate(response.Header("Date").c_str(), nullptr);
+    const int64_t expires = Curl().getdate(response.Header("Expires").c_str(), nullptr);
+    const int64_t date = Curl().getdate(response.Header("Date").c_str(), nullptr);
     return expires < 0 ? 0 : expires - (date < 0 ? now : date);
 }
 

@@ -52,7 +52,8 @@ Database::Database(const std::string& name) {
     connection.reset(opened, sqlite3_close);
     Check(result);
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
-    Run("PRAGMA auto_vacuum = FULL");
+    // It can only be chosen before the first table, and naming it again writes the file: a wait for the disk at start.
+    if (std::get<int64_t>(Run("PRAGMA page_count").at(0).at(0)) == 0) Run("PRAGMA auto_vacuum = FULL");
     // With a write-ahead log a commit is whole and survives the process, without waiting for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");

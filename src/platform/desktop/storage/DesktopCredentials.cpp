@@ -6,7 +6,9 @@
 namespace velmora {
 
 DesktopCredentials::DesktopCredentials(const std::filesystem::path& folder, bool mayUseKeyring)
-    : file(folder / "credentials") {
+    : folder(folder), mayUseKeyring(mayUseKeyring), file(folder / "credentials") {}
+
+void DesktopCredentials::Fetch() {
     if (mayUseKeyring) {
         const Keyring candidate(folder);
         if (const auto stored = candidate.Read()) {

@@ -9,15 +9,19 @@
 
 namespace velmora {
 
-/// Credentials in the Secret Service, or in an encrypted file for as long as there is none.
+/// Credentials in the Secret Service, or in an encrypted file for as long as there is none. Neither is read before
+/// the first use, since asking the Secret Service may take a while.
 class DesktopCredentials : public Credentials {
 public:
     DesktopCredentials(const std::filesystem::path& folder, bool mayUseKeyring);
 
 private:
     void Load(const std::string& text);
+    void Fetch() override;
     void Store() override;
 
+    std::filesystem::path folder;
+    bool mayUseKeyring;
     EncryptedFile file;
     std::optional<Keyring> keyring;
 };
