@@ -65,6 +65,8 @@ void MergeStyles(Element& element, Arguments& arguments) {
 
 void ResolveThemeValues(Element& element) {
     for (auto& [name, attribute] : element.attributes) {
+        // Most values name nothing of the theme, and are kept as they are without a copy.
+        if (attribute.value.find('@') == std::string::npos) continue;
         try {
             attribute.value = Theme::Resolve(attribute.value);
         } catch (const std::invalid_argument& error) {
