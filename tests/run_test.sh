@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# ./run starts a sandbox that serves the game, and that ends with it.
+# ./run starts a sandbox that serves the game, and that ends with it; --lang chooses the game's language.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 data=$(mktemp -d)
 XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data DBUS_SESSION_BUS_ADDRESS=disabled: SDL_VIDEODRIVER=offscreen \
-    SDL_AUDIODRIVER=dummy ./run --dev --player veteran &
+    SDL_AUDIODRIVER=dummy ./run --dev --player veteran --lang ar &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 
@@ -30,12 +30,17 @@ has_signed_in() {
     [[ $(requests) == *'"authenticate"'* ]]
 }
 
+speaks_arabic() {
+    [[ $(requests) == *'"translation_manifests/translations_ar.json"'* ]]
+}
+
 has_no_sandbox() {
     ! requests >/dev/null
 }
 
 eventually has_started
 eventually has_signed_in
+eventually speaks_arabic
 kill $game
 wait $game
 eventually has_no_sandbox
