@@ -105,6 +105,19 @@ TEST_F(Shell, TheCoverIgnoresTheOldSceneAndDoesNotWaitForAMissingOne) {
     EXPECT_TRUE(gui.IsCovered());
 }
 
+TEST_F(Shell, AChangeBegunAsTheCoverStartsToLiftKeepsItUpAndArrives) {
+    Visit({"A"});
+    gui.TransitionToNextScene("B");
+    RunFor(0.5);
+    // A frame in which no time passed, as while the game waits on an answer: the cover has not moved yet.
+    Step(1, 0);
+    gui.TransitionToThisScene();
+    gui.TransitionToNextScene("C");
+    RunFor(0.5);
+    EXPECT_EQ(gui.currentScene, "C");
+    EXPECT_TRUE(gui.IsCovered());
+}
+
 TEST_F(Shell, TheBarsTakeNoTapsUnderTheCoverUnlessItStays) {
     const auto takesTaps = [this] { return TapPoint(*gui.Footer->rectCityButton).has_value(); };
     Visit({"A"});

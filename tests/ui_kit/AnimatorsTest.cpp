@@ -39,6 +39,20 @@ TEST_F(Animators, ARunWaitsForItsDelayFinishesOnceAndDeactivates) {
     EXPECT_EQ(fade->node->Get<Group>()->Alpha(), 0);
 }
 
+TEST_F(Animators, ARunBackThatHasNotLeftTheEndIsCalledOffByAskingForThatEnd) {
+    BetweenAlpha* cover = Make<BetweenAlpha>();
+    cover->DeactivateOn = BetweenBase::Deactivate::Start;
+    cover->PlayForward();
+    RunFor(1);
+    cover->Delay = 0.3f;
+    cover->PlayReverse();
+    cover->PlayForward();
+    RunFor(1);
+    EXPECT_EQ(cover->Factor, 1);
+    EXPECT_EQ(cover->Direction(), BetweenBase::DirectionType::Forward);
+    EXPECT_TRUE(cover->IsActive());
+}
+
 TEST_F(Animators, LoopsTurnOrStartOverAtTheEnd) {
     Step(1, 0.15);
     for (const auto& [style, factor] :

@@ -14,13 +14,20 @@ void BetweenBase::OnAttach() {
 }
 
 void BetweenBase::Play(bool forward) {
-    if (forward ? Factor >= 1 : Factor <= 0) return;
+    if (forward ? Factor >= 1 : Factor <= 0) return StayAtEnd(forward);
     if (DeactivateOn != Deactivate::None) SetActive(true);
     isForward = forward;
     OnStart();
     delayTime = 0;
     SetEnabled(true);
     Step();
+}
+
+// Already there, so a run the other way that has not yet left this end is called off.
+void BetweenBase::StayAtEnd(bool forward) {
+    if (isForward == forward) return;
+    isForward = forward;
+    SetEnabled(false);
 }
 
 void BetweenBase::Toggle() {

@@ -66,6 +66,7 @@ private:
     void OnFrame() override { Step(); }
 
     void Step();
+    void StayAtEnd(bool forward);
     void Finish();
     void Wrap();
     void ResetTo(float factor);
