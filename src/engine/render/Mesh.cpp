@@ -112,6 +112,17 @@ void Mesh::CropPictures(const Rect& rect) {
     }
 }
 
+void Mesh::MirrorPictures() {
+    const float axis = frame.min.x + frame.max.x;
+    for (Quad& quad : quads) {
+        if (quad.kind != QuadKind::Picture) continue;
+        quad.origin.x = axis - quad.origin.x - quad.across.x;
+        std::swap(quad.source[0], quad.source[2]);
+        quad.area = MapRect(Rect::FromSize(quad.origin, {quad.across.x, quad.up.y}), frame, kUnitRect);
+    }
+    bounds = bounds.Union({{axis - bounds.max.x, bounds.min.y}, {axis - bounds.min.x, bounds.max.y}});
+}
+
 void Mesh::SetWedge(float start, float sweep) {
     for (Quad& quad : quads) {
         quad.wedgeStart = start;

@@ -81,6 +81,8 @@ public:
 
     /// Cuts the pictures added so far down to what lies in `rect`.
     void CropPictures(const Rect& rect);
+    /// Turns the pictures added so far left to right within the frame.
+    void MirrorPictures();
     /// Shows only a sector of the quads added so far; see `Quad::wedgeStart`.
     void SetWedge(float start, float sweep);
     /// Moves the quads from that index on.

@@ -2,6 +2,7 @@
 
 #include "GraphicsTest.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/layout/Layout.h"
 #include "platform/desktop/Desktop.h"
 
 namespace velmora {
@@ -78,6 +79,24 @@ TEST_F(PixelTest, ImagesFitSliceRepeatAndFill) {
     Expect({{5, 45, kGreen}, {5, 30, kNothing}});
     image->SetFillMethod(FillMethod::Clockwise);
     Expect({{75, 40, kBlue}, {75, 10, kNothing}, {25, 40, kNothing}});
+}
+
+TEST_F(PixelTest, ADirectionalImageTurnsWhileTheLanguageReadsFromTheRight) {
+    Image* arrow = Place<Image>(stage, {{0, 0}, {100, 50}});
+    arrow->SetSprite(Flag());
+    arrow->SetDirectional(true);
+    Image* picture = Place<Image>(stage, {{0, 50}, {100, 100}});
+    picture->SetSprite(Flag());
+    Expect({{5, 5, kRed}, {95, 5, kBlue}, {5, 55, kRed}});
+
+    Layout::SetRightToLeft(true);
+    Expect({{5, 5, kBlue}, {95, 5, kRed}, {95, 45, kGreen}, {5, 55, kRed}, {95, 55, kBlue}});
+    arrow->SetFillAmount(0.25f);
+    Expect({{95, 5, kRed}, {70, 5, kNothing}});
+
+    Layout::SetRightToLeft(false);
+    arrow->SetFillAmount(1);
+    Expect({{5, 5, kRed}, {95, 5, kBlue}});
 }
 
 TEST_F(PixelTest, MasksNest) {

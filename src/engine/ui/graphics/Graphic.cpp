@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/Graphic.h"
 
 #include "base/Errors.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace velmora {
 
@@ -20,7 +21,9 @@ void Graphic::SetMaterial(MaterialPtr value) {
 
 const Mesh& Graphic::CurrentMesh() {
     const Rect frame = node->LocalRect();
-    if (std::exchange(isMeshDirty, false) || builtMesh.Frame() != frame) {
+    const bool isRightToLeft = Layout::IsRightToLeft();
+    const bool isTurned = std::exchange(isBuiltRightToLeft, isRightToLeft) != isRightToLeft;
+    if (std::exchange(isMeshDirty, false) || builtMesh.Frame() != frame || isTurned) {
         builtMesh.Reset(frame);
         Guarded(Type().Name(), [&] { BuildMesh(builtMesh); });
     }

@@ -60,6 +60,8 @@ private:
     Color stateTint;
     Mesh builtMesh;
     bool isMeshDirty = true;
+    /// The reading direction it was built for: bars fill and arrows point the reading way.
+    bool isBuiltRightToLeft = false;
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/Image.h"
 
+#include "engine/ui/layout/Layout.h"
+
 namespace velmora {
 namespace {
 
@@ -36,9 +38,14 @@ void Image::SetNativeSize() {
     node->SetSizeDelta(NativeSize());
 }
 
+bool Image::IsTurned() const {
+    return directional && Layout::IsRightToLeft();
+}
+
 bool Image::Hits(Vec2 localPoint) const {
     if (!Graphic::Hits(localPoint)) return false;
     if (!hitsByAlpha) return true;
+    if (IsTurned()) localPoint.x = node->LocalRect().min.x + node->LocalRect().max.x - localPoint.x;
     bool isHit = false;
     VisitPatches([&](const Rect& rect, const Rect& source) {
         if (rect.IsEmpty() || !rect.Contains(localPoint)) return;
@@ -52,6 +59,7 @@ bool Image::Hits(Vec2 localPoint) const {
 void Image::BuildMesh(Mesh& mesh) {
     if (!(fillAmount > 0)) return;
     VisitPatches([&](const Rect& rect, const Rect& source) { mesh.AddPicture(*GetSprite()->texture, rect, source); });
+    if (IsTurned()) mesh.MirrorPictures();
     if (fillAmount < 1 || fit == ImageFit::Cover) {
         mesh.CropPictures(LinearPart(FittedRect().Intersection(node->LocalRect())));
     }

@@ -29,6 +29,13 @@ public:
     const Rect& UvRect() const { return uvRect; }
     void SetUvRect(const Rect& value) { Change(uvRect, value); }
 
+    /// A glyph that points a way, as a back arrow or a chevron does, is drawn turned left to right while the
+    /// language reads from the right. Pictures, logos and the icons of things never are.
+    bool Directional() const { return directional; }
+    void SetDirectional(bool value) { Change(directional, value); }
+    /// Whether it is drawn turned now.
+    bool IsTurned() const;
+
     /// In canvas units; zero without a picture.
     Vec2 NativeSize() const { return GetSprite() ? GetSprite()->Size() * uvRect.Size() : Vec2{}; }
     /// Gives the node that size. Stretched anchors collapse to their middle.
@@ -56,6 +63,7 @@ private:
     PROPERTY(Vec2, focus, {0.5f, 0.5f});
     PROPERTY(Rect, uvRect, {{0, 0}, {1, 1}});
     PROPERTY(bool, hitsByAlpha, false);
+    PROPERTY(bool, directional, false);
 };
 
 } // namespace velmora
