@@ -141,7 +141,7 @@ TEST_F(Notices, ATapDuringTheCelebrationSkipsItAndTheEnergyWarningFollowsTheNoti
 }
 
 TEST_F(Notices, ATapOnABannerOpensItsStageAndTakesAllBannersAway) {
-    Write("Prefabs/Home/AchievementsWindow", R"(<Use template="Kit/Panel" controller="PanelController"/>)");
+    Write("Prefabs/Home/AchievementsWindow", R"(<Use template="Kit/Dialogs/Panel" controller="PanelController"/>)");
     for (const char* stage : {"7", "8"}) gui.ParseAchievementsData(Json::Object{{"quest_id", stage}});
     gui.node->GetAllInChildren<InformPopupAchievementView>().at(1)->node->Get<Button>()->onClick();
     EXPECT_EQ(StaticData.openSpecificAchievementID, "8");

@@ -29,7 +29,7 @@ class KitEffects : public Component {
 
     void Earn() {
         balance->UpdateNumber(balance->GetEndNumber() + 1250, 0.6f);
-        Templates::Create<FloatingText>("Kit/FloatingText", balance->node)->PopulateFloatingText("+1,250");
+        Templates::Create<FloatingText>("Kit/Texts/FloatingText", balance->node)->PopulateFloatingText("+1,250");
         stats->Animate({50, 100});
     }
 

@@ -38,8 +38,8 @@ TEST_F(DialogsTest, APhotoClosedTwiceBeforeItArrivesCallsBackOnce) {
 }
 
 TEST_F(DialogsTest, TheFramesCloseByTheirOwnButtons) {
-    const Ref panel = Create<PanelController>(R"(<Use template="Kit/Panel" controller="PanelController"/>)");
-    const Ref popup = Create<PopupController>(R"(<Use template="Kit/Dialog" onClose="Destroy"/>)");
+    const Ref panel = Create<PanelController>(R"(<Use template="Kit/Dialogs/Panel" controller="PanelController"/>)");
+    const Ref popup = Create<PopupController>(R"(<Use template="Kit/Dialogs/Dialog" onClose="Destroy"/>)");
     panel->Open();
     popup->Show();
     for (Button* close : {popup->btnClose, panel->btnClose}) {

@@ -88,7 +88,7 @@ TEST_F(EffectsTest, CountsComeOutWhole) {
 }
 
 TEST_F(EffectsTest, ANotificationKeepsOnlyItsLineBreaks) {
-    Create(R"(<Use template="Kit/NotificationOnScreen"/>)")
+    Create(R"(<Use template="Kit/Dialogs/NotificationOnScreen"/>)")
         ->Get<NotificationOnScreen>()
         ->ShowNotification("a<br/>b <b>c</b>");
     EXPECT_EQ(Named<Label>("notificationText").Text(), "a\nb c");
@@ -96,7 +96,7 @@ TEST_F(EffectsTest, ANotificationKeepsOnlyItsLineBreaks) {
 
 TEST_F(EffectsTest, AScrollHintPulsesUntilThePlayerScrolls) {
     Create(R"(<Node><ScrollView name="view" size="300"><Column><Box height="900"/></Column></ScrollView>
-              <Use name="hint" template="Kit/ScrollHint" scrollContent="view" destroyOnFinish="false"/></Node>)");
+              <Use name="hint" template="Kit/Lists/ScrollHint" scrollContent="view" destroyOnFinish="false"/></Node>)");
     Step(200);
     EXPECT_TRUE(Named("hint")->IsActive());
     fingers.Drag(Named("view"), {0, 100});
@@ -130,7 +130,7 @@ TEST_F(EffectsTest, RemovedPulsesGiveTheLookBack) {
 }
 
 TEST_F(EffectsTest, ACarnivalPinStopsSwappingWhenOneGameIsLeft) {
-    auto& pin = *Create(R"(<Use template="Kit/Pin">
+    auto& pin = *Create(R"(<Use template="Kit/Indicators/Pin">
         <Box name="game{index}" repeat="2"><Add.BetweenAlpha name="animatedSwappablePinImages" Duration="0.2"/></Box>
         </Use>)")
                      ->Get<PinScript>();

@@ -9,7 +9,7 @@ namespace velmora {
 class ListsTest : public KitTest {
 protected:
     ListsTest() {
-        const Ref view = Create<ListView>(R"(<Use template="Kit/List" height="500" spacing="0" padding="0">
+        const Ref view = Create<ListView>(R"(<Use template="Kit/Lists/List" height="500" spacing="0" padding="0">
             <CellView name="cellTemplate" height="100" with="Row"><Button width="200" repeat="3"/></CellView></Use>)");
         list.Initiate<Button>(view, [](Button& button, int number) { button.node->name = std::to_string(number); });
     }

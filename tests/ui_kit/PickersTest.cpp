@@ -7,7 +7,7 @@ namespace velmora {
 using PickersTest = KitTest;
 
 TEST_F(PickersTest, SwatchesDeletedInOneFrameAllGoAndTheLastTakesTheBackground) {
-    const Ref picker = Create<ColorPickerController>(R"(<Use template="Kit/ColorPicker"/>)");
+    const Ref picker = Create<ColorPickerController>(R"(<Use template="Kit/Pickers/ColorPicker"/>)");
     const ItemColor twin{.id = 2, .itemIds = {"7", "8"}};
     picker->Show({{.id = 1}, {.id = 2}, twin, {.id = 3}}, GameColors::Category::Clothes, 2);
     picker->Delete({twin});
@@ -23,8 +23,8 @@ TEST_F(PickersTest, SwatchesDeletedInOneFrameAllGoAndTheLastTakesTheBackground) 
 }
 
 TEST_F(PickersTest, AMenuOpensTowardTheMiddleAndStaysOnTheScreen) {
-    const Ref menu =
-        Create<DropdownMenuController>(R"(<Use template="Kit/DropdownMenu"><Button style="option" repeat="2"/></Use>)");
+    const Ref menu = Create<DropdownMenuController>(
+        R"(<Use template="Kit/Pickers/DropdownMenu"><Button style="option" repeat="2"/></Use>)");
     Node* target = Root()->AddChild();
     target->SetAnchors({}, {});
     const struct {

@@ -16,10 +16,10 @@ protected:
 TEST_F(SmallControlsTest, OptionsCloseTheirGapsAndOnlyTheLatestSwapIsUndone) {
     auto& group =
         *Create(R"(<Node controller="SwitchExpandableButtons" size="80" mainButton="Lady" buttons="Boy Pet Car">
-        <Use name="Boy" template="Kit/SwitchOption" SortPriority="1" active="false"/>
-        <Use name="Pet" template="Kit/SwitchOption" SortPriority="2"/>
-        <Use name="Car" template="Kit/SwitchOption" SortPriority="3"/>
-        <Use name="Lady" template="Kit/SwitchOption" main="true"/></Node>)")
+        <Use name="Boy" template="Kit/Controls/SwitchOption" SortPriority="1" active="false"/>
+        <Use name="Pet" template="Kit/Controls/SwitchOption" SortPriority="2"/>
+        <Use name="Car" template="Kit/Controls/SwitchOption" SortPriority="3"/>
+        <Use name="Lady" template="Kit/Controls/SwitchOption" main="true"/></Node>)")
              ->Get<SwitchExpandableButtons>();
     fingers.Tap(Named("Lady"));
     Step(30);
@@ -34,7 +34,7 @@ TEST_F(SmallControlsTest, OptionsCloseTheirGapsAndOnlyTheLatestSwapIsUndone) {
 }
 
 TEST_F(SmallControlsTest, OneEndOfARangePushesTheOther) {
-    auto& range = *Create(R"(<Use template="Kit/MinMaxSlider" maxLimit="10"/>)")->Get<MinMaxSlider>();
+    auto& range = *Create(R"(<Use template="Kit/Controls/MinMaxSlider" maxLimit="10"/>)")->Get<MinMaxSlider>();
     std::vector<std::pair<float, float>> heard;
     range.OnValueChanged.Connect(listener, [&](float min, float max) { heard.emplace_back(min, max); });
     range.SetMaxValue(4);
@@ -76,7 +76,7 @@ TEST(TooltipPlacementTest, WhatIsOffTheScreenIsCutAndTheRestShifted) {
 }
 
 TEST_F(SmallControlsTest, ATooltipStaysOnTheScreenOnEverySideAndGoesWithItsTarget) {
-    Create(R"(<Node><Node name="target" size="40"/><Use name="tip" template="Kit/Tooltip"/></Node>)");
+    Create(R"(<Node><Node name="target" size="40"/><Use name="tip" template="Kit/Tooltips/Tooltip"/></Node>)");
     auto& tip = Named<TooltipController>("tip");
     using enum TooltipDirection;
     for (const TooltipDirection side : {Top, Bottom, Left, Right}) {

@@ -154,7 +154,7 @@ TEST_F(SmallPieces, PicturesTakeTheirTintGradientAndMask) {
 
 TEST_F(SmallPieces, TheSimpleTooltipShowsItsPriceAndClosesOnItsButton) {
     const Ref tooltip = Create<Tooltip>(R"(<Node><Node name="target" size="80"/>
-        <Use template="Kit/SimpleTooltip"/></Node>)");
+        <Use template="Kit/Tooltips/SimpleTooltip"/></Node>)");
     TooltipData data{.transform = Named("target")};
     data.SetThumbData({.type = "clothes"}, {}, Note('t'));
     data.SetPriceData("5", false, true, false);

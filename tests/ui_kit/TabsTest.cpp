@@ -38,8 +38,8 @@ TEST_F(TabsTest, AStripLearnsItsLooksFromItsFirstTwoTabs) {
 }
 
 TEST_F(TabsTest, AMarkerMovedWhileHiddenArrivesWhenShown) {
-    const Ref marker = Create<CutoutTabSelection>(R"(<Use template="Kit/HeaderTabs" active="false">
-        <Use template="Kit/CutoutTab" icon="Icons/Ui/Bag" repeat="3"/></Use>)");
+    const Ref marker = Create<CutoutTabSelection>(R"(<Use template="Kit/Tabs/HeaderTabs" active="false">
+        <Use template="Kit/Tabs/CutoutTab" icon="Icons/Ui/Bag" repeat="3"/></Use>)");
     Node* bar = marker->node->Parent();
     Node* tab = bar->Child(3);
     marker->MoveTabSelection(tab);

@@ -5,7 +5,7 @@ namespace velmora {
 
 class ThumbsTest : public KitTest {
 protected:
-    const Ref<EventItemThumbView> view = Create<EventItemThumbView>(R"(<Use template="Kit/EventItemThumb"/>)");
+    const Ref<EventItemThumbView> view = Create<EventItemThumbView>(R"(<Use template="Kit/Pictures/EventItemThumb"/>)");
     const Ref<ItemThumbView> thumb = view->itemThumbView;
 };
 

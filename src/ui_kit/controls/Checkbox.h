@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// A tick box on a button: "Kit/Checkbox".
+/// A tick box on a button: "Kit/Controls/Checkbox".
 class Checkbox : public Component {
 public:
     bool IsSelected() const { return isSelected; }

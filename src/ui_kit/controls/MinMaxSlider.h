@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// Two sliders over each other that choose a range, each pushing the other along: "Kit/MinMaxSlider".
+/// Two sliders over each other that choose a range, each pushing the other along: "Kit/Controls/MinMaxSlider".
 class MinMaxSlider : public Component {
 public:
     float MinValue() const { return sliderMin->Value(); }

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// One place of a `SwitchExpandableButtons`: "Kit/SwitchOption". Its node is named after the option that it shows.
+/// One place of a `SwitchExpandableButtons`: "Kit/Controls/SwitchOption". Its node is named after the option that it
+/// shows.
 class SwitchExpandableButton : public Component {
 public:
     /// Exchanges names, icons and priorities.

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// The dot that says whether a lady is online: "Kit/OnlineDot".
+/// The dot that says whether a lady is online: "Kit/Indicators/OnlineDot".
 class LadyConnectionStatus : public Component {
 public:
     void Set(bool isOnline);

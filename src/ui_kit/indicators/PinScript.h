@@ -6,7 +6,7 @@ namespace velmora {
 
 enum class PinType { Action, Reward, TimedAction };
 
-/// The pin over a place where something waits for the player: "Kit/Pin".
+/// The pin over a place where something waits for the player: "Kit/Indicators/Pin".
 class PinScript : public Component {
 public:
     void ShowPin(PinType type = PinType::Action, bool isSwapAnimated = false);

@@ -6,8 +6,8 @@
 
 namespace velmora {
 
-/// What a reward hands out of one currency or energy: its icon and the amount, "Kit/RewardChip". Hidden until it is
-/// shown.
+/// What a reward hands out of one currency or energy: its icon and the amount, "Kit/Indicators/RewardChip". Hidden
+/// until it is shown.
 class RewardChip : public Component {
 public:
     void Show(const std::string& amount);

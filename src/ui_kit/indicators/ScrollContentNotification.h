@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// A pulsing arrow that hints at more content, and fades away once the player scrolls: "Kit/ScrollHint".
+/// A pulsing arrow that hints at more content, and fades away once the player scrolls: "Kit/Lists/ScrollHint".
 class ScrollContentNotification : public Component {
 public:
     void ResetArrow();

@@ -33,7 +33,7 @@ class AnimateSlidersV2 : public StatBars {
     PIECES(ScrollBar, sliders);
 };
 
-/// Stat bars that are sliders, such as "Kit/ProgressBar".
+/// Stat bars that are sliders, such as "Kit/Indicators/ProgressBar".
 class NewAnimateSliders : public StatBars {
     size_t BarCount() const override { return sliders.size(); }
     void SetBar(size_t index, float share) override { sliders.at(index)->SetValue(share); }

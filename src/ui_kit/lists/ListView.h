@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// A scroller with its cell template and its loading and empty states, as in "Kit/List".
+/// A scroller with its cell template and its loading and empty states, as in "Kit/Lists/List".
 class ListView : public Component {
 public:
     void ShowState(bool isEmpty, bool isLoading);

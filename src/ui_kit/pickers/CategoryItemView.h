@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-/// The button of one category of a shop, the wardrobe or the salon, as in "Kit/CategoryItem".
+/// The button of one category of a shop, the wardrobe or the salon, as in "Kit/Pickers/CategoryItem".
 class CategoryItemView : public Component {
 public:
     /// Its node takes the id as its name. The "new" label shows unless `isSeen`.

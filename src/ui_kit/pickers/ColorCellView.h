@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// One swatch, as in "Kit/ColorCell".
+/// One swatch, as in "Kit/Pickers/ColorCell".
 class ColorCellView : public Component {
 public:
     void Populate(ColorData colorData);

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// A strip of swatches, as in "Kit/ColorPicker". A tap selects nothing by itself: the screen calls `SelectTab`.
+/// A strip of swatches, as in "Kit/Pickers/ColorPicker". A tap selects nothing by itself: the screen calls `SelectTab`.
 class ColorPickerController : public Component {
 public:
     /// Replaces the swatches with an item's colours, and selects the one of that number, if any.

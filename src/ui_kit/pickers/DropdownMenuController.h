@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// A small menu that opens beside what was tapped and closes at a press elsewhere, as in "Kit/DropdownMenu".
+/// A small menu that opens beside what was tapped and closes at a press elsewhere, as in "Kit/Pickers/DropdownMenu".
 /// Its entries are the children of `rectContent`; their handlers call `Close`.
 class DropdownMenuController : public Component {
 public:

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// Lays the emblem of a club's logo over the big picture, which is its parent: "Kit/GuildLogo".
+/// Lays the emblem of a club's logo over the big picture, which is its parent: "Kit/Pictures/GuildLogo".
 class SmallGuildLogoFitter : public Component {
 public:
     /// Shows both parts, and places the emblem.

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// A button that shows what it costs, as in "Kit/PriceButton".
+/// A button that shows what it costs, as in "Kit/Prices/PriceButton".
 class PriceButton : public Component {
 public:
     void Show(Price value) { price->Show(value); }

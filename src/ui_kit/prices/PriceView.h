@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// A currency's icon and an amount, as in "Kit/Price".
+/// A currency's icon and an amount, as in "Kit/Prices/Price".
 class PriceView : public Component {
 public:
     void Show(Price value);

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// Makes its node's children tabs, of which one is selected. A toggle shows that by itself, as in "Kit/Tabs";
+/// Makes its node's children tabs, of which one is selected. A toggle shows that by itself, as in "Kit/Tabs/Tabs";
 /// any other tab is marked by a sprite or a colour.
 class Tabs : public Component {
 public:

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// A text that drifts off, fades and is gone: "Kit/FloatingText".
+/// A text that drifts off, fades and is gone: "Kit/Texts/FloatingText".
 class FloatingText : public Component {
 public:
     void PopulateFloatingText(const std::string& notificationText);

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// A short message that rises over the screen and fades: "Kit/NotificationOnScreen".
+/// A short message that rises over the screen and fades: "Kit/Dialogs/NotificationOnScreen".
 class NotificationOnScreen : public Component {
 public:
     /// Keeps the line breaks of the message's markup and drops the rest.

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// A line that drifts to and fro in its node's scroll view while it is too long for it: "Kit/ScrollingText".
+/// A line that drifts to and fro in its node's scroll view while it is too long for it: "Kit/Texts/ScrollingText".
 class ScrollingTextView : public Component, public PressHandler, public DragHandler {
 public:
     const std::string& Text() const { return text->Text(); }

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// An event's reward, with how much of it the player has collected, as in "Kit/EventItemThumb".
+/// An event's reward, with how much of it the player has collected, as in "Kit/Pictures/EventItemThumb".
 class EventItemThumbView : public Component {
 public:
     /// The record stays shared with the caller, who sees its progress change. A `thumbTexture` saves the download.

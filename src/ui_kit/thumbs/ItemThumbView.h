@@ -11,7 +11,7 @@ namespace velmora {
 
 enum class ThumbTypes { Item, Appearance, Consumable, Resource };
 
-/// The picture of an item or a resource, with its badges and its selection border, as in "Kit/ItemThumb".
+/// The picture of an item or a resource, with its badges and its selection border, as in "Kit/Pictures/ItemThumb".
 class ItemThumbView : public Component {
 public:
     /// Sets it up afresh and downloads its picture; the badges come after this. Safe in a reused cell.

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// A downloaded picture that shows a spinner until it comes and then fades in, as in "Kit/Picture".
+/// A downloaded picture that shows a spinner until it comes and then fades in, as in "Kit/Pictures/Picture".
 class PictureView : public Component {
 public:
     /// Safe in a reused cell. An empty path leaves the view blank.

@@ -10,7 +10,7 @@ namespace velmora {
 
 class EventItemThumbView;
 
-/// The simpler tooltip, "Kit/SimpleTooltip", which finds its own side of the target and closes after any tap.
+/// The simpler tooltip, "Kit/Tooltips/SimpleTooltip", which finds its own side of the target and closes after any tap.
 class Tooltip : public Component, public ClickHandler {
 public:
     using Side = std::optional<TooltipDirection>;

@@ -12,7 +12,7 @@ namespace velmora {
 
 class EventItemThumbView;
 
-/// The shared tooltip, "Kit/Tooltip": a bubble that points at what the player tapped, until her next tap.
+/// The shared tooltip, "Kit/Tooltips/Tooltip": a bubble that points at what the player tapped, until her next tap.
 class TooltipController : public Component, public ClickHandler {
 public:
     /// `Show(btnInfo->node, {.description = Translate("some_tag")})`.

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// Chooses a date, up to today, on three wheels: "Kit/DatePicker". It is hidden until it is opened.
+/// Chooses a date, up to today, on three wheels: "Kit/Pickers/DatePicker". It is hidden until it is opened.
 class DatePicker : public Component {
 public:
     /// A 0 takes that part from 2 February of last year.

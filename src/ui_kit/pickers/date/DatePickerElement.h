@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// One value of a wheel: "Kit/DatePickerElement".
+/// One value of a wheel: "Kit/Pickers/DatePickerElement".
 class DatePickerElement : public Component {
 public:
     void SetValue(const std::string& text);

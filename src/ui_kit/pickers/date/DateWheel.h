@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-/// A wheel of numbered values, which highlights the one that it rests on: "Kit/DateWheel".
+/// A wheel of numbered values, which highlights the one that it rests on: "Kit/Pickers/DateWheel".
 class DateWheel : public Component {
 public:
     void Add(int value, const std::string& text);
