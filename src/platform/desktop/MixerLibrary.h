@@ -2,24 +2,21 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/desktop/SharedLibrary.h"
+
 namespace velmora {
+
+// clang-format off
+#define VELMORA_MIXER_FUNCTIONS(X) \
+    X(Mix_, OpenAudioDevice) X(Mix_, CloseAudio) X(Mix_, Quit) X(Mix_, AllocateChannels) X(Mix_, GroupAvailable) \
+    X(Mix_, PlayChannel) X(Mix_, HaltChannel) X(Mix_, Volume) X(Mix_, Pause) X(Mix_, Resume) X(Mix_, LoadWAV) \
+    X(Mix_, QuickLoad_RAW) X(Mix_, FreeChunk)
+// clang-format on
 
 /// The functions of SDL2_mixer that the game calls, loaded on first use: with the decoders and sound servers that it
 /// links to, it weighs more on the start than the window does.
 struct MixerLibrary {
-    decltype(&::Mix_OpenAudioDevice) OpenAudioDevice;
-    decltype(&::Mix_CloseAudio) CloseAudio;
-    decltype(&::Mix_Quit) Quit;
-    decltype(&::Mix_AllocateChannels) AllocateChannels;
-    decltype(&::Mix_GroupAvailable) GroupAvailable;
-    decltype(&::Mix_PlayChannel) PlayChannel;
-    decltype(&::Mix_HaltChannel) HaltChannel;
-    decltype(&::Mix_Volume) Volume;
-    decltype(&::Mix_Pause) Pause;
-    decltype(&::Mix_Resume) Resume;
-    decltype(&::Mix_LoadWAV) LoadWAV;
-    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW;
-    decltype(&::Mix_FreeChunk) FreeChunk;
+    VELMORA_MIXER_FUNCTIONS(VELMORA_LIBRARY_MEMBER)
 };
 
 /// Throws if SDL2_mixer cannot be loaded.
