@@ -59,14 +59,10 @@ void VipGiftsClaimGiftPopup::SetClothLoadingCounter(int count) {
     clothsParent->SetAlpha(count > 0 ? 0 : 1);
 }
 
-// The next tap closes the tooltip, and that ends the selection. It opens below the item, since the gift's
-// description stands above it.
+// The next tap closes the tooltip, and that ends the selection.
 void VipGiftsClaimGiftPopup::OnVipGiftItemPress(Ref<VipGiftItemView> view) {
     if (view->item.TooltipHeader.empty()) return;
-    tooltip->Show(view->node, {.heading = view->item.TooltipHeader,
-                               .description = view->item.TooltipDescription,
-                               .direction = TooltipDirection::Bottom,
-                               .offset = {0, 8}});
+    tooltip->Show(view->node, TooltipViewData::Below(view->item.TooltipHeader, view->item.TooltipDescription));
     selectedItem = view;
     view->SetGlowActive(true);
 }
