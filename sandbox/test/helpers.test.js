@@ -69,7 +69,7 @@ test("the server's own names reach an Arabic player in Arabic, and nothing else 
 test('a text made of parts reaches an Arabic player in Arabic, part by part', () => {
     const say = (text) => spoken({ status: '0', message: text }, 'ar').message;
     assert.equal(say('Unlock Hair first.'), 'افتحي الشعر أولًا.');
-    assert.equal(say('Style Perfume | +10% style for 6 h'), 'عطر الأناقة | +10% للأناقة لمدة 6 س');
+    assert.equal(say('Style Perfume | +10% style for 6 h'), 'عطر الأناقة | زيادة +10% للأناقة لمدة 6 س');
     assert.equal(say('You and Adrian are engaged! Time to plan the party.'), 'أنتِ وAdrian مخطوبان الآن! حان وقت التخطيط للحفل.');
     assert.equal(say('Nothing of the kind | style'), 'Nothing of the kind | style');
     assert.equal(spoken({ message: 'Unlock Hair first.' }, 'en').message, 'Unlock Hair first.');
