@@ -8,3 +8,4 @@ export { random } from './random.js';
 export { chatSocket, gameSocket } from './sockets.js';
 export { gather } from './state.js';
 export { languageFiles } from './texts.js';
+export { spoken } from './words.js';

@@ -57,9 +57,20 @@ test("the server's own names reach an Arabic player in Arabic, and nothing else 
     const answer = { status: '1', categories: new Map([['9', { id: '9', nameTranslated: 'Dresses', name: 'dress' }]]) };
     assert.equal(toJson(spoken(answer, 'ar')), '{"status":"1","categories":{"9":{"id":"9","nameTranslated":"فساتين","name":"dress"}}}');
     assert.equal(spoken(answer, 'en'), answer);
+    const placeholders = (text) => (text.match(/\{\d+\}/g) ?? []).sort();
     for (const file of featureFiles(/words\.ar\.json$/)) {
         for (const [english, arabic] of Object.entries(JSON.parse(readFileSync(file)))) {
-            assert.ok(/^[A-Z]/.test(english) && /[\u0600-\u06FF]/.test(arabic), `"${english}" in ${file}`);
+            assert.ok(/^[A-Z{]/.test(english) && /[\u0600-\u06FF]/.test(arabic), `"${english}" in ${file}`);
+            assert.deepEqual(placeholders(arabic), placeholders(english), `"${english}" keeps its values`);
         }
     }
+});
+
+test('a text made of parts reaches an Arabic player in Arabic, part by part', () => {
+    const say = (text) => spoken({ status: '0', message: text }, 'ar').message;
+    assert.equal(say('Unlock Hair first.'), 'افتحي الشعر أولًا.');
+    assert.equal(say('Style Perfume | +10% style for 6 h'), 'عطر الأناقة | زيادة +10% للأناقة لمدة 6 س');
+    assert.equal(say('You and Adrian are engaged! Time to plan the party.'), 'أنتِ وAdrian مخطوبان الآن! حان وقت التخطيط للحفل.');
+    assert.equal(say('Nothing of the kind | style'), 'Nothing of the kind | style');
+    assert.equal(spoken({ message: 'Unlock Hair first.' }, 'en').message, 'Unlock Hair first.');
 });

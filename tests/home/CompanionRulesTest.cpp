@@ -26,7 +26,8 @@ TEST_F(CompanionRulesTest, ADurationIsToldInItsLargestWholeUnit) {
     for (const auto& [seconds, count, tag] : {std::tuple{90000, 1, "global_time_days"},
                                               {3600, 1, "global_time_hours"},
                                               {3599, 59, "global_time_minutes"},
-                                              {59, 59, "global_time_seconds"}}) {
+                                              {59, 59, "global_time_seconds"},
+                                              {0, 1, "global_time_seconds"}}) {
         EXPECT_EQ(RoundedDuration::Of(seconds).count, count);
         EXPECT_EQ(RoundedDuration::Of(seconds).unitTag, tag);
     }

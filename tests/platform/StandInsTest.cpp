@@ -84,8 +84,9 @@ TEST_F(StandInsTest, APurchaseIsRedeliveredUntilItIsConfirmed) {
     Billing& billing = StartBilling();
     EXPECT_THAT(log, ElementsAre());
     EXPECT_THAT(Frames(), ElementsAre("ready"));
-    billing.Purchase("pack1");
+    billing.Purchase("pack1", "240 diamonds");
     EXPECT_EQ(presenter->sheet.title, "Test purchase");
+    EXPECT_THAT(presenter->sheet.text, HasSubstr("240 diamonds\nEUR 1.99"));
     presenter->choose(0);
     presenter->choose(0);
     EXPECT_THAT(Frames(), ElementsAre("paid pack1"));

@@ -2,7 +2,7 @@ import { findItem, plainLook, thumbnailPath } from '#art/figures/index.js';
 import { newPet, own } from '#features/avatar/catalogue.js';
 import { PACKS } from '#features/payments/products.js';
 import { reward } from '#features/player/rewards.js';
-import { clock, DAY, found, gameSocket, HOUR } from '#sandbox';
+import { clock, DAY, found, gameSocket, HOUR, spoken } from '#sandbox';
 import { countBought } from './ladders.js';
 
 /** What a deal calls each kind of reward. */
@@ -111,7 +111,8 @@ function deliverSale(player, level, dealId) {
     );
     player.boughtDeals.push(deal.id);
     const rewards = give(player, deal);
-    gameSocket.push('show_deal_rewards', { status: 1, title: 'Thank you!', text: 'All this is now yours.', rewards });
+    const thanks = { status: 1, title: 'Thank you!', text: 'All this is now yours.', rewards };
+    gameSocket.push('show_deal_rewards', spoken(thanks, player.lang));
 }
 
 /** What the store's products deliver: the five price levels, the diamond packs and the season's pass. */

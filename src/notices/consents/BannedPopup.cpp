@@ -1,6 +1,9 @@
 #include "notices/consents/BannedPopup.h"
 
+#include <algorithm>
+
 #include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
 #include "ui_kit/panels/SingleView.h"
@@ -19,6 +22,7 @@ void BannedPopup::OnCreate() {
 }
 
 void BannedPopup::Show(const std::string& message, Action onClosed) {
+    ShowWords();
     txtMessage->SetText(message);
     // The address comes with a sign-in, and a ban may refuse the first one.
     btnContactUs->SetActive(!PlayerData.feedback_url.empty());
@@ -31,6 +35,18 @@ void BannedPopup::Hide() {
     instance = nullptr;
     popupController->HideAndDestroy();
     onHide();
+}
+
+void BannedPopup::ShowWords() {
+    std::string language = Translation::currentLoadedLanguage;
+    if (language.empty()) language = Platform::Current().preferences.GetString("lang");
+    const auto found = std::ranges::find(languages, language);
+    const size_t index = found == languages.end() ? 0 : static_cast<size_t>(found - languages.begin());
+    const auto wordOf = [index](const std::vector<std::string>& texts) {
+        return index < texts.size() ? texts[index] : texts.empty() ? "" : texts.front();
+    };
+    txtTitle->SetText(wordOf(titles));
+    txtContactUs->SetText(wordOf(contactUsTexts));
 }
 
 void BannedPopup::OnPressContactUs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -21,6 +22,8 @@ private:
     void OnCreate() override;
     void Hide();
     void OnPressContactUs();
+    /// In the language that is loaded or loading, else in the one last chosen, else in the first.
+    void ShowWords();
 
     static inline Ref<BannedPopup> instance;
 
@@ -28,6 +31,11 @@ private:
     PIECE(Label, txtMessage);
     PIECE(Button, btnContactUs);
     PIECE(Button, btnClose);
+    PIECE(Label, txtTitle);
+    PIECE(Label, txtContactUs);
+    PROPERTY(std::vector<std::string>, languages, {});
+    PROPERTY(std::vector<std::string>, titles, {});
+    PROPERTY(std::vector<std::string>, contactUsTexts, {});
     Action onHide;
     bool isShown = false;
 };

@@ -36,7 +36,7 @@ void GiftItemInformPopup::ShowNextGift() {
 GiftItemThumbView& GiftItemInformPopup::AddThumb() {
     const Ref thumb = Utilities::AddChild(giftsParent, thumbTemplate);
     thumb->button->onClick.Connect(this, [this, thumb] {
-        if (!thumb->tooltip.empty()) tooltip->Show(thumb->node, {.heading = thumb->tooltip});
+        if (!thumb->tooltip.empty()) tooltip->Show(thumb->node, TooltipViewData::Below(thumb->tooltip));
     });
     return *thumb;
 }

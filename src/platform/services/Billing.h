@@ -46,7 +46,8 @@ public:
 
     /// After `onInitialized`, every purchase that was paid and never confirmed comes through `onPurchased` again.
     virtual void Initialize(std::vector<ProductDefinition> products) = 0;
-    virtual void Purchase(const std::string& productName) = 0;
+    /// `shownName` is what the game calls the goods, which a store without a title of its own for the product shows.
+    virtual void Purchase(const std::string& productName, const std::string& shownName = {}) = 0;
     /// Consumes a purchase whose goods have been delivered.
     virtual void Confirm(const StoreProduct& purchased) = 0;
 

@@ -70,7 +70,7 @@ void BillingStandIn::Initialize(std::vector<ProductDefinition> definitions) {
     });
 }
 
-void BillingStandIn::Purchase(const std::string& productName) {
+void BillingStandIn::Purchase(const std::string& productName, const std::string& shownName) {
     const auto found = std::ranges::find(products, productName, &StoreProduct::name);
     const StoreProduct product = found == products.end() ? StoreProduct{.name = productName} : *found;
 
@@ -84,7 +84,8 @@ void BillingStandIn::Purchase(const std::string& productName) {
     }
     if (outcome) return context.Later([=, this] { Settle(product, *outcome); });
 
-    const std::string text = fmt::format("{}\n{} {}\nThis is a test. No money is charged.", product.localizedTitle,
+    const std::string title = shownName.empty() ? product.localizedTitle : shownName;
+    const std::string text = fmt::format("{}\n{} {}\nThis is a test. No money is charged.", title,
                                          product.isoCurrencyCode, product.localizedPrice);
     context.Ask({"Test purchase", text, {"Buy", "Pay later", "Cancel"}}, [=, this](StandInContext::Choice button) {
         Settle(product, button == 0 ? "paid" : button == 1 ? "deferred" : "cancelled");

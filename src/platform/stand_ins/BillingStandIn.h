@@ -16,7 +16,7 @@ public:
     explicit BillingStandIn(StandInContext& context) : context(context) {}
 
     void Initialize(std::vector<ProductDefinition> definitions) override;
-    void Purchase(const std::string& productName) override;
+    void Purchase(const std::string& productName, const std::string& shownName = {}) override;
     void Confirm(const StoreProduct& purchased) override;
 
 private:

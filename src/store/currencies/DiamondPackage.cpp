@@ -1,6 +1,8 @@
 #include "store/currencies/DiamondPackage.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/text/Translation.h"
+#include "core/text/Utilities.h"
 #include "store/purchases/PaymentsManager.h"
 
 namespace velmora {
@@ -24,20 +26,25 @@ void DiamondPackage::Populate(int amount) {
 
 void DiamondPackage::Show(int amount, bool isPromoted) {
     SetActive(true);
+    diamonds = amount;
     packAmount->Show(amount, isPromoted);
     storePrice->Show(PackId);
 }
 
 void DiamondPackage::OnPackClick() {
     if (!dealData) {
-        PaymentsManager::instance->PurchaseProduct(PackId, {});
+        PaymentsManager::instance->PurchaseProduct(PackId, {}, {}, ShownName());
         return AnalyticsManager::LogError("Missing deal data");
     }
-    PaymentsManager::instance->PurchaseVipShopDeal(PackId, whenBought, dealData->id);
+    PaymentsManager::instance->PurchaseVipShopDeal(PackId, whenBought, dealData->id, ShownName());
     if (dealData->id.empty()) {
         AnalyticsManager::LogError("Pack: " + PackId);
         AnalyticsManager::LogException("Deals Error", "Missing DEAL_ID");
     }
+}
+
+std::string DiamondPackage::ShownName() const {
+    return Translate("vipshop_pack_name", Utilities::FormatNumbers(diamonds));
 }
 
 } // namespace velmora

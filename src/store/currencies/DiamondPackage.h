@@ -23,12 +23,15 @@ private:
     void OnCreate() override;
     void Show(int amount, bool isPromoted);
     void OnPackClick();
+    /// As the shop shows it: its diamonds.
+    std::string ShownName() const;
 
     PIECE(Button, button);
     PIECE(PackAmount, packAmount);
     PIECE(StorePrice, storePrice);
     std::optional<DealData> dealData;
     Action whenBought;
+    int diamonds = 0;
 };
 
 } // namespace velmora

@@ -117,7 +117,7 @@ std::string PaymentsManager::GetDealPackIdByPriceId(const std::string& priceId) 
 // Buying
 
 void PaymentsManager::PurchaseProduct(const std::string& productId, Action onPurchaseConfirmed,
-                                      const std::string& dealId) {
+                                      const std::string& dealId, const std::string& shownName) {
     GUIManager& shell = *GUIManager::instance;
     if (!isInitialized) return shell.ShowErrorPopup("Payments not initialized yet.");
     const auto product = GetProductByPackId(productId);
@@ -132,11 +132,12 @@ void PaymentsManager::PurchaseProduct(const std::string& productId, Action onPur
     onPurchaseConfirmedCallback = std::move(onPurchaseConfirmed);
     StaticData.IapPurchaseStarted = true;
     shell.ShowLoadingPopup(Translate("gems_please_wait"));
-    Platform::Current().billing.Purchase(productId);
+    Platform::Current().billing.Purchase(productId, shownName);
 }
 
-void PaymentsManager::PurchaseVipShopDeal(const std::string& packId, Action onDealBought, const std::string& dealId) {
-    PurchaseProduct(packId, std::move(onDealBought), dealId);
+void PaymentsManager::PurchaseVipShopDeal(const std::string& packId, Action onDealBought, const std::string& dealId,
+                                          const std::string& shownName) {
+    PurchaseProduct(packId, std::move(onDealBought), dealId, shownName);
 }
 
 void PaymentsManager::PurchaseFashionSeasonsPremium(Action onSeasonsPremiumUnlocked) {

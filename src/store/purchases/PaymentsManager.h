@@ -34,8 +34,11 @@ public:
     static std::string GetDealPackIdByPriceId(const std::string& priceId);
 
     /// `onPurchaseConfirmed` runs only when the server has accepted the purchase.
-    void PurchaseProduct(const std::string& productId, Action onPurchaseConfirmed, const std::string& dealId = {});
-    void PurchaseVipShopDeal(const std::string& packId, Action onDealBought, const std::string& dealId);
+    /// `shownName` is the name under which the shop offers it, for a store that has none of its own.
+    void PurchaseProduct(const std::string& productId, Action onPurchaseConfirmed, const std::string& dealId = {},
+                         const std::string& shownName = {});
+    void PurchaseVipShopDeal(const std::string& packId, Action onDealBought, const std::string& dealId,
+                             const std::string& shownName = {});
     void PurchaseFashionSeasonsPremium(Action onSeasonsPremiumUnlocked);
 
     /// The next initialisation has succeeded. Its listeners are dropped after that.

@@ -21,7 +21,12 @@ void DealView::OnBuyClick() {
         onDealGone();
     };
     PaymentsManager::instance->PurchaseVipShopDeal(PaymentsManager::GetDealPackIdByPriceId(dealData.priceId),
-                                                   {Forever(), onDealBought}, dealData.id);
+                                                   {Forever(), onDealBought}, dealData.id, ShownName());
+}
+
+std::string DealView::ShownName() const {
+    const std::string shown = txtTitle ? txtTitle->PlainText() : "";
+    return shown.empty() ? dealData.title : shown;
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "store/purchases/DealData.h"
 #include "store/vip_shop/StorePrice.h"
@@ -21,9 +22,12 @@ protected:
     virtual Action Announcement() const { return {}; }
 
     DealData dealData;
+    OPTIONAL_PIECE(Label, txtTitle);
 
 private:
     void OnBuyClick();
+    /// What the view calls the deal, and else the deal's own title.
+    std::string ShownName() const;
 
     PIECE(Button, btnBuy);
     PIECE(StorePrice, storePrice);

@@ -62,7 +62,7 @@ void VipGiftsClaimGiftPopup::SetClothLoadingCounter(int count) {
 // The next tap closes the tooltip, and that ends the selection.
 void VipGiftsClaimGiftPopup::OnVipGiftItemPress(Ref<VipGiftItemView> view) {
     if (view->item.TooltipHeader.empty()) return;
-    tooltip->Show(view->node, {.heading = view->item.TooltipHeader, .description = view->item.TooltipDescription});
+    tooltip->Show(view->node, TooltipViewData::Below(view->item.TooltipHeader, view->item.TooltipDescription));
     selectedItem = view;
     view->SetGlowActive(true);
 }

@@ -2,6 +2,13 @@
 
 namespace velmora {
 
+TooltipViewData TooltipViewData::Below(std::string heading, std::string description) {
+    return {.heading = std::move(heading),
+            .description = std::move(description),
+            .direction = TooltipDirection::Bottom,
+            .offset = {0, 8}};
+}
+
 void TooltipViewData::Clear() {
     *this = {.horizontalPivot = horizontalPivot, .priceFontSize = priceFontSize};
 }

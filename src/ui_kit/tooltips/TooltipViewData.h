@@ -15,6 +15,9 @@ namespace velmora {
 
 /// What one showing of a `TooltipController` holds. Its texts are already translated; what is not set is hidden.
 struct TooltipViewData {
+    /// Under its target, clear of a dialog's text above a row of items.
+    static TooltipViewData Below(std::string heading, std::string description = {});
+
     /// Back to the defaults, but for `priceFontSize` and `horizontalPivot`.
     void Clear();
 

@@ -34,7 +34,8 @@ RoundedDuration RoundedDuration::Of(double seconds) {
     for (const auto& [length, tag] : kUnits) {
         if (seconds >= length) return {std::llround(std::floor(seconds / length)), tag};
     }
-    return {std::llround(std::floor(std::max(0.0, seconds))), "global_time_seconds"};
+    // A couple engaged this very moment has been so for a second, not for none.
+    return {std::max<int64_t>(1, std::llround(std::floor(seconds))), "global_time_seconds"};
 }
 
 } // namespace velmora

@@ -38,7 +38,7 @@ struct BoyfriendData {
     int64_t timeSinceEngaged = 0;
 };
 
-/// A length of time in the largest unit of which it has a whole one.
+/// A length of time in the largest unit of which it has a whole one, and never less than a second.
 struct RoundedDuration {
     static RoundedDuration Of(double seconds);
 

@@ -18,7 +18,6 @@ private:
     Action Announcement() const override;
     void ShowRewards();
 
-    PIECE(Label, txtTitle);
     PIECE(PictureView, imgHandler);
     PIECE(Node, goRewardCurrency);
     PIECE(Label, txtRewardCurrency);

@@ -11,7 +11,6 @@ public:
     void Populate(const DealData& deal, Action onDealGone) override;
 
 private:
-    PIECE(Label, txtTitle);
     PIECE(Image, imgStarterPackIcon);
     PIECE(Node, goDiscountAmount);
     PIECE(Label, txtDiscountAmount);
