@@ -167,10 +167,11 @@ public:
     // Right to left. In a right-to-left language a node's horizontal anchors, pivot and shift are taken from the other
     // side of its parent, so that what is anchored to the left stands at the right.
 
-    /// Its own switch: false keeps it and everything below it as in a left-to-right language.
-    bool Mirrors() const { return mirrors; }
-    void SetMirrors(bool value);
-    /// Whether neither it nor a node above it says `mirrors="false"`, in a right-to-left language.
+    /// Its own say: false keeps it and everything below it as in a left-to-right language, and true below such a node
+    /// turns its part around again, within its parent. Without one it does as the node above it.
+    std::optional<bool> Mirrors() const { return mirrors; }
+    void SetMirrors(std::optional<bool> value);
+    /// Whether it is in a right-to-left language, and the nearest `mirrors` at or above it, if any, is true.
     bool IsInMirroredTree() const;
     /// Whether its place is taken from the other side now: in a mirrored tree, and not placed by a layout group or by
     /// a piece that mirrors what it places by itself.
@@ -300,7 +301,7 @@ private:
     bool isActiveInTree = false;
     bool isBeingDestroyed = false;
     bool drawsOnTop = false;
-    bool mirrors = true;
+    std::optional<bool> mirrors;
 };
 
 } // namespace velmora

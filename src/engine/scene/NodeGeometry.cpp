@@ -131,7 +131,7 @@ void Node::SetLocalPosition(Vec2 value) {
 bool Node::IsInMirroredTree() const {
     if (!Layout::IsRightToLeft()) return false;
     for (const Node* node = this; node; node = node->parent) {
-        if (!node->mirrors) return false;
+        if (node->mirrors) return *node->mirrors;
     }
     return true;
 }
@@ -140,7 +140,7 @@ bool Node::IsMirrored() const {
     return Layout::IsRightToLeft() && parent && !placesItself && !Layout::IsPlacedByGroup(*this) && IsInMirroredTree();
 }
 
-void Node::SetMirrors(bool value) {
+void Node::SetMirrors(std::optional<bool> value) {
     if (std::exchange(mirrors, value) != value && Layout::IsRightToLeft()) Layout::NoteMirroringChanged(*this);
 }
 

@@ -127,6 +127,9 @@ TEST_F(LayoutTest, TakesAnchorsFromTheOtherSideInARightToLeftLanguageUnlessTold)
         {R"(<Node mirrors="false"><Node anchor="top-left" size="100 50"><Node name="it" anchor="top-right" size="10"/>
             </Node></Node>)",
          "90 0 10 10", "90 0 10 10"},
+        {R"(<Node mirrors="false"><Node anchor="top-left" size="100 50"><Node name="it" anchor="top-left" size="10"
+            mirrors="true"/></Node></Node>)",
+         "0 0 10 10", "90 0 10 10"},
     };
     Create(R"(<Node name="screen" anchor="center" size="400 200"/>)");
     const auto frame = [this] {
