@@ -12,9 +12,8 @@ constexpr float kSelectionAlpha = 0.25f;
 } // namespace
 
 InputView* InputView::Create(Node& field) {
-    // The field places its pieces itself, and follows the text's own direction.
+    // The window keeps the field's padding, which turns with the screen; the text inside follows its own direction.
     Node* viewport = field.AddChild("viewport");
-    viewport->placesItself = true;
     viewport->SetPivot(kTopLeft);
     viewport->Add<Mask>();
 
