@@ -2,10 +2,10 @@
 
 #include "base/Errors.h"
 #include "engine/Engine.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/AspectFitter.h"
 #include "engine/ui/layout/ContentFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
-#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
 namespace velmora {
