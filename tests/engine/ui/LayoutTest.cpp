@@ -162,6 +162,10 @@ TEST_F(LayoutTest, PutsAMirroredNodeWhereItIsAskedToBe) {
     EXPECT_EQ(box.CanvasPosition(), point);
     EXPECT_EQ(box.AnchoredPosition(), (Vec2{350, -40}));
 
+    // A copy keeps its side as the original does.
+    const Node* copy = Named("kept")->Clone(screen);
+    EXPECT_EQ(copy->Find("inner")->CanvasBounds(), Named("inner")->CanvasBounds());
+
     // A subtree that starts to mirror moves at once.
     Node& inner = *Named("inner");
     const float keptLeft = inner.CanvasBounds().min.x;
