@@ -17,6 +17,7 @@ namespace velmora {
 class Engine {
 public:
     static Engine& Current();
+    static bool Exists() { return current != nullptr; }
 
     Engine(const Clock& clock, uint64_t randomSeed);
     Engine(const Engine&) = delete;

@@ -16,6 +16,8 @@ struct CornerRadii {
     static CornerRadii All(float radius) { return {radius, radius, radius, radius}; }
     /// Each limited to what a rectangle of that size has room for.
     std::array<float, 4> Within(Vec2 size) const;
+    /// As seen in a mirror: the left corners' become the right ones'.
+    CornerRadii Mirrored() const { return {topRight, topLeft, bottomLeft, bottomRight}; }
     bool operator==(const CornerRadii&) const = default;
 };
 

@@ -132,7 +132,8 @@ public:
         return all;
     }
 
-    // The rectangle. Anchors are fractions of the parent's rectangle, the pivot a fraction of its own.
+    // The rectangle. Anchors are fractions of the parent's rectangle, the pivot a fraction of its own. The getters and
+    // setters speak of them as they are written; a mirrored node is shown from the other side (`IsMirrored`).
 
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
@@ -147,8 +148,8 @@ public:
     Vec2 Size() const { return size; }
     float Width() const { return size.x; }
     float Height() const { return size.y; }
-    /// In its own space.
-    Rect LocalRect() const { return Rect::FromSize(-pivot * size, size); }
+    /// In its own space, as it is shown.
+    Rect LocalRect() const { return Rect::FromSize(-ShownPivot() * size, size); }
 
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
@@ -163,6 +164,21 @@ public:
     void SetHeight(float height);
     void FillParent();
 
+    // Right to left. In a right-to-left language a node's horizontal anchors, pivot and shift are taken from the other
+    // side of its parent, so that what is anchored to the left stands at the right.
+
+    /// Its own say: false keeps it and everything below it as in a left-to-right language, and true below such a node
+    /// turns its part around again, within its parent. Without one it does as the node above it.
+    std::optional<bool> Mirrors() const { return mirrors; }
+    void SetMirrors(std::optional<bool> value);
+    /// Whether it is in a right-to-left language, and the nearest `mirrors` at or above it, if any, is true.
+    bool IsInMirroredTree() const;
+    /// Whether its place is taken from the other side now: in a mirrored tree, and not placed by a layout group or by
+    /// a piece that mirrors what it places by itself.
+    bool IsMirrored() const;
+    /// Set by a piece that places this node and mirrors that itself (a scroll view's content, a slider's handle).
+    bool placesItself = false;
+
     // For layout. Unlike the setters above, these do not make a size the node's own. Axis 0 is x.
 
     void FitLength(int axis, float length);
@@ -173,10 +189,10 @@ public:
     // Position, rotation and scale
 
     /// Of the pivot: in the parent's space, in canvas units and in world units.
-    Vec2 LocalPosition() const { return AnchorPoint() + anchoredPosition; }
+    Vec2 LocalPosition() const { return AnchorPoint() + ShownShift(); }
     Vec2 CanvasPosition() const { return ToCanvas().origin; }
     Vec2 WorldPosition() const;
-    void SetLocalPosition(Vec2 value) { SetAnchoredPosition(value - AnchorPoint()); }
+    void SetLocalPosition(Vec2 value);
     void SetCanvasPosition(Vec2 value);
     void SetWorldPosition(Vec2 value);
 
@@ -217,6 +233,8 @@ public:
     bool DrawsOnTop() const { return drawsOnTop; }
     void SetDrawsOnTop(bool value);
     void MarkChanged(Change change);
+    /// Forgets where it and all below it are on the canvas, as after it has moved.
+    void NoteMoved();
     /// The `Change` bits, which the renderer clears.
     uint8_t changes = Moved | Resized | Restructured;
 
@@ -256,9 +274,10 @@ private:
 
     Vec2 AnchorPoint() const;
     Vec2 AnchoredSpan() const;
+    Vec2 ShownPivot() const;
+    Vec2 ShownShift() const;
     void SetOwnLength(int axis, float length);
     void RefreshRect();
-    void NoteMoved();
     void ForgetTransforms();
 
     Node* parent = nullptr;
@@ -282,6 +301,7 @@ private:
     bool isActiveInTree = false;
     bool isBeingDestroyed = false;
     bool drawsOnTop = false;
+    std::optional<bool> mirrors;
 };
 
 } // namespace velmora

@@ -30,6 +30,8 @@ private:
         to.blocking = from.blocking;
         to.SetActive(from.IsActive());
         to.SetDrawsOnTop(from.DrawsOnTop());
+        to.SetMirrors(from.Mirrors());
+        to.placesItself = from.placesItself;
         to.SetAnchors(from.AnchorMin(), from.AnchorMax());
         to.SetPivot(from.Pivot());
         to.SetAnchoredPosition(from.AnchoredPosition());

@@ -107,7 +107,41 @@ void Node::FillParent() {
 
 Vec2 Node::AnchorPoint() const {
     if (!parent) return {};
-    return (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot) * parent->size;
+    Vec2 share = anchorMin + (anchorMax - anchorMin) * pivot;
+    if (IsMirrored()) share.x = 1 - share.x;
+    return (share - parent->ShownPivot()) * parent->size;
+}
+
+// Mirrored, the anchors 0.1 to 0.3 become 0.7 to 0.9 and the pivot goes to the other side with them, so the pivot
+// lands where the mirror image of the node has it, and a shift to the right becomes one to the left.
+Vec2 Node::ShownPivot() const {
+    return IsMirrored() ? Vec2{1 - pivot.x, pivot.y} : pivot;
+}
+
+Vec2 Node::ShownShift() const {
+    return IsMirrored() ? Vec2{-anchoredPosition.x, anchoredPosition.y} : anchoredPosition;
+}
+
+void Node::SetLocalPosition(Vec2 value) {
+    Vec2 shift = value - AnchorPoint();
+    if (IsMirrored()) shift.x = -shift.x;
+    SetAnchoredPosition(shift);
+}
+
+bool Node::IsInMirroredTree() const {
+    if (!Layout::IsRightToLeft()) return false;
+    for (const Node* node = this; node; node = node->parent) {
+        if (node->mirrors) return *node->mirrors;
+    }
+    return true;
+}
+
+bool Node::IsMirrored() const {
+    return Layout::IsRightToLeft() && parent && !placesItself && !Layout::IsPlacedByGroup(*this) && IsInMirroredTree();
+}
+
+void Node::SetMirrors(std::optional<bool> value) {
+    if (std::exchange(mirrors, value) != value && Layout::IsRightToLeft()) Layout::NoteMirroringChanged(*this);
 }
 
 Vec2 Node::AnchoredSpan() const {

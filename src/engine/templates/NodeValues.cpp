@@ -36,6 +36,7 @@ bool NodeValues::Set(std::string_view attribute, const std::string& value) {
     if (attribute == "active") return Read(isActive, value);
     if (attribute == "onTop") return Read(isOnTop, value);
     if (attribute == "blocking") return Read(isBlocking, value);
+    if (attribute == "mirrors") return Read(mirrors.emplace(), value);
     if (attribute == "scale") return Read(scale, value);
     if (attribute == "rotation") return Read(rotation, value);
     return SetPlace(attribute, value);
@@ -84,6 +85,7 @@ void NodeValues::ApplyTo(Node& node) const {
     node.blocking = isBlocking;
     node.SetActive(isActive);
     node.SetDrawsOnTop(isOnTop);
+    if (mirrors) node.SetMirrors(mirrors);
     node.SetAnchors(span.min, span.max);
     node.SetPivot(ownPivot);
     node.SetAnchoredPosition(position);

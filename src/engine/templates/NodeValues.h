@@ -25,6 +25,7 @@ private:
     bool isActive = true;
     bool isOnTop = false;
     bool isBlocking = false;
+    std::optional<bool> mirrors;
     Rect anchors{{0, 0}, {1, 1}};
     std::optional<Vec2> pivot;
     Vec2 size;

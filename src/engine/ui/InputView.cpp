@@ -12,21 +12,25 @@ constexpr float kSelectionAlpha = 0.25f;
 } // namespace
 
 InputView* InputView::Create(Node& field) {
+    // The window keeps the field's padding, which turns with the screen; the text inside follows its own direction.
     Node* viewport = field.AddChild("viewport");
     viewport->SetPivot(kTopLeft);
     viewport->Add<Mask>();
 
     Node* sheet = viewport->AddChild("inputView");
+    sheet->placesItself = true;
     sheet->SetAnchors(kTopLeft, kTopLeft);
     sheet->SetPivot(kTopLeft);
     auto* view = sheet->Add<InputView>();
     view->SetCatchesTaps(false);
 
     Node* text = sheet->AddChild("textLabel");
+    text->placesItself = true;
     text->SetPivot(kTopLeft);
     view->textLabel = text->Add<Label>();
     view->textLabel->SetRich(false);
     view->textLabel->SetCatchesTaps(false);
+    view->textLabel->SetMirrors(false);
     return view;
 }
 
@@ -78,7 +82,8 @@ void InputView::BuildMesh(Mesh& mesh) {
 // The label is never smaller than its text, so the mask is what hides the rest.
 void InputView::FitText(TextAlign align, bool wraps) {
     textLabel->SetWrap(wraps);
-    textLabel->SetAlign(IsRightToLeft() ? AlignedRight(align) : align);
+    const bool startsAtRight = IsRightToLeft() || node->IsInMirroredTree();
+    textLabel->SetAlign(startsAtRight ? AlignedRight(align) : align);
     Vec2 size = Viewport().Size();
     if (wraps) {
         size.y = std::max(size.y, textLabel->PreferredHeight(size.x));

@@ -2,7 +2,6 @@
 
 #include "engine/text/TextPainter.h"
 #include "engine/ui/layout/Layout.h"
-#include "engine/ui/layout/LayoutGroup.h"
 
 namespace velmora {
 
@@ -113,10 +112,7 @@ const std::shared_ptr<const ShapedText>& Label::Shaped() {
 }
 
 TextAlign Label::ShownAlign() const {
-    if (!mirrors || !Layout::IsRightToLeft()) return align;
-    const Node* parent = node ? node->Parent() : nullptr;
-    const LayoutGroup* group = parent ? parent->layout.group : nullptr;
-    return group && group->IsEnabled() && group->IsMirrored() ? Mirrored(align) : AlignedRight(align);
+    return mirrors && node && node->IsInMirroredTree() ? Mirrored(align) : align;
 }
 
 TextBox Label::BoxOfSize(Vec2 size) const {

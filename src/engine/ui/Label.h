@@ -44,10 +44,10 @@ public:
     /// As the template or the code set it, in a left-to-right language.
     TextAlign Align() const { return align; }
     void SetAlign(TextAlign value) { Restyle(align, value); }
-    /// How it is aligned now. In a right-to-left language a left alignment turns right, and in a mirrored row or column
-    /// a right one also turns left; unless it says `mirrors="false"`.
+    /// How it is aligned now. In a right-to-left language left turns right and right turns left, unless it or a node
+    /// above it says `mirrors="false"`.
     TextAlign ShownAlign() const;
-    /// Whether it turns its alignment around in a right-to-left language.
+    /// Whether it turns its alignment around in a right-to-left language; code turns it off for a text that keeps it.
     bool Mirrors() const { return mirrors; }
     void SetMirrors(bool value) { Restyle(mirrors, value); }
     void SetWrap(bool value) { Restyle(wrap, value); }

@@ -58,7 +58,7 @@ Routine InformPopupAchievementView::SlideOut() {
     const float endPositionX = std::copysign(node->Parent()->Width(), dragDifference);
     fade->PlayReverse();
     for (float elapsed = 0; elapsed < kSlideSeconds; elapsed += Time::Delta()) {
-        SetX(std::lerp(node->AnchoredPosition().x, endPositionX, elapsed / kSlideSeconds));
+        SetX(std::lerp(ShownX(), endPositionX, elapsed / kSlideSeconds));
         co_await NextFrame();
     }
     onGone();
@@ -68,8 +68,13 @@ bool InformPopupAchievementView::IsSwiped() const {
     return std::abs(dragDifference) > swipeDistance;
 }
 
+// It follows the finger on the screen, also where a right-to-left language shows its shift the other way.
 void InformPopupAchievementView::SetX(float x) {
-    node->SetAnchoredPosition({x, node->AnchoredPosition().y});
+    node->SetAnchoredPosition({node->IsMirrored() ? -x : x, node->AnchoredPosition().y});
+}
+
+float InformPopupAchievementView::ShownX() const {
+    return node->IsMirrored() ? -node->AnchoredPosition().x : node->AnchoredPosition().x;
 }
 
 } // namespace velmora

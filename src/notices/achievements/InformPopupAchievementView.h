@@ -27,6 +27,7 @@ private:
 
     bool IsSwiped() const;
     void SetX(float x);
+    float ShownX() const;
     Routine FadeOutAfter(double seconds);
     Routine SlideOut();
 

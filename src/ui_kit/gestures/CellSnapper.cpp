@@ -92,7 +92,9 @@ void CellSnapper::UpdateSnapTarget() {
 
     const Vec2 drag = std::exchange(lastDragDelta, {});
     const float onward = AxisIndex() == 0 ? -drag.x : drag.y;
-    const Node* candidate = onward == 0 ? nullptr : Neighbour(onward > 0 ? 1 : -1);
+    // A mirrored row has its next cell on the left.
+    const bool runsLeft = AxisIndex() == 0 && node->IsInMirroredTree();
+    const Node* candidate = onward == 0 ? nullptr : Neighbour((onward > 0) != runsLeft ? 1 : -1);
     if (candidate && distance(candidate) < snapThreshold * std::abs(OffsetOf(*candidate) - OffsetOf(*nearest))) {
         SetSnapTarget(*candidate);
     }

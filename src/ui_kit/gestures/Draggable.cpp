@@ -63,6 +63,8 @@ void Draggable::Follow() {
     Ports::shell->SetPerformance(Performance::High, kSmoothSecondsForDrag);
     const Vec2 step = pointerPosition - std::exchange(lastMousePosition, pointerPosition);
     currentDelta = Screen::ScreenToCanvas(step)[AxisIndex()];
+    // A mirrored node's shift to the right shows as one to the left.
+    if (AxisIndex() == 0 && node->IsMirrored()) currentDelta = -currentDelta;
     if (currentDelta != 0) autoCloseSign = std::copysign(1.0f, currentDelta);
     Move();
 }

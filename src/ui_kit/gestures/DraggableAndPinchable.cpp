@@ -7,6 +7,8 @@ REGISTER_COMPONENT(DraggableAndPinchable);
 void DraggableAndPinchable::OnStarted() {
     const Vec2 size = node->Size();
     const Vec2 topLeft{0, 1};
+    // A picture moved by the fingers, which keeps its own left and right.
+    node->placesItself = true;
     node->SetPivot(topLeft);
     node->SetAnchors(topLeft, topLeft);
     node->SetSize(size);

@@ -64,6 +64,8 @@ void DropdownMenuController::PlaceBeside(const Rect& target) {
         point.x = isOnRight ? target.min.x + xOffset : target.max.x - xOffset;
         point.y += hangsDown ? yOffset : -yOffset;
     }
+    // It is placed on the screen beside its target, which is already where the reading direction puts it.
+    node->placesItself = true;
     node->SetSize(size);
     node->SetPivot(pivot);
     node->SetCanvasPosition(KeepInside(point - pivot * size, size, Screen::CanvasSafeArea()) + pivot * size);

@@ -91,6 +91,8 @@ Routine Tooltip::CalculateBackgroundPosition(Ref<Node> target, Side direction) {
     co_await EndOfFrame();
     if (!target) co_return OnClickSomewhereElse();
     const Rect bounds = target->CanvasBounds();
+    // Both are placed on the screen by their target, which is already where the reading direction puts it.
+    parentTransform->placesItself = tooltipBackgroundTransform->placesItself = true;
     parentTransform->SetSize(bounds.Size());
     parentTransform->SetCanvasPosition(bounds.Center());
 

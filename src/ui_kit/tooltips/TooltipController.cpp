@@ -142,6 +142,8 @@ Routine TooltipController::SetPosition(Ref<Node> target, TooltipViewData data) {
     const Rect bounds = target->CanvasBounds();
     auto placement = TooltipPlacement::Beside(bounds, data.direction, data.horizontalPivot, data.offset);
     FitScreenWidth(placement);
+    // It is placed on the screen by its target, which is already where the reading direction puts it.
+    rectTooltip->placesItself = imgArrow->node->placesItself = true;
     rectTooltip->SetPivot(placement.pivot);
     rectTooltip->SetCanvasPosition(placement.position);
     SetArrow(bounds.Center(), data);

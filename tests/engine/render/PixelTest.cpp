@@ -99,6 +99,19 @@ TEST_F(PixelTest, ADirectionalImageTurnsWhileTheLanguageReadsFromTheRight) {
     Expect({{5, 5, kRed}, {95, 5, kBlue}});
 }
 
+TEST_F(PixelTest, ABoxStandsAndIsRoundedOnTheOtherSideWhileTheLanguageReadsFromTheRight) {
+    Box* tab = Place<Box>(stage, {{0, 0}, {40, 50}});
+    tab->SetRadius({.topLeft = 20, .bottomLeft = 20});
+    tab->SetColor(kRed);
+    Box* kept = Place<Box>(stage, {{0, 50}, {20, 100}});
+    kept->SetColor(kBlue);
+    kept->node->SetMirrors(false);
+    Expect({{1, 1, kNothing}, {38, 1, kRed}, {1, 25, kRed}, {5, 75, kBlue}});
+
+    Layout::SetRightToLeft(true);
+    Expect({{98, 1, kNothing}, {62, 1, kRed}, {98, 25, kRed}, {1, 25, kNothing}, {5, 75, kBlue}});
+}
+
 TEST_F(PixelTest, MasksNest) {
     Mask* soft = Place<Mask>(stage, {{0, 0}, {80, 100}});
     soft->SetSoftness({.bottom = 21});

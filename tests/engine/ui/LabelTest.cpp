@@ -43,13 +43,15 @@ TEST_F(LabelTest, TagsFollowTheLanguageUntilCodeSetsAText) {
 
 TEST_F(LabelTest, MirrorsItsAlignmentHoweverItWasFilled) {
     Node* row = Create(R"(<Node><Row name="row" size="400 40"><Label name="inRow" align="right" flex="1"/></Row>
-        <Label name="byCode" size="300 40" align="top-left"/><Label name="kept" align="left" mirrors="false"/></Node>)");
+        <Label name="byCode" size="300 40" align="top-left"/><Label name="kept" align="left" mirrors="false"/>
+        <Label name="anchored" anchor="right" align="right"/></Node>)");
     Speak("مرحبا", true);
     Named<Label>("byCode").SetText("1,250");
     EXPECT_EQ(Named<Label>("byCode").ShownAlign(), TextAlign::TopRight);
     EXPECT_EQ(Named<Label>("byCode").Align(), TextAlign::TopLeft);
     EXPECT_EQ(Named<Label>("inRow").ShownAlign(), TextAlign::Left);
     EXPECT_EQ(Named<Label>("kept").ShownAlign(), TextAlign::Left);
+    EXPECT_EQ(Named<Label>("anchored").ShownAlign(), TextAlign::Left);
     Speak("Hi");
     EXPECT_EQ(Named<Label>("byCode").ShownAlign(), TextAlign::TopLeft);
     EXPECT_EQ(Named<Label>("inRow").ShownAlign(), TextAlign::Right);

@@ -87,7 +87,7 @@ TEST_F(LayoutTest, Arranges) {
 TEST_F(LayoutTest, MirrorsRowsInARightToLeftLanguageUnlessTold) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Row size="300 40" padding="0 0 0 10" align="left"><Node width="60"/><Node width="40"/></Row>)",
-         "300x40, 240 0 60 40, 200 0 40 40"},
+         "300x40, 230 0 60 40, 190 0 40 40"},
         {R"(<Row size="300 40" mirrors="false"><Node width="60"/><Paragraph flex="1"/></Row>)",
          "300x40, 0 0 60 40, 60 0 240 40"},
         {R"(<Column size="100 40" align="top-left" stretch="false"><Node size="30 10"/></Column>)",
@@ -110,6 +110,67 @@ TEST_F(LayoutTest, MirrorsRowsInARightToLeftLanguageUnlessTold) {
     Layout::SetRightToLeft(false);
     Step();
     EXPECT_EQ(Arrangement(*row), "300x40, 0 0 60 40, 60 0 40 40");
+}
+
+TEST_F(LayoutTest, TakesAnchorsFromTheOtherSideInARightToLeftLanguageUnlessTold) {
+    // Each places "it" in a screen of 400 by 200; its frame there, from the left and the right.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"(<Node name="it" anchor="top-left" inset="10 20" size="60 30"/>)", "20 10 60 30", "320 10 60 30"},
+        {R"(<Node name="it" anchor="top-fill" inset="0 10 0 50" height="20"/>)", "50 0 340 20", "10 0 340 20"},
+        {R"(<Node name="it" anchor="right" x="-30" size="40"/>)", "330 80 40 40", "30 80 40 40"},
+        {R"(<Node name="it" anchor="0.1 0 0.3 1" pivot="0 1" scale="0.5"/>)", "40 0 40 100", "320 0 40 100"},
+        {R"(<Node anchor="top-left" size="100 50"><Node name="it" anchor="top-left" size="10"/></Node>)", "0 0 10 10",
+         "390 0 10 10"},
+        {R"(<Row anchor="top-left" size="100 20" align="left"><Node name="it" width="30"/></Row>)", "0 0 30 20",
+         "370 0 30 20"},
+        {R"(<Node name="it" anchor="top-left" size="60 30" mirrors="false"/>)", "0 0 60 30", "0 0 60 30"},
+        {R"(<Node mirrors="false"><Node anchor="top-left" size="100 50"><Node name="it" anchor="top-right" size="10"/>
+            </Node></Node>)",
+         "90 0 10 10", "90 0 10 10"},
+        {R"(<Node mirrors="false"><Node anchor="top-left" size="100 50"><Node name="it" anchor="top-left" size="10"
+            mirrors="true"/></Node></Node>)",
+         "0 0 10 10", "90 0 10 10"},
+    };
+    Create(R"(<Node name="screen" anchor="center" size="400 200"/>)");
+    const auto frame = [this] {
+        Step();
+        const Rect own = Named("it")->CanvasBounds();
+        const Rect screen = Named("screen")->CanvasBounds();
+        return fmt::format("{} {} {} {}", std::lround(own.min.x - screen.min.x), std::lround(screen.max.y - own.max.y),
+                           std::lround(own.Width()), std::lround(own.Height()));
+    };
+    for (const auto& [xml, leftToRight, rightToLeft] : cases) {
+        Node* placed = Create(xml, Named("screen"));
+        EXPECT_EQ(frame(), leftToRight) << xml;
+        Layout::SetRightToLeft(true);
+        EXPECT_EQ(frame(), rightToLeft) << xml;
+        Layout::SetRightToLeft(false);
+        EXPECT_EQ(frame(), leftToRight) << xml;
+        placed->DestroyNow();
+    }
+}
+
+TEST_F(LayoutTest, PutsAMirroredNodeWhereItIsAskedToBe) {
+    Node* screen = Create(R"(<Node size="400 200"><Node name="box" anchor="top-left" pivot="0.2 0.5" size="40"/>
+        <Node name="kept" mirrors="false"><Node name="inner" anchor="left" size="10"/></Node></Node>)");
+    Layout::SetRightToLeft(true);
+    Step();
+    Node& box = *Named("box");
+    EXPECT_EQ(box.LocalRect(), Rect::FromSize({-32, -20}, {40, 40}));
+    const Vec2 point = screen->LocalToCanvas({-150, 60});
+    box.SetCanvasPosition(point);
+    EXPECT_EQ(box.CanvasPosition(), point);
+    EXPECT_EQ(box.AnchoredPosition(), (Vec2{350, -40}));
+
+    // A copy keeps its side as the original does.
+    const Node* copy = Named("kept")->Clone(screen);
+    EXPECT_EQ(copy->Find("inner")->CanvasBounds(), Named("inner")->CanvasBounds());
+
+    // A subtree that starts to mirror moves at once.
+    Node& inner = *Named("inner");
+    const float keptLeft = inner.CanvasBounds().min.x;
+    Named("kept")->SetMirrors(true);
+    EXPECT_EQ(inner.CanvasBounds().min.x, keptLeft + 390);
 }
 
 TEST_F(LayoutTest, FollowsChangesThroughNestedGroups) {

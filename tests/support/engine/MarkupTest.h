@@ -18,6 +18,7 @@ protected:
     void UseGameAssets() const { templates.ShowGameAssets(); }
     void Write(const std::string& path, const std::string& xml) const { templates.Write(path, xml); }
     Node* Create(const std::string& xml) const { return templates.Create(xml, Root()); }
+    Node* Create(const std::string& xml, Node* parent) const { return templates.Create(xml, parent); }
 
 private:
     TestTemplates templates;

@@ -35,6 +35,8 @@ void TrackControl::Span(Node& piece, float from, float to) const {
     Vec2 max = piece.AnchorMax();
     min[TrackAxis()] = IsReversed() ? 1 - to : from;
     max[TrackAxis()] = IsReversed() ? 1 - from : to;
+    // Its anchors already say which end the track starts from.
+    piece.placesItself = true;
     piece.SetAnchors(min, max);
 }
 

@@ -37,8 +37,8 @@ protected:
     virtual float HandleShare() const = 0;
     virtual void MoveHandleTo(float share) = 0;
 
-    /// Whether it runs from the right in a right-to-left language.
-    virtual bool FollowsReadingDirection() const { return mirrors; }
+    /// Whether it runs from the right in a right-to-left language, as it does unless it is below a `mirrors="false"`.
+    virtual bool FollowsReadingDirection() const { return node->IsInMirroredTree(); }
     /// Anchors a piece to the stretch of its parent between two shares.
     void Span(Node& piece, float from, float to) const;
 
@@ -48,8 +48,6 @@ private:
     float ShareAt(const Pointer& pointer) const;
 
     PROPERTY(TrackDirection, direction, TrackDirection::LeftToRight);
-    /// A sideways slider runs from the right in a right-to-left language, unless told otherwise.
-    PROPERTY(bool, mirrors, true);
     /// From the finger to the handle's middle, so that a grabbed handle does not jump.
     float grip = 0;
 };

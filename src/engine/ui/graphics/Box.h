@@ -19,7 +19,7 @@ public:
 
 private:
     void BuildMesh(Mesh& mesh) override;
-    void AddGloss(Mesh& mesh, const Rect& rect) const;
+    void AddGloss(Mesh& mesh, const Rect& rect, const CornerRadii& radius) const;
 
     PROPERTY(Paint, fill, {});
     PROPERTY(float, fillAngle, 180);

@@ -8,7 +8,7 @@ Rect FillableGraphic::LinearPart(const Rect& whole) const {
     if (fillMethod != FillMethod::Linear || fillAmount >= 1) return whole;
     const Vec2 missing = whole.Size() * (1 - fillAmount);
     Side origin = fillOrigin;
-    if (mirrors && Layout::IsRightToLeft() && (origin == Side::Left || origin == Side::Right)) {
+    if (node && node->IsInMirroredTree() && (origin == Side::Left || origin == Side::Right)) {
         origin = origin == Side::Left ? Side::Right : Side::Left;
     }
     switch (origin) {

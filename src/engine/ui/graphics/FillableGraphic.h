@@ -17,9 +17,6 @@ public:
     void SetFillAmount(float amount) { Change(fillAmount, Clamp01(amount)); }
     void SetFillMethod(FillMethod method) { Change(fillMethod, method); }
     void SetFillOrigin(Side origin) { Change(fillOrigin, origin); }
-    /// Whether a bar that fills from the left fills from the right in a right-to-left language, as it does unless
-    /// told otherwise.
-    void SetMirrors(bool value) { Change(mirrors, value); }
 
 protected:
     /// What a linear fill leaves of a rectangle.
@@ -30,7 +27,6 @@ protected:
     PROPERTY(float, fillAmount, 1);
     PROPERTY(FillMethod, fillMethod, FillMethod::Linear);
     PROPERTY(Side, fillOrigin, Side::Left);
-    PROPERTY(bool, mirrors, true);
 };
 
 } // namespace velmora

@@ -39,7 +39,7 @@ void Image::SetNativeSize() {
 }
 
 bool Image::IsTurned() const {
-    return directional && Layout::IsRightToLeft();
+    return directional && node && node->IsInMirroredTree();
 }
 
 bool Image::Hits(Vec2 localPoint) const {

@@ -24,6 +24,12 @@ Clip Mask::Narrow(const Clip& outer) const {
 
     const bool isTurned = toCanvas.xAxis.y != 0 || toCanvas.yAxis.x != 0;
     if (isTurned || radius != CornerRadii{} || softness != Insets{}) {
+        // Its shape is mirrored with the screen, as a box's is.
+        const bool isMirrored = node->IsInMirroredTree();
+        const CornerRadii radius = isMirrored ? this->radius.Mirrored() : this->radius;
+        const Insets softness =
+            isMirrored ? Insets{this->softness.top, this->softness.left, this->softness.bottom, this->softness.right}
+                       : this->softness;
         // Room for the shape's smoothed edge.
         bounds = bounds.Inset({-1, -1, -1, -1});
         clip.outline.outer = outer.outline.inner;

@@ -1,6 +1,8 @@
 #include "engine/ui/layout/Layout.h"
 
 #include "base/Errors.h"
+#include "engine/Engine.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/AspectFitter.h"
 #include "engine/ui/layout/ContentFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -176,13 +178,33 @@ bool Layout::IsRightToLeft() {
     return isRightToLeft;
 }
 
+bool Layout::IsPlacedByGroup(const Node& node) {
+    return GroupAbove(node) != nullptr;
+}
+
 void Layout::SetRightToLeft(bool value) {
     if (std::exchange(isRightToLeft, value) == value) return;
+    std::vector<Node*> roots;
+    if (Engine::Exists()) roots = {&Engine::Current().Canvas(), Scenes::Current().Offstage()};
     for (const ComponentType* type : ComponentType::All()) {
         for (Component* component : type->Instances()) {
-            if (component->node) InvalidateLayout(*component->node);
+            Node* root = component->node;
+            while (root && root->Parent()) root = root->Parent();
+            if (root && std::ranges::find(roots, root) == roots.end()) roots.emplace_back(root);
         }
     }
+    for (Node* root : roots) {
+        if (root) NoteMirroringChanged(*root);
+    }
+}
+
+void Layout::NoteMirroringChanged(Node& node) {
+    node.NoteMoved();
+    node.MarkChanged(Node::Resized);
+    if (node.layout.group) InvalidateLayout(node);
+    // Alignments, fills and arrows turn with it.
+    if (node.graphic) node.graphic->OnPropertyChanged();
+    for (Node* child : node.Children()) NoteMirroringChanged(*child);
 }
 
 void Layout::WhenDone(Action action) {

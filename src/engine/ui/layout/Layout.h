@@ -19,10 +19,13 @@ LayoutSize Measure(Node& node, Axis axis);
 /// The same without regard to a size of its own: the room that its content needs.
 float PreferredSize(Node& node, Axis axis);
 
-/// Whether rows run from the right, as they do in Arabic and Hebrew. Groups, labels and sideways lists that do not
-/// say `mirrors="false"` follow it; a change lays everything out again.
+/// Whether screens read from the right, as they do in Arabic and Hebrew. Anchors, groups, labels, fills and sideways
+/// lists that are not below a `mirrors="false"` follow it; a change lays everything out again and moves what is
+/// anchored.
 bool IsRightToLeft();
 void SetRightToLeft(bool value);
+/// Whether an enabled group of its parent places it, and so mirrors it.
+bool IsPlacedByGroup(const Node& node);
 
 /// Calls `action` once, when this frame's layout is done; what it changes is still laid out before drawing.
 void WhenDone(Action action);
@@ -32,5 +35,7 @@ void Run();
 void Reset();
 void NoteActivated(Node& node);
 void NoteResized(Node& node, Vec2 formerSize);
+/// A subtree that starts or stops mirroring is laid out and drawn again.
+void NoteMirroringChanged(Node& node);
 
 } // namespace velmora::Layout

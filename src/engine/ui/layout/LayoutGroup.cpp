@@ -33,15 +33,13 @@ Extent LayoutGroup::Room(Axis axis) const {
 }
 
 bool LayoutGroup::IsMirrored() const {
-    return mirrors && Layout::IsRightToLeft();
+    return node->IsInMirroredTree();
 }
 
 void LayoutGroup::Place(Node& item, Axis axis, Extent extent) const {
-    // Mirroring the finished places within the padding turns the order and the alignment around at once. The
-    // padding stays, since it mostly keeps room for a picture that is anchored beside the group.
-    if (axis == Axis::Horizontal && IsMirrored()) {
-        extent.start = padding.left + (node->Width() - padding.right) - extent.start - extent.size;
-    }
+    // Mirroring the finished places turns the order, the alignment and the padding around at once, as the anchors
+    // of the pictures beside the group turn.
+    if (axis == Axis::Horizontal && IsMirrored()) extent.start = node->Width() - extent.start - extent.size;
     item.Place(Index(axis), extent.start, extent.size);
 }
 

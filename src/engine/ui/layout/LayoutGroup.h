@@ -25,9 +25,9 @@ public:
     /// Whether the last child comes first.
     bool IsReversed() const { return reverse; }
     void SetReversed(bool value) { Change(reverse, value); }
-    /// Whether it puts its children from the right in a right-to-left language, as it does unless told otherwise.
+    /// Whether it puts its children from the right in a right-to-left language, as it does unless it is below a
+    /// `mirrors="false"`.
     bool IsMirrored() const;
-    void SetMirrors(bool value) { Change(mirrors, value); }
 
     /// False for a child whose `LayoutElement` keeps it out.
     static bool TakesPart(const Node& child);
@@ -49,7 +49,7 @@ protected:
     Extent Room(Axis axis) const;
     /// How much of the spare room comes before the children: 0, a half or 1.
     float AlignShare(Axis axis) const;
-    /// `extent` counts from the left, or from the right where the group is mirrored; the padding stays.
+    /// `extent` counts from the left, or from the right where the group is mirrored, padding and all.
     void Place(Node& item, Axis axis, Extent extent) const;
 
 private:
@@ -59,7 +59,6 @@ private:
     PROPERTY(Insets, padding, {});
     PROPERTY(ChildAlignment, align, ChildAlignment::Top);
     PROPERTY(bool, reverse, false);
-    PROPERTY(bool, mirrors, true);
     std::array<std::optional<LayoutSize>, 2> measured;
 };
 

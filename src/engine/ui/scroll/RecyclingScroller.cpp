@@ -142,7 +142,7 @@ Node* RecyclingScroller::FindContent() {
 }
 
 bool RecyclingScroller::MirrorsContent() {
-    return Mirrors() && Direction() == ScrollDirection::Horizontal && Layout::IsRightToLeft();
+    return Direction() == ScrollDirection::Horizontal && node->IsInMirroredTree();
 }
 
 void RecyclingScroller::MoveContent(Vec2 anchoredPosition) {
@@ -228,6 +228,7 @@ void RecyclingScroller::Place(const CellView& cell) {
     const float start = offsets.Start(cell.dataIndex);
     const float size = offsets.Size(cell.dataIndex);
     // A sideways list that runs from the right counts its cells from the content's right edge.
+    item.placesItself = along == 0;
     item.Place(along, along == 0 && MirrorsContent() ? offsets.Length() - start - size : start, size);
 
     // Cells are siblings in the list's order, as they would be in a column.

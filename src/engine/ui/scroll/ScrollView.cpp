@@ -163,7 +163,7 @@ bool ScrollView::Scrolls(int axis) const {
 
 /// Content that its template left unplaced starts at the top or the left, and is as long as it needs to be.
 bool ScrollView::MirrorsContent() {
-    if (!mirrors || direction != ScrollDirection::Horizontal || !Layout::IsRightToLeft() || !Content()) return false;
+    if (direction != ScrollDirection::Horizontal || !node->IsInMirroredTree() || !Content()) return false;
     const LayoutGroup* group = content->layout.group;
     return group && group->IsEnabled() && group->IsMirrored();
 }
@@ -172,6 +172,8 @@ void ScrollView::PinContent() {
     Vec2 min = content->AnchorMin();
     Vec2 max = content->AnchorMax();
     Vec2 pivot = content->Pivot();
+    // It is pinned to the side that its rows start from, so its anchors are not turned again.
+    content->placesItself = true;
     isPinnedSideways = false;
     for (const int axis : {0, 1}) {
         const bool isCentred = min[axis] == 0.5f && direction != ScrollDirection::Both;

@@ -19,7 +19,6 @@ public:
 
     ScrollDirection Direction() const { return direction; }
     void SetDirection(ScrollDirection value) { direction = value; }
-    bool Mirrors() const { return mirrors; }
     bool ScrollsHorizontally() const { return Scrolls(0); }
     bool ScrollsVertically() const { return Scrolls(1); }
 
@@ -102,7 +101,6 @@ private:
 
     PROPERTY(ScrollDirection, direction, ScrollDirection::Vertical);
     PROPERTY(bool, clips, true);
-    PROPERTY(bool, mirrors, true);
 
     Ref<Node> content;
     Vec2 velocity;

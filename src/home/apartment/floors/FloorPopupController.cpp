@@ -18,8 +18,12 @@ void FloorPopupController::OnCreate() {
     const auto next = [this] { ShowFloor(shownFloor + 1); };
     goBtnLeft->onClick.Connect(this, previous);
     goBtnRight->onClick.Connect(this, next);
-    floorButtonsSwipeDetector->rightSwapAction.Connect(this, previous);
-    floorButtonsSwipeDetector->leftSwapAction.Connect(this, next);
+    // The floors run from the right in a right-to-left language, so a swipe to the left brings back the one before.
+    const auto byDirection = [this](int step) {
+        return [this, step] { ShowFloor(shownFloor + (node->IsInMirroredTree() ? -step : step)); };
+    };
+    floorButtonsSwipeDetector->rightSwapAction.Connect(this, byDirection(-1));
+    floorButtonsSwipeDetector->leftSwapAction.Connect(this, byDirection(1));
 }
 
 void FloorPopupController::SetTitle(const std::string& ladyName) {
