@@ -20,6 +20,7 @@ constexpr double kSecondsBetweenLooksWhilePaused = 1;
 Application::Application(Platform& platform, Window& window, uint64_t randomSeed)
     : platform(platform), window(window), engine(platform.clock, randomSeed) {
     TextEntry::SetWindow(&window);
+    engine.GetRenderer().KeepShadersIn(platform.device.TemporaryCacheFolder() / "shaders");
     Handle(WindowEvent::Kind::Resized);
     GUIManager::Install();
     InstallNoticeServices();

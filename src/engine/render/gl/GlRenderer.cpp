@@ -179,7 +179,7 @@ void GlRenderer::DrawBatch(const DrawList& list, const Batch& batch, const View&
 }
 
 void GlRenderer::Prepare(const ShaderFeatures& features, const Batch& batch, const View& view) {
-    QuadShader& shader = shaders.try_emplace(features, features).first->second;
+    QuadShader& shader = shaders.try_emplace(features, features, shaderFolder).first->second;
     shader.Use();
 
     const Vec2 size{static_cast<float>(view.width), static_cast<float>(view.height)};

@@ -31,6 +31,9 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
 
+    /// Keeps the driver's binaries of its shaders there, for the next start.
+    void KeepShadersIn(std::filesystem::path folder) { shaderFolder = std::move(folder); }
+
     void Draw(const DrawList& list, const View& view);
     Bitmap DrawToBitmap(const DrawList& list, const View& view);
 
@@ -43,6 +46,7 @@ private:
 
     GlTextures textures;
     std::map<ShaderFeatures, QuadShader> shaders;
+    std::filesystem::path shaderFolder;
     std::optional<GlSheet> sheet;
     GLuint vertexArray = 0;
     GLuint quadBuffer = 0;
