@@ -45,13 +45,38 @@ function(velmora_program name main)
     endif()
 endfunction()
 
-# velmora_use(TARGET PACKAGE...): lets TARGET alone see the headers of these pkg-config packages.
+# velmora_use(TARGET PACKAGE... [ARCHIVES PACKAGE...]): lets TARGET alone see the headers of these pkg-config
+# packages. Those after ARCHIVES are linked from their static archives: every shared library that is loaded with the
+# game makes the graphics driver's own loading slower, at each start (docs/speed.md).
 function(velmora_use target)
-    if(TARGET ${target})
-        string(MAKE_C_IDENTIFIER "${target};${ARGN}" name)
-        pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+    cmake_parse_arguments(ARG "" "" "ARCHIVES" ${ARGN})
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    if(ARG_UNPARSED_ARGUMENTS)
+        string(MAKE_C_IDENTIFIER "${target};${ARG_UNPARSED_ARGUMENTS}" name)
+        pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARG_UNPARSED_ARGUMENTS})
         # Some packages pass on feature macros (_XOPEN_SOURCE) that clash with the precompiled header.
         set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
         target_link_libraries(${target} PRIVATE PkgConfig::${name})
     endif()
+    if(ARG_ARCHIVES)
+        string(MAKE_C_IDENTIFIER "${target};archives;${ARG_ARCHIVES}" name)
+        pkg_check_modules(${name} REQUIRED QUIET ${ARG_ARCHIVES})
+        target_include_directories(${target} SYSTEM PRIVATE ${${name}_INCLUDE_DIRS})
+        foreach(library ${${name}_LIBRARIES})
+            velmora_archive(${library} archive)
+            target_link_libraries(${target} PRIVATE ${archive})
+        endforeach()
+        # What the archives themselves need (libm, zlib) stays shared.
+        set(needed ${${name}_STATIC_LIBRARIES})
+        list(REMOVE_ITEM needed ${${name}_LIBRARIES})
+        target_link_libraries(${target} PRIVATE ${needed})
+    endif()
+endfunction()
+
+# velmora_archive(LIBRARY RESULT): the path of libLIBRARY.a.
+function(velmora_archive library result)
+    find_library(VELMORA_ARCHIVE_${library} NAMES lib${library}.a REQUIRED)
+    set(${result} ${VELMORA_ARCHIVE_${library}} PARENT_SCOPE)
 endfunction()

@@ -17,13 +17,12 @@ constexpr double kSecondsBetweenLooksWhilePaused = 1;
 
 } // namespace
 
-Application::Application(Platform& platform, Window& window, uint64_t randomSeed)
+Application::Application(Platform& platform, Window& window, uint64_t randomSeed, ShellStart shellStart)
     : platform(platform), window(window), engine(platform.clock, randomSeed) {
     TextEntry::SetWindow(&window);
+    engine.GetRenderer().KeepShadersIn(platform.device.TemporaryCacheFolder() / "shaders");
     Handle(WindowEvent::Kind::Resized);
-    GUIManager::Install();
-    InstallNoticeServices();
-    InstallStoreServices();
+    if (shellStart == ShellStart::Now) InstallShell();
     platform.standIns.SetPresenter(services);
 }
 
@@ -38,7 +37,10 @@ void Application::Run(const std::function<void()>& afterFirstFrame) {
     bool hasShown = false;
     while (!hasQuit) {
         Step();
-        if (DrawIfChanged() && !std::exchange(hasShown, true) && afterFirstFrame) afterFirstFrame();
+        const bool isFirstFrame = DrawIfChanged() && !std::exchange(hasShown, true);
+        // The splash leaves the screen to the shell only once its animation is over, many frames later.
+        if (!hasShell) InstallShell();
+        if (isFirstFrame && afterFirstFrame) afterFirstFrame();
 
         // A late frame is not made up for by a burst of early ones.
         const double now = platform.clock.Now();
@@ -57,6 +59,13 @@ void Application::WaitUntil(double moment) {
         platform.Poll();
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(moment - platform.clock.Now()));
+}
+
+void Application::InstallShell() {
+    hasShell = true;
+    GUIManager::Install();
+    InstallNoticeServices();
+    InstallStoreServices();
 }
 
 void Application::Handle(const InputEvent& event) {

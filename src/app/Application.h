@@ -17,7 +17,10 @@ class Application {
 public:
     static constexpr const char* kFirstScene = "Splash";
 
-    Application(Platform& platform, Window& window, uint64_t randomSeed);
+    /// When the shell is built: the splash needs none of it, so the game builds it once the first frame is up.
+    enum class ShellStart { Now, AfterFirstFrame };
+
+    Application(Platform& platform, Window& window, uint64_t randomSeed, ShellStart shellStart = ShellStart::Now);
     ~Application();
 
     /// Plays from the first scene until the window is closed. What can wait, such as opening the sound output, is
@@ -30,6 +33,7 @@ public:
     void Quit();
 
 private:
+    void InstallShell();
     void Handle(WindowEvent::Kind kind);
     /// Whether it drew.
     bool DrawIfChanged();
@@ -41,6 +45,7 @@ private:
     Core core;
     Engine engine;
     std::shared_ptr<ServiceOverlay> services = std::make_shared<ServiceOverlay>();
+    bool hasShell = false;
     bool hasQuit = false;
 };
 

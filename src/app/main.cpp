@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
         const auto platform = MakeDesktopPlatform(*clock, commandLine.settings);
         const std::shared_ptr<SdlAudioDevice> audio = SdlAudioDevice::Create();
         AudioPlayer::SetDevice(audio);
-        Application(*platform, *window, std::random_device()()).Run([&] { audio->BeginOpening(); });
+        Application(*platform, *window, std::random_device()(), Application::ShellStart::AfterFirstFrame).Run([&] {
+            audio->BeginOpening();
+        });
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "velmora: " << error.what() << '\n';

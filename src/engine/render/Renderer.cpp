@@ -22,13 +22,18 @@ View ScreenView(const Rect& pixels) {
 } // namespace
 
 struct Renderer::State {
-    GlRenderer& Gl() { return gl ? *gl : gl.emplace(); }
+    GlRenderer& Gl() {
+        if (gl) return *gl;
+        gl.emplace().KeepShadersIn(shaderFolder);
+        return *gl;
+    }
 
     Clip screen;
     DrawList list;
     DrawList previousList;
     Vec2 pixelSize;
     std::optional<GlRenderer> gl;
+    std::filesystem::path shaderFolder;
 };
 
 Renderer::Renderer(Node& canvas) : canvas(canvas), state(std::make_unique<State>()) {}
@@ -50,6 +55,11 @@ const DrawList& Renderer::TakeFrame() {
 
 void Renderer::Draw() {
     state->Gl().Draw(TakeFrame(), ScreenView({{}, Screen::PixelSize()}));
+}
+
+void Renderer::KeepShadersIn(const std::filesystem::path& folder) {
+    state->shaderFolder = folder;
+    if (state->gl) state->gl->KeepShadersIn(folder);
 }
 
 int Renderer::DrawCalls() {

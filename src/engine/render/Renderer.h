@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "base/Bitmap.h"
@@ -22,6 +23,8 @@ public:
     /// Makes the next frame needed, as when the window has lost its contents.
     void Invalidate() { isStale = true; }
     void Draw();
+    /// Where the graphics driver's shader binaries are kept between runs; by default they are not.
+    void KeepShadersIn(const std::filesystem::path& folder);
     /// Counts the canvas as drawn, and returns what `Draw` would hand to the graphics driver.
     const DrawList& TakeFrame();
 

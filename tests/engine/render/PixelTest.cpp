@@ -190,6 +190,38 @@ TEST_F(PixelTest, WholeBatchesForAGraphicsCardLookLikeSplitOnesForAProcessor) {
     EXPECT_TRUE(std::ranges::equal(whole.pixels, split.pixels, [](int a, int b) { return std::abs(a - b) < 8; }));
 }
 
+TEST_F(PixelTest, AnOpaqueGroundLooksTheSameWhenTheClearPaintsIt) {
+    Box* first = Place<Box>(stage, {{0, 0}, {1, 1}});
+    first->SetColor(kBlue);
+    Place<Box>(stage, {{-10, -10}, {110, 100}})->SetFill(Color{0.55f, 0.2f, 0.35f, 1});
+    Place<Image>(stage, {{10, 10}, {50, 50}})->SetSprite(Flag());
+    Place<Box>(stage, {{40, 40}, {90, 90}})->SetColor(kGreen.WithAlpha(0.3f));
+
+    first->node->SetActive(false);
+    const Bitmap painted = renderer.Capture(*stage);
+    first->node->SetActive(true);
+    const Bitmap drawn = renderer.Capture(*stage);
+    EXPECT_EQ(painted.pixels, drawn.pixels);
+    first->node->SetActive(false);
+    Expect({{5, 95, {0.55f, 0.2f, 0.35f, 1}}, {15, 15, kRed}, {80, 80, {0.385f, 0.44f, 0.245f, 1}}});
+}
+
+TEST_F(PixelTest, AGroundThatLetsAnythingThroughIsDrawn) {
+    Box* ground = Place<Box>(stage, kStage);
+    ground->SetColor(kRed.WithAlpha(0.5f));
+    Expect({{50, 50, kRed.WithAlpha(0.5f)}});
+    ground->SetColor(kRed);
+    ground->SetRadius(CornerRadii::All(20));
+    Expect({{1, 1, kNothing}, {50, 50, kRed}});
+    ground->SetRadius({});
+    ground->SetColor(Color::White());
+    ground->SetFill({kRed, kBlue});
+    Expect({{50, 50, {0.5f, 0, 0.5f, 1}}});
+    ground->SetFill(kRed);
+    ground->node->SetOffsets({0, 0}, {100, 90});
+    Expect({{50, 95, kNothing}, {50, 50, kRed}});
+}
+
 TEST_F(PixelTest, CapturesARectangleOfTheScreen) {
     Place<Image>(stage, kStage)->SetSprite(Flag());
     engine.Resize(Screen::kReferenceSize * 2, {});

@@ -2,11 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <filesystem>
 #include <string>
 
 namespace velmora {
 
 /// A new program of these two shaders, for the caller to delete. Throws with the driver's messages if it is refused.
-GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentSource);
+/// With a folder, what the driver made of them is kept there, and a later run loads that instead of compiling: the
+/// first compilation of a run costs a software driver some 10 ms, even from its own cache.
+GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                   const std::filesystem::path& folder = {});
 
 } // namespace velmora

@@ -58,6 +58,43 @@ ShaderFeatures FeaturesOf(const Quad& quad, const Batch& batch) {
     return {isBox ? 0 : 1, isBox, quad.wedgeSweep < 1, IsShaped(batch.clips[quad.clip]), HasEffects(batch)};
 }
 
+bool IsWhite(PackedColor color) {
+    return color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+}
+
+bool IsSame(PackedColor first, PackedColor second) {
+    return first.r == second.r && first.g == second.g && first.b == second.b && first.a == second.a;
+}
+
+/// An opaque box of one colour, upright and unclipped, over all of the view as the first thing drawn. The clear
+/// paints it instead, which spares a software renderer a pass over every pixel and, at the first frame, a shader.
+/// Its colour is exact, so that the box's noise could not have changed a pixel either.
+const Quad* GroundOf(const DrawList& list, const View& view) {
+    if (list.Batches().empty() || list.Batches().front().count == 0) return nullptr;
+    const Batch& batch = list.Batches().front();
+    const Quad& quad = list.Quads()[batch.first];
+    const auto& [first, middle, last] = quad.colors;
+    const bool isPlain = quad.kind == QuadKind::Box && quad.shape == std::array<float, 4>{} && quad.source[2] == 0 &&
+                         quad.source[3] == 0 && quad.wedgeSweep >= 1 && quad.across.y == 0 && quad.up.x == 0;
+    const bool isOpaque = first.a == 255 && IsSame(first, middle) && IsSame(first, last) && IsWhite(quad.tint);
+    if (!isPlain || !isOpaque || batch.sheetAlpha < 1 || HasEffects(batch) || IsShaped(batch.clips[quad.clip])) {
+        return nullptr;
+    }
+    const Vec2 corner = quad.origin + quad.across + quad.up;
+    const Rect area{{std::min(quad.origin.x, corner.x), std::min(quad.origin.y, corner.y)},
+                    {std::max(quad.origin.x, corner.x), std::max(quad.origin.y, corner.y)}};
+    const Rect& wanted = view.canvasRect;
+    const auto covers = [&](const Rect& rect) {
+        return rect.min.x <= wanted.min.x && rect.min.y <= wanted.min.y && rect.max.x >= wanted.max.x &&
+               rect.max.y >= wanted.max.y;
+    };
+    return covers(area) && covers(batch.clips[quad.clip]->outline.bounds) ? &quad : nullptr;
+}
+
+Color ColorOf(PackedColor color) {
+    return {color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f};
+}
+
 void SetVec4(QuadShader& shader, const std::string& name, Vec2 first, Vec2 second) {
     glUniform4f(shader.Uniform(name), first.x, first.y, second.x, second.y);
 }
@@ -106,8 +143,10 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Draw(const DrawList& list, const View& view) {
     textures.DropUnused();
     glViewport(0, 0, view.width, view.height);
-    const Color clear = view.background * view.background.a;
-    glClearColor(clear.r, clear.g, clear.b, view.background.a);
+    const Quad* ground = view.canvasRect.IsEmpty() ? nullptr : GroundOf(list, view);
+    const Color below = ground ? ColorOf(ground->colors.front()) : view.background;
+    const Color clear = below * below.a;
+    glClearColor(clear.r, clear.g, clear.b, below.a);
     glClear(GL_COLOR_BUFFER_BIT);
     if (view.canvasRect.IsEmpty()) return;
 
@@ -119,15 +158,17 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
         const std::span quads(list.Quads());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     }
-    DrawBatches(list, view);
+    DrawBatches(list, view, ground ? 1 : 0);
 }
 
-void GlRenderer::DrawBatches(const DrawList& list, const View& view) {
+void GlRenderer::DrawBatches(const DrawList& list, const View& view, size_t skipped) {
     const std::vector<Batch>& batches = list.Batches();
     for (auto batch = batches.begin(); batch != batches.end();) {
         const float alpha = batch->sheetAlpha;
         if (alpha < 1) (sheet ? *sheet : sheet.emplace()).Begin(view.width, view.height);
-        for (; batch != batches.end() && batch->sheetAlpha == alpha; ++batch) DrawBatch(list, *batch, view);
+        for (; batch != batches.end() && batch->sheetAlpha == alpha; ++batch) {
+            DrawBatch(list, *batch, view, std::exchange(skipped, 0));
+        }
         if (alpha < 1) sheet->LayDown(alpha);
     }
 }
@@ -154,15 +195,17 @@ Bitmap GlRenderer::DrawToBitmap(const DrawList& list, const View& view) {
     return bitmap;
 }
 
-void GlRenderer::DrawBatch(const DrawList& list, const Batch& batch, const View& view) {
-    const auto quads = std::span(list.Quads()).subspan(batch.first, batch.count);
+void GlRenderer::DrawBatch(const DrawList& list, const Batch& batch, const View& view, size_t skipped) {
+    const size_t first = batch.first + skipped;
+    const auto quads = std::span(list.Quads()).subspan(first, batch.count - skipped);
+    if (quads.empty()) return;
     if (!isSoftware) {
         for (size_t slot = 0; slot < batch.pages.size(); ++slot)
             textures.Bind(*batch.pages[slot], static_cast<int>(slot));
         const bool hasWedges = std::ranges::any_of(quads, [](const Quad& quad) { return quad.wedgeSweep < 1; });
         Prepare({Batch::kMaxTextures, true, hasWedges, std::ranges::any_of(batch.clips, IsShaped), HasEffects(batch)},
                 batch, view);
-        DrawQuads(batch.first, batch.count);
+        DrawQuads(first, quads.size());
         return;
     }
 
@@ -174,12 +217,12 @@ void GlRenderer::DrawBatch(const DrawList& list, const Batch& batch, const View&
         while (end < quads.size() && quads[end].slot == slot && FeaturesOf(quads[end], batch) == features) ++end;
         if (features.textures > 0) textures.Bind(*batch.pages[slot], 0);
         Prepare(features, batch, view);
-        DrawQuads(batch.first + start, end - start);
+        DrawQuads(first + start, end - start);
     }
 }
 
 void GlRenderer::Prepare(const ShaderFeatures& features, const Batch& batch, const View& view) {
-    QuadShader& shader = shaders.try_emplace(features, features).first->second;
+    QuadShader& shader = shaders.try_emplace(features, features, shaderFolder).first->second;
     shader.Use();
 
     const Vec2 size{static_cast<float>(view.width), static_cast<float>(view.height)};

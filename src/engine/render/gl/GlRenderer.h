@@ -31,18 +31,23 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
 
+    /// Keeps the driver's binaries of its shaders there, for the next start.
+    void KeepShadersIn(std::filesystem::path folder) { shaderFolder = std::move(folder); }
+
     void Draw(const DrawList& list, const View& view);
     Bitmap DrawToBitmap(const DrawList& list, const View& view);
 
 private:
-    void DrawBatches(const DrawList& list, const View& view);
-    void DrawBatch(const DrawList& list, const Batch& batch, const View& view);
+    /// Leaves out the first quads of the first batch, which the clear has painted.
+    void DrawBatches(const DrawList& list, const View& view, size_t skipped);
+    void DrawBatch(const DrawList& list, const Batch& batch, const View& view, size_t skipped);
     void Prepare(const ShaderFeatures& features, const Batch& batch, const View& view);
     void SetEffects(QuadShader& shader, const Batch& batch, double seconds);
     void SetLookup(QuadShader& shader, const std::string& name, int unit, const Sprite* sprite);
 
     GlTextures textures;
     std::map<ShaderFeatures, QuadShader> shaders;
+    std::filesystem::path shaderFolder;
     std::optional<GlSheet> sheet;
     GLuint vertexArray = 0;
     GLuint quadBuffer = 0;

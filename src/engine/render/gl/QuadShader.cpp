@@ -302,8 +302,8 @@ std::string Source(const ShaderFeatures& features, std::string_view varying, std
 
 } // namespace
 
-QuadShader::QuadShader(const ShaderFeatures& features)
-    : program(LinkProgram(Source(features, "out", kVertex), Source(features, "in", kFragment))) {
+QuadShader::QuadShader(const ShaderFeatures& features, const std::filesystem::path& folder)
+    : program(LinkProgram(Source(features, "out", kVertex), Source(features, "in", kFragment), folder)) {
     Use();
     constexpr std::array<GLint, Batch::kMaxTextures> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
     glUniform1iv(Uniform("textures"), features.textures, kUnits.data());

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <compare>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -25,7 +26,8 @@ public:
     /// Texture units after those of a batch's slots.
     static constexpr int kStencilUnit = 8, kMaskUnit = 9, kAddUnit = 10;
 
-    explicit QuadShader(const ShaderFeatures& features);
+    /// With a folder, the driver's binary of it is kept there (`LinkProgram`).
+    QuadShader(const ShaderFeatures& features, const std::filesystem::path& folder);
     ~QuadShader();
     QuadShader(const QuadShader&) = delete;
     QuadShader& operator=(const QuadShader&) = delete;
