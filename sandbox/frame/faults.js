@@ -1,4 +1,6 @@
 import { Random } from './random.js';
+import { player } from './state.js';
+import { spoken } from './words.js';
 
 const FAULT_RATE = 0.15;
 // A screen asks for dozens of pictures, and would never be seen if each were as unlucky as a route.
@@ -52,6 +54,9 @@ export function nextScript(route) {
     return script;
 }
 
+/** A refusal that the player reads, in her own language. */
+const refusal = (response, status, message) => response.status(status).json(spoken({ status: '0', message }, player.lang));
+
 /** The ways in which a request can fail, each acting on the response. */
 export const failures = {
     drop: (response) => response.socket.destroy(),
@@ -60,9 +65,9 @@ export const failures = {
     stall: () => {},
     empty: (response) => response.end(),
     garbage: (response) => response.type('html').send('<br /><b>Warning</b>: {"status":'),
-    refuse: (response) => response.json({ status: '0', message: 'That cannot be done right now.' }),
-    403: (response) => response.status(403).json({ status: '0', message: 'Your session has expired.' }),
-    405: (response) => response.status(405).json({ status: '0', message: 'Your account has been suspended.' }),
+    refuse: (response) => refusal(response, 200, 'That cannot be done right now.'),
+    403: (response) => refusal(response, 403, 'Your session has expired.'),
+    405: (response) => refusal(response, 405, 'Your account has been suspended.'),
     500: (response) => response.status(500).type('html').send('<h1>Internal Server Error</h1>'),
     maintenance: (response) => response.redirect('/maintenance/index.html'),
 };

@@ -29,7 +29,7 @@ export async function callRoute(route, values, extras) {
     const handler = beforeSignIn.get(route) ?? signedIn.get(route);
     if (!handler) return null;
     if (!beforeSignIn.has(route) && values.token !== player.token) {
-        return jsonReply({ status: '0', message: 'Your session has expired.' }, 403);
+        return jsonReply(spoken({ status: '0', message: 'Your session has expired.' }, player.lang), 403);
     }
     try {
         const answer = await transact(() => handler(player, new Fields(values), extras));

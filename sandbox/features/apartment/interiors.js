@@ -81,4 +81,4 @@ export const SHOW_ROOMS = [
 ];
 
 /** Where the lady of the house stands. */
-export const HOST = { x: 706, y: 196, scale: 0.33 };
+export const HOST = { x: 640, y: 196, scale: 0.33 };

@@ -24,7 +24,7 @@ export function veteran() {
     const companion = (kind, id, pose) =>
         salon.push({ kind, id, rotation: 0, flipped: 0, ...pose, z: 100 + salon.length });
     companion('lady', 0, HOST);
-    companion('pet', 1, { x: 430, y: 488, scale: 0.25 });
+    companion('pet', 1, { x: 490, y: 488, scale: 0.25 });
 
     // What she has in storage: all but every third design, which leaves something to shop for.
     for (const item of FURNITURE.filter(({ num, category }) => num % 3 !== 0 && category !== 'views')) {

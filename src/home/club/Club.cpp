@@ -156,6 +156,8 @@ Routine Club::StartRelationshipAnimation() {
     MoveTo(*boy->node, *trBoyNearGirlPosition);
     co_await Seconds(Transitions::kDuration);
 
+    // Beside her, his thoughts would cover her head: he thinks on his far side.
+    boy->thoughts->ThinkOnTheOtherSide();
     boy->thoughts->PlayThoughtsAnimation(kBoyThoughtDelay);
     ladyThoughts->PlayThoughtsAnimation(kLadyThoughtDelay);
     co_await Seconds(kChattingSeconds);

@@ -21,6 +21,14 @@ void Thoughts::StopThoughtsAnimation() {
     thoughtBubble->HideNow();
 }
 
+void Thoughts::ThinkOnTheOtherSide() {
+    const Vec2 position = node->AnchoredPosition();
+    node->SetAnchoredPosition({-position.x, position.y});
+    const Vec2 turned = {-thoughtBubble->node->Scale().x, thoughtBubble->node->Scale().y};
+    thoughtBubble->node->SetScale(turned);
+    imgCurrentIcon->node->SetScale({-imgCurrentIcon->node->Scale().x, imgCurrentIcon->node->Scale().y});
+}
+
 Routine Thoughts::PlayThoughtsRoutine(float delay) {
     while (true) {
         co_await Seconds(delay);

@@ -11,6 +11,8 @@ public:
     /// `delay` is the pause before each thought, in seconds.
     void PlayThoughtsAnimation(float delay);
     void StopThoughtsAnimation();
+    /// Moves the bubble to the other side of the head, its tail still towards the head and its picture unturned.
+    void ThinkOnTheOtherSide();
 
 private:
     Routine PlayThoughtsRoutine(float delay);

@@ -83,8 +83,16 @@ void CompanionMenu::StandOnFloor(float share) {
     const float floorTop = room->CanvasToLocal({floor.Center().x, floor.max.y}).y + footRoom;
     const float feet = node->LocalPosition().y - node->AnchoredPosition().y + restPosition->y;
     const float lift = std::clamp(floorTop - feet, 0.f, node->Height() * 0.4f);
-    node->SetScale(1 - share * lift / node->Height());
+    node->SetScale(1 - share * (lift + HeadDrop(*room, feet)) / node->Height());
     node->SetAnchoredPosition({node->AnchoredPosition().x, restPosition->y + share * lift});
+}
+
+float CompanionMenu::HeadDrop(const Node& room, float feet) const {
+    if (!panel->figureCeiling) return 0;
+    // Lifted or not, the head stays where it stands at rest, its full height above the feet.
+    const Rect ceiling = panel->figureCeiling->CanvasBounds();
+    const float ceilingBottom = room.CanvasToLocal({ceiling.Center().x, ceiling.min.y}).y;
+    return std::clamp(feet + node->Height() + headRoom - ceilingBottom, 0.f, node->Height() * 0.2f);
 }
 
 void CompanionMenu::SetFocused(bool isFocused) {

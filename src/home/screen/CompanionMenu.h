@@ -28,6 +28,8 @@ private:
     void SetFocused(bool isFocused);
     /// Brings the figure a share of the way from where it stands in the room to above the panel's floor.
     void StandOnFloor(float share);
+    /// How much smaller the figure is made, in room units, to keep its head below the panel's ceiling.
+    float HeadDrop(const Node& room, float feet) const;
 
     PIECE(HomeScroller, homeScroller);
     PIECE(Node, rectTransContentParent);
@@ -42,6 +44,8 @@ private:
     PROPERTY(bool, fadesPanelIn, true);
     /// Between the figure's feet and the panel's floor.
     PROPERTY(float, footRoom, 8);
+    /// Between the top of the figure's picture and the panel's ceiling.
+    PROPERTY(float, headRoom, 24);
     Ref<CompanionPanel> panel;
     /// Where the figure stands in the room, taken at the first opening.
     std::optional<Vec2> restPosition;

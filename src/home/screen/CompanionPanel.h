@@ -22,6 +22,8 @@ public:
     PIECE(Group, canvasAlpha);
     /// What the figure stands on while the panel is open: a figure whose feet it would hide is lifted and made smaller.
     OPTIONAL_PIECE(Node, figureFloor);
+    /// What the figure's head stays below while the panel is open: a figure that would reach it is made smaller.
+    OPTIONAL_PIECE(Node, figureCeiling);
 };
 
 } // namespace velmora
