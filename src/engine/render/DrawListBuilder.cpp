@@ -61,7 +61,8 @@ void DrawListBuilder::AddGraphic(Node& node, const Inherited& inherited) {
     const Transform& toCanvas = node.ToCanvas();
     if (plainTint.a <= 0 || toCanvas.Determinant() == 0) return;
 
-    const Mesh& mesh = graphic.CurrentMesh();
+    const float scale = std::max(toCanvas.xAxis.Length(), toCanvas.yAxis.Length());
+    const Mesh& mesh = graphic.CurrentMesh(pixelsPerUnit * scale);
     if (!toCanvas.Bounds(mesh.Bounds()).Overlaps(inherited.clip->outline.bounds)) return;
     const Material* material = graphic.GetMaterial() ? graphic.GetMaterial().get() : inherited.material;
     list.Add(mesh, {toCanvas, plainTint * graphic.GetColor().WithAlpha(1), plainTint, inherited.clip, material,
