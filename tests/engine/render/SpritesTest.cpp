@@ -75,12 +75,16 @@ TEST_F(SpritesTest, APictureIsDrawnFromTheLeastVersionThatIsFineEnough) {
     Node* image = Create(R"(<Image sprite="Versions"/>)");
     image->SetAnchors({}, {});
     image->SetSizeDelta({8, 8});
-    EXPECT_EQ(Shown(*image), kGreen);
-    image->SetScale(0.5f);
+    // The shader takes about 1.3 texels to a pixel where it can.
+    image->SetScale(0.35f);
     EXPECT_EQ(Shown(*image), kBlue);
+    image->SetScale(0.7f);
+    EXPECT_EQ(Shown(*image), kGreen);
     image->SetScale(1);
-    image->SetSizeDelta({16, 16});
     EXPECT_EQ(Shown(*image), kRed);
+    image->SetScale(0.35f);
+    image->SetSizeDelta({16, 16});
+    EXPECT_EQ(Shown(*image), kGreen);
 }
 
 TEST_F(SpritesTest, OnlyABrokenOrRequiredPictureIsAnError) {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kLeastAlphaToHit = 0.1f;
 constexpr int kMostRepeats = 128;
+/// The quads' shader reads a picture 0.4 of a level finer than the graphics card would, at this many texels to a
+/// pixel where it has them, so a version with fewer would look softer than the finest.
+const float kTexelsPerPixel = std::exp2(0.4f);
 
 /// The four edges of three slices.
 std::array<float, 4> SliceEdges(float start, float end, float startBorder, float endBorder) {
@@ -74,7 +77,7 @@ void Image::SuitScale(float pixelsPerUnit) {
         drawn = drawnFrom = nullptr;
         return;
     }
-    const float needed = pixelsPerUnit * Stretch();
+    const float needed = pixelsPerUnit * Stretch() * kTexelsPerPixel;
     // A version that is fine enough stays until one of half its density would do, so that a zoom that goes to and
     // fro around one density does not load the other again and again.
     const float density = Drawn()->density;
