@@ -1,5 +1,6 @@
 #include "engine/render/Sprites.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -36,21 +37,39 @@ float NumberAt(const Json& list, size_t index, float fallback) {
 }
 
 /// Null where the asset folder has no such picture.
-const Details* DetailsOf(std::string_view path) {
-    static std::map<std::string, std::optional<Details>, std::less<>> known;
-    auto found = known.find(path);
-    if (found == known.end()) {
-        const std::string name(path);
-        std::optional<Details> details;
-        if (const auto file = Assets::Find(name + std::string(kExtension))) {
-            Json json = Json::Parse(Assets::Read(name + ".sprite").value_or(""));
-            std::vector<float> densities{json.TryGetFloat("density", 1)};
-            for (const Json& smaller : json["smaller"].Items()) densities.push_back(smaller.AsFloat());
-            details = Details{*file, std::move(json), std::move(densities)};
-        }
-        found = known.emplace(name, std::move(details)).first;
+std::optional<Details> ReadDetails(std::string_view path) {
+    const std::string name(path);
+    const auto file = Assets::Find(name + std::string(kExtension));
+    if (!file) return std::nullopt;
+    Json json = Json::Parse(Assets::Read(name + ".sprite").value_or(""));
+    std::vector<float> densities{json.TryGetFloat("density", 1)};
+    for (const Json& smaller : json["smaller"].Items()) densities.push_back(smaller.AsFloat());
+    return Details{*file, std::move(json), std::move(densities)};
+}
+
+/// The versions of one picture that have been loaded.
+struct Family {
+    bool IsInUse() const {
+        return std::ranges::any_of(versions, [](const auto& entry) { return !entry.second.sprite.expired(); });
     }
-    return found->second ? &*found->second : nullptr;
+
+    Details details;
+    std::map<float, Loaded> versions;
+};
+
+/// The files are looked at again once no version is in use, so that a folder that changes is seen.
+Family* FamilyOf(std::string_view path) {
+    static std::map<std::string, Family, std::less<>> families;
+    auto found = families.find(path);
+    if (found != families.end() && found->second.IsInUse()) return &found->second;
+    std::optional<Details> details = ReadDetails(path);
+    if (!details) {
+        if (found != families.end()) families.erase(found);
+        return nullptr;
+    }
+    if (found == families.end()) found = families.emplace(std::string(path), Family{}).first;
+    found->second = {std::move(*details), {}};
+    return &found->second;
 }
 
 /// The least of the densities that reaches `density`, or the finest.
@@ -99,15 +118,12 @@ SpritePtr Read(std::string_view path, const Details& details, float density) {
     });
 }
 
-SpritePtr Version(std::string_view path, const Details& details, float density) {
-    static std::map<std::string, Loaded, std::less<>> loaded;
-    const std::string key = fmt::format("{}@{:g}", path, density);
-    if (const auto known = loaded.find(key); known != loaded.end()) {
-        if (SpritePtr sprite = known->second.sprite.lock()) return sprite;
-    }
-    SpritePtr sprite = Read(path, details, density);
+SpritePtr Version(std::string_view path, Family& family, float density) {
+    Loaded& version = family.versions[density];
+    if (SpritePtr sprite = version.sprite.lock()) return sprite;
+    SpritePtr sprite = Read(path, family.details, density);
     if (!sprite) return nullptr;
-    loaded[key] = {sprite, sprite->rect.Width() * sprite->rect.Height() <= kMostPixelsToKeep ? sprite : nullptr};
+    version = {sprite, sprite->rect.Width() * sprite->rect.Height() <= kMostPixelsToKeep ? sprite : nullptr};
     return sprite;
 }
 
@@ -130,16 +146,16 @@ bool Exists(std::string_view path) {
 }
 
 SpritePtr Find(std::string_view path) {
-    const Details* details = DetailsOf(path);
-    return details ? Version(path, *details, details->densities.front()) : nullptr;
+    Family* family = FamilyOf(path);
+    return family ? Version(path, *family, family->details.densities.front()) : nullptr;
 }
 
 SpritePtr AtDensity(const SpritePtr& sprite, float density) {
-    const Details* details = sprite && !sprite->path.empty() ? DetailsOf(sprite->path) : nullptr;
-    if (!details) return sprite;
-    const float chosen = DensityFor(*details, density);
+    Family* family = sprite && !sprite->path.empty() ? FamilyOf(sprite->path) : nullptr;
+    if (!family) return sprite;
+    const float chosen = DensityFor(family->details, density);
     if (chosen == sprite->density) return sprite;
-    SpritePtr version = Version(sprite->path, *details, chosen);
+    SpritePtr version = Version(sprite->path, *family, chosen);
     return version ? version : sprite;
 }
 
