@@ -24,8 +24,8 @@ protected:
 
     /// What the asset build writes of an opaque picture.
     static std::string CutoutOf(const Bitmap& bitmap) {
-        const std::array<int, 10> head{bitmap.width, bitmap.height, 0, 0, bitmap.width, bitmap.height,
-                                       0,            0,             bitmap.width, bitmap.height};
+        const std::array<int, 10> head{bitmap.width, bitmap.height, 0, 0, bitmap.width, bitmap.height, 0, 0,
+                                       bitmap.width, bitmap.height};
         return std::string(reinterpret_cast<const char*>(head.data()), sizeof head) +
                std::string(bitmap.pixels.begin(), bitmap.pixels.end());
     }
@@ -62,8 +62,8 @@ TEST_F(SpritesTest, APictureIsDrawnFromTheLeastVersionThatIsFineEnough) {
 
     const SpritePtr finest = Sprites::Load("Versions");
     EXPECT_EQ(finest->density, 2);
-    for (const auto& [density, expected] : std::vector<std::pair<float, float>>{{0.3f, 0.5f}, {0.5f, 0.5f},
-                                                                                 {0.7f, 1}, {1.5f, 2}, {9, 2}}) {
+    for (const auto& [density, expected] :
+         std::vector<std::pair<float, float>>{{0.3f, 0.5f}, {0.5f, 0.5f}, {0.7f, 1}, {1.5f, 2}, {9, 2}}) {
         const SpritePtr version = Sprites::AtDensity(finest, density);
         EXPECT_EQ(version->density, expected) << density;
         EXPECT_EQ(version->Size(), finest->Size());

@@ -55,8 +55,7 @@ bool Image::Hits(Vec2 localPoint) const {
     VisitPatches([&](const Rect& rect, const Rect& source) {
         if (rect.IsEmpty() || !rect.Contains(localPoint)) return;
         const Vec2 pixel = MapRect({localPoint, localPoint}, rect, source).min;
-        isHit |=
-            Drawn()->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= kLeastAlphaToHit;
+        isHit |= Drawn()->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= kLeastAlphaToHit;
     });
     return isHit;
 }
