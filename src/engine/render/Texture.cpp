@@ -21,6 +21,8 @@ TexturePtr Texture::Create(Cutout picture, TextureUse use) {
 
 Texture::Texture(Cutout cutout, TextureUse use) : picture(std::move(cutout)), use(use) {
     if (picture.Visible().width != 0) opaqueBounds = Upright(picture.Visible());
+    // Reading a mapped file's head brings in the pages around it, and a version that is never drawn would keep them.
+    picture.Rest();
 }
 
 Texture::~Texture() {
