@@ -72,19 +72,15 @@ TEST_F(SpritesTest, APictureIsDrawnFromTheLeastVersionThatIsFineEnough) {
     const SpritePtr made = Sprite::Create(Filled(4, 4, kRed));
     EXPECT_EQ(Sprites::AtDensity(made, 1), made);
 
-    Node* image = Create(R"(<Image sprite="Versions"/>)");
+    // The shader takes about 1.3 texels to a pixel where it can. A node that is scaled down is drawn for its size.
+    Node* image = Create(R"(<Image sprite="Versions" fit="contain"/>)");
     image->SetAnchors({}, {});
-    image->SetSizeDelta({8, 8});
-    // The shader takes about 1.3 texels to a pixel where it can.
-    image->SetScale(0.35f);
-    EXPECT_EQ(Shown(*image), kBlue);
-    image->SetScale(0.7f);
-    EXPECT_EQ(Shown(*image), kGreen);
-    image->SetScale(1);
-    EXPECT_EQ(Shown(*image), kRed);
-    image->SetScale(0.35f);
-    image->SetSizeDelta({16, 16});
-    EXPECT_EQ(Shown(*image), kGreen);
+    for (const auto& [size, scale, expected] : std::vector<std::tuple<float, float, Color>>{
+             {8, 1, kRed}, {3, 1, kBlue}, {6, 1, kGreen}, {6, 0.5f, kGreen}, {3, 4, kRed}}) {
+        image->SetSizeDelta({size, size});
+        image->SetScale(scale);
+        EXPECT_EQ(Shown(*image), expected) << size << " " << scale;
+    }
 }
 
 TEST_F(SpritesTest, OnlyABrokenOrRequiredPictureIsAnError) {
