@@ -39,12 +39,30 @@ class BuildAssetsTest(unittest.TestCase):
         environment = os.environ | {"XDG_CACHE_HOME": str(self.root / "cache")}
         return subprocess.run([self.root / "tools" / "build-assets"], env=environment, capture_output=True, text=True)
 
-    def test_picture_carries_its_density_pivot_and_border(self):
+    def test_picture_carries_its_densities_pivot_and_border(self):
         self.write("A.svg", svg("", 'data-density="3" data-pivot="0 1" data-border="1 2 3 4"'))
         self.build()
         self.assertEqual(struct.unpack(">II", (self.output / "A.png").read_bytes()[16:24]), (30, 60))
         self.assertEqual(json.loads((self.output / "A.sprite").read_text()),
-                         {"density": 3, "pivot": [0, 1], "border": [1, 2, 3, 4]})
+                         {"density": 3, "smaller": [2.25, 1.5, 1.125], "pivot": [0, 1], "border": [1, 2, 3, 4]})
+
+    def test_smaller_versions_average_the_drawn_one_and_are_trimmed_on_their_own(self):
+        self.write("A.svg", svg('<rect width="10" height="10" fill="#f00"/><rect y="10" width="10" height="10" fill="#00f"/>'))
+        self.build()
+
+        def cutout(name):
+            data = (self.output / name).read_bytes()
+            return struct.unpack("=10i", data[:40]), data[40:]
+
+        (width, height, *_), texels = cutout("A.cutout")
+        self.assertEqual((width, height), (20, 40))
+        head, texels = cutout("A@1.cutout")
+        self.assertEqual(head[:2], (10, 20))
+        self.assertEqual(len(texels), 4 * head[8] * head[9])
+        self.assertEqual(texels[:4], bytes([255, 0, 0, 255]))
+        self.assertEqual(texels[-4:], bytes([0, 0, 255, 255]))
+        self.assertEqual(cutout("A@0.75.cutout")[0][:2], (8, 15))
+        self.assertEqual(cutout("A@1.5.cutout")[0][:2], (15, 30))
 
     def test_sheet_follows_its_source_and_redraws_only_what_changed(self):
         def stamps():

@@ -61,7 +61,10 @@ void DrawListBuilder::AddGraphic(Node& node, const Inherited& inherited) {
     const Transform& toCanvas = node.ToCanvas();
     if (plainTint.a <= 0 || toCanvas.Determinant() == 0) return;
 
-    const Mesh& mesh = graphic.CurrentMesh();
+    // What is drawn smaller than its size is mostly on its way to it, as a popup that grows in, and is drawn for that
+    // size, so that its pictures do not load each of their versions in turn.
+    const float scale = std::max({toCanvas.xAxis.Length(), toCanvas.yAxis.Length(), 1.0f});
+    const Mesh& mesh = graphic.CurrentMesh(pixelsPerUnit * scale);
     if (!toCanvas.Bounds(mesh.Bounds()).Overlaps(inherited.clip->outline.bounds)) return;
     const Material* material = graphic.GetMaterial() ? graphic.GetMaterial().get() : inherited.material;
     list.Add(mesh, {toCanvas, plainTint * graphic.GetColor().WithAlpha(1), plainTint, inherited.clip, material,

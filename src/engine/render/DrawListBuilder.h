@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Screen.h"
 
 namespace velmora {
 
@@ -14,7 +15,9 @@ public:
     static void Refresh(Node& canvas, const Clip& screen, const DrawList& previous, DrawList& list);
 
     /// For a list of its own, which leaves the screen's bookkeeping alone and is good while the builder lives.
-    explicit DrawListBuilder(DrawList& list) : list(list) {}
+    /// `pixelsPerUnit` is what a canvas unit will take where the list is drawn.
+    explicit DrawListBuilder(DrawList& list, float pixelsPerUnit = Screen::ScaleFactor())
+        : list(list), pixelsPerUnit(pixelsPerUnit) {}
     /// The node is drawn even where those above it are faded out or masked.
     void AddSubtree(Node& root, const Rect& bounds);
 
@@ -35,6 +38,7 @@ private:
     const Clip& ClipOf(Mask& mask, const Clip& outer);
 
     DrawList& list;
+    float pixelsPerUnit;
     const DrawList* previous = nullptr;
     std::deque<Clip> clips;
 };

@@ -80,7 +80,7 @@ Bitmap Renderer::CaptureScreen(const Rect& pixels) {
 
 Bitmap Renderer::Capture(Node& node, float pixelsPerUnit) {
     DrawList list;
-    DrawListBuilder builder(list);
+    DrawListBuilder builder(list, pixelsPerUnit);
     builder.AddSubtree(node, node.CanvasBounds());
     return state->Gl().DrawToBitmap(list, ViewOf(node.CanvasBounds(), pixelsPerUnit, Color::Clear()));
 }

@@ -27,6 +27,8 @@ struct Sprite {
     Vec2 Size() const { return rect.Size() / density; }
 
     std::string name{};
+    /// Where the asset folder has it, such as "Icons/Dollars"; empty for a sprite made in the game.
+    std::string path{};
     /// Null for a sprite without a picture.
     TexturePtr texture{};
     /// In pixels of the texture.

@@ -1,5 +1,7 @@
 #include "engine/render/Sprites.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "base/Errors.h"
@@ -14,14 +16,69 @@ namespace {
 constexpr std::string_view kExtension = ".png";
 /// Sprites of up to this many pixels stay for good; larger ones go with their last user.
 constexpr float kMostPixelsToKeep = 256 * 256;
+/// What a density may fall short by and still count as reached.
+constexpr float kDensitySlack = 1e-3f;
 
 struct Loaded {
     std::weak_ptr<const Sprite> sprite;
     SpritePtr kept;
 };
 
+/// What the ".sprite" file beside a picture says of all its versions.
+struct Details {
+    std::filesystem::path file;
+    Json json;
+    /// Pixels to a unit of each version, the finest first.
+    std::vector<float> densities;
+};
+
 float NumberAt(const Json& list, size_t index, float fallback) {
     return index < list.Items().size() ? list.Items()[index].AsFloat() : fallback;
+}
+
+/// Null where the asset folder has no such picture.
+std::optional<Details> ReadDetails(std::string_view path) {
+    const std::string name(path);
+    const auto file = Assets::Find(name + std::string(kExtension));
+    if (!file) return std::nullopt;
+    Json json = Json::Parse(Assets::Read(name + ".sprite").value_or(""));
+    std::vector<float> densities{json.TryGetFloat("density", 1)};
+    for (const Json& smaller : json["smaller"].Items()) densities.push_back(smaller.AsFloat());
+    return Details{*file, std::move(json), std::move(densities)};
+}
+
+/// The versions of one picture that have been loaded.
+struct Family {
+    bool IsInUse() const {
+        return std::ranges::any_of(versions, [](const auto& entry) { return !entry.second.sprite.expired(); });
+    }
+
+    Details details;
+    std::map<float, Loaded> versions;
+};
+
+/// The files are looked at again once no version is in use, so that a folder that changes is seen.
+Family* FamilyOf(std::string_view path) {
+    static std::map<std::string, Family, std::less<>> families;
+    auto found = families.find(path);
+    if (found != families.end() && found->second.IsInUse()) return &found->second;
+    std::optional<Details> details = ReadDetails(path);
+    if (!details) {
+        if (found != families.end()) families.erase(found);
+        return nullptr;
+    }
+    if (found == families.end()) found = families.emplace(std::string(path), Family{}).first;
+    found->second = {std::move(*details), {}};
+    return &found->second;
+}
+
+/// The least of the densities that reaches `density`, or the finest.
+float DensityFor(const Details& details, float density) {
+    float chosen = details.densities.front();
+    for (const float candidate : details.densities) {
+        if (candidate + kDensitySlack >= density && candidate < chosen) chosen = candidate;
+    }
+    return chosen;
 }
 
 /// What the asset build has drawn lies ready to use. A PNG that it only passed on is decoded.
@@ -31,26 +88,43 @@ std::optional<Cutout> ReadPicture(const std::filesystem::path& file) {
     return decoded ? std::optional(decoded.frames.front().picture) : std::nullopt;
 }
 
-/// `details` is the ".sprite" file beside the picture, if there is one.
-SpritePtr Read(const std::filesystem::path& file, const Json& details) {
+/// A smaller version is only a cutout beside the picture, such as "Name@0.75.cutout".
+std::filesystem::path FileOf(const Details& details, float density) {
+    if (density == details.densities.front()) return details.file;
+    return std::filesystem::path(details.file)
+        .replace_filename(fmt::format("{}@{:g}.cutout", details.file.stem().string(), density));
+}
+
+SpritePtr Read(std::string_view path, const Details& details, float density) {
+    const std::filesystem::path file = FileOf(details, density);
     const std::optional<Cutout> picture = ReadPicture(file);
     if (!picture) {
         ReportError(fmt::format("the picture {} cannot be read", file.string()));
         return nullptr;
     }
     const TexturePtr texture = Texture::Create(*picture);
-    const Json& border = details["border"];
+    const Json& border = details.json["border"];
     return std::make_shared<Sprite>(Sprite{
-        .name = file.stem(),
+        .name = details.file.stem(),
+        .path = std::string(path),
         .texture = texture,
         .rect = {{}, texture->Size()},
-        .pivot = {NumberAt(details["pivot"], 0, 0.5f), NumberAt(details["pivot"], 1, 0.5f)},
+        .pivot = {NumberAt(details.json["pivot"], 0, 0.5f), NumberAt(details.json["pivot"], 1, 0.5f)},
         .border = {.top = NumberAt(border, 3, 0),
                    .right = NumberAt(border, 2, 0),
                    .bottom = NumberAt(border, 1, 0),
                    .left = NumberAt(border, 0, 0)},
-        .density = details.TryGetFloat("density", 1),
+        .density = density,
     });
+}
+
+SpritePtr Version(std::string_view path, Family& family, float density) {
+    Loaded& version = family.versions[density];
+    if (SpritePtr sprite = version.sprite.lock()) return sprite;
+    SpritePtr sprite = Read(path, family.details, density);
+    if (!sprite) return nullptr;
+    version = {sprite, sprite->rect.Width() * sprite->rect.Height() <= kMostPixelsToKeep ? sprite : nullptr};
+    return sprite;
 }
 
 /// The name with each number in it padded to one length.
@@ -72,17 +146,21 @@ bool Exists(std::string_view path) {
 }
 
 SpritePtr Find(std::string_view path) {
-    static std::map<std::string, Loaded, std::less<>> loaded;
-    if (const auto known = loaded.find(path); known != loaded.end()) {
-        if (SpritePtr sprite = known->second.sprite.lock()) return sprite;
-    }
+    Family* family = FamilyOf(path);
+    return family ? Version(path, *family, family->details.densities.front()) : nullptr;
+}
 
-    const std::string name(path);
-    const auto file = Assets::Find(name + std::string(kExtension));
-    SpritePtr sprite = file ? Read(*file, Json::Parse(Assets::Read(name + ".sprite").value_or(""))) : nullptr;
-    if (!sprite) return nullptr;
-    loaded[name] = {sprite, sprite->rect.Width() * sprite->rect.Height() <= kMostPixelsToKeep ? sprite : nullptr};
-    return sprite;
+SpritePtr AtDensity(const SpritePtr& sprite, float density) {
+    Family* family = sprite && !sprite->path.empty() ? FamilyOf(sprite->path) : nullptr;
+    if (!family) return sprite;
+    const float chosen = DensityFor(family->details, density);
+    if (chosen == sprite->density) return sprite;
+    SpritePtr version = Version(sprite->path, *family, chosen);
+    return version ? version : sprite;
+}
+
+SpritePtr Finest(const SpritePtr& sprite) {
+    return AtDensity(sprite, std::numeric_limits<float>::infinity());
 }
 
 SpritePtr Load(std::string_view path) {

@@ -19,10 +19,18 @@ TexturePtr Texture::Create(Cutout picture, TextureUse use) {
     return std::make_shared<Texture>(std::move(picture), use);
 }
 
-Texture::Texture(Cutout cutout, TextureUse use) : picture(std::move(cutout)) {
-    if (picture.Visible().width == 0) return;
-    opaqueBounds = Upright(picture.Visible());
+Texture::Texture(Cutout cutout, TextureUse use) : picture(std::move(cutout)), use(use) {
+    if (picture.Visible().width != 0) opaqueBounds = Upright(picture.Visible());
+    // Reading a mapped file's head brings in the pages around it, and a version that is never drawn would keep them.
+    picture.Rest();
+}
 
+Texture::~Texture() {
+    if (page) page->Remove(picture);
+}
+
+const Texture::Placement& Texture::Place() const {
+    if (page || picture.Visible().width == 0) return placement;
     page = TexturePage::Admit(picture, use);
     const PixelRect& kept = picture.Kept();
     const PixelRect& place = page->Residents().back().place;
@@ -30,10 +38,7 @@ Texture::Texture(Cutout cutout, TextureUse use) : picture(std::move(cutout)) {
     const Vec2 texel{1.0f / static_cast<float>(page->Width()), 1.0f / static_cast<float>(page->Height())};
     placement = {
         page.get(), Upright(kept), {Point(left, top + kept.height) * texel, Point(left + kept.width, top) * texel}};
-}
-
-Texture::~Texture() {
-    if (page) page->Remove(picture);
+    return placement;
 }
 
 Color Texture::PixelAt(int x, int y) const {

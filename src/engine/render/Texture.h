@@ -13,7 +13,8 @@ class Texture;
 class TexturePage;
 using TexturePtr = std::shared_ptr<const Texture>;
 
-/// A picture that can be drawn and read. Only its visible part takes memory, and small ones share an atlas.
+/// A picture that can be drawn and read. Only its visible part takes memory, and small ones share an atlas. It takes
+/// its room there when it is first placed, so that one that is never drawn takes none.
 /// Positions are in pixels from the bottom left. For the main thread only.
 class Texture {
 public:
@@ -46,15 +47,16 @@ public:
     Bitmap ReadPixels(const Rect& block) const;
     Bitmap ReadPixels() const { return ReadPixels({{}, Size()}); }
 
-    const Placement& Place() const { return placement; }
+    const Placement& Place() const;
 
 private:
     Rect Upright(const PixelRect& block) const;
 
     Cutout picture;
+    TextureUse use;
     Rect opaqueBounds;
-    std::shared_ptr<TexturePage> page;
-    Placement placement;
+    mutable std::shared_ptr<TexturePage> page;
+    mutable Placement placement;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "engine/render/Sprites.h"
 
 #include "GraphicsTest.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/pictures/PictureCodec.h"
 #include "support/base/ExpectedErrors.h"
 #include "support/engine/MarkupTest.h"
@@ -8,12 +9,31 @@
 namespace velmora {
 namespace {
 
-class SpritesTest : public MarkupTest {
+/// A base that comes first, so that the context outlives the engine.
+struct WithContext {
+    std::unique_ptr<Window> window = OpenDesktopWindow({.width = 16, .height = 16, .isOffscreen = true});
+};
+
+class SpritesTest : WithContext, public MarkupTest {
 protected:
     static void WriteFile(const std::string& path, const std::string& bytes) {
         const std::filesystem::path file = Assets::Find("").value() / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    /// What the asset build writes of an opaque picture.
+    static std::string CutoutOf(const Bitmap& bitmap) {
+        const std::array<int, 10> head{bitmap.width, bitmap.height, 0, 0, bitmap.width, bitmap.height, 0, 0,
+                                       bitmap.width, bitmap.height};
+        return std::string(reinterpret_cast<const char*>(head.data()), sizeof head) +
+               std::string(bitmap.pixels.begin(), bitmap.pixels.end());
+    }
+
+    /// The colour in the middle of what the node shows, drawn at one pixel to a unit.
+    Color Shown(Node& node) {
+        const TexturePtr shot = Texture::Create(engine.GetRenderer().Capture(node));
+        return shot->PixelAt(shot->Width() / 2, shot->Height() / 2);
     }
 };
 
@@ -31,6 +51,36 @@ TEST_F(SpritesTest, ASheetHasItsOwnPicturesInCountingOrderWithTheirDetails) {
     EXPECT_EQ(sheet[0]->border, (Insets{.top = 4, .right = 3, .bottom = 2, .left = 1}));
     EXPECT_EQ(sheet[1]->name, "Frame10");
     EXPECT_EQ(sheet[1]->Size(), (Vec2{40, 20}));
+}
+
+TEST_F(SpritesTest, APictureIsDrawnFromTheLeastVersionThatIsFineEnough) {
+    // Each version has a colour of its own, so that a capture shows which one is drawn.
+    WriteFile("Versions.png", EncodePng(Filled(16, 16, kRed)));
+    WriteFile("Versions.sprite", R"({"density": 2, "smaller": [1, 0.5]})");
+    WriteFile("Versions@1.cutout", CutoutOf(Filled(8, 8, kGreen)));
+    WriteFile("Versions@0.5.cutout", CutoutOf(Filled(4, 4, kBlue)));
+
+    const SpritePtr finest = Sprites::Load("Versions");
+    EXPECT_EQ(finest->density, 2);
+    for (const auto& [density, expected] :
+         std::vector<std::pair<float, float>>{{0.3f, 0.5f}, {0.5f, 0.5f}, {0.7f, 1}, {1.5f, 2}, {9, 2}}) {
+        const SpritePtr version = Sprites::AtDensity(finest, density);
+        EXPECT_EQ(version->density, expected) << density;
+        EXPECT_EQ(version->Size(), finest->Size());
+        EXPECT_EQ(Sprites::Finest(version), finest);
+    }
+    const SpritePtr made = Sprite::Create(Filled(4, 4, kRed));
+    EXPECT_EQ(Sprites::AtDensity(made, 1), made);
+
+    // The shader takes about 1.3 texels to a pixel where it can. A node that is scaled down is drawn for its size.
+    Node* image = Create(R"(<Image sprite="Versions" fit="contain"/>)");
+    image->SetAnchors({}, {});
+    for (const auto& [size, scale, expected] : std::vector<std::tuple<float, float, Color>>{
+             {8, 1, kRed}, {3, 1, kBlue}, {6, 1, kGreen}, {6, 0.5f, kGreen}, {3, 4, kRed}}) {
+        image->SetSizeDelta({size, size});
+        image->SetScale(scale);
+        EXPECT_EQ(Shown(*image), expected) << size << " " << scale;
+    }
 }
 
 TEST_F(SpritesTest, OnlyABrokenOrRequiredPictureIsAnError) {

@@ -19,10 +19,11 @@ void Graphic::SetMaterial(MaterialPtr value) {
     Repaint();
 }
 
-const Mesh& Graphic::CurrentMesh() {
+const Mesh& Graphic::CurrentMesh(float pixelsPerUnit) {
     const Rect frame = node->LocalRect();
     const bool isRightToLeft = Layout::IsRightToLeft();
     const bool isTurned = std::exchange(isBuiltRightToLeft, isRightToLeft) != isRightToLeft;
+    SuitScale(pixelsPerUnit);
     if (std::exchange(isMeshDirty, false) || builtMesh.Frame() != frame || isTurned) {
         builtMesh.Reset(frame);
         Guarded(Type().Name(), [&] { BuildMesh(builtMesh); });

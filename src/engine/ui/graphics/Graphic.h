@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/graphics/GraphicTraits.h"
 
 namespace velmora {
@@ -25,8 +26,9 @@ public:
     /// Whether a point of its node's space is on it.
     virtual bool Hits(Vec2 localPoint) const { return node->LocalRect().Contains(localPoint); }
 
-    /// Its quads, built anew if they are out of date.
-    const Mesh& CurrentMesh();
+    /// Its quads, built anew if they are out of date. `pixelsPerUnit` is how many pixels of the screen a unit of its
+    /// node takes where it is drawn now.
+    const Mesh& CurrentMesh(float pixelsPerUnit = Screen::ScaleFactor());
 
     void OnPropertyChanged() override { SetMeshDirty(); }
 
@@ -34,6 +36,8 @@ protected:
     /// Called when it is about to be drawn after a change of its rectangle or `SetMeshDirty`.
     /// The colour is applied later, so a fade builds nothing.
     virtual void BuildMesh(Mesh& mesh) = 0;
+    /// Called before it is drawn at that many pixels to a unit, which may call for another mesh.
+    virtual void SuitScale(float /*pixelsPerUnit*/) {}
     void SetMeshDirty();
     /// Stores a value that the mesh depends on. Returns whether it differed.
     template <class T>

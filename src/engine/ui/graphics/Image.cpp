@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/Image.h"
 
+#include "engine/render/Sprites.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace velmora {
@@ -7,6 +8,9 @@ namespace {
 
 constexpr float kLeastAlphaToHit = 0.1f;
 constexpr int kMostRepeats = 128;
+/// The quads' shader reads a picture 0.4 of a level finer than the graphics card would, at this many texels to a
+/// pixel where it has them, so a version with fewer would look softer than the finest.
+const float kTexelsPerPixel = std::exp2(0.4f);
 
 /// The four edges of three slices.
 std::array<float, 4> SliceEdges(float start, float end, float startBorder, float endBorder) {
@@ -21,6 +25,7 @@ void Image::SetSprite(SpritePtr value) {
     if (GetSprite() == value) return;
     const Vec2 formerSize = NativeSize();
     sprite = std::move(value);
+    drawn = drawnFrom = nullptr;
     SetMeshDirty();
     if (NativeSize() != formerSize) InvalidateLayout(*node);
 }
@@ -50,20 +55,46 @@ bool Image::Hits(Vec2 localPoint) const {
     VisitPatches([&](const Rect& rect, const Rect& source) {
         if (rect.IsEmpty() || !rect.Contains(localPoint)) return;
         const Vec2 pixel = MapRect({localPoint, localPoint}, rect, source).min;
-        isHit |=
-            GetSprite()->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= kLeastAlphaToHit;
+        isHit |= Drawn()->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= kLeastAlphaToHit;
     });
     return isHit;
 }
 
 void Image::BuildMesh(Mesh& mesh) {
     if (!(fillAmount > 0)) return;
-    VisitPatches([&](const Rect& rect, const Rect& source) { mesh.AddPicture(*GetSprite()->texture, rect, source); });
+    VisitPatches([&](const Rect& rect, const Rect& source) { mesh.AddPicture(*Drawn()->texture, rect, source); });
     if (IsTurned()) mesh.MirrorPictures();
     if (fillAmount < 1 || fit == ImageFit::Cover) {
         mesh.CropPictures(LinearPart(FittedRect().Intersection(node->LocalRect())));
     }
     CutToSector(mesh);
+}
+
+void Image::SuitScale(float pixelsPerUnit) {
+    const SpritePtr& sprite = GetSprite();
+    if (!sprite || sprite->path.empty()) {
+        drawn = drawnFrom = nullptr;
+        return;
+    }
+    const float needed = pixelsPerUnit * Stretch() * kTexelsPerPixel;
+    // A version that is fine enough stays until one of half its density would do, so that a zoom that goes to and
+    // fro around one density does not load the other again and again.
+    const float density = Drawn()->density;
+    if (drawnFrom == sprite && density >= needed && density < 2 * needed) return;
+    SpritePtr chosen = Sprites::AtDensity(sprite, needed);
+    drawnFrom = sprite;
+    if (chosen == drawn) return;
+    drawn = std::move(chosen);
+    // Also a list drawn before, which may hold the former version, is made anew.
+    SetMeshDirty();
+}
+
+float Image::Stretch() const {
+    const Vec2 native = NativeSize();
+    const bool isSliced = fit == ImageFit::Stretch && uvRect == kUnitRect && GetSprite()->border != Insets{};
+    if (fit == ImageFit::Tile || isSliced || !(native.x > 0 && native.y > 0)) return 1;
+    const Rect fitted = FittedRect();
+    return std::max(fitted.Width() / native.x, fitted.Height() / native.y);
 }
 
 Rect Image::FittedRect() const {
@@ -76,7 +107,7 @@ Rect Image::FittedRect() const {
 }
 
 void Image::VisitPatches(const PatchVisitor& visit) const {
-    if (!GetSprite() || !GetSprite()->texture || GetSprite()->rect.IsEmpty() || node->LocalRect().IsEmpty()) return;
+    if (!GetSprite() || !Drawn()->texture || Drawn()->rect.IsEmpty() || node->LocalRect().IsEmpty()) return;
     const Rect rect = FittedRect();
     if (fit == ImageFit::Tile) {
         const Vec2 tile = GetSprite()->Size();
@@ -86,14 +117,14 @@ void Image::VisitPatches(const PatchVisitor& visit) const {
     } else if (fit == ImageFit::Stretch && GetSprite()->border != Insets{}) {
         VisitSlices(rect, visit);
     } else {
-        visit(rect, GetSprite()->rect);
+        visit(rect, Drawn()->rect);
     }
 }
 
 void Image::VisitSlices(const Rect& rect, const PatchVisitor& visit) const {
     const Insets& border = GetSprite()->border;
-    const Rect& source = GetSprite()->rect;
-    const float density = GetSprite()->density;
+    const Rect& source = Drawn()->rect;
+    const float density = Drawn()->density;
     // Where there is no room for the corners they shrink, and keep their shape.
     const Vec2 needed = border.Total();
     const float shrink = 1 / std::max({1.0f, needed.x / rect.Width(), needed.y / rect.Height()});
@@ -118,7 +149,7 @@ void Image::VisitRepeats(const Rect& rect, const Rect& uv, const PatchVisitor& v
         for (int column = 0; column < kMostRepeats && static_cast<float>(column) < range.max.x; ++column) {
             const Rect cell = Rect::FromSize({static_cast<float>(column), static_cast<float>(row)}, {1, 1});
             const Rect part = cell.Intersection(range);
-            visit(MapRect(part, range, rect), MapRect(part, cell, GetSprite()->rect));
+            visit(MapRect(part, range, rect), MapRect(part, cell, Drawn()->rect));
         }
     }
 }

@@ -16,6 +16,8 @@ enum class ImageFit {
 };
 
 /// Shows a sprite or a whole texture. Without one it draws nothing, but still catches taps.
+/// Of a picture that the asset folder has at several densities, it draws the least that is fine enough for the
+/// pixels that it covers, so that a zoomed or stretched one stays sharp and a small one takes little memory.
 class Image : public FillableGraphic, public LayoutSource {
 public:
     const SpritePtr& GetSprite() const { return sprite.Get(); }
@@ -52,6 +54,11 @@ private:
     using PatchVisitor = std::function<void(const Rect& rect, const Rect& source)>;
 
     void BuildMesh(Mesh& mesh) override;
+    void SuitScale(float pixelsPerUnit) override;
+    /// The version of the sprite that is drawn.
+    const SpritePtr& Drawn() const { return drawnFrom == GetSprite() && drawn ? drawn : GetSprite(); }
+    /// Canvas units of its rectangle to a unit of the picture's native size.
+    float Stretch() const;
     Rect FittedRect() const;
     void VisitPatches(const PatchVisitor& visit) const;
     void VisitSlices(const Rect& rect, const PatchVisitor& visit) const;
@@ -64,6 +71,10 @@ private:
     PROPERTY(Rect, uvRect, {{0, 0}, {1, 1}});
     PROPERTY(bool, hitsByAlpha, false);
     PROPERTY(bool, directional, false);
+
+    SpritePtr drawn;
+    /// The sprite that `drawn` is a version of.
+    SpritePtr drawnFrom;
 };
 
 } // namespace velmora
