@@ -7,6 +7,7 @@
 #include "app/services/ServiceOverlay.h"
 #include "core/Core.h"
 #include "engine/Engine.h"
+#include "engine/templates/ReadAhead.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 
@@ -45,6 +46,8 @@ private:
     Core core;
     Engine engine;
     std::shared_ptr<ServiceOverlay> services = std::make_shared<ServiceOverlay>();
+    /// The screens' templates, so that the first opening of one only compiles it.
+    ReadAhead readAhead{{"Scenes", "Shell", "Prefabs"}};
     bool hasShell = false;
     bool hasQuit = false;
 };

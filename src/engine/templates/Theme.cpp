@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "engine/Assets.h"
@@ -28,9 +29,12 @@ struct Contents {
     }
 };
 
+/// Templates are also expanded on a thread that reads them ahead. Once loaded, the theme stays as it is until `Forget`.
+std::mutex loadedMutex;
 std::optional<Contents> loaded;
 
 const Contents& Loaded() {
+    const std::lock_guard lock(loadedMutex);
     if (loaded) return *loaded;
     Contents contents;
     for (const std::string& file : Assets::List("Theme", ".xml")) {
@@ -79,6 +83,7 @@ const Element* FindStyle(const std::string& tag, const std::string& name) {
 }
 
 void Forget() {
+    const std::lock_guard lock(loadedMutex);
     loaded.reset();
 }
 
