@@ -87,7 +87,7 @@ void ResolveThemeValues(Element& element) {
 } // namespace
 
 Element Expander::Expand(const std::string& path) {
-    Element user{.tag = "Use", .source = {path + ".xml", 1}};
+    Element user{.tag = "Use", .source = Source(path + ".xml", 1)};
     user.Override("template", {path, user.source});
     user.source = RootOf(path, user).source;
     Expander().ExpandOne(user);
