@@ -46,8 +46,9 @@ private:
     Core core;
     Engine engine;
     std::shared_ptr<ServiceOverlay> services = std::make_shared<ServiceOverlay>();
-    /// The screens' templates, so that the first opening of one only compiles it.
-    ReadAhead readAhead{{"Scenes", "Shell", "Prefabs"}};
+    /// The scenes' and the panels' templates, so that the first opening of one only compiles it. Smaller parts and
+    /// popups are read when they are first shown, so that what is read ahead and waits holds little memory.
+    ReadAhead readAhead{{"Scenes", "Shell", "Prefabs/Panels", "Prefabs/Home"}};
     bool hasShell = false;
     bool hasQuit = false;
 };
