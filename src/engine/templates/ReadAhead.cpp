@@ -20,6 +20,7 @@ ReadAhead::ReadAhead(const std::vector<std::string>& folders) {
 }
 
 ReadAhead::~ReadAhead() {
+    if (current != this) return;
     Stop();
     current = nullptr;
 }
@@ -34,6 +35,10 @@ void ReadAhead::Stop() {
     if (current->thread.joinable()) current->thread.join();
     current->waiting.clear();
     current->read.clear();
+}
+
+void ReadAhead::Finish() {
+    if (thread.joinable()) thread.join();
 }
 
 void ReadAhead::Read(const std::stop_token& stop, const std::vector<std::string>& folders) {

@@ -29,6 +29,8 @@ public:
     static std::optional<Element> Take(std::string_view path);
     /// Drops what it has read, and reads no further.
     static void Stop();
+    /// Waits until it has read all that it would; for tests.
+    void Finish();
 
 private:
     void Read(const std::stop_token& stop, const std::vector<std::string>& folders);
