@@ -46,9 +46,9 @@ private:
     Core core;
     Engine engine;
     std::shared_ptr<ServiceOverlay> services = std::make_shared<ServiceOverlay>();
-    /// The scenes' and the panels' templates, so that the first opening of one only compiles it. Smaller parts and
-    /// popups are read when they are first shown, so that what is read ahead and waits holds little memory.
-    ReadAhead readAhead{{"Scenes", "Shell", "Prefabs/Panels", "Prefabs/Home"}};
+    /// The scenes' and the panels' templates, so that the first opening of one only compiles it. Parts and popups are
+    /// read when they are first shown: read ahead, those that are only ever nested would wait in memory for good.
+    ReadAhead readAhead{{"Scenes", "Prefabs/Panels"}};
     bool hasShell = false;
     bool hasQuit = false;
 };
