@@ -63,6 +63,7 @@ void Application::WaitUntil(double moment) {
 
 void Application::InstallShell() {
     hasShell = true;
+    readAhead.emplace(std::vector<std::string>{"Scenes", "Prefabs/Panels"});
     GUIManager::Install();
     InstallNoticeServices();
     InstallStoreServices();

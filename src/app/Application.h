@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/services/ServiceOverlay.h"
 #include "core/Core.h"
 #include "engine/Engine.h"
+#include "engine/templates/ReadAhead.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 
@@ -45,6 +47,10 @@ private:
     Core core;
     Engine engine;
     std::shared_ptr<ServiceOverlay> services = std::make_shared<ServiceOverlay>();
+    /// The scenes' and the panels' templates, so that the first opening of one only compiles it; from the shell's
+    /// install on, so that the first frame has the machine to itself. Parts and popups are read when they are first
+    /// shown: read ahead, those that are only ever nested would wait in memory for good.
+    std::optional<ReadAhead> readAhead;
     bool hasShell = false;
     bool hasQuit = false;
 };

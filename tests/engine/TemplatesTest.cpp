@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/templates/ReadAhead.h"
 #include "support/base/ExpectedErrors.h"
 #include "support/engine/MarkupTest.h"
 
@@ -109,6 +110,34 @@ TEST_F(TemplateTest, WhatAReplacedSceneOwnedHearsNothingOfThatFramesDeliveries) 
     bool wasHeard = true;
     engine.Step([&] { wasHeard = owner.IsAlive(); });
     EXPECT_FALSE(wasHeard);
+}
+
+TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistakesWhenOneIsAskedFor) {
+    Write("Parts/Eye", "<Dot word='{look}'><Param name='look'/></Dot>");
+    Write("Screens/One", "<Node><Use template='Parts/Eye' look='wide' style='big'/></Node>");
+    Write("Screens/Broken", "<Node>\n<Dot tint='@blue'/></Node>");
+    ReadAhead ahead({"Screens"});
+    ahead.Finish();
+
+    const std::optional<Element> one = ReadAhead::Take("Screens/One");
+    ASSERT_TRUE(one);
+    const Element& eye = one->children.at(0);
+    EXPECT_EQ(eye.tag, "Dot");
+    EXPECT_EQ(eye.Get("word"), "wide");
+    EXPECT_EQ(eye.Get("tint"), "#FF0000/0.5") << "styled, with the theme's values in";
+    EXPECT_FALSE(ReadAhead::Take("Screens/One")) << "taken once";
+    EXPECT_FALSE(ReadAhead::Take("Parts/Eye")) << "outside its folders";
+    EXPECT_FALSE(ReadAhead::Take("Screens/Broken"));
+    {
+        ExpectedErrors errors;
+        EXPECT_FALSE(Templates::Create("Screens/Broken", Root()));
+        EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("Broken.xml:2: tint: the theme has no")));
+    }
+
+    ReadAhead again({"Screens"});
+    again.Finish();
+    Templates::Forget();
+    EXPECT_FALSE(ReadAhead::Take("Screens/One")) << "forgotten, so that changed files count";
 }
 
 TEST_F(TemplateTest, ALongFrameSkipsNoEventOfAClip) {

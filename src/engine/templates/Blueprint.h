@@ -14,7 +14,7 @@ struct Blueprint {
     struct NodePlan {
         NodeValues values;
         /// The file that gave it its name.
-        std::string file;
+        std::string_view file;
         int parent = -1;
         int depth = 0;
         /// One past its last descendant.

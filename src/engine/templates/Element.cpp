@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+#include <set>
+
 #include <pugixml.hpp>
 
 #include "base/Strings.h"
@@ -12,7 +15,7 @@ namespace {
 
 class ElementReader {
 public:
-    ElementReader(const std::string& file, const std::string& text) : file(file), text(text) {}
+    ElementReader(const std::string& file, const std::string& text) : origin(file, 1), text(text) {}
 
     Element Read() {
         pugi::xml_document document;
@@ -24,8 +27,8 @@ public:
 private:
     // Elements are met in the file's order, so the count of lines only ever goes on.
     Source SourceAt(ptrdiff_t offset) {
-        for (; position < offset && position < std::ssize(text); ++position) line += text[position] == '\n';
-        return {file, line};
+        for (; position < offset && position < std::ssize(text); ++position) origin.line += text[position] == '\n';
+        return origin;
     }
 
     Element Convert(pugi::xml_node xml) {
@@ -41,20 +44,29 @@ private:
         return element;
     }
 
-    const std::string& file;
+    Source origin;
     const std::string& text;
     ptrdiff_t position = 0;
-    int line = 1;
 };
 
 } // namespace
+
+// Templates are also read on a thread of their own, hence the lock.
+Source::Source(std::string_view name, int line) : line(line) {
+    static std::mutex mutex;
+    static auto* names = new std::set<std::string, std::less<>>;
+    const std::lock_guard lock(mutex);
+    auto known = names->find(name);
+    if (known == names->end()) known = names->emplace(name).first;
+    file = *known;
+}
 
 TemplateError::TemplateError(const Source& source, std::string_view name, std::string_view problem)
     : runtime_error(fmt::format("{}:{}: {}: {}", source.file, source.line, name, problem)) {}
 
 Element Element::Read(const std::string& file) {
     const auto text = Assets::Read(file);
-    if (!text) throw TemplateError({file}, "file", "cannot be read");
+    if (!text) throw TemplateError(Source(file), "file", "cannot be read");
     return ElementReader(file, *text).Read();
 }
 

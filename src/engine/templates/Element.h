@@ -11,7 +11,11 @@ namespace velmora {
 
 /// Where something was written.
 struct Source {
-    std::string file;
+    Source() = default;
+    /// Each file's name is kept once, for good, so that the many copies that expanding makes copy no text.
+    explicit Source(std::string_view file, int line = 0);
+
+    std::string_view file;
     int line = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <mutex>
 
 #include "base/Strings.h"
 #include "engine/Assets.h"
@@ -13,12 +14,20 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
+/// Templates are read ahead on a thread of their own (`ReadAhead`), so the files read are shared under a lock. A file
+/// once read stays until `Forget`, so what it holds needs no lock.
+std::mutex filesMutex;
 std::map<std::string, Element> files;
 
 const Element& RootOf(const std::string& path, const Element& user) {
-    if (const auto known = files.find(path); known != files.end()) return known->second;
+    {
+        const std::lock_guard lock(filesMutex);
+        if (const auto known = files.find(path); known != files.end()) return known->second;
+    }
     if (!Assets::Find(path + ".xml")) user.Fail(fmt::format("there is no template \"{}\"", path));
-    return files.emplace(path, Element::Read(path + ".xml")).first->second;
+    Element root = Element::Read(path + ".xml");
+    const std::lock_guard lock(filesMutex);
+    return files.emplace(path, std::move(root)).first->second;
 }
 
 bool IsTrue(const std::string& value) {
@@ -78,7 +87,7 @@ void ResolveThemeValues(Element& element) {
 } // namespace
 
 Element Expander::Expand(const std::string& path) {
-    Element user{.tag = "Use", .source = {path + ".xml", 1}};
+    Element user{.tag = "Use", .source = Source(path + ".xml", 1)};
     user.Override("template", {path, user.source});
     user.source = RootOf(path, user).source;
     Expander().ExpandOne(user);
@@ -86,6 +95,7 @@ Element Expander::Expand(const std::string& path) {
 }
 
 void Expander::Forget() {
+    const std::lock_guard lock(filesMutex);
     files.clear();
 }
 

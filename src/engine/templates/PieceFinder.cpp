@@ -5,7 +5,11 @@
 namespace velmora {
 
 PieceFinder::PieceFinder(const Blueprint& blueprint) : blueprint(blueprint) {
-    for (const Plan& plan : blueprint.components) samples.push_back(plan.type->Make());
+    for (const Plan& plan : blueprint.components) {
+        std::unique_ptr<Component>& sample = samplesByType[plan.type];
+        if (!sample) sample = plan.type->Make();
+        samples.push_back(sample.get());
+    }
 }
 
 std::vector<Blueprint::Binding> PieceFinder::FindAll() {
@@ -71,7 +75,7 @@ std::vector<Blueprint::Target> PieceFinder::Below(int top, std::string_view path
         }
         const std::vector<int>& components = blueprint.nodes[node].components;
         const auto added = std::ranges::find_if(components, [&](int component) {
-            return blueprint.components[component].name == name && field.piece->accepts(samples[component].get());
+            return blueprint.components[component].name == name && field.piece->accepts(samples[component]);
         });
         if (added != components.end()) {
             targets.push_back({node, *added});
@@ -85,7 +89,7 @@ std::vector<Blueprint::Target> PieceFinder::Below(int top, std::string_view path
 std::optional<Blueprint::Target> PieceFinder::OnNode(int node, const Field& field) {
     if (field.piece->accepts(&sampleNode)) return Target{node};
     for (const int component : blueprint.nodes[node].components) {
-        if (field.piece->accepts(samples[component].get())) return Target{node, component};
+        if (field.piece->accepts(samples[component])) return Target{node, component};
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,10 @@ private:
     void KeepBest(std::vector<Target>& targets, const Plan& plan, const Field& field) const;
 
     const Blueprint& blueprint;
-    /// Blank objects, for asking a piece whether it takes their type.
+    /// Blank objects, for asking a piece whether it takes their type: one a type, and for each component its type's.
     Node sampleNode;
-    std::vector<std::unique_ptr<Component>> samples;
+    std::map<ComponentType*, std::unique_ptr<Component>> samplesByType;
+    std::vector<Component*> samples;
 };
 
 } // namespace velmora

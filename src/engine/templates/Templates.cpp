@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/templates/Blueprint.h"
 #include "engine/templates/Expander.h"
+#include "engine/templates/ReadAhead.h"
 #include "engine/templates/Theme.h"
 
 namespace velmora::Templates {
@@ -20,7 +21,8 @@ std::map<std::string, Blueprint, std::less<>>& Blueprints() {
 
 const Blueprint& Load(std::string_view path) {
     if (const auto known = Blueprints().find(path); known != Blueprints().end()) return known->second;
-    Element root = Expander::Expand(std::string(path));
+    std::optional<Element> read = ReadAhead::Take(path);
+    Element root = read ? std::move(*read) : Expander::Expand(std::string(path));
     const Element::Attribute* name = root.attributes.Find("name");
     if (!name || name->source.file != root.source.file) {
         root.Override("name", {std::string(path.substr(path.rfind('/') + 1)), root.source});
@@ -71,6 +73,7 @@ void Preload(std::string_view path) {
 }
 
 void Forget() {
+    ReadAhead::Stop();
     Blueprints().clear();
     Expander::Forget();
     Theme::Forget();

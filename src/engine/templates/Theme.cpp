@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "engine/Assets.h"
@@ -28,17 +29,31 @@ struct Contents {
     }
 };
 
-std::optional<Contents> loaded;
-
-const Contents& Loaded() {
-    if (loaded) return *loaded;
+Contents Read() {
     Contents contents;
     for (const std::string& file : Assets::List("Theme", ".xml")) {
         for (const Element& entry : Element::Read(file).children) {
             if (!contents.Add(entry)) entry.Fail("the theme has this already");
         }
     }
-    return loaded.emplace(std::move(contents));
+    return contents;
+}
+
+/// Templates are also expanded on a thread that reads them ahead, and gives way to the main thread. So the theme is
+/// read outside the lock, which the main thread would otherwise wait for while that thread is held back. Once loaded,
+/// the theme stays as it is until `Forget`.
+std::mutex loadedMutex;
+std::optional<Contents> loaded;
+
+const Contents& Loaded() {
+    {
+        const std::lock_guard lock(loadedMutex);
+        if (loaded) return *loaded;
+    }
+    Contents contents = Read();
+    const std::lock_guard lock(loadedMutex);
+    if (!loaded) loaded.emplace(std::move(contents));
+    return *loaded;
 }
 
 bool IsInName(char c) {
@@ -79,6 +94,7 @@ const Element* FindStyle(const std::string& tag, const std::string& name) {
 }
 
 void Forget() {
+    const std::lock_guard lock(loadedMutex);
     loaded.reset();
 }
 

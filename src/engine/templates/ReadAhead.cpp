@@ -1,0 +1,87 @@
+#include "engine/templates/ReadAhead.h"
+
+#include <sys/resource.h>
+
+#include "engine/Assets.h"
+#include "engine/templates/Expander.h"
+
+namespace velmora {
+namespace {
+
+/// Reading ahead gives way to every other thread of the machine, the frames' above all.
+constexpr int kNiceness = 10;
+
+} // namespace
+
+ReadAhead::ReadAhead(const std::vector<std::string>& folders) {
+    Stop();
+    current = this;
+    thread = std::jthread([this, folders](const std::stop_token& stop) { Read(stop, folders); });
+}
+
+ReadAhead::~ReadAhead() {
+    if (current != this) return;
+    Stop();
+    current = nullptr;
+}
+
+std::optional<Element> ReadAhead::Take(std::string_view path) {
+    return current ? current->TakeRead(path) : std::nullopt;
+}
+
+void ReadAhead::Stop() {
+    if (!current) return;
+    current->thread.request_stop();
+    if (current->thread.joinable()) current->thread.join();
+    current->waiting.clear();
+    current->read.clear();
+}
+
+void ReadAhead::Finish() {
+    if (thread.joinable()) thread.join();
+}
+
+void ReadAhead::Read(const std::stop_token& stop, const std::vector<std::string>& folders) {
+    // On Linux this lowers the calling thread alone.
+    setpriority(PRIO_PROCESS, 0, kNiceness);
+    for (const std::string& folder : folders) {
+        for (const std::string& file : Assets::List(folder, ".xml")) {
+            const std::lock_guard lock(mutex);
+            waiting.push_back(file.substr(0, file.rfind('.')));
+        }
+    }
+    while (!stop.stop_requested()) {
+        const std::optional<std::string> path = Next();
+        if (!path) return;
+        std::optional<Element> root;
+        try {
+            root = Expander::Expand(*path);
+        } catch (const std::exception&) {
+            // The main thread reads it again when it is asked for, and reports the mistake.
+            continue;
+        }
+        const std::lock_guard lock(mutex);
+        if (!asked.contains(*path)) read.emplace(*path, std::move(*root));
+    }
+}
+
+std::optional<std::string> ReadAhead::Next() {
+    const std::lock_guard lock(mutex);
+    while (!waiting.empty() && asked.contains(waiting.front())) waiting.pop_front();
+    if (waiting.empty()) return std::nullopt;
+    std::string path = std::move(waiting.front());
+    waiting.pop_front();
+    return path;
+}
+
+std::optional<Element> ReadAhead::TakeRead(std::string_view path) {
+    const std::lock_guard lock(mutex);
+    asked.emplace(path);
+    const auto found = read.find(path);
+    if (found == read.end()) return std::nullopt;
+    Element root = std::move(found->second);
+    read.erase(found);
+    return root;
+}
+
+} // namespace velmora
