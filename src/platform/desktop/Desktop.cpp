@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/desktop/Allocator.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/ThreadedPictureDecoder.h"
@@ -40,6 +41,7 @@ private:
 } // namespace
 
 std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& settings, DesktopOptions options) {
+    KeepAllocatorLean();
     const DesktopFolders folders = DesktopFolders::For(settings.deviceFolder);
     const auto pictureFolder = options.isIsolated ? folders.data / "pictures" : DesktopFolders::UserPictures();
     const auto wakeup = std::make_shared<Wakeup>();
@@ -68,6 +70,8 @@ std::unique_ptr<Clock> MakeDesktopClock() {
 }
 
 std::unique_ptr<Window> OpenDesktopWindow(const WindowOptions& options) {
+    // The window comes first, and the graphics driver starts threads of its own.
+    KeepAllocatorLean();
     return std::make_unique<SdlWindow>(options);
 }
 
