@@ -10,6 +10,7 @@
 #include "platform/desktop/socket/SocketIoClient.h"
 #include "platform/desktop/storage/DesktopCredentials.h"
 #include "platform/desktop/storage/SqlitePreferences.h"
+#include "platform/pictures/PictureCodec.h"
 #include "platform/stand_ins/StandIns.h"
 
 namespace velmora {
@@ -45,7 +46,8 @@ std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& sett
     const DesktopFolders folders = DesktopFolders::For(settings.deviceFolder);
     const auto pictureFolder = options.isIsolated ? folders.data / "pictures" : DesktopFolders::UserPictures();
     const auto wakeup = std::make_shared<Wakeup>();
-    const auto pool = std::make_shared<WorkerPool>();
+    // A burst of pictures keeps a canvas for each thread, of up to 2 MB.
+    const auto pool = std::make_shared<WorkerPool>(&ReleaseDecodingMemory);
     const auto device = std::make_shared<DesktopDevice>(folders, options.isIsolated);
     const auto serviceMemory = std::make_shared<SqlitePreferences>(folders.data / "services.db");
 
