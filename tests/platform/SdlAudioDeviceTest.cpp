@@ -25,4 +25,20 @@ TEST(SdlAudioDevice, PlaysFromAnyPointAndSurvivesBadFilesAndNoOutput) {
     EXPECT_NE(SdlAudioDevice::Create()->Play(sound, {}), 0);
 }
 
+TEST(SdlAudioDevice, LoopsFromMidwayInTheSamplesOrder) {
+    const std::vector<uint8_t> samples{1, 2, 3, 4, 5};
+    const auto copy = [&](size_t from, size_t bytes) {
+        std::vector<uint8_t> out(bytes, 9);
+        CopyLooping(samples, from, out);
+        return out;
+    };
+    EXPECT_EQ(copy(0, 3), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(copy(3, 4), (std::vector<uint8_t>{4, 5, 1, 2}));
+    EXPECT_EQ(copy(7, 12), (std::vector<uint8_t>{3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4}));
+    EXPECT_EQ(copy(5, 0), std::vector<uint8_t>{});
+    std::vector<uint8_t> silence(3, 9);
+    CopyLooping({}, 2, silence);
+    EXPECT_EQ(silence, (std::vector<uint8_t>{0, 0, 0}));
+}
+
 } // namespace velmora

@@ -20,8 +20,8 @@ std::shared_ptr<FT_LibraryRec_> FreeType() {
 
 } // namespace
 
-Font::Font(const std::filesystem::path& path) : file(path) {
-    const std::shared_ptr<hb_blob_t> bytes(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
+Font::Font(const std::filesystem::path& path)
+    : file(path), bytes(hb_blob_create_from_file(path.c_str()), hb_blob_destroy) {
     const std::shared_ptr<hb_face_t> tables(hb_face_create(bytes.get(), 0), hb_face_destroy);
     if (hb_face_get_glyph_count(tables.get()) == 0) throw std::runtime_error("Not a font: " + file.string());
 
@@ -42,11 +42,13 @@ FT_FaceRec_* Font::Face() const {
     if (face) return face.get();
     const auto library = FreeType();
     FT_Face opened = nullptr;
-    if (FT_New_Face(library.get(), file.c_str(), 0, &opened) != 0) {
+    unsigned int size = 0;
+    const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(bytes.get(), &size));
+    if (FT_New_Memory_Face(library.get(), data, static_cast<FT_Long>(size), 0, &opened) != 0) {
         throw std::runtime_error("Cannot open the font " + file.string());
     }
-    // The deleter holds the library, which has to outlive its faces.
-    face.reset(opened, [library](FT_Face closing) { FT_Done_Face(closing); });
+    // The deleter holds the library, which has to outlive its faces, and the bytes that the face reads.
+    face.reset(opened, [library, held = bytes](FT_Face closing) { FT_Done_Face(closing); });
     return opened;
 }
 

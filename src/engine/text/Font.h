@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+struct hb_blob_t;
 struct hb_font_t;
 struct FT_FaceRec_;
 
@@ -32,6 +33,8 @@ private:
 
     uint32_t id = ++lastId;
     std::filesystem::path file;
+    /// The file, mapped once for shaping and outlines alike.
+    std::shared_ptr<hb_blob_t> bytes;
     std::shared_ptr<hb_font_t> shaper;
     mutable std::shared_ptr<FT_FaceRec_> face;
     float emsPerUnit = 0;

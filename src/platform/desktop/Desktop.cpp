@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/desktop/Allocator.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/ThreadedPictureDecoder.h"
@@ -9,6 +10,7 @@
 #include "platform/desktop/socket/SocketIoClient.h"
 #include "platform/desktop/storage/DesktopCredentials.h"
 #include "platform/desktop/storage/SqlitePreferences.h"
+#include "platform/pictures/PictureCodec.h"
 #include "platform/stand_ins/StandIns.h"
 
 namespace velmora {
@@ -40,10 +42,12 @@ private:
 } // namespace
 
 std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& settings, DesktopOptions options) {
+    KeepAllocatorLean();
     const DesktopFolders folders = DesktopFolders::For(settings.deviceFolder);
     const auto pictureFolder = options.isIsolated ? folders.data / "pictures" : DesktopFolders::UserPictures();
     const auto wakeup = std::make_shared<Wakeup>();
-    const auto pool = std::make_shared<WorkerPool>();
+    // A burst of pictures keeps a canvas for each thread, of up to 2 MB.
+    const auto pool = std::make_shared<WorkerPool>(&ReleaseDecodingMemory);
     const auto device = std::make_shared<DesktopDevice>(folders, options.isIsolated);
     const auto serviceMemory = std::make_shared<SqlitePreferences>(folders.data / "services.db");
 
@@ -68,6 +72,8 @@ std::unique_ptr<Clock> MakeDesktopClock() {
 }
 
 std::unique_ptr<Window> OpenDesktopWindow(const WindowOptions& options) {
+    // The window comes first, and the graphics driver starts threads of its own.
+    KeepAllocatorLean();
     return std::make_unique<SdlWindow>(options);
 }
 

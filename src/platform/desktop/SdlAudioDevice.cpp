@@ -38,10 +38,9 @@ struct WavFormat {
 };
 
 /// Decoding the music instead would hold up a frame for a fifth of a second. Null for any other kind of file.
-std::shared_ptr<Mix_Chunk> MapSound(const std::filesystem::path& path) {
+std::shared_ptr<Mix_Chunk> MapSound(const std::shared_ptr<const ByteStore>& file) {
     constexpr size_t kFormatStart = 20, kSamplesStart = 44;
     constexpr WavFormat kFormat;
-    const auto file = MapFile(path);
     if (!file || file->Bytes().size() <= kSamplesStart) return nullptr;
     if (std::memcmp(&file->Bytes()[kFormatStart], &kFormat, sizeof kFormat) != 0) return nullptr;
     const auto samples = file->Bytes().subspan(kSamplesStart);
@@ -72,6 +71,20 @@ bool OpenOutput() {
 
 } // namespace
 
+void CopyLooping(std::span<const uint8_t> samples, size_t from, std::span<uint8_t> out) {
+    if (samples.empty()) {
+        std::ranges::fill(out, 0);
+        return;
+    }
+    from %= samples.size();
+    while (!out.empty()) {
+        const auto piece = samples.subspan(from, std::min(samples.size() - from, out.size()));
+        std::ranges::copy(piece, out.begin());
+        out = out.subspan(piece.size());
+        from = 0;
+    }
+}
+
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     auto device = Create();
     device->BeginOpening();
@@ -89,6 +102,7 @@ SdlAudioDevice::SdlAudioDevice() {
 SdlAudioDevice::~SdlAudioDevice() {
     if (!HasBegun() || !IsOpen()) return;
     const MixerLibrary& mixer = Mixer();
+    mixer.SetPostMix(nullptr, nullptr);
     mixer.HaltChannel(kEveryChannel);
     channels = {};
     sounds.clear();
@@ -111,6 +125,7 @@ bool SdlAudioDevice::IsOpen() {
     if (!isOpen) {
         BeginOpening();
         isOpen = opening.get();
+        if (*isOpen) Mixer().SetPostMix(&SdlAudioDevice::AfterMixing, this);
     }
     return *isOpen;
 }
@@ -128,8 +143,12 @@ AudioDevice::Voice SdlAudioDevice::Play(const std::filesystem::path& file, const
     const int index = Mixer().GroupAvailable(kEveryChannel);
     if (!sound || index < 0) return 0;
 
-    Channel& channel = channels.at(index) = {++lastVoice, {}, sound};
-    if (playback.from > 0) Seek(channel, playback);
+    Channel& channel = channels.at(index) = {++lastVoice, sound, sound};
+    if (playback.from > 0) Seek(index, playback);
+    if (!channel.chunk) {
+        channel = {};
+        return 0;
+    }
     Mixer().Volume(index, MixerVolume(playback.volume));
     return Mixer().PlayChannel(index, channel.chunk.get(), playback.loop ? kForever : 0) < 0 ? 0 : channel.voice;
 }
@@ -154,20 +173,49 @@ void SdlAudioDevice::SetPaused(bool paused) {
 SdlAudioDevice::Chunk SdlAudioDevice::Load(const std::filesystem::path& file) {
     const auto [entry, isNew] = sounds.try_emplace(file);
     if (isNew) {
-        entry->second = MapSound(file);
+        const auto mapped = MapFile(file);
+        entry->second = MapSound(mapped);
+        if (entry->second) {
+            const std::lock_guard lock(filesLock);
+            files.push_back(mapped);
+        }
         if (!entry->second) entry->second.reset(Mixer().LoadWAV(file.c_str()), Mixer().FreeChunk);
         if (!entry->second) Log::Warning("Cannot play {}: {}", file.string(), SDL_GetError());
     }
     return entry->second;
 }
 
-void SdlAudioDevice::Seek(Channel& channel, const Playback& playback) const {
-    const std::span whole(channel.chunk->abuf, channel.chunk->alen);
-    const size_t offset =
-        std::min(static_cast<size_t>(playback.from * kFramesPerSecond) * kBytesPerFrame, whole.size());
-    channel.samples.assign(whole.begin() + static_cast<ptrdiff_t>(offset), whole.end());
-    if (playback.loop) channel.samples.insert(channel.samples.end(), whole.data(), whole.data() + offset);
-    channel.chunk.reset(Mixer().QuickLoad_RAW(channel.samples.data(), channel.samples.size()), Mixer().FreeChunk);
+void SdlAudioDevice::Seek(int index, const Playback& playback) {
+    Channel& channel = channels.at(index);
+    const size_t length = channel.sound->alen;
+    const size_t offset = std::min(static_cast<size_t>(playback.from * kFramesPerSecond) * kBytesPerFrame, length);
+    if (playback.loop) {
+        channel.shift = offset;
+        Mixer().RegisterEffect(index, &SdlAudioDevice::PlayShifted, nullptr, &channel);
+    } else if (offset < length) {
+        channel.chunk.reset(Mixer().QuickLoad_RAW(channel.sound->abuf + offset, length - offset), Mixer().FreeChunk);
+    } else {
+        channel.chunk = nullptr;
+    }
+}
+
+void SdlAudioDevice::PlayShifted(int, void* stream, int bytes, void* playing) {
+    Channel& channel = *static_cast<Channel*>(playing);
+    const std::span whole(channel.sound->abuf, channel.sound->alen);
+    if (whole.empty()) return;
+    CopyLooping(whole, channel.shift + channel.played, {static_cast<uint8_t*>(stream), static_cast<size_t>(bytes)});
+    channel.played = (channel.played + bytes) % whole.size();
+}
+
+void SdlAudioDevice::AfterMixing(void* output, uint8_t*, int bytes) {
+    auto& device = *static_cast<SdlAudioDevice*>(output);
+    device.bytesSinceRest += static_cast<size_t>(bytes);
+    if (device.bytesSinceRest < kFramesPerSecond * kBytesPerFrame) return;
+    // The mixer never waits for the game.
+    const std::unique_lock lock(device.filesLock, std::try_to_lock);
+    if (!lock) return;
+    device.bytesSinceRest = 0;
+    for (const auto& file : device.files) file->Rest();
 }
 
 std::optional<int> SdlAudioDevice::ChannelOf(Voice voice) const {

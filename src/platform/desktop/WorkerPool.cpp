@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-WorkerPool::WorkerPool() {
+WorkerPool::WorkerPool(std::function<void()> whenIdle) : onIdle(std::move(whenIdle)) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     while (threads.size() < count) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
@@ -21,8 +21,10 @@ void WorkerPool::Work(const std::stop_token& stop) {
         if (!hasTasks.wait(lock, stop, [&] { return !tasks.empty(); })) return;
         const auto task = std::move(tasks.front());
         tasks.pop_front();
+        const bool isLast = tasks.empty();
         lock.unlock();
         task();
+        if (isLast && onIdle) onIdle();
     }
 }
 

@@ -12,7 +12,8 @@ namespace velmora {
 /// A few threads for work that would hold up a frame. Tasks that have not begun are dropped with it.
 class WorkerPool {
 public:
-    WorkerPool();
+    /// Each thread calls `onIdle` when it finds no more tasks.
+    explicit WorkerPool(std::function<void()> onIdle = {});
 
     /// May be called from any thread; the task must not throw.
     void Post(std::function<void()> task);
@@ -20,6 +21,7 @@ public:
 private:
     void Work(const std::stop_token& stop);
 
+    std::function<void()> onIdle;
     std::mutex mutex;
     std::condition_variable_any hasTasks;
     std::deque<std::function<void()>> tasks;

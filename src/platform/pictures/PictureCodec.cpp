@@ -157,6 +157,10 @@ DecodedPicture DecodePicture(std::string_view bytes) {
     }
 }
 
+void ReleaseDecodingMemory() {
+    ReusedCanvas() = {};
+}
+
 DecodedPicture DecodePictureFile(const std::filesystem::path& path) {
     const auto bytes = ReadFile(path);
     return bytes ? DecodePicture(*bytes) : DecodedPicture{{}, "Cannot read " + path.string()};

@@ -26,6 +26,8 @@ struct DecodedPicture {
 /// Decodes PNG, JPEG and WebP, told apart by their bytes. Safe on any thread and with any input.
 DecodedPicture DecodePicture(std::string_view bytes);
 DecodedPicture DecodePictureFile(const std::filesystem::path& path);
+/// Gives back the memory that decoding keeps on the calling thread for the next picture.
+void ReleaseDecodingMemory();
 
 /// These return the bytes of the file, and throw for a bitmap without pixels.
 std::string EncodePng(const Bitmap& bitmap);

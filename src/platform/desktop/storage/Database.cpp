@@ -57,6 +57,9 @@ Database::Database(const std::string& name) {
     // With a write-ahead log a commit is whole and survives the process, without waiting for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    // The system keeps the file's pages in its own cache anyway. Left at 2 MB, the cache of downloads filled its own
+    // with pictures that were written once and never read again.
+    Run("PRAGMA cache_size = -256");
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
