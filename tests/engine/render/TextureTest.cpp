@@ -1,5 +1,6 @@
 #include "GraphicsTest.h"
 #include "engine/Random.h"
+#include "engine/render/textures/Mipmaps.h"
 #include "engine/render/textures/ShelfPacker.h"
 
 namespace velmora {
@@ -24,6 +25,32 @@ TEST(TextureTest, ABlankOrEmptyPictureTakesNoRoom) {
         const TexturePtr texture = Texture::Create(bitmap);
         EXPECT_EQ(texture->Place().page, nullptr);
         EXPECT_EQ(texture->ReadPixels().pixels, bitmap.pixels);
+    }
+}
+
+TEST(MipmapsTest, EachTexelOfASmallerLevelIsTheRoundedMeanOfTheFourBeneathIt) {
+    Random::Seed(3);
+    for (const auto& [width, height] : {std::pair{1, 1}, {1, 7}, {7, 1}, {2, 2}, {5, 3}, {64, 33}}) {
+        std::vector<uint8_t> texels(4 * width * height);
+        for (uint8_t& texel : texels) texel = static_cast<uint8_t>(Random::Range(0, 256));
+        std::vector<uint8_t> half;
+        Halve(texels, width, height, half);
+
+        const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+        ASSERT_EQ(half.size(), texels.size() / width / height * halfWidth * halfHeight);
+        const auto at = [&](int x, int y, int channel) {
+            return texels[4 * (std::min(y, height - 1) * width + std::min(x, width - 1)) + channel];
+        };
+        for (int y = 0; y < halfHeight; ++y) {
+            for (int x = 0; x < halfWidth; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                    at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                    ASSERT_EQ(half[4 * (y * halfWidth + x) + channel], (sum + 2) / 4)
+                        << width << "x" << height << " at " << x << "," << y;
+                }
+            }
+        }
     }
 }
 
