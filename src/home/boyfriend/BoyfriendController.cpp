@@ -158,6 +158,8 @@ void BoyfriendController::OnBoyfriendActionRequestComplete(const Json& answer, c
 }
 
 void BoyfriendController::ShowEngagementPopup() {
+    // The hearts of an earlier action fly above the panel, and would cover his words.
+    bonusTransitions->Stop();
     if (!engagementController) {
         engagementController = Templates::Create<EngagementController>("Prefabs/Home/EngagementPopup", node);
         engagementController->OnEngagementClosed = {this, &BoyfriendController::GetBoyfriendData};

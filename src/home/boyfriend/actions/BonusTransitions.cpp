@@ -19,6 +19,10 @@ void BonusTransitions::OnCreate() {
 }
 
 void BonusTransitions::OnDisable() {
+    Stop();
+}
+
+void BonusTransitions::Stop() {
     arrivals.Renew();
     for (const Ref<ParticleSystem>& particles : std::exchange(currentAnimations, {})) {
         if (particles) particles->node->Destroy();
