@@ -23,6 +23,9 @@ void BonusTransitions::OnDisable() {
 }
 
 void BonusTransitions::Stop() {
+    // A box that is opening would burst later still.
+    animator->ResetTrigger("OpenBox");
+    animator->Play("Closed");
     arrivals.Renew();
     for (const Ref<ParticleSystem>& particles : std::exchange(currentAnimations, {})) {
         if (particles) particles->node->Destroy();
