@@ -31,6 +31,8 @@ TEST_F(CompanionRulesTest, ADurationIsToldInItsLargestWholeUnit) {
         EXPECT_EQ(RoundedDuration::Of(seconds).count, count);
         EXPECT_EQ(RoundedDuration::Of(seconds).unitTag, tag);
     }
+    EXPECT_EQ(RoundedDuration::Of(90000).SingleUnitTag(), "global_time_day");
+    EXPECT_EQ(RoundedDuration::Of(1).SingleUnitTag(), "global_time_second");
 }
 
 TEST_F(CompanionRulesTest, AnUnreadableActionIsLeftOut) {

@@ -37,8 +37,8 @@ export function furnitureThumbSvg(item, color) {
 
 const plain = (name) => ({ item: furnitureNamed(name), color: furnitureNamed(name).colors[0] });
 
-/** What a room has until its owner chooses otherwise. */
-export const DEFAULTS = { floor: plain('Oak Boards'), wallpaper: plain('Smooth Plaster'), view: plain('City at Dusk') };
+/** What a room has until its owner chooses otherwise: a panelled wall, so that an empty room is a room already. */
+export const DEFAULTS = { floor: plain('Oak Boards'), wallpaper: plain('Gilded Panelling'), view: plain('City at Dusk') };
 
 /** Turns and mirrors a picture about its middle, as the client does. */
 function arranged({ x, y, scale, rotation = 0, flipped = 0 }, [width, height], markup) {

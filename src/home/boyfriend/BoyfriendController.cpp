@@ -32,15 +32,17 @@ WearPtr ParseRewardItem(const Json& record) {
     return item;
 }
 
-void ShowActionRewards(const Json& answer) {
+/// The rewards popup, when the answer brings any.
+Ref<Rewards> ShowActionRewards(const Json& answer) {
     std::vector<WearPtr> clothes;
     for (const Json& record : answer["rewards"].Items()) clothes.push_back(ParseRewardItem(record));
-    if (clothes.empty() && !answer.Has("bonus_type")) return;
+    if (clothes.empty() && !answer.Has("bonus_type")) return {};
 
     const Ref rewards = Rewards::Instance();
     if (answer.Has("bonus_type")) rewards->AddRewards(std::vector{RewardDataPopularity::Parse(answer)});
     rewards->AddRewards(clothes);
     rewards->Show();
+    return rewards;
 }
 
 void LeaveWithHim(const std::string& scene) {
@@ -153,11 +155,18 @@ void BoyfriendController::OnBoyfriendActionRequestComplete(const Json& answer, c
 
     GUIManager::instance->UpdatePlayerResources();
     GetBoyfriendData();
-    ShowActionRewards(answer);
-    onFinishAction();
+    // The hearts fly above the panels: those of an earlier action end, and these wait for the rewards to go.
+    if (const Ref<Rewards> rewards = ShowActionRewards(answer)) {
+        bonusTransitions->Stop();
+        rewards->onHidden.ConnectOnce(this, [onFinishAction] { onFinishAction(); });
+    } else {
+        onFinishAction();
+    }
 }
 
 void BoyfriendController::ShowEngagementPopup() {
+    // The hearts of an earlier action fly above the panels, and would cover his words.
+    bonusTransitions->Stop();
     if (!engagementController) {
         engagementController = Templates::Create<EngagementController>("Prefabs/Home/EngagementPopup", node);
         engagementController->OnEngagementClosed = {this, &BoyfriendController::GetBoyfriendData};

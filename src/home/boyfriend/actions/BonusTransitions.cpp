@@ -19,6 +19,13 @@ void BonusTransitions::OnCreate() {
 }
 
 void BonusTransitions::OnDisable() {
+    Stop();
+}
+
+void BonusTransitions::Stop() {
+    // A box that is opening would burst later still.
+    animator->ResetTrigger("OpenBox");
+    animator->Play("Closed");
     arrivals.Renew();
     for (const Ref<ParticleSystem>& particles : std::exchange(currentAnimations, {})) {
         if (particles) particles->node->Destroy();

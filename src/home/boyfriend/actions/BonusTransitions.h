@@ -16,6 +16,8 @@ public:
     void CallAnimation(Vec2 start) { FlyIntoThoughts(start, spritePhone, spriteSmiles); }
     void DateAnimation(Vec2 start) { FlyIntoThoughts(start, spriteDate, spriteSmiles); }
     void GiftAnimation();
+    /// Ends every flight and burst at once, as when a proposal takes the screen.
+    void Stop();
 
 private:
     void OnCreate() override;

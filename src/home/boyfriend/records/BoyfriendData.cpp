@@ -38,4 +38,8 @@ RoundedDuration RoundedDuration::Of(double seconds) {
     return {std::max<int64_t>(1, std::llround(std::floor(seconds))), "global_time_seconds"};
 }
 
+std::string RoundedDuration::SingleUnitTag() const {
+    return unitTag.ends_with('s') ? unitTag.substr(0, unitTag.size() - 1) : unitTag;
+}
+
 } // namespace velmora

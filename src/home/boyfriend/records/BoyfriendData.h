@@ -42,6 +42,10 @@ struct BoyfriendData {
 struct RoundedDuration {
     static RoundedDuration Of(double seconds);
 
+    /// The tag of one such unit, "global_time_day" for "global_time_days". It is a text of our own: a server
+    /// without it has one unit told as several are.
+    std::string SingleUnitTag() const;
+
     int64_t count = 0;
     std::string unitTag;
 };

@@ -17,7 +17,8 @@ void FianceInfo::UpdateTime(const BoyfriendData& fiance) {
     const RoundedDuration duration = RoundedDuration::Of(static_cast<double>(fiance.timeSinceEngaged));
     Translation::SetTextByTag(txtDurationLabel, isMarried ? "boyfriend_married" : "boyfriend_engaged");
     txtDurationValue->SetText(std::to_string(duration.count));
-    Translation::SetTextByTag(txtDurationType, duration.unitTag);
+    const bool isOne = duration.count == 1 && Translation::Has(duration.SingleUnitTag());
+    Translation::SetTextByTag(txtDurationType, isOne ? duration.SingleUnitTag() : duration.unitTag);
 }
 
 } // namespace velmora
