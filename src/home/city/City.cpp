@@ -27,22 +27,12 @@ void City::OnCreate() {
 
 void City::OnStarted() {
     CheckLevelRequirements();
-    if (!lastScrollPosition) lastScrollPosition = OpeningScrollPosition();
-    Scroller->SetHorizontalNormalizedPosition(*lastScrollPosition);
+    Scroller->SetHorizontalNormalizedPosition(lastScrollPosition);
     UpdateCityPinsPin();
     StartPromotion(*goArenaPromoLabel, StaticData.isArenaBlackFridayPromoActive,
                    StaticData.arenaBlackFridayPromoTimeLeft, StaticData.arenaBlackFridayPromoEndTime);
     StartPromotion(*goPageantPromoLabel, StaticData.isPageantBlackFridayPromoActive,
                    StaticData.pageantBlackFridayPromoTimeLeft, StaticData.pageantBlackFridayPromoEndTime);
-}
-
-/// The map first opens with the mall at its left edge: whole plots with their names, as many as the screen is wide.
-float City::OpeningScrollPosition() {
-    Scroller->SetHorizontalNormalizedPosition(0);
-    const float room = Scroller->ScrollableSize().x;
-    if (room <= 0) return 0;
-    const float mallLeft = transMallBuilding->LocalTo(*Scroller->node, transMallBuilding->LocalRect().min).x;
-    return (mallLeft - Scroller->node->LocalRect().min.x) / room;
 }
 
 void City::WireBuildings() {

@@ -48,9 +48,8 @@ public:
     Action onCityScrollCallback;
     /// The step that the mall's guide locks against.
     UnlockBuildingSteps currentUnlockBuilding = UnlockBuildingSteps::Mall;
-    /// Where the map reopens, from 0 at its left end to 1; at first, where `OpeningScrollPosition` says.
-    static inline std::optional<float> lastScrollPosition;
-    float OpeningScrollPosition();
+    /// Where the map reopens, from 0 at its left end to 1.
+    static inline float lastScrollPosition = 0.515f;
 
     PIECE(ScrollView, Scroller);
     // A building is known by its animator, on whose node its button lies too.
