@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # ./run starts a sandbox that serves the game, and that ends with it; --lang chooses the game's language.
-# usage: tests/run_test.sh [FLAVOUR]: the game of the build under the thread sanitizer for tsan, else the development one.
+# usage: tests/run_test.sh [FLAVOUR]: plays the game of the thread sanitizer's build for tsan, else the development one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=--dev
