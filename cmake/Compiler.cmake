@@ -1,6 +1,6 @@
 # How sources are compiled: flags by flavour, ccache and the precompiled header.
 
-set(VELMORA_FLAVOUR dev CACHE STRING "dev, release or fuzz")
+set(VELMORA_FLAVOUR dev CACHE STRING "dev, release, fuzz or tsan")
 
 if(DEFINED ENV{XDG_CACHE_HOME})
     set(VELMORA_CACHE_DIR $ENV{XDG_CACHE_HOME}/velmora)
@@ -8,8 +8,12 @@ else()
     set(VELMORA_CACHE_DIR $ENV{HOME}/.cache/velmora)
 endif()
 
-# The game's screens compile fastest unoptimised; the layers that every frame runs through are worth optimising.
 set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=undefined)
+# The thread sanitizer cannot share a build with the address sanitizer; it keeps the undefined-behaviour one.
+if(VELMORA_FLAVOUR STREQUAL tsan)
+    set(sanitizers -fsanitize=thread,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=undefined)
+endif()
+# The game's screens compile fastest unoptimised; the layers that every frame runs through are worth optimising.
 if(VELMORA_FLAVOUR STREQUAL release)
     set(VELMORA_FLAGS -DNDEBUG)
     set(VELMORA_OPTIMISE_HOT -O2)

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # ./run starts a sandbox that serves the game, and that ends with it; --lang chooses the game's language.
+# usage: tests/run_test.sh [FLAVOUR]: plays the game of the thread sanitizer's build for tsan, else the development one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=--dev
+[ "${1:-}" != tsan ] || build=--tsan
 
 data=$(mktemp -d)
 XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data DBUS_SESSION_BUS_ADDRESS=disabled: SDL_VIDEODRIVER=offscreen \
-    SDL_AUDIODRIVER=dummy ./run --dev --player veteran --lang ar &
+    SDL_AUDIODRIVER=dummy ./run $build --player veteran --lang ar &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 

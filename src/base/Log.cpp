@@ -3,18 +3,30 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
 namespace velmora::Log {
 namespace {
 
+/// A listener as the writers see it. Whoever holds its handle can rely on it: once the handle is dropped, no thread is
+/// calling it any more, so what it uses may go.
+struct Entry {
+    explicit Entry(Listener listener) : listener(std::move(listener)) {}
+
+    // Recursive, so that a listener may drop its own handle.
+    std::recursive_mutex calling;
+    Listener listener;
+    std::atomic<bool> isGone = false;
+};
+
 struct State {
     State() { console.set_pattern("%T.%e %^%l%$: %v"); }
 
     spdlog::logger console{"velmora", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
     std::mutex mutex;
-    std::vector<std::weak_ptr<Listener>> listeners;
+    std::vector<std::shared_ptr<Entry>> listeners;
 };
 
 // Never destroyed, so that threads and static destructors can log to the end.
@@ -32,9 +44,9 @@ spdlog::level::level_enum ConsoleLevel(Level level) {
     return spdlog::level::err;
 }
 
-std::vector<std::weak_ptr<Listener>> Listeners() {
+std::vector<std::shared_ptr<Entry>> Listeners() {
     const std::lock_guard lock(Shared().mutex);
-    std::erase_if(Shared().listeners, [](const auto& listener) { return listener.expired(); });
+    std::erase_if(Shared().listeners, [](const auto& entry) { return entry->isGone.load(); });
     return Shared().listeners;
 }
 
@@ -42,8 +54,9 @@ std::vector<std::weak_ptr<Listener>> Listeners() {
 
 void Write(Level level, std::string_view message) {
     Shared().console.log(ConsoleLevel(level), message);
-    for (const auto& listener : Listeners()) {
-        if (const auto held = listener.lock()) (*held)(level, message);
+    for (const auto& entry : Listeners()) {
+        const std::lock_guard lock(entry->calling);
+        if (!entry->isGone) entry->listener(level, message);
     }
 }
 
@@ -52,10 +65,16 @@ void SetConsoleLevel(Level level) {
 }
 
 std::shared_ptr<Listener> Listen(Listener listener) {
-    auto held = std::make_shared<Listener>(std::move(listener));
-    const std::lock_guard lock(Shared().mutex);
-    Shared().listeners.push_back(held);
-    return held;
+    auto entry = std::make_shared<Entry>(std::move(listener));
+    {
+        const std::lock_guard lock(Shared().mutex);
+        Shared().listeners.push_back(entry);
+    }
+    // Only its holder drops the handle, never a writer; it waits there for a call that another thread has under way.
+    return {&entry->listener, [entry](Listener*) {
+                const std::lock_guard lock(entry->calling);
+                entry->isGone = true;
+            }};
 }
 
 } // namespace velmora::Log

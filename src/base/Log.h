@@ -17,7 +17,8 @@ void Write(Level level, std::string_view message);
 /// Lines below this level reach the listeners but not the console.
 void SetConsoleLevel(Level level);
 
-/// Calls `listener` with every line, on the thread that wrote it, for as long as the result is kept.
+/// Calls `listener` with every line, on the thread that wrote it, for as long as the result is kept. Dropping the
+/// result waits for a call under way on another thread, so the listener never outlives what it uses.
 [[nodiscard]] std::shared_ptr<Listener> Listen(Listener listener);
 
 template <class... Args>

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/templates/Expander.h"
 #include "engine/templates/ReadAhead.h"
 #include "support/base/ExpectedErrors.h"
 #include "support/engine/MarkupTest.h"
@@ -138,6 +139,26 @@ TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistake
     again.Finish();
     Templates::Forget();
     EXPECT_FALSE(ReadAhead::Take("Screens/One")) << "forgotten, so that changed files count";
+}
+
+// The main thread asks from the last while the other reads from the first, so that both fill the files' and the
+// theme's caches at once; under the thread sanitizer this shows whether they ever touch them unguarded.
+TEST_F(TemplateTest, TemplatesAskedForWhileTheyAreReadAheadComeOutAsIfReadAlone) {
+    constexpr int kCount = 40;
+    Write("Parts/Eye", "<Dot word='{look}'><Param name='look'/></Dot>");
+    for (int index = 0; index < kCount; ++index) {
+        Write(fmt::format("Screens/S{:02}", index),
+              fmt::format("<Node><Use template='Parts/Eye' look='{}' style='big'/></Node>", index));
+    }
+    const ReadAhead ahead({"Screens"});
+    for (int index = kCount - 1; index >= 0; --index) {
+        const std::string path = fmt::format("Screens/S{:02}", index);
+        std::optional<Element> root = ReadAhead::Take(path);
+        if (!root) root = Expander::Expand(path);
+        const Element& eye = root->children.at(0);
+        EXPECT_EQ(eye.Get("word"), std::to_string(index)) << path;
+        EXPECT_EQ(eye.Get("tint"), "#FF0000/0.5") << path;
+    }
 }
 
 TEST_F(TemplateTest, ALongFrameSkipsNoEventOfAClip) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace velmora {
 
@@ -23,6 +24,27 @@ TEST(SdlAudioDevice, PlaysFromAnyPointAndSurvivesBadFilesAndNoOutput) {
     EXPECT_EQ(device->Play("missing.wav", {}), 0);
     // One that was never told to open does so for its first sound.
     EXPECT_NE(SdlAudioDevice::Create()->Play(sound, {}), 0);
+}
+
+// The mixer's thread reads a voice that loops from midway as it mixes, while the game starts, changes and stops voices.
+// Under the thread sanitizer this shows whether the two ever touch a voice at once.
+TEST(SdlAudioDevice, VoicesChangeWhileTheMixerPlaysThem) {
+    const auto sound = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets/Sounds/Coins.wav";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto device = SdlAudioDevice::Open();
+    for (int round = 0; round < 20; ++round) {
+        const AudioDevice::Voice looping =
+            device->Play(sound, {.loop = true, .from = 0.01f * static_cast<float>(round)});
+        const AudioDevice::Voice once = device->Play(sound, {.from = 0.02f});
+        ASSERT_NE(looping, 0);
+        ASSERT_NE(once, 0);
+        device->SetVolume(looping, 0.5f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        device->SetPaused(round % 4 == 1);
+        device->Stop(round % 2 ? looping : once);
+    }
+    device->SetPaused(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 TEST(SdlAudioDevice, LoopsFromMidwayInTheSamplesOrder) {

@@ -12,9 +12,10 @@ namespace velmora {
 class TestTemplates {
 public:
     TestTemplates() { ShowGameAssets(); }
+    // Forgetting stops the reading ahead first, which reads the folders on a thread of its own.
     ~TestTemplates() {
-        Assets::SetFolders({Assets::DefaultFolder()});
         Templates::Forget();
+        Assets::SetFolders({Assets::DefaultFolder()});
     }
 
     void ShowGameAssets() const { Assets::SetFolders({folder.Path(), Assets::DefaultFolder()}); }
