@@ -20,8 +20,8 @@ void GlTextures::Bind(const TexturePage& page, int unit) {
     copy.revision = page.Revision();
 }
 
-void GlTextures::DropUnused() {
-    std::erase_if(copies, [](const auto& entry) {
+bool GlTextures::DropUnused() {
+    return 0 < std::erase_if(copies, [](const auto& entry) {
         if (!entry.second.page.expired()) return false;
         glDeleteTextures(1, &entry.second.name);
         return true;
