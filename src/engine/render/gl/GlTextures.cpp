@@ -21,11 +21,12 @@ void GlTextures::Bind(const TexturePage& page, int unit) {
 }
 
 bool GlTextures::DropUnused() {
-    return 0 < std::erase_if(copies, [](const auto& entry) {
+    const size_t dropped = std::erase_if(copies, [](const auto& entry) {
         if (!entry.second.page.expired()) return false;
         glDeleteTextures(1, &entry.second.name);
         return true;
     });
+    return dropped > 0;
 }
 
 GLuint GlTextures::Allocate(const TexturePage& page) {
