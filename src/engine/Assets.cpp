@@ -20,14 +20,22 @@ bool StaysInside(std::string_view path) {
     return !path.starts_with('/') && !Contains(path, "..") && path.find('\0') == std::string_view::npos;
 }
 
+uint64_t changes = 0;
+
 } // namespace
 
 void SetFolders(std::vector<fs::path> folders) {
     Folders() = std::move(folders);
+    ++changes;
 }
 
 void Prefer(fs::path folder) {
     Folders().insert(Folders().begin(), std::move(folder));
+    ++changes;
+}
+
+uint64_t FoldersChanged() {
+    return changes;
 }
 
 fs::path DefaultFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ namespace velmora::Assets {
 void SetFolders(std::vector<std::filesystem::path> folders);
 /// Puts a folder ahead of the others.
 void Prefer(std::filesystem::path folder);
+/// Counts the changes of folders, so that what was read from the former ones can be told apart.
+uint64_t FoldersChanged();
 /// The build's asset folder, which lies beside the folder of the running program.
 std::filesystem::path DefaultFolder();
 

@@ -14,14 +14,12 @@ namespace velmora::Sprites {
 namespace {
 
 constexpr std::string_view kExtension = ".png";
-/// Sprites of up to this many pixels stay for good; larger ones go with their last user.
-constexpr float kMostPixelsToKeep = 256 * 256;
 /// What a density may fall short by and still count as reached.
 constexpr float kDensitySlack = 1e-3f;
 
+/// A sprite goes with its last user: one that stayed would hold its room in an atlas, and with it the whole atlas.
 struct Loaded {
     std::weak_ptr<const Sprite> sprite;
-    SpritePtr kept;
 };
 
 /// What the ".sprite" file beside a picture says of all its versions.
@@ -49,26 +47,29 @@ std::optional<Details> ReadDetails(std::string_view path) {
 
 /// The versions of one picture that have been loaded.
 struct Family {
+    bool IsCurrent() const { return foldersChanged == Assets::FoldersChanged() || IsInUse(); }
+
     bool IsInUse() const {
         return std::ranges::any_of(versions, [](const auto& entry) { return !entry.second.sprite.expired(); });
     }
 
     Details details;
     std::map<float, Loaded> versions;
+    uint64_t foldersChanged = 0;
 };
 
-/// The files are looked at again once no version is in use, so that a folder that changes is seen.
+/// The files are looked at again once the asset folders have changed and no version is in use.
 Family* FamilyOf(std::string_view path) {
     static std::map<std::string, Family, std::less<>> families;
     auto found = families.find(path);
-    if (found != families.end() && found->second.IsInUse()) return &found->second;
+    if (found != families.end() && found->second.IsCurrent()) return &found->second;
     std::optional<Details> details = ReadDetails(path);
     if (!details) {
         if (found != families.end()) families.erase(found);
         return nullptr;
     }
     if (found == families.end()) found = families.emplace(std::string(path), Family{}).first;
-    found->second = {std::move(*details), {}};
+    found->second = {std::move(*details), {}, Assets::FoldersChanged()};
     return &found->second;
 }
 
@@ -123,7 +124,7 @@ SpritePtr Version(std::string_view path, Family& family, float density) {
     if (SpritePtr sprite = version.sprite.lock()) return sprite;
     SpritePtr sprite = Read(path, family.details, density);
     if (!sprite) return nullptr;
-    version = {sprite, sprite->rect.Width() * sprite->rect.Height() <= kMostPixelsToKeep ? sprite : nullptr};
+    version = {sprite};
     return sprite;
 }
 

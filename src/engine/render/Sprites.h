@@ -5,7 +5,8 @@
 
 #include "engine/render/Sprite.h"
 
-/// The sprites of the asset folder, by resource path such as "Icons/Dollars". Each is decoded once and shared.
+/// The sprites of the asset folder, by resource path such as "Icons/Dollars". Each is shared for as long as it is in
+/// use.
 ///
 /// The asset build stores a picture at several densities. A sprite that is found is the version that suits the
 /// screen at its own size; what is drawn larger or smaller asks `AtDensity` for another.

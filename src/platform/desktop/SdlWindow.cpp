@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -98,7 +100,7 @@ SdlWindow::VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SdlWindow::SdlWindow(const WindowOptions& options) : video(options.isOffscreen) {
+SdlWindow::SdlWindow(const WindowOptions& options) : video(options.isOffscreen), isOffscreen(options.isOffscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -141,6 +143,9 @@ void SdlWindow::Present() {
         pillarbox->Centre(static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(Margin()));
     }
     SDL_GL_SwapWindow(window.get());
+    // An offscreen window's swap does nothing. A software renderer would then keep each frame's work in its queue, and
+    // hold what it uses, until something else made it draw; a visible window's swap finishes the frame.
+    if (isOffscreen) glFinish();
 }
 
 std::vector<InputEvent> SdlWindow::PollEvents() {

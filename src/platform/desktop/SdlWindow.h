@@ -50,6 +50,7 @@ private:
     Vec2 mousePosition;
     bool isMouseDown = false;
     bool isPaused = false;
+    bool isOffscreen;
 };
 
 } // namespace velmora

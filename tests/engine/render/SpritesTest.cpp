@@ -94,17 +94,20 @@ TEST_F(SpritesTest, OnlyABrokenOrRequiredPictureIsAnError) {
     EXPECT_EQ(errors.messages.size(), 3);
 }
 
-TEST_F(SpritesTest, ABackdropIsFreedWithTheLastScreenThatShowsIt) {
-    WriteFile("Backdrop.png", EncodePng(Filled(400, 400, kBlue)));
-    Node* screen = Create(R"(<Image sprite="Backdrop"/>)");
-    const std::weak_ptr backdrop = screen->Get<Image>()->GetTexture();
-    EXPECT_EQ(engine.GetRenderer().QuadCount(), 1);
-    EXPECT_FALSE(backdrop.expired());
+TEST_F(SpritesTest, APictureIsFreedWithTheLastScreenThatShowsIt) {
+    // An icon that stayed would hold its room in an atlas, and with it the whole atlas.
+    for (const auto& [name, side] : std::vector<std::pair<std::string, int>>{{"Backdrop", 400}, {"Icon", 16}}) {
+        WriteFile(name + ".png", EncodePng(Filled(side, side, kBlue)));
+        Node* screen = Create(fmt::format(R"(<Image sprite="{}"/>)", name));
+        const std::weak_ptr picture = screen->Get<Image>()->GetTexture();
+        EXPECT_EQ(engine.GetRenderer().QuadCount(), 1) << name;
+        EXPECT_FALSE(picture.expired()) << name;
 
-    screen->Destroy();
-    Step();
-    EXPECT_TRUE(backdrop.expired());
-    EXPECT_EQ(engine.GetRenderer().QuadCount(), 0);
+        screen->Destroy();
+        Step();
+        EXPECT_TRUE(picture.expired()) << name;
+        EXPECT_EQ(engine.GetRenderer().QuadCount(), 0) << name;
+    }
 }
 
 } // namespace

@@ -97,6 +97,7 @@ private:
         drawCalls.Consider(renderer.DrawCalls(), place);
         if (frames.size() % kFramesPerDraw != 0) return;
         renderer.Draw();
+        client.Present();
         peakMegabytes.Consider(Megabytes("VmHWM:"), place);
     }
 

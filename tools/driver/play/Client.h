@@ -49,6 +49,8 @@ public:
     /// Waits until a cover lifts or proves to be stuck, unless it is waiting for a request that is being held.
     void SeeOutCover();
     void Pause(double seconds);
+    /// Shows what was drawn last, as the game does after each draw.
+    void Present() { window->Present(); }
 
     /// Brings the sandbox's clock up to date, and waits for whatever that or a control command has set off.
     void SyncWithSandbox();

@@ -141,7 +141,10 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Draw(const DrawList& list, const View& view) {
-    textures.DropUnused();
+    // A software renderer gives back a deleted texture's memory only once it has finished the drawing that used it,
+    // which would otherwise come after the new screen's textures have taken theirs: at a change of scene both would
+    // be held at once.
+    if (textures.DropUnused() && isSoftware) glFinish();
     glViewport(0, 0, view.width, view.height);
     const Quad* ground = view.canvasRect.IsEmpty() ? nullptr : GroundOf(list, view);
     const Color below = ground ? ColorOf(ground->colors.front()) : view.background;

@@ -20,12 +20,13 @@ void GlTextures::Bind(const TexturePage& page, int unit) {
     copy.revision = page.Revision();
 }
 
-void GlTextures::DropUnused() {
-    std::erase_if(copies, [](const auto& entry) {
+bool GlTextures::DropUnused() {
+    const size_t dropped = std::erase_if(copies, [](const auto& entry) {
         if (!entry.second.page.expired()) return false;
         glDeleteTextures(1, &entry.second.name);
         return true;
     });
+    return dropped > 0;
 }
 
 GLuint GlTextures::Allocate(const TexturePage& page) {

@@ -19,7 +19,8 @@ public:
 
     /// Uploads what is new on the page. Call `DropUnused` first whenever pages may have come and gone.
     void Bind(const TexturePage& page, int unit);
-    void DropUnused();
+    /// Whether any were dropped.
+    bool DropUnused();
 
 private:
     struct Copy {

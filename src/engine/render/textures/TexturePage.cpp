@@ -8,7 +8,9 @@ namespace velmora {
 namespace {
 
 constexpr size_t kTexelSize = 4;
-constexpr int kAtlasSide = 2048;
+/// A page is held whole for as long as any of its residents lives, so smaller pages follow what is on the screen more
+/// closely: a software renderer's copy of one takes 5 MB, of a page of 2048 by 2048 21 MB.
+constexpr int kAtlasSide = 1024;
 constexpr int kAtlasMipLevels = 4;
 /// One pixel of an atlas's smallest level.
 constexpr int kCell = 1 << (kAtlasMipLevels - 1);
