@@ -3,7 +3,7 @@
 #include <libsecret/secret.h>
 
 #include "base/Log.h"
-#include "platform/desktop/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace velmora {
 
