@@ -1,10 +1,22 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/render/textures/Mipmaps.h"
 
 namespace velmora {
+namespace {
+
+/// Below this, starting a thread would cost more than it saves.
+constexpr int kTexelsWorthAThread = 512 * 512;
+
+/// A page of one picture, such as a backdrop.
+bool IsLargePicture(const TexturePage& page) {
+    return page.Residents().size() == 1 && page.Width() * page.Height() >= kTexelsWorthAThread;
+}
+
+} // namespace
 
 GlTextures::~GlTextures() {
     for (const auto& [page, copy] : copies) glDeleteTextures(1, &copy.name);
@@ -13,10 +25,21 @@ GlTextures::~GlTextures() {
 void GlTextures::Bind(const TexturePage& page, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Copy& copy = copies[&page];
+    if (copy.name == 0 && IsLargePicture(page)) {
+        // Its levels are made on a thread while the driver makes room for them: a software renderer clears the
+        // fresh memory, which the system hands it a page at a time.
+        auto levels = std::async(std::launch::async, [&page] { return LevelsOf(page, page.Residents().front()); });
+        copy = {page.weak_from_this(), Allocate(page)};
+        Upload(page, levels.get());
+        copy.revision = page.Revision();
+        return;
+    }
     if (copy.name == 0) copy = {page.weak_from_this(), Allocate(page)};
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision == page.Revision()) return;
-    Upload(page, copy.revision);
+    for (const TexturePage::Resident& resident : page.Residents()) {
+        if (resident.revision > copy.revision) Upload(page, LevelsOf(page, resident));
+    }
     copy.revision = page.Revision();
 }
 
@@ -45,26 +68,31 @@ GLuint GlTextures::Allocate(const TexturePage& page) {
     return name;
 }
 
-void GlTextures::Upload(const TexturePage& page, uint64_t sinceRevision) {
-    const GLenum format = page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA;
-    std::vector<uint8_t> scratch, spare, smaller;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (const TexturePage::Resident& resident : page.Residents()) {
-        if (resident.revision <= sinceRevision) continue;
-        // An atlas's places are whole cells, so each level of a resident lies inside its own place there too.
-        PixelRect place = resident.place;
-        std::span<const uint8_t> texels = page.Texels(resident, scratch);
-        for (int level = 0;; ++level) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.width, place.height, format, GL_UNSIGNED_BYTE,
-                            texels.data());
-            if (level + 1 == page.MipLevels()) break;
-            Halve(texels, place.width, place.height, spare);
-            std::swap(spare, smaller);
-            texels = smaller;
-            place = {place.x / 2, place.y / 2, std::max(place.width / 2, 1), std::max(place.height / 2, 1)};
-        }
-        resident.picture->Rest();
+GlTextures::Levels GlTextures::LevelsOf(const TexturePage& page, const TexturePage::Resident& resident) {
+    Levels made{.picture = resident.picture};
+    made.smaller.resize(page.MipLevels() - 1);
+    // An atlas's places are whole cells, so each level of a resident lies inside its own place there too.
+    PixelRect place = resident.place;
+    std::span<const uint8_t> texels = page.Texels(resident, made.scratch);
+    for (int level = 0;; ++level) {
+        made.levels.emplace_back(place, texels);
+        if (level + 1 == page.MipLevels()) break;
+        Halve(texels, place.width, place.height, made.smaller[level]);
+        texels = made.smaller[level];
+        place = {place.x / 2, place.y / 2, std::max(place.width / 2, 1), std::max(place.height / 2, 1)};
     }
+    return made;
+}
+
+void GlTextures::Upload(const TexturePage& page, const Levels& levels) {
+    const GLenum format = page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t level = 0; level < levels.levels.size(); ++level) {
+        const auto& [place, texels] = levels.levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), place.x, place.y, place.width, place.height, format,
+                        GL_UNSIGNED_BYTE, texels.data());
+    }
+    levels.picture->Rest();
 }
 
 } // namespace velmora
