@@ -11,9 +11,12 @@ namespace {
 /// Below this, starting a thread would cost more than it saves.
 constexpr int kTexelsWorthAThread = 512 * 512;
 
+constexpr int kTexelBytes = 4;
+
 /// A page of one picture, such as a backdrop.
 bool IsLargePicture(const TexturePage& page) {
-    return page.Residents().size() == 1 && page.Width() * page.Height() >= kTexelsWorthAThread;
+    return page.Use() == TextureUse::Picture && page.Residents().size() == 1 &&
+           page.Width() * page.Height() >= kTexelsWorthAThread;
 }
 
 } // namespace
@@ -27,10 +30,14 @@ void GlTextures::Bind(const TexturePage& page, int unit) {
     Copy& copy = copies[&page];
     if (copy.name == 0 && IsLargePicture(page)) {
         // Its levels are made on a thread while the driver makes room for them: a software renderer clears the
-        // fresh memory, which the system hands it a page at a time.
-        auto levels = std::async(std::launch::async, [&page] { return LevelsOf(page, page.Residents().front()); });
+        // fresh memory, which the system hands it a page at a time. Their room is taken here, since what a thread
+        // allocates stays in its arena of the heap once it is freed.
+        const TexturePage::Resident& resident = page.Residents().front();
+        Levels levels = RoomFor(page, resident);
+        auto making = std::async(std::launch::async, [&] { Make(page, resident, levels); });
         copy = {page.weak_from_this(), Allocate(page)};
-        Upload(page, levels.get());
+        making.get();
+        Upload(page, levels);
         copy.revision = page.Revision();
         return;
     }
@@ -38,7 +45,10 @@ void GlTextures::Bind(const TexturePage& page, int unit) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision == page.Revision()) return;
     for (const TexturePage::Resident& resident : page.Residents()) {
-        if (resident.revision > copy.revision) Upload(page, LevelsOf(page, resident));
+        if (resident.revision <= copy.revision) continue;
+        Levels levels = RoomFor(page, resident);
+        Make(page, resident, levels);
+        Upload(page, levels);
     }
     copy.revision = page.Revision();
 }
@@ -68,20 +78,25 @@ GLuint GlTextures::Allocate(const TexturePage& page) {
     return name;
 }
 
-GlTextures::Levels GlTextures::LevelsOf(const TexturePage& page, const TexturePage::Resident& resident) {
-    Levels made{.picture = resident.picture};
-    made.smaller.resize(page.MipLevels() - 1);
+GlTextures::Levels GlTextures::RoomFor(const TexturePage& page, const TexturePage::Resident& resident) {
+    Levels room{.picture = resident.picture};
     // An atlas's places are whole cells, so each level of a resident lies inside its own place there too.
     PixelRect place = resident.place;
-    std::span<const uint8_t> texels = page.Texels(resident, made.scratch);
-    for (int level = 0;; ++level) {
-        made.levels.emplace_back(place, texels);
-        if (level + 1 == page.MipLevels()) break;
-        Halve(texels, place.width, place.height, made.smaller[level]);
-        texels = made.smaller[level];
+    for (int level = 0; level < page.MipLevels(); ++level) {
+        room.levels.emplace_back(place, std::span<const uint8_t>());
         place = {place.x / 2, place.y / 2, std::max(place.width / 2, 1), std::max(place.height / 2, 1)};
+        if (level + 1 < page.MipLevels()) room.smaller.emplace_back(kTexelBytes * place.width * place.height);
     }
-    return made;
+    return room;
+}
+
+void GlTextures::Make(const TexturePage& page, const TexturePage::Resident& resident, Levels& levels) {
+    levels.levels.front().second = page.Texels(resident, levels.scratch);
+    for (size_t level = 1; level < levels.levels.size(); ++level) {
+        const auto& [place, texels] = levels.levels[level - 1];
+        Halve(texels, place.width, place.height, levels.smaller[level - 1]);
+        levels.levels[level].second = levels.smaller[level - 1];
+    }
 }
 
 void GlTextures::Upload(const TexturePage& page, const Levels& levels) {

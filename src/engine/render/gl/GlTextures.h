@@ -40,8 +40,10 @@ private:
     };
 
     static GLuint Allocate(const TexturePage& page);
-    /// Needs no graphics context, so it may run on any thread.
-    static Levels LevelsOf(const TexturePage& page, const TexturePage::Resident& resident);
+    /// Takes the room for the resident's smaller levels.
+    static Levels RoomFor(const TexturePage& page, const TexturePage::Resident& resident);
+    /// Fills in the levels. It needs no graphics context, so it may run on any thread.
+    static void Make(const TexturePage& page, const TexturePage::Resident& resident, Levels& levels);
     static void Upload(const TexturePage& page, const Levels& levels);
 
     std::map<const TexturePage*, Copy> copies;
