@@ -45,13 +45,19 @@ function(velmora_program name main)
     endif()
 endfunction()
 
-# velmora_use(TARGET PACKAGE... [ARCHIVES PACKAGE...]): lets TARGET alone see the headers of these pkg-config
-# packages. Those after ARCHIVES are linked from their static archives: every shared library that is loaded with the
-# game makes the graphics driver's own loading slower, at each start (docs/speed.md).
+# velmora_use(TARGET PACKAGE... [ARCHIVES PACKAGE...] [HEADERS PACKAGE...]): lets TARGET alone see the headers of
+# these pkg-config packages. Those after ARCHIVES are linked from their static archives: every shared library that is
+# loaded with the game makes the graphics driver's own loading slower, at each start (docs/speed.md). Those after
+# HEADERS are not linked at all: the game loads them when it first needs them (platform/SharedLibrary).
 function(velmora_use target)
-    cmake_parse_arguments(ARG "" "" "ARCHIVES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "ARCHIVES;HEADERS" ${ARGN})
     if(NOT TARGET ${target})
         return()
+    endif()
+    if(ARG_HEADERS)
+        string(MAKE_C_IDENTIFIER "${target};headers;${ARG_HEADERS}" name)
+        pkg_check_modules(${name} REQUIRED QUIET ${ARG_HEADERS})
+        target_include_directories(${target} SYSTEM PRIVATE ${${name}_INCLUDE_DIRS})
     endif()
     if(ARG_UNPARSED_ARGUMENTS)
         string(MAKE_C_IDENTIFIER "${target};${ARG_UNPARSED_ARGUMENTS}" name)

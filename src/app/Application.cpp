@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextEntry.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/TextStack.h"
 #include "notices/NoticeServices.h"
 #include "platform/stand_ins/StandIns.h"
 #include "shell/GUIManager.h"
@@ -38,6 +39,8 @@ void Application::Run(const std::function<void()>& afterFirstFrame) {
     while (!hasQuit) {
         Step();
         const bool isFirstFrame = DrawIfChanged() && !std::exchange(hasShown, true);
+        // The first frame showed no text, and what follows it may.
+        if (isFirstFrame) LoadTextLibrariesAhead();
         // The splash leaves the screen to the shell only once its animation is over, many frames later.
         if (!hasShell) InstallShell();
         if (isFirstFrame && afterFirstFrame) afterFirstFrame();

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
-
-#include <stdexcept>
+#include <openssl/md5.h>
+#include <openssl/sha.h>
 
 namespace velmora {
 namespace {
@@ -16,22 +16,26 @@ const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-std::string Digest(const EVP_MD* kind, std::string_view bytes) {
-    std::string digest(EVP_MD_get_size(kind), '\0');
-    if (!EVP_Digest(bytes.data(), bytes.size(), Bytes(digest), nullptr, kind, nullptr)) {
-        throw std::runtime_error("this system's OpenSSL refuses the digest");
-    }
+/// OpenSSL's digests without its general interface, whose first use starts the providers behind it: the first frame
+/// names a shader's binary by a digest, and would wait some 2 ms for them.
+template <size_t kSize, class Context, auto kStart, auto kAdd, auto kFinish>
+std::string Digest(std::string_view bytes) {
+    Context context;
+    kStart(&context);
+    kAdd(&context, bytes.data(), bytes.size());
+    std::string digest(kSize, '\0');
+    kFinish(Bytes(digest), &context);
     return digest;
 }
 
 } // namespace
 
 std::string Md5(std::string_view bytes) {
-    return Digest(EVP_md5(), bytes);
+    return Digest<MD5_DIGEST_LENGTH, MD5_CTX, MD5_Init, MD5_Update, MD5_Final>(bytes);
 }
 
 std::string Sha1(std::string_view bytes) {
-    return Digest(EVP_sha1(), bytes);
+    return Digest<SHA_DIGEST_LENGTH, SHA_CTX, SHA1_Init, SHA1_Update, SHA1_Final>(bytes);
 }
 
 std::string ToHex(std::string_view bytes) {

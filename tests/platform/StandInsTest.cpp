@@ -41,8 +41,8 @@ struct StandInsTest : testing::Test, Tracked {
     StandInsTest() { Restart(); }
 
     void Restart() {
-        services.emplace(clock,
-                         StandInSetup{"device", "http://assets/", folder.Path(), folder.Path() / "pictures", memory});
+        services.emplace(clock, StandInSetup{"device", "http://assets/", folder.Path(),
+                                             [pictures = folder.Path() / "pictures"] { return pictures; }, memory});
         services->SetPresenter(presenter);
     }
 

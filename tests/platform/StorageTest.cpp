@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +114,41 @@ TEST_F(StorageTest, EachDeviceFolderHasALastingId) {
     };
     EXPECT_EQ(idOf("a"), idOf("a/"));
     EXPECT_NE(idOf("a"), idOf("b"));
+}
+
+/// Sets an environment variable for the rest of the test, or clears it.
+class Setting {
+public:
+    Setting(const char* name, const std::optional<fs::path>& value) : name(name) {
+        if (const char* old = getenv(name)) before = old;
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    ~Setting() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+mode_t PermissionsOf(const fs::path& folder) {
+    struct stat status{};
+    stat(folder.c_str(), &status);
+    return status.st_mode & 0777;
+}
+
+TEST_F(StorageTest, FoldersLieWhereTheXdgVariablesSayOrInTheHomeFolder) {
+    const Setting home("HOME", folder.Path() / "home");
+    const Setting data("XDG_DATA_HOME", folder.Path() / "data");
+    const Setting cache("XDG_CACHE_HOME", std::nullopt);
+    const Setting config("XDG_CONFIG_HOME", fs::path());
+
+    const DesktopFolders folders = DesktopFolders::For({});
+    EXPECT_EQ(folders.data, folder.Path() / "data/velmora");
+    EXPECT_EQ(folders.cache, folder.Path() / "home/.cache/velmora");
+    EXPECT_EQ(DesktopFolders::Config(), folder.Path() / "home/.config/velmora");
+    // What is made, down from the first missing folder, is the player's alone.
+    for (const fs::path& made : {folder.Path() / "data", folders.data, folder.Path() / "home", folders.cache})
+        EXPECT_EQ(PermissionsOf(made), 0700) << made;
 }
 
 TEST_F(StorageTest, OnlyWebAndMailLinksAreOpened) {

@@ -1,19 +1,17 @@
 #include "engine/text/Font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <hb-ot.h>
-
 #include <stdexcept>
+
+#include "engine/text/TextLibraries.h"
 
 namespace velmora {
 namespace {
 
-std::shared_ptr<FT_LibraryRec_> FreeType() {
+std::shared_ptr<FT_LibraryRec_> OutlineLibrary() {
     static const std::shared_ptr<FT_LibraryRec_> library = [] {
         FT_Library opened = nullptr;
-        if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType does not start");
-        return std::shared_ptr<FT_LibraryRec_>(opened, FT_Done_FreeType);
+        if (FreeType().Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType does not start");
+        return std::shared_ptr<FT_LibraryRec_>(opened, FreeType().Done_FreeType);
     }();
     return library;
 }
@@ -21,34 +19,34 @@ std::shared_ptr<FT_LibraryRec_> FreeType() {
 } // namespace
 
 Font::Font(const std::filesystem::path& path)
-    : file(path), bytes(hb_blob_create_from_file(path.c_str()), hb_blob_destroy) {
-    const std::shared_ptr<hb_face_t> tables(hb_face_create(bytes.get(), 0), hb_face_destroy);
-    if (hb_face_get_glyph_count(tables.get()) == 0) throw std::runtime_error("Not a font: " + file.string());
+    : file(path), bytes(HarfBuzz().blob_create_from_file(path.c_str()), HarfBuzz().blob_destroy) {
+    const std::shared_ptr<hb_face_t> tables(HarfBuzz().face_create(bytes.get(), 0), HarfBuzz().face_destroy);
+    if (HarfBuzz().face_get_glyph_count(tables.get()) == 0) throw std::runtime_error("Not a font: " + file.string());
 
-    shaper.reset(hb_font_create(tables.get()), hb_font_destroy);
-    emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(tables.get()));
-    isColored = hb_ot_color_has_png(tables.get()) != 0;
+    shaper.reset(HarfBuzz().font_create(tables.get()), HarfBuzz().font_destroy);
+    emsPerUnit = 1.0f / static_cast<float>(HarfBuzz().face_get_upem(tables.get()));
+    isColored = HarfBuzz().ot_color_has_png(tables.get()) != 0;
     hb_position_t capUnits = 0;
-    hb_ot_metrics_get_position_with_fallback(shaper.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &capUnits);
+    HarfBuzz().ot_metrics_get_position_with_fallback(shaper.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &capUnits);
     capHeight = static_cast<float>(capUnits) * emsPerUnit;
 }
 
 bool Font::Has(char32_t code) const {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(shaper.get(), code, &glyph) != 0;
+    return HarfBuzz().font_get_nominal_glyph(shaper.get(), code, &glyph) != 0;
 }
 
 FT_FaceRec_* Font::Face() const {
     if (face) return face.get();
-    const auto library = FreeType();
+    const auto library = OutlineLibrary();
     FT_Face opened = nullptr;
     unsigned int size = 0;
-    const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(bytes.get(), &size));
-    if (FT_New_Memory_Face(library.get(), data, static_cast<FT_Long>(size), 0, &opened) != 0) {
+    const auto* data = reinterpret_cast<const FT_Byte*>(HarfBuzz().blob_get_data(bytes.get(), &size));
+    if (FreeType().New_Memory_Face(library.get(), data, static_cast<FT_Long>(size), 0, &opened) != 0) {
         throw std::runtime_error("Cannot open the font " + file.string());
     }
     // The deleter holds the library, which has to outlive its faces, and the bytes that the face reads.
-    face.reset(opened, [library, held = bytes](FT_Face closing) { FT_Done_Face(closing); });
+    face.reset(opened, [library, held = bytes](FT_Face closing) { FreeType().Done_Face(closing); });
     return opened;
 }
 

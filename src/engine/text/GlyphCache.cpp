@@ -1,12 +1,9 @@
 #include "engine/text/GlyphCache.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-
 #include <unordered_map>
 
 #include "engine/text/DistanceField.h"
+#include "engine/text/TextLibraries.h"
 
 namespace velmora {
 namespace {
@@ -43,7 +40,7 @@ void Trace(FT_Outline& outline, DistanceField& field) {
                 static_cast<DistanceField*>(target)->CubicTo(ToTexels(first), ToTexels(second), ToTexels(to));
                 return 0;
             }};
-    FT_Outline_Decompose(&outline, &kTracer, &field);
+    FreeType().Outline_Decompose(&outline, &kTracer, &field);
 }
 
 Rect InEms(int left, int bottom, const Bitmap& bitmap, float texelsPerEm) {
@@ -53,18 +50,18 @@ Rect InEms(int left, int bottom, const Bitmap& bitmap, float texelsPerEm) {
 }
 
 GlyphImage MakeDistanceField(FT_Face face, uint32_t glyph) {
-    FT_Set_Pixel_Sizes(face, 0, kTexelsPerEm);
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    FreeType().Set_Pixel_Sizes(face, 0, kTexelsPerEm);
+    if (FreeType().Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     FT_Outline& outline = face->glyph->outline;
     if (outline.n_points == 0) return {};
 
     FT_BBox box;
-    FT_Outline_Get_CBox(&outline, &box);
+    FreeType().Outline_Get_CBox(&outline, &box);
     const int left = static_cast<int>(box.xMin / kSubTexels) - kSpreadTexels;
     const int bottom = static_cast<int>(box.yMin / kSubTexels) - kSpreadTexels;
     Bitmap bitmap(static_cast<int>(box.xMax / kSubTexels) + kSpreadTexels + 1 - left,
                   static_cast<int>(box.yMax / kSubTexels) + kSpreadTexels + 1 - bottom);
-    FT_Outline_Translate(&outline, FT_Pos{-left} * kSubTexels, FT_Pos{-bottom} * kSubTexels);
+    FreeType().Outline_Translate(&outline, FT_Pos{-left} * kSubTexels, FT_Pos{-bottom} * kSubTexels);
 
     DistanceField field(bitmap.width, bitmap.height, kSpreadTexels);
     Trace(outline, field);
@@ -94,7 +91,7 @@ Bitmap Halved(const FT_Bitmap& source) {
 }
 
 GlyphImage MakePicture(FT_Face face, uint32_t glyph) {
-    if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
+    if (FreeType().Select_Size(face, 0) != 0 || FreeType().Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
     const FT_GlyphSlotRec& slot = *face->glyph;
     if (slot.bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
     Bitmap bitmap = Halved(slot.bitmap);

@@ -1,8 +1,8 @@
 #include "engine/text/Graphemes.h"
 
-#include <hb.h>
-
 #include <algorithm>
+
+#include "engine/text/TextLibraries.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +18,7 @@ bool ExtendsPrevious(char32_t code) {
     if (code < 0x300) return false;
     const bool isSkinTone = code >= 0x1F3FB && code <= 0x1F3FF;
     const bool isEmojiTag = code >= 0xE0020 && code <= 0xE007F;
-    const auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), code);
+    const auto category = HarfBuzz().unicode_general_category(HarfBuzz().unicode_funcs_get_default(), code);
     return code == kZeroWidthJoiner || isSkinTone || isEmojiTag ||
            category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
            category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||

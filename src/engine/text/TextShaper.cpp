@@ -1,8 +1,6 @@
 #include "engine/text/TextShaper.h"
 
 #include <fribidi.h>
-#include <hb.h>
-#include <linebreak.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +8,7 @@
 
 #include "base/Unicode.h"
 #include "engine/text/Graphemes.h"
+#include "engine/text/TextLibraries.h"
 
 namespace velmora {
 namespace {
@@ -33,8 +32,8 @@ bool IsShared(hb_script_t script) {
 }
 
 hb_buffer_t* EmptyBuffer() {
-    static const std::shared_ptr<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
-    hb_buffer_clear_contents(buffer.get());
+    static const std::shared_ptr<hb_buffer_t> buffer(HarfBuzz().buffer_create(), HarfBuzz().buffer_destroy);
+    HarfBuzz().buffer_clear_contents(buffer.get());
     return buffer.get();
 }
 
@@ -78,8 +77,8 @@ private:
     void AddEllipsis(FontChoice preferred) {
         const FontChoice face = fonts.Cover(U"…", preferred, style.weight, style.italic);
         hb_codepoint_t glyph = 0;
-        hb_font_get_nominal_glyph(face.font->Shaper(), U'…', &glyph);
-        const auto units = static_cast<float>(hb_font_get_glyph_h_advance(face.font->Shaper(), glyph));
+        HarfBuzz().font_get_nominal_glyph(face.font->Shaper(), U'…', &glyph);
+        const auto units = static_cast<float>(HarfBuzz().font_get_glyph_h_advance(face.font->Shaper(), glyph));
         shaped.runs.push_back({face, style.size, std::nullopt});
         shaped.glyphs.push_back({glyph, {}});
         shaped.ellipsis = {.glyphCount = 1, .advance = units * face.font->EmsPerUnit() * style.size};
@@ -96,7 +95,6 @@ private:
     }
 
     void FindBreaks() {
-        [[maybe_unused]] static const bool ready = (init_linebreak(), true);
         breaks.resize(codes.size());
         if (codes.empty()) return;
         // Emoji break like ideographs. The library is older than that rule, and aborts on the letters of a flag and on
@@ -104,7 +102,7 @@ private:
         std::vector<utf32_t> text(codes.begin(), codes.end());
         std::ranges::replace_if(text, IsPictograph, kIdeograph);
         std::ranges::replace(text, kLibrarysEnd, kReplacement);
-        set_linebreaks_utf32(text.data(), text.size(), nullptr, breaks.data());
+        LineBreaks().set_linebreaks_utf32(text.data(), text.size(), nullptr, breaks.data());
     }
 
     /// Returns where the next paragraph starts.
@@ -164,7 +162,12 @@ private:
         const bool italic = style.italic || source.spans[span].italic;
         const auto grapheme = std::u32string_view(codes).substr(start, end - start);
         const FontChoice face = fonts.Cover(grapheme, fonts.Choose(style.family, weight, italic), weight, italic);
-        return {start, end, span, face, hb_unicode_script(hb_unicode_funcs_get_default(), codes[start]), levels[start]};
+        return {start,
+                end,
+                span,
+                face,
+                HarfBuzz().unicode_script(HarfBuzz().unicode_funcs_get_default(), codes[start]),
+                levels[start]};
     }
 
     void AddItem(const Item& item, size_t paragraphStart, size_t paragraphEnd) {
@@ -173,26 +176,26 @@ private:
 
         // The rest of the paragraph goes along as context, so that Arabic joins across a change of colour.
         hb_buffer_t* buffer = EmptyBuffer();
-        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(codes.data() + paragraphStart),
-                            static_cast<int>(paragraphEnd - paragraphStart), item.start - paragraphStart,
-                            static_cast<int>(item.end - item.start));
+        HarfBuzz().buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(codes.data() + paragraphStart),
+                                    static_cast<int>(paragraphEnd - paragraphStart), item.start - paragraphStart,
+                                    static_cast<int>(item.end - item.start));
         const bool rightToLeft = item.level % 2 != 0;
-        hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-        hb_buffer_set_script(buffer, item.script);
+        HarfBuzz().buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        HarfBuzz().buffer_set_script(buffer, item.script);
 
         // Optional ligatures would defeat letter spacing and the caret. Emoji are made of ligatures.
         static constexpr std::array kFeatures = {hb_feature_t{HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END},
                                                  hb_feature_t{HB_TAG('l', 'n', 'u', 'm'), 1, 0, HB_FEATURE_GLOBAL_END}};
         const bool plain = !item.face.font->IsColored() && item.script != HB_SCRIPT_ARABIC;
-        hb_shape(item.face.font->Shaper(), buffer, kFeatures.data(), plain ? kFeatures.size() : 0);
-        if (rightToLeft) hb_buffer_reverse_clusters(buffer);
+        HarfBuzz().shape(item.face.font->Shaper(), buffer, kFeatures.data(), plain ? kFeatures.size() : 0);
+        if (rightToLeft) HarfBuzz().buffer_reverse_clusters(buffer);
         AddClusters(item, buffer, paragraphStart);
     }
 
     void AddClusters(const Item& item, hb_buffer_t* buffer, size_t paragraphStart) {
-        const size_t count = hb_buffer_get_length(buffer);
-        const std::span infos(hb_buffer_get_glyph_infos(buffer, nullptr), count);
-        const std::span positions(hb_buffer_get_glyph_positions(buffer, nullptr), count);
+        const size_t count = HarfBuzz().buffer_get_length(buffer);
+        const std::span infos(HarfBuzz().buffer_get_glyph_infos(buffer, nullptr), count);
+        const std::span positions(HarfBuzz().buffer_get_glyph_positions(buffer, nullptr), count);
         const float size = shaped.runs.back().size;
         const float scale = size * item.face.font->EmsPerUnit();
         const float spacing = item.script == HB_SCRIPT_ARABIC ? 0 : style.letterSpacing * size;

@@ -44,7 +44,8 @@ private:
 std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& settings, DesktopOptions options) {
     KeepAllocatorLean();
     const DesktopFolders folders = DesktopFolders::For(settings.deviceFolder);
-    const auto pictureFolder = options.isIsolated ? folders.data / "pictures" : DesktopFolders::UserPictures();
+    std::function<std::filesystem::path()> pictureFolder = &DesktopFolders::UserPictures;
+    if (options.isIsolated) pictureFolder = [folder = folders.data / "pictures"] { return folder; };
     const auto wakeup = std::make_shared<Wakeup>();
     // A burst of pictures keeps a canvas for each thread, of up to 2 MB.
     const auto pool = std::make_shared<WorkerPool>(&ReleaseDecodingMemory);

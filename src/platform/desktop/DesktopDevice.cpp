@@ -1,6 +1,5 @@
 #include "platform/desktop/DesktopDevice.h"
 
-#include <glib.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "base/Hashes.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "platform/desktop/GlibLibrary.h"
 #include "platform/desktop/storage/EncryptedFile.h"
 #include "platform/storage/Files.h"
 
@@ -34,10 +34,14 @@ bool IsWebOrMailLink(const std::string& url) {
            std::ranges::none_of(url, [](unsigned char letter) { return letter < ' '; });
 }
 
-bool LaunchBrowser(std::string url) {
+bool LaunchBrowser(std::string url) try {
     std::string program = "xdg-open";
     std::array<char*, 3> arguments = {program.data(), url.data(), nullptr};
-    return g_spawn_async(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr);
+    return Glib().spawn_async(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
+                              nullptr);
+} catch (const std::runtime_error& error) {
+    Log::Warning("Cannot open a link: {}", error.what());
+    return false;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <SDL_mixer.h>
 
-#include "platform/desktop/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace velmora {
 

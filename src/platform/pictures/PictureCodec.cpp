@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/SharedLibrary.h"
 #include "platform/pictures/Orientation.h"
 #include "platform/storage/Files.h"
 
@@ -23,6 +24,21 @@ constexpr uint64_t kMaxSide = 16384;
 constexpr uint64_t kMaxReusedPixels = 1 << 19;
 
 using JpegHandle = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+// clang-format off
+#define VELMORA_PNG_FUNCTIONS(X) \
+    X(png_, image_begin_read_from_memory) X(png_, image_finish_read) X(png_, image_free) X(png_, image_write_to_memory)
+// clang-format on
+
+/// libpng is loaded with the first PNG: FreeType needs the shared library too, so it cannot be linked in, and
+/// neither needs it before the first frame.
+struct PngLibrary {
+    VELMORA_PNG_FUNCTIONS(VELMORA_LIBRARY_MEMBER)
+};
+
+const PngLibrary& Png() {
+    return VELMORA_LOADED_LIBRARY(PngLibrary, "libpng16.so.16", VELMORA_PNG_FUNCTIONS);
+}
 
 const uint8_t* Bytes(std::string_view text) {
     return reinterpret_cast<const uint8_t*>(text.data());
@@ -57,15 +73,16 @@ Bitmap& ReusedCanvas() {
 Cutout DecodePng(std::string_view bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png_image_free);
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw std::runtime_error(image.message);
+    const PngLibrary& png = Png();
+    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png.image_free);
+    if (!png.image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw std::runtime_error(image.message);
 
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     Bitmap large;
     Bitmap& canvas = uint64_t{image.width} * image.height <= kMaxReusedPixels ? ReusedCanvas() : large;
     Resize(canvas, image.width, image.height);
-    if (!png_image_finish_read(&image, nullptr, canvas.pixels.data(), 0, nullptr)) {
+    if (!png.image_finish_read(&image, nullptr, canvas.pixels.data(), 0, nullptr)) {
         throw std::runtime_error(image.message);
     }
     return Cutout(canvas);
@@ -177,7 +194,7 @@ std::string EncodePng(const Bitmap& bitmap) {
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr)) {
+    if (!Png().image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr)) {
         throw std::runtime_error(image.message);
     }
     bytes.resize(size);

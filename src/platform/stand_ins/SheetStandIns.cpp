@@ -82,12 +82,13 @@ PhotoPicker::Permission PhotoPickerStandIn::PickImage(const std::string& title, 
         context.Later([=, this] { onPicked(ScriptedPick(*outcome)); });
         return outcome == "denied" ? Permission::Denied : Permission::Granted;
     }
-    const std::vector<fs::path> pictures = NewestPictures(context.setup.pictureFolder);
+    const fs::path folder = context.setup.pictureFolder();
+    const std::vector<fs::path> pictures = NewestPictures(folder);
     const auto pick = [=](StandInContext::Choice index) {
         onPicked(index && *index < pictures.size() ? pictures[*index] : fs::path());
     };
     if (pictures.empty()) {
-        context.Ask({title, "There are no pictures in " + context.setup.pictureFolder.string(), {"Close"}}, pick);
+        context.Ask({title, "There are no pictures in " + folder.string(), {"Close"}}, pick);
     } else {
         context.presenter->ShowPictures(title, pictures, context.Deferred<StandInContext::Choice>(pick));
     }
@@ -105,7 +106,7 @@ void ShareSheetStandIn::Share(const fs::path& file) {
     const auto outcome = context.TakeOutcome("share");
     if (outcome == "cancelled") return;
     const auto bytes = ReadFile(file);
-    const fs::path copy = FreeName(context.setup.pictureFolder / "Velmora", file);
+    const fs::path copy = FreeName(context.setup.pictureFolder() / "Velmora", file);
     const bool isSaved = bytes && ReplaceFile(copy, *bytes);
     const std::string text = isSaved ? "Saved as " + copy.string() : "The picture could not be saved.";
     Log::Info("Share: {}", text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,9 @@ struct StandInSetup {
     std::string assetsUrl;
     /// Takes "analytics.jsonl" and "crash-reports.jsonl".
     std::filesystem::path reportFolder;
-    /// The picker offers what is here, and shared files are saved below it.
-    std::filesystem::path pictureFolder;
+    /// The picker offers what is in this folder, and shared files are saved below it. It is asked for when needed,
+    /// since finding the desktop's own folder loads a library.
+    std::function<std::filesystem::path()> pictureFolder;
     /// What the services remember between runs, apart from the game's own preferences.
     std::shared_ptr<Preferences> memory;
 };

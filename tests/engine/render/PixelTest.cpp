@@ -190,6 +190,13 @@ TEST_F(PixelTest, WholeBatchesForAGraphicsCardLookLikeSplitOnesForAProcessor) {
     EXPECT_TRUE(std::ranges::equal(whole.pixels, split.pixels, [](int a, int b) { return std::abs(a - b) < 8; }));
 }
 
+TEST_F(PixelTest, ALargePictureDrawnSmallShowsItsSmallerLevels) {
+    // Red on the left, blue on the right; its smaller levels are made on a thread while the driver makes room.
+    const Bitmap halves = Painted(Filled(1024, 1024, kBlue), {0, 0, 512, 1024}, kRed);
+    Place<Image>(stage, {{0, 0}, {50, 50}})->SetSprite(Sprite::Create(halves));
+    Expect({{10, 25, kRed}, {40, 25, kBlue}, {60, 25, kNothing}});
+}
+
 TEST_F(PixelTest, AnOpaqueGroundLooksTheSameWhenTheClearPaintsIt) {
     Box* first = Place<Box>(stage, {{0, 0}, {1, 1}});
     first->SetColor(kBlue);

@@ -35,8 +35,8 @@ Platform::Parts FakeParts(Clock& clock) {
     const auto device = std::make_shared<FakeDevice>();
     const std::filesystem::path& folder = device->folder.Path();
     std::filesystem::create_directory(device->TemporaryCacheFolder());
-    const StandInSetup setup{device->Id(), settings.assetsUrl, folder, folder / "pictures",
-                             std::make_shared<Preferences>()};
+    const StandInSetup setup{device->Id(), settings.assetsUrl, folder,
+                             [pictures = folder / "pictures"] { return pictures; }, std::make_shared<Preferences>()};
     return {.settings = settings,
             .wakeup = std::make_shared<Wakeup>(),
             .device = device,

@@ -1,10 +1,25 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/render/textures/Mipmaps.h"
 
 namespace velmora {
+namespace {
+
+/// Below this, starting a thread would cost more than it saves.
+constexpr int kTexelsWorthAThread = 512 * 512;
+
+constexpr int kTexelBytes = 4;
+
+/// A page of one picture, such as a backdrop.
+bool IsLargePicture(const TexturePage& page) {
+    return page.Use() == TextureUse::Picture && page.Residents().size() == 1 &&
+           page.Width() * page.Height() >= kTexelsWorthAThread;
+}
+
+} // namespace
 
 GlTextures::~GlTextures() {
     for (const auto& [page, copy] : copies) glDeleteTextures(1, &copy.name);
@@ -13,10 +28,28 @@ GlTextures::~GlTextures() {
 void GlTextures::Bind(const TexturePage& page, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Copy& copy = copies[&page];
+    if (copy.name == 0 && IsLargePicture(page)) {
+        // Its levels are made on a thread while the driver makes room for them: a software renderer clears the
+        // fresh memory, which the system hands it a page at a time. Their room is taken here, since what a thread
+        // allocates stays in its arena of the heap once it is freed.
+        const TexturePage::Resident& resident = page.Residents().front();
+        Levels levels = RoomFor(page, resident);
+        auto making = std::async(std::launch::async, [&] { Make(page, resident, levels); });
+        copy = {page.weak_from_this(), Allocate(page)};
+        making.get();
+        Upload(page, levels);
+        copy.revision = page.Revision();
+        return;
+    }
     if (copy.name == 0) copy = {page.weak_from_this(), Allocate(page)};
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision == page.Revision()) return;
-    Upload(page, copy.revision);
+    for (const TexturePage::Resident& resident : page.Residents()) {
+        if (resident.revision <= copy.revision) continue;
+        Levels levels = RoomFor(page, resident);
+        Make(page, resident, levels);
+        Upload(page, levels);
+    }
     copy.revision = page.Revision();
 }
 
@@ -46,26 +79,36 @@ GLuint GlTextures::Allocate(const TexturePage& page) {
     return name;
 }
 
-void GlTextures::Upload(const TexturePage& page, uint64_t sinceRevision) {
-    const GLenum format = page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA;
-    std::vector<uint8_t> scratch, spare, smaller;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (const TexturePage::Resident& resident : page.Residents()) {
-        if (resident.revision <= sinceRevision) continue;
-        // An atlas's places are whole cells, so each level of a resident lies inside its own place there too.
-        PixelRect place = resident.place;
-        std::span<const uint8_t> texels = page.Texels(resident, scratch);
-        for (int level = 0;; ++level) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.width, place.height, format, GL_UNSIGNED_BYTE,
-                            texels.data());
-            if (level + 1 == page.MipLevels()) break;
-            Halve(texels, place.width, place.height, spare);
-            std::swap(spare, smaller);
-            texels = smaller;
-            place = {place.x / 2, place.y / 2, std::max(place.width / 2, 1), std::max(place.height / 2, 1)};
-        }
-        resident.picture->Rest();
+GlTextures::Levels GlTextures::RoomFor(const TexturePage& page, const TexturePage::Resident& resident) {
+    Levels room{.picture = resident.picture};
+    // An atlas's places are whole cells, so each level of a resident lies inside its own place there too.
+    PixelRect place = resident.place;
+    for (int level = 0; level < page.MipLevels(); ++level) {
+        room.levels.emplace_back(place, std::span<const uint8_t>());
+        place = {place.x / 2, place.y / 2, std::max(place.width / 2, 1), std::max(place.height / 2, 1)};
+        if (level + 1 < page.MipLevels()) room.smaller.emplace_back(kTexelBytes * place.width * place.height);
     }
+    return room;
+}
+
+void GlTextures::Make(const TexturePage& page, const TexturePage::Resident& resident, Levels& levels) {
+    levels.levels.front().second = page.Texels(resident, levels.scratch);
+    for (size_t level = 1; level < levels.levels.size(); ++level) {
+        const auto& [place, texels] = levels.levels[level - 1];
+        Halve(texels, place.width, place.height, levels.smaller[level - 1]);
+        levels.levels[level].second = levels.smaller[level - 1];
+    }
+}
+
+void GlTextures::Upload(const TexturePage& page, const Levels& levels) {
+    const GLenum format = page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t level = 0; level < levels.levels.size(); ++level) {
+        const auto& [place, texels] = levels.levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), place.x, place.y, place.width, place.height, format,
+                        GL_UNSIGNED_BYTE, texels.data());
+    }
+    levels.picture->Rest();
 }
 
 } // namespace velmora

@@ -4,6 +4,9 @@
 
 #include <map>
 #include <memory>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/render/textures/TexturePage.h"
 
@@ -29,8 +32,20 @@ private:
         uint64_t revision = 0;
     };
 
+    /// What a resident uploads: its texels, then each smaller level of them.
+    struct Levels {
+        const Cutout* picture = nullptr;
+        std::vector<std::pair<PixelRect, std::span<const uint8_t>>> levels;
+        std::vector<uint8_t> scratch;
+        std::vector<std::vector<uint8_t>> smaller;
+    };
+
     static GLuint Allocate(const TexturePage& page);
-    static void Upload(const TexturePage& page, uint64_t sinceRevision);
+    /// Takes the room for the resident's smaller levels.
+    static Levels RoomFor(const TexturePage& page, const TexturePage::Resident& resident);
+    /// Fills in the levels. It needs no graphics context, so it may run on any thread.
+    static void Make(const TexturePage& page, const TexturePage::Resident& resident, Levels& levels);
+    static void Upload(const TexturePage& page, const Levels& levels);
 
     std::map<const TexturePage*, Copy> copies;
 };

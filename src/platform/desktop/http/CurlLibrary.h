@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/desktop/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace velmora {
 

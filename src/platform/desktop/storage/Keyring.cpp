@@ -3,7 +3,7 @@
 #include <libsecret/secret.h>
 
 #include "base/Log.h"
-#include "platform/desktop/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace velmora {
 
@@ -15,6 +15,8 @@ struct SecretLibrary {
     decltype(&::secret_password_lookup_sync) lookup;
     decltype(&::secret_password_store_sync) store;
     decltype(&::secret_password_free) free;
+    /// From the GLib that libsecret brings.
+    decltype(&::g_error_free) freeError;
 };
 
 /// Throws if libsecret cannot be loaded.
@@ -25,6 +27,7 @@ const SecretLibrary& Secret() {
         library.Find(functions.lookup, "secret_password_lookup_sync");
         library.Find(functions.store, "secret_password_store_sync");
         library.Find(functions.free, "secret_password_free");
+        library.Find(functions.freeError, "g_error_free");
         return functions;
     }();
     return secret;
@@ -37,7 +40,7 @@ const SecretSchema kSchema = {
 bool Failed(GError* error) {
     if (!error) return false;
     Log::Info("The Secret Service cannot be used: {}", error->message);
-    g_error_free(error);
+    Secret().freeError(error);
     return true;
 }
 

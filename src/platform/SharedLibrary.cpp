@@ -1,4 +1,4 @@
-#include "platform/desktop/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 #include <dlfcn.h>
 
