@@ -27,7 +27,7 @@ endif()
 if(VELMORA_FLAVOUR STREQUAL fuzz)
     list(APPEND VELMORA_FLAGS -fsanitize=fuzzer-no-link)
 endif()
-list(APPEND VELMORA_FLAGS -pthread -DFMT_SHARED -fdebug-compilation-dir=.)
+list(APPEND VELMORA_FLAGS -pthread -fdebug-compilation-dir=.)
 
 # Deprecation warnings are off because this standard library's own stable_sort raises one under Clang 19.
 add_compile_options(${VELMORA_FLAGS} -Wall -Wextra -Werror -Wno-deprecated-declarations

@@ -48,7 +48,8 @@ endfunction()
 # velmora_use(TARGET PACKAGE... [ARCHIVES PACKAGE...] [HEADERS PACKAGE...]): lets TARGET alone see the headers of
 # these pkg-config packages. Those after ARCHIVES are linked from their static archives: every shared library that is
 # loaded with the game makes the graphics driver's own loading slower, at each start (docs/speed.md). Those after
-# HEADERS are not linked at all: the game loads them when it first needs them (platform/SharedLibrary).
+# HEADERS are not linked at all: the game builds them in from their headers (fmt, spdlog), or loads them when it first
+# needs them (platform/SharedLibrary).
 function(velmora_use target)
     cmake_parse_arguments(ARG "" "" "ARCHIVES;HEADERS" ${ARGN})
     if(NOT TARGET ${target})
