@@ -60,7 +60,8 @@ std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& sett
             .preferences = std::make_shared<SqlitePreferences>(folders.data / "preferences.db"),
             .credentials = std::make_shared<DesktopCredentials>(folders.data, !options.isIsolated),
             .pictures = std::make_shared<ThreadedPictureDecoder>(pool, wakeup),
-            .http = std::make_shared<CurlHttpClient>(clock, folders.cache / "responses.db", pool, wakeup),
+            .http = std::make_shared<CurlHttpClient>(clock, folders.cache / "responses.db", folders.cache / "pictures",
+                                                     pool, wakeup),
             .sockets = std::make_shared<SocketIoClient>(clock, wakeup),
             .standIns = std::make_shared<StandIns>(
                 clock, StandInSetup{device->Id(), settings.assetsUrl, folders.data, pictureFolder, serviceMemory}),
