@@ -46,8 +46,12 @@ std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& sett
     const DesktopFolders folders = DesktopFolders::For(settings.deviceFolder);
     const auto pictureFolder = options.isIsolated ? folders.data / "pictures" : DesktopFolders::UserPictures();
     const auto wakeup = std::make_shared<Wakeup>();
-    // A burst of pictures keeps a canvas for each thread, of up to 2 MB.
-    const auto pool = std::make_shared<WorkerPool>(&ReleaseDecodingMemory);
+    // A burst of pictures keeps a canvas for each thread, of up to 2 MB, and comes with each new screen, whose
+    // predecessor's blocks are free by then.
+    const auto pool = std::make_shared<WorkerPool>([] {
+        ReleaseDecodingMemory();
+        GiveBackFreeMemory();
+    });
     const auto device = std::make_shared<DesktopDevice>(folders, options.isIsolated);
     const auto serviceMemory = std::make_shared<SqlitePreferences>(folders.data / "services.db");
 
