@@ -29,6 +29,8 @@ public:
     std::span<const uint8_t> Texels() const;
     /// See `ByteStore::Rest`.
     void Rest() const;
+    /// What a ".cutout" file holds before its texels.
+    std::span<const uint8_t> Head() const { return {reinterpret_cast<const uint8_t*>(&outline), sizeof(Outline)}; }
 
     /// What the block has outside the picture comes out transparent.
     Bitmap ToBitmap(const PixelRect& block) const;

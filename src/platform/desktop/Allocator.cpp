@@ -21,4 +21,8 @@ void KeepAllocatorLean() {
     mallopt(M_ARENA_MAX, kArenas);
 }
 
+void GiveBackFreeMemory() {
+    malloc_trim(0);
+}
+
 } // namespace velmora

@@ -47,8 +47,12 @@ std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& sett
     std::function<std::filesystem::path()> pictureFolder = &DesktopFolders::UserPictures;
     if (options.isIsolated) pictureFolder = [folder = folders.data / "pictures"] { return folder; };
     const auto wakeup = std::make_shared<Wakeup>();
-    // A burst of pictures keeps a canvas for each thread, of up to 2 MB.
-    const auto pool = std::make_shared<WorkerPool>(&ReleaseDecodingMemory);
+    // A burst of pictures keeps a canvas for each thread, of up to 2 MB, and comes with each new screen, whose
+    // predecessor's blocks are free by then.
+    const auto pool = std::make_shared<WorkerPool>([] {
+        ReleaseDecodingMemory();
+        GiveBackFreeMemory();
+    });
     const auto device = std::make_shared<DesktopDevice>(folders, options.isIsolated);
     const auto serviceMemory = std::make_shared<SqlitePreferences>(folders.data / "services.db");
 
@@ -61,7 +65,8 @@ std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& sett
             .preferences = std::make_shared<SqlitePreferences>(folders.data / "preferences.db"),
             .credentials = std::make_shared<DesktopCredentials>(folders.data, !options.isIsolated),
             .pictures = std::make_shared<ThreadedPictureDecoder>(pool, wakeup),
-            .http = std::make_shared<CurlHttpClient>(clock, folders.cache / "responses.db", pool, wakeup),
+            .http = std::make_shared<CurlHttpClient>(clock, folders.cache / "responses.db", folders.cache / "pictures",
+                                                     pool, wakeup),
             .sockets = std::make_shared<SocketIoClient>(clock, wakeup),
             .standIns = std::make_shared<StandIns>(
                 clock, StandInSetup{device->Id(), settings.assetsUrl, folders.data, pictureFolder, serviceMemory}),

@@ -1,9 +1,11 @@
 // Plays tour.journey over and over against a sandbox, and reports what it cost the game.
 
+#include <malloc.h>
 #include <fstream>
 
 #include "engine/Assets.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/render/textures/TexturePage.h"
 #include "platform/desktop/SdlAudioDevice.h"
 #include "play/Interpreter.h"
 #include "script/Failure.h"
@@ -62,6 +64,7 @@ public:
         for (int number = 1; number <= count; ++number) {
             PlayOnce(number);
             if (number <= kSettledTour) settledMegabytes = Megabytes("VmRSS:");
+            if (std::getenv("TOUR_PAGES")) ShowPages(number);
         }
         CheckEverySceneWasShown();
         Print("scene.open_ms_max", slowestFrame);
@@ -99,6 +102,26 @@ private:
         renderer.Draw();
         client.Present();
         peakMegabytes.Consider(Megabytes("VmHWM:"), place);
+    }
+
+    /// What is resident, and the atlas pages that are alive with their residents' places and revisions.
+    void ShowPages(int number) const {
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print(stderr,
+                   "tour {}: rss {:.1f} anon {:.1f} file {:.1f} heap used {:.1f} free {:.1f} mapped {:.1f} frames {}\n",
+                   number, Megabytes("VmRSS:"), Megabytes("RssAnon:"), Megabytes("RssFile:"), heap.uordblks / 1048576.0,
+                   heap.fordblks / 1048576.0, heap.hblkhd / 1048576.0, frames.size());
+        for (const auto& page : TexturePage::Atlases()) {
+            int64_t area = 0;
+            std::string sizes;
+            for (const auto& resident : page->Residents()) {
+                area += int64_t{resident.place.width} * resident.place.height;
+                sizes += fmt::format(" {}x{}@{}", resident.place.width, resident.place.height, resident.revision);
+            }
+            fmt::print(stderr, "  page {} use {} residents {} fill {:.0f}%:{}\n", static_cast<const void*>(page.get()),
+                       static_cast<int>(page->Use()), page->Residents().size(),
+                       100.0 * static_cast<double>(area) / (page->Width() * page->Height()), sizes);
+        }
     }
 
     void CheckEverySceneWasShown() const {

@@ -33,12 +33,23 @@ void Pad(std::span<const uint8_t> row, int padding, std::span<uint8_t> padded) {
     }
 }
 
-} // namespace
-
-std::shared_ptr<TexturePage> TexturePage::Admit(const Cutout& picture, TextureUse use) {
-    // Pages belong to their residents, so one that empties is freed.
+/// Pages belong to their residents, so one that empties is freed.
+std::vector<std::weak_ptr<TexturePage>>& LiveAtlases() {
     static std::vector<std::weak_ptr<TexturePage>> atlases;
     std::erase_if(atlases, [](const auto& atlas) { return atlas.expired(); });
+    return atlases;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<const TexturePage>> TexturePage::Atlases() {
+    std::vector<std::shared_ptr<const TexturePage>> pages;
+    for (const auto& atlas : LiveAtlases()) pages.push_back(atlas.lock());
+    return pages;
+}
+
+std::shared_ptr<TexturePage> TexturePage::Admit(const Cutout& picture, TextureUse use) {
+    auto& atlases = LiveAtlases();
 
     std::shared_ptr<TexturePage> page;
     if (SuitsAtlas(picture.Kept())) {

@@ -26,6 +26,8 @@ public:
     /// Finds room for a picture, which must stay where it is until it is removed.
     static std::shared_ptr<TexturePage> Admit(const Cutout& picture, TextureUse use);
     void Remove(const Cutout& picture);
+    /// Those that are alive, oldest first.
+    static std::vector<std::shared_ptr<const TexturePage>> Atlases();
 
     TexturePage(TextureUse use, int width, int height, bool isAtlas);
 

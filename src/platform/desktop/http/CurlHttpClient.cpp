@@ -18,8 +18,10 @@ bool IsPicture(const HttpJob& job) {
 } // namespace
 
 CurlHttpClient::CurlHttpClient(Clock& gameClock, const std::filesystem::path& cacheFile,
-                               std::shared_ptr<WorkerPool> workerPool, std::shared_ptr<Wakeup> mainWakeup)
+                               std::filesystem::path pictureFolder, std::shared_ptr<WorkerPool> workerPool,
+                               std::shared_ptr<Wakeup> mainWakeup)
     : clock(gameClock),
+      pictures(std::make_shared<PictureFolder>(std::move(pictureFolder))),
       pool(std::move(workerPool)),
       wakeup(std::move(mainWakeup)),
       network(cacheFile, std::bind_front(&CurlHttpClient::OnArrived, this)) {}
@@ -48,10 +50,15 @@ void CurlHttpClient::ClearCookies() {
 void CurlHttpClient::TrimCache(std::chrono::seconds maxAge, uint64_t maxBytes) {
     const int64_t usedSince = static_cast<int64_t>(clock.UnixTime()) - maxAge.count();
     network.UseCache([=](HttpCache& cache) { cache.Trim(usedSince, maxBytes); });
+    // The files' times are the machine's, which the game's clock need not keep.
+    pool->Post([folder = pictures, unusedSince = std::filesystem::file_time_type::clock::now() - maxAge, maxBytes] {
+        folder->Trim(unusedSince, maxBytes);
+    });
 }
 
 void CurlHttpClient::ClearCache() {
     network.UseCache(&HttpCache::Clear);
+    pool->Post([folder = pictures] { folder->Trim(std::filesystem::file_time_type::max(), 0); });
 }
 
 void CurlHttpClient::Poll() {
@@ -74,8 +81,8 @@ void CurlHttpClient::OnArrived(const CurlThread::JobPtr& job) {
     job->arrival = arrivalCount + 1;
     ++arrivalCount;
     const bool decodes = job->request.decodesPicture && job->response.state == HttpResponse::State::Finished;
-    auto finish = [job, decodes, waiter = wakeup] {
-        if (decodes) job->response.picture = DecodePicture(job->response.body);
+    auto finish = [job, decodes, folder = pictures, waiter = wakeup] {
+        if (decodes) job->response.picture = folder->Decode(job->response.body);
         job->isReady = true;
         waiter->Notify();
     };

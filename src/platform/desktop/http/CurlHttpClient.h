@@ -9,14 +9,16 @@
 #include "platform/Wakeup.h"
 #include "platform/desktop/WorkerPool.h"
 #include "platform/desktop/http/CurlThread.h"
+#include "platform/pictures/PictureFolder.h"
 
 namespace velmora {
 
 /// The main thread's side of HTTP: it keeps the time-outs, on the game's clock, and delivers completions in order.
 class CurlHttpClient : public HttpClient {
 public:
-    CurlHttpClient(Clock& gameClock, const std::filesystem::path& cacheFile, std::shared_ptr<WorkerPool> workerPool,
-                   std::shared_ptr<Wakeup> mainWakeup);
+    /// Downloaded pictures are decoded into `pictureFolder`.
+    CurlHttpClient(Clock& gameClock, const std::filesystem::path& cacheFile, std::filesystem::path pictureFolder,
+                   std::shared_ptr<WorkerPool> workerPool, std::shared_ptr<Wakeup> mainWakeup);
 
     RequestId Send(HttpRequest request, Callback<HttpResponse&> onDone) override;
     void Abort(RequestId id) override;
@@ -57,6 +59,7 @@ private:
     void Deliver(Pending request);
 
     Clock& clock;
+    std::shared_ptr<const PictureFolder> pictures;
     std::shared_ptr<WorkerPool> pool;
     std::shared_ptr<Wakeup> wakeup;
     std::map<RequestId, Pending> pending;
