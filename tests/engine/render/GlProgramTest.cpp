@@ -70,5 +70,16 @@ TEST_F(GlProgramTest, KeepsNothingOfAShaderThatIsRefused) {
     EXPECT_TRUE(Files(shaders).empty());
 }
 
+TEST_F(GlProgramTest, CompilesAgainOnceTheCompilerIsReleased) {
+    const GLuint kept = LinkProgram(kVertex, kFragment, shaders);
+    ReleaseShaderCompiler();
+    ReleaseShaderCompiler();
+    EXPECT_TRUE(Works(LinkProgram(kVertex, std::string(kFragment) + "// another\n", shaders)));
+    ReleaseShaderCompiler();
+    EXPECT_TRUE(Works(LinkProgram(kVertex, std::string(kFragment) + "// a third\n", {})));
+    EXPECT_TRUE(Works(kept)) << "A program linked before goes on working";
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
 } // namespace
 } // namespace velmora

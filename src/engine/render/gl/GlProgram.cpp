@@ -3,12 +3,15 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Hashes.h"
 #include "platform/storage/Files.h"
 
 namespace velmora {
 namespace {
+
+bool hasCompiled = false;
 
 GLuint Compile(GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -79,6 +82,7 @@ void SaveBinary(GLuint program, const std::filesystem::path& file) {
 }
 
 GLuint CompileAndLink(const std::string& vertexSource, const std::string& fragmentSource, bool isKept) {
+    hasCompiled = true;
     const GLuint program = glCreateProgram();
     std::string messages;
     for (const GLuint shader : {Compile(GL_VERTEX_SHADER, vertexSource), Compile(GL_FRAGMENT_SHADER, fragmentSource)}) {
@@ -108,6 +112,10 @@ GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentS
     const GLuint program = CompileAndLink(vertexSource, fragmentSource, true);
     SaveBinary(program, file);
     return program;
+}
+
+void ReleaseShaderCompiler() {
+    if (std::exchange(hasCompiled, false)) glReleaseShaderCompiler();
 }
 
 } // namespace velmora

@@ -13,4 +13,9 @@ namespace velmora {
 GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentSource,
                    const std::filesystem::path& folder = {});
 
+/// Lets the driver's compiler go if it has compiled since the last call. Once it has compiled a shader it keeps the
+/// language's built-in functions and types, which a software driver holds in the process: some 8 MB, for a compiler
+/// that a later run, loading what was kept, does not need again.
+void ReleaseShaderCompiler();
+
 } // namespace velmora

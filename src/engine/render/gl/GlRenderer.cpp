@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "engine/render/gl/GlProgram.h"
+
 namespace velmora {
 namespace {
 
@@ -162,6 +164,7 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     }
     DrawBatches(list, view, ground ? 1 : 0);
+    ReleaseShaderCompiler();
 }
 
 void GlRenderer::DrawBatches(const DrawList& list, const View& view, size_t skipped) {
