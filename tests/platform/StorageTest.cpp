@@ -76,12 +76,21 @@ TEST_F(StorageTest, AKillLeavesTheOldValueOrTheNew) {
     }
 }
 
-TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
+TEST_F(StorageTest, PreferencesOpenNoFileUntilOneIsRead) {
+    SqlitePreferences preferences(file);
+    preferences.Save();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(preferences.HasKey("any"));
+    EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideWhenFirstRead) {
     SqlitePreferences(file).SetString("long", std::string(50'000, 'x'));
     const std::string sound = ReadFile(file).value();
     for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, sound.size() / 2)}) {
+        SqlitePreferences preferences(file);
         ReplaceFile(file, damaged);
-        SqlitePreferences(file).SetInt("fresh", 1);
+        preferences.SetInt("fresh", 1);
         EXPECT_EQ(SqlitePreferences(file).GetInt("fresh"), 1);
         EXPECT_TRUE(ReadFile(file.string() + ".damaged") == damaged);
     }

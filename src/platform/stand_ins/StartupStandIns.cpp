@@ -63,13 +63,16 @@ void PushStandIn::DeliverScripted() {
 }
 
 void AttributionStandIn::Start(const std::string&) {
-    context.Later([this] {
+    // The data comes from the service's server, a round trip after the start, and not before the first frame.
+    constexpr double kRoundTripSeconds = 0.2;
+    const auto answer = [this] {
         const auto source = context.TakeOutcome("attribution");
         if (source == "failed") return onConversionDataFailed("No conversion data could be fetched");
         Json::Object data = {{"status", source ? "Non-organic" : "Organic"}};
         if (source) data["source_id"] = *source;
         onConversionData(Json(data).Serialize());
-    });
+    };
+    context.Later(answer, kRoundTripSeconds);
 }
 
 } // namespace velmora

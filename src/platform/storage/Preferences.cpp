@@ -4,8 +4,8 @@ namespace velmora {
 
 namespace {
 
-template <class T>
-T ValueOr(const std::map<std::string, Preferences::Value>& values, const std::string& key, const T& fallback) {
+template <class T, class Values>
+T ValueOr(const Values& values, const std::string& key, const T& fallback) {
     const auto found = values.find(key);
     const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
@@ -13,8 +13,13 @@ T ValueOr(const std::map<std::string, Preferences::Value>& values, const std::st
 
 } // namespace
 
+Preferences::Values& Preferences::Loaded() const {
+    if (!values) values = Load();
+    return *values;
+}
+
 bool Preferences::HasKey(const std::string& key) const {
-    return values.contains(key);
+    return Loaded().contains(key);
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -22,15 +27,15 @@ int Preferences::GetInt(const std::string& key, int fallback) const {
 }
 
 int64_t Preferences::GetLong(const std::string& key, int64_t fallback) const {
-    return ValueOr(values, key, fallback);
+    return ValueOr(Loaded(), key, fallback);
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) const {
-    return static_cast<float>(ValueOr<double>(values, key, fallback));
+    return static_cast<float>(ValueOr<double>(Loaded(), key, fallback));
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
-    return ValueOr(values, key, fallback);
+    return ValueOr(Loaded(), key, fallback);
 }
 
 void Preferences::SetInt(const std::string& key, int64_t value) {
@@ -46,12 +51,13 @@ void Preferences::SetString(const std::string& key, std::string value) {
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    if (values.erase(key)) Erase(key);
+    if (Loaded().erase(key)) Erase(key);
 }
 
 void Preferences::Set(const std::string& key, Value value) {
-    if (const auto found = values.find(key); found != values.end() && found->second == value) return;
-    Store(key, values[key] = std::move(value));
+    Values& loaded = Loaded();
+    if (const auto found = loaded.find(key); found != loaded.end() && found->second == value) return;
+    Store(key, loaded[key] = std::move(value));
 }
 
 } // namespace velmora

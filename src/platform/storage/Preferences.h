@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 namespace velmora {
 
 /// Small values that outlive the process. Each change is stored at once and whole; this base keeps them in memory.
+/// They are read when the first of them is asked for, so that a start that needs none of them never waits for them.
 class Preferences {
 public:
     using Value = std::variant<int64_t, double, std::string>;
@@ -31,13 +33,18 @@ public:
     virtual void Save() {}
 
 protected:
+    using Values = std::map<std::string, Value>;
+
+    /// Reads the stored values, once, before the first of them is read or changed.
+    virtual Values Load() const { return {}; }
     virtual void Store(const std::string& /*key*/, const Value& /*value*/) {}
     virtual void Erase(const std::string& /*key*/) {}
 
-    std::map<std::string, Value> values;
-
 private:
+    Values& Loaded() const;
     void Set(const std::string& key, Value value);
+
+    mutable std::optional<Values> values;
 };
 
 } // namespace velmora

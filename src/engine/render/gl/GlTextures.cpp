@@ -86,7 +86,9 @@ GlTextures::Levels GlTextures::RoomFor(const TexturePage& page, const TexturePag
     for (int level = 0; level < page.MipLevels(); ++level) {
         room.levels.emplace_back(place, std::span<const uint8_t>());
         place = {place.x / 2, place.y / 2, std::max(place.width / 2, 1), std::max(place.height / 2, 1)};
-        if (level + 1 < page.MipLevels()) room.smaller.emplace_back(kTexelBytes * place.width * place.height);
+        // Only reserved, so that its fresh pages are first written where the level is made: for a large picture, on
+        // the thread that makes its levels while the driver faults in its own memory.
+        if (level + 1 < page.MipLevels()) room.smaller.emplace_back().reserve(kTexelBytes * place.width * place.height);
     }
     return room;
 }

@@ -4,21 +4,25 @@
 
 namespace velmora {
 
-SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
-    : database(Database::OpenOrRecover(file, [this](Database& opened) { Load(opened); })) {}
+SqlitePreferences::SqlitePreferences(std::filesystem::path file) : file(std::move(file)) {}
 
-void SqlitePreferences::Load(Database& opened) {
-    if (opened.Run("PRAGMA integrity_check(1)").at(0).at(0) != Value("ok")) {
-        throw Database::Error("its integrity check fails", true);
-    }
-    opened.Run("CREATE TABLE IF NOT EXISTS preferences (key PRIMARY KEY, value) WITHOUT ROWID");
-    for (Database::Row& row : opened.Run("SELECT CAST(key AS BLOB), value FROM preferences")) {
-        values[std::get<std::string>(row[0])] = std::move(row[1]);
-    }
+Preferences::Values SqlitePreferences::Load() const {
+    Values values;
+    database = Database::OpenOrRecover(file, [&values](Database& opened) {
+        if (opened.Run("PRAGMA integrity_check(1)").at(0).at(0) != Value("ok")) {
+            throw Database::Error("its integrity check fails", true);
+        }
+        opened.Run("CREATE TABLE IF NOT EXISTS preferences (key PRIMARY KEY, value) WITHOUT ROWID");
+        for (Database::Row& row : opened.Run("SELECT CAST(key AS BLOB), value FROM preferences")) {
+            values[std::get<std::string>(row[0])] = std::move(row[1]);
+        }
+    });
+    return values;
 }
 
 void SqlitePreferences::Save() {
-    Write("PRAGMA wal_checkpoint(PASSIVE)");
+    // Nothing was read, so nothing has changed.
+    if (database) Write("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 void SqlitePreferences::Store(const std::string& key, const Value& value) {
@@ -31,7 +35,7 @@ void SqlitePreferences::Erase(const std::string& key) {
 
 void SqlitePreferences::Write(const char* sql, std::initializer_list<Value> parameters) {
     try {
-        database.Run(sql, parameters);
+        database->Run(sql, parameters);
     } catch (const Database::Error& error) {
         // A full disk must not end the game: the value stays in memory for this run.
         Log::Error("Cannot store the preferences: {}", error.what());
