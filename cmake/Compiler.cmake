@@ -15,13 +15,19 @@ if(VELMORA_FLAVOUR STREQUAL tsan)
 endif()
 # The game's screens compile fastest unoptimised; the layers that every frame runs through are worth optimising.
 if(VELMORA_FLAVOUR STREQUAL release)
-    set(VELMORA_FLAGS -DNDEBUG)
+    # Each function and datum in a section of its own lets the linker drop those that nothing uses and fold identical
+    # ones; packed relocations take a megabyte off the program's resident pages and its loading.
+    set(VELMORA_FLAGS -DNDEBUG -ffunction-sections -fdata-sections)
     set(VELMORA_OPTIMISE_HOT -O2)
     set(VELMORA_OPTIMISE_COLD -O1)
+    # This system's mold packs relocations without the mark that the loader requires of such a program.
+    set(VELMORA_LINKER lld)
+    add_link_options(-Wl,--gc-sections -Wl,--icf=safe -Wl,-z,pack-relative-relocs)
 else()
     set(VELMORA_FLAGS ${sanitizers} -gline-tables-only -fno-omit-frame-pointer)
     set(VELMORA_OPTIMISE_HOT -O1)
     set(VELMORA_OPTIMISE_COLD -O0)
+    set(VELMORA_LINKER mold)
     add_link_options(${sanitizers})
 endif()
 if(VELMORA_FLAVOUR STREQUAL fuzz)
@@ -33,7 +39,7 @@ list(APPEND VELMORA_FLAGS -pthread -fdebug-compilation-dir=.)
 add_compile_options(${VELMORA_FLAGS} -Wall -Wextra -Werror -Wno-deprecated-declarations
                     -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers -ftemplate-backtrace-limit=3 -ferror-limit=8)
-add_link_options(-fuse-ld=mold -pthread)
+add_link_options(-fuse-ld=${VELMORA_LINKER} -pthread)
 
 # Paths are made relative to the work tree, so that every work tree hits the same cache entries.
 find_program(CCACHE ccache REQUIRED)

@@ -38,6 +38,10 @@ std::string Sha1(std::string_view bytes) {
     return Digest<SHA_DIGEST_LENGTH, SHA_CTX, SHA1_Init, SHA1_Update, SHA1_Final>(bytes);
 }
 
+std::string Sha256(std::string_view bytes) {
+    return Digest<SHA256_DIGEST_LENGTH, SHA256_CTX, SHA256_Init, SHA256_Update, SHA256_Final>(bytes);
+}
+
 std::string ToHex(std::string_view bytes) {
     std::string text;
     for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);

@@ -8,6 +8,7 @@ namespace velmora {
 TEST(Hashes, MatchThePublishedVectors) {
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToBase64(Sha1("abc")), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(FromBase64("YQ=="), "a");
     EXPECT_FALSE(FromBase64("Y!=="));
 }

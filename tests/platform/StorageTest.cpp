@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+#include <openssl/sha.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/storage/DesktopCredentials.h"
+#include "platform/desktop/storage/EncryptedFile.h"
 #include "platform/desktop/storage/SqlitePreferences.h"
 #include "platform/storage/Files.h"
 #include "support/base/TemporaryFolder.h"
@@ -115,6 +118,40 @@ TEST_F(StorageTest, CredentialsAreEncryptedAndPrivate) {
     tampered[tampered.size() - 4] ^= 1;
     ReplaceFile(secrets, tampered);
     EXPECT_FALSE(DesktopCredentials(folder.Path(), false).HasKey("password"));
+}
+
+/// Seals or opens `data` in place as OpenSSL's general interface does AES-256-GCM, the form of files already stored.
+bool ThroughEvp(bool encrypts, const std::string& key, const std::string& nonce, std::string& data, std::string& tag) {
+    const auto bytes = [](const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); };
+    auto* writable = reinterpret_cast<unsigned char*>(data.data());
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
+    int size = 0;
+    return EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce), encrypts) == 1 &&
+           EVP_CipherUpdate(cipher.get(), writable, &size, writable, static_cast<int>(data.size())) == 1 &&
+           (encrypts || EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, 16, tag.data()) == 1) &&
+           EVP_CipherFinal_ex(cipher.get(), writable + size, &size) == 1 &&
+           (!encrypts || EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, 16, tag.data()) == 1);
+}
+
+TEST_F(StorageTest, EncryptedFilesKeepTheirFormat) {
+    const EncryptedFile encrypted(secrets);
+    ASSERT_TRUE(encrypted.Write("{\"password\":\"hunter2\"}"));
+    const std::string material = ReadFile(secrets.string() + ".key").value() + ReadFile("/etc/machine-id").value_or("");
+    std::string key(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(material.data()), material.size(),
+           reinterpret_cast<unsigned char*>(key.data()));
+
+    const std::string sealed = ReadFile(secrets).value();
+    std::string tag = sealed.substr(12, 16), data = sealed.substr(28);
+    ASSERT_TRUE(ThroughEvp(false, key, sealed.substr(0, 12), data, tag));
+    EXPECT_EQ(data, "{\"password\":\"hunter2\"}");
+
+    const std::string nonce = RandomBytes(12);
+    data = "stored by an earlier version";
+    ASSERT_TRUE(ThroughEvp(true, key, nonce, data, tag));
+    ReplaceFile(secrets, nonce + tag + data);
+    EXPECT_EQ(encrypted.Read(), "stored by an earlier version");
 }
 
 TEST_F(StorageTest, EachDeviceFolderHasALastingId) {

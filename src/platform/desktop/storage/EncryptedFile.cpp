@@ -1,11 +1,13 @@
 #include "platform/desktop/storage/EncryptedFile.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-#include <openssl/sha.h>
+#include <openssl/aes.h>
+#include <openssl/modes.h>
+#include <sys/random.h>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
+#include "base/Hashes.h"
 #include "platform/storage/Files.h"
 
 namespace velmora {
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
+constexpr int kKeySize = 32;
 
 enum class Direction { Decrypt, Encrypt };
 
@@ -21,18 +24,23 @@ unsigned char* Bytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
-/// Transforms `data` in place. Encrypting fills `tag`; decrypting checks it.
+/// Transforms `data` in place. Encrypting fills `tag`; decrypting checks it. This calls the cipher and the mode
+/// themselves, as base/Hashes does the digests: OpenSSL's general interface would read its configuration and start its
+/// providers for this one small file, paging in some 1.5 MB of the game's code that nothing else runs.
 bool Crypt(Direction direction, std::string key, std::string nonce, std::string& data, std::string& tag) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owned(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
-    EVP_CIPHER_CTX* cipher = owned.get();
-    const bool encrypts = direction == Direction::Encrypt;
-    int size = 0;
-    return EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce), encrypts) == 1 &&
-           EVP_CipherUpdate(cipher, Bytes(data), &size, Bytes(data), static_cast<int>(data.size())) == 1 &&
-           (encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1) &&
-           EVP_CipherFinal_ex(cipher, Bytes(data) + size, &size) == 1 &&
-           (!encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1);
+    AES_KEY schedule;
+    if (AES_set_encrypt_key(Bytes(key), static_cast<int>(key.size() * 8), &schedule) != 0) return false;
+    const std::unique_ptr<GCM128_CONTEXT, decltype(&CRYPTO_gcm128_release)> gcm(
+        CRYPTO_gcm128_new(&schedule, reinterpret_cast<block128_f>(AES_encrypt)), CRYPTO_gcm128_release);
+    if (!gcm) return false;
+    CRYPTO_gcm128_setiv(gcm.get(), Bytes(nonce), nonce.size());
+    if (direction == Direction::Encrypt) {
+        if (CRYPTO_gcm128_encrypt(gcm.get(), Bytes(data), Bytes(data), data.size()) != 0) return false;
+        CRYPTO_gcm128_tag(gcm.get(), Bytes(tag), tag.size());
+        return true;
+    }
+    return CRYPTO_gcm128_decrypt(gcm.get(), Bytes(data), Bytes(data), data.size()) == 0 &&
+           CRYPTO_gcm128_finish(gcm.get(), Bytes(tag), tag.size()) == 0;
 }
 
 } // namespace
@@ -66,17 +74,19 @@ void EncryptedFile::Remove() const {
 std::string EncryptedFile::Key() const {
     const std::filesystem::path keyPath = path.string() + ".key";
     auto secret = ReadFile(keyPath);
-    if (!secret) ReplaceFile(keyPath, secret.emplace(RandomBytes(SHA256_DIGEST_LENGTH)));
+    if (!secret) ReplaceFile(keyPath, secret.emplace(RandomBytes(kKeySize)));
 
-    std::string material = *secret + ReadFile("/etc/machine-id").value_or("");
-    std::string key(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(Bytes(material), material.size(), Bytes(key));
-    return key;
+    return Sha256(*secret + ReadFile("/etc/machine-id").value_or(""));
 }
 
 std::string RandomBytes(size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(Bytes(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("No source of randomness");
+    for (size_t done = 0; done < count;) {
+        const ssize_t got = getrandom(Bytes(bytes) + done, count - done, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) throw std::runtime_error("No source of randomness");
+        done += static_cast<size_t>(got);
+    }
     return bytes;
 }
 
