@@ -36,6 +36,7 @@ public:
     int Height() const { return height; }
     /// Pixels of repeated edge around each resident, which keep its neighbours out of its smaller versions.
     int Padding() const;
+    bool IsAtlas() const { return packer.has_value(); }
     int MipLevels() const;
     uint64_t Revision() const { return revision; }
     const std::vector<Resident>& Residents() const { return residents; }
