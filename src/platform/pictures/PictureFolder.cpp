@@ -53,6 +53,7 @@ public:
 
     std::span<const uint8_t> Bytes() const override { return file->Bytes().subspan(offset); }
     void Rest() const override { file->Rest(); }
+    void Rest(std::span<const uint8_t> part) const override { file->Rest(part); }
 
 private:
     std::shared_ptr<const ByteStore> file;

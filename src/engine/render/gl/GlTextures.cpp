@@ -14,6 +14,8 @@ namespace {
 constexpr int kTexelsWorthAThread = 512 * 512;
 
 constexpr int kTexelBytes = 4;
+/// What a picture's file may have in memory at once while it is uploaded.
+constexpr size_t kBandBytes = 1 << 20;
 
 /// The quads' shader reads a picture 0.4 of a level finer than the graphics card would, so up to 1.32 texels to a pixel
 /// it reads only the finest level, and up to this many the next one at less than a fifth of its weight. Art drawn at its
@@ -127,8 +129,18 @@ void GlTextures::Upload(const TexturePage& page, const Levels& levels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (size_t level = 0; level < levels.levels.size(); ++level) {
         const auto& [place, texels] = levels.levels[level];
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), place.x, place.y, place.width, place.height, format,
-                        GL_UNSIGNED_BYTE, texels.data());
+        // The picture's own texels, read from its file, go a band at a time, and each band's pages leave once it is
+        // copied: a backdrop's file would otherwise be held whole beside the driver's copy, 17 MB at the city.
+        const bool isOwn = texels.data() == levels.picture->Texels().data();
+        const size_t rowBytes = texels.size() / static_cast<size_t>(place.height);
+        const int rowsAtOnce = isOwn ? std::max(static_cast<int>(kBandBytes / rowBytes), 1) : place.height;
+        for (int row = 0; row < place.height; row += rowsAtOnce) {
+            const int rows = std::min(rowsAtOnce, place.height - row);
+            const auto band = texels.subspan(rowBytes * row, rowBytes * rows);
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), place.x, place.y + row, place.width, rows, format,
+                            GL_UNSIGNED_BYTE, band.data());
+            if (isOwn) levels.picture->Rest(band);
+        }
     }
     levels.picture->Rest();
 }
