@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <future>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/render/textures/Mipmaps.h"
 
@@ -18,9 +16,9 @@ constexpr int kTexelBytes = 4;
 constexpr size_t kBandBytes = 1 << 20;
 
 /// The quads' shader reads a picture 0.4 of a level finer than the graphics card would, so up to 1.32 texels to a pixel
-/// it reads only the finest level, and up to this many the next one at less than a fifth of its weight. Art drawn at its
-/// finest version comes at 1.42 on a phone; reading its finest level alone there changes the tour's screens at 540x960
-/// by at most 15 of 255, at a few pixels on edges, and by more than 3 at about 1 % of their pixels.
+/// it reads only the finest level, and up to this many the next one at less than a fifth of its weight. Art drawn at
+/// its finest version comes at 1.42 on a phone; reading its finest level alone there changes the tour's screens at
+/// 540x960 by at most 15 of 255, at a few pixels on edges, and by more than 3 at about 1 % of their pixels.
 constexpr float kTexelsReadFromTheFinest = 1.5f;
 
 /// A page of one picture, such as a backdrop.
