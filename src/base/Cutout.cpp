@@ -120,6 +120,10 @@ void Cutout::Rest() const {
     if (store) store->Rest();
 }
 
+void Cutout::Rest(std::span<const uint8_t> texels) const {
+    if (store) store->Rest(texels);
+}
+
 Bitmap Cutout::ToBitmap(const PixelRect& block) const {
     Bitmap bitmap(std::max(block.width, 0), std::max(block.height, 0));
     const PixelRect& kept = Kept();

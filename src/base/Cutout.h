@@ -29,6 +29,7 @@ public:
     std::span<const uint8_t> Texels() const;
     /// See `ByteStore::Rest`.
     void Rest() const;
+    void Rest(std::span<const uint8_t> texels) const;
     /// What a ".cutout" file holds before its texels.
     std::span<const uint8_t> Head() const { return {reinterpret_cast<const uint8_t*>(&outline), sizeof(Outline)}; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/pictures/PictureCodec.h"
 #include "platform/pictures/PictureFolder.h"
 #include "platform/storage/Files.h"
 #include "support/base/TemporaryFolder.h"
@@ -96,6 +97,24 @@ TEST_F(PictureFolderTest, ADamagedOrForeignFileIsDecodedAgainAndReplaced) {
         ExpectDecodesRight(png);
         EXPECT_EQ(ReadFile(file), good) << name;
     }
+}
+
+TEST_F(PictureFolderTest, ALargePictureIsCheckedWholeThoughItsPagesLeaveAsItIsRead) {
+    Bitmap noise(700, 500);
+    for (size_t at = 0; at < noise.pixels.size(); ++at) {
+        noise.pixels[at] = at % 4 == 3 ? 255 : static_cast<uint8_t>((at * 2654435761u) >> 13);
+    }
+    const std::string png = EncodePng(noise);
+    ExpectDecodesRight(png);
+    const fs::path file = File();
+    const std::string good = ReadFile(file).value();
+    ASSERT_GT(good.size(), 1u << 20) << "more than one band";
+
+    std::string damaged = good;
+    damaged[good.size() - 5000] = static_cast<char>(damaged[good.size() - 5000] ^ 0x10);
+    ASSERT_TRUE(ReplaceFile(file, damaged));
+    ExpectDecodesRight(png);
+    EXPECT_EQ(ReadFile(file), good);
 }
 
 TEST_F(PictureFolderTest, TrimmingDropsWhatIsOldAndTheLeastRecentlyUsedBeyondTheBound) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/textures/DrawnSizes.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
 
@@ -43,7 +44,10 @@ Renderer::~Renderer() = default;
 bool Renderer::NeedsDraw() {
     CurrentList();
     isStale |= state->list.PollMaterials();
-    isStale |= std::exchange(state->pixelSize, Screen::PixelSize()) != Screen::PixelSize();
+    if (std::exchange(state->pixelSize, Screen::PixelSize()) != Screen::PixelSize()) {
+        NoteDrawnSizes(state->list, Screen::ScaleFactor());
+        isStale = true;
+    }
     return isStale;
 }
 
@@ -82,6 +86,7 @@ Bitmap Renderer::Capture(Node& node, float pixelsPerUnit) {
     DrawList list;
     DrawListBuilder builder(list, pixelsPerUnit);
     builder.AddSubtree(node, node.CanvasBounds());
+    NoteDrawnSizes(list, pixelsPerUnit);
     return state->Gl().DrawToBitmap(list, ViewOf(node.CanvasBounds(), pixelsPerUnit, Color::Clear()));
 }
 
@@ -90,6 +95,8 @@ const DrawList& Renderer::CurrentList() {
         std::swap(state->list, state->previousList);
         state->screen.outline.bounds = canvas.CanvasBounds();
         DrawListBuilder::Refresh(canvas, state->screen, state->previousList, state->list);
+        // Every list counts, drawn or not, so that a picture that shrank between two draws has its levels at the next.
+        NoteDrawnSizes(state->list, Screen::ScaleFactor());
         isStale = true;
     }
     return state->list;

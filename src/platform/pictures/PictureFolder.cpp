@@ -53,11 +53,29 @@ public:
 
     std::span<const uint8_t> Bytes() const override { return file->Bytes().subspan(offset); }
     void Rest() const override { file->Rest(); }
+    void Rest(std::span<const uint8_t> part) const override { file->Rest(part); }
 
 private:
     std::shared_ptr<const ByteStore> file;
     size_t offset;
 };
+
+/// Sums the file's bytes from `start` a band at a time, and lets each band's pages leave once it is summed: the picture
+/// is read again only when it is drawn, and the pictures that a room asks for at once would otherwise hold some 20 MB
+/// until then.
+uint64_t SumAndRest(const ByteStore& file, size_t start) {
+    constexpr size_t kBandBytes = 1 << 20;
+    static_assert(kBandBytes % sizeof(uint64_t) == 0);
+    Checksum checksum;
+    const std::span<const uint8_t> bytes = file.Bytes().subspan(start);
+    for (size_t at = 0; at < bytes.size(); at += kBandBytes) {
+        const auto band = bytes.subspan(at, std::min(kBandBytes, bytes.size() - at));
+        checksum.Add(band);
+        file.Rest(band);
+    }
+    file.Rest();
+    return checksum.sum;
+}
 
 std::optional<Cutout> Read(const std::filesystem::path& path, std::string_view digest) {
     std::shared_ptr<const ByteStore> file = MapFile(path);
@@ -65,7 +83,7 @@ std::optional<Cutout> Read(const std::filesystem::path& path, std::string_view d
     Label label;
     std::memcpy(&label, file->Bytes().data(), sizeof label);
     const bool isOurs = label.mark == kMark && std::string_view(label.source.data(), kDigestSize) == digest &&
-                        label.checksum == Checksum().Add(file->Bytes().subspan(sizeof label)).sum;
+                        label.checksum == SumAndRest(*file, sizeof label);
     if (!isOurs) return std::nullopt;
     return Cutout::FromFile(std::make_shared<Tail>(std::move(file), sizeof label));
 }

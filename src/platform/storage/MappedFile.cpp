@@ -15,6 +15,13 @@ public:
 
     std::span<const uint8_t> Bytes() const override { return {static_cast<const uint8_t*>(start), size}; }
     void Rest() const override { madvise(start, size, MADV_DONTNEED); }
+    void Rest(std::span<const uint8_t> part) const override {
+        static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t first = (reinterpret_cast<uintptr_t>(part.data()) + page - 1) / page * page;
+        const uintptr_t end = reinterpret_cast<uintptr_t>(part.data() + part.size()) / page * page;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the pages' addresses are whole multiples of their size.
+        if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    }
 
 private:
     void* start;

@@ -197,6 +197,24 @@ TEST_F(PixelTest, ALargePictureDrawnSmallShowsItsSmallerLevels) {
     Expect({{10, 25, kRed}, {40, 25, kBlue}, {60, 25, kNothing}});
 }
 
+TEST_F(PixelTest, APictureFirstDrawnAtItsSizeGetsItsSmallerLevelsOnceDrawnSmaller) {
+    // Red and blue texels in turn. From its finest level alone, a picture drawn at a third of its size would show
+    // one or the other at each pixel; from its smaller levels it shows their mean.
+    Bitmap checks = Filled(300, 300, kRed);
+    for (int x = 0; x < checks.width; ++x) {
+        for (int y = x % 2; y < checks.height; y += 2) checks = Painted(std::move(checks), {x, y, 1, 1}, kBlue);
+    }
+    for (const float turn : {0.0f, 90.0f}) {
+        Image* image = Place<Image>(stage, {{0, 0}, {300, 300}});
+        image->SetSprite(Sprite::Create(checks));
+        image->node->SetRotation(turn);
+        renderer.Capture(*stage);
+        image->node->SetOffsets({0, 0}, {100, 100});
+        Expect({{10, 10, {0.5f, 0, 0.5f, 1}}, {50, 51, {0.5f, 0, 0.5f, 1}}, {87, 33, {0.5f, 0, 0.5f, 1}}});
+        image->node->DestroyNow();
+    }
+}
+
 TEST_F(PixelTest, AnOpaqueGroundLooksTheSameWhenTheClearPaintsIt) {
     Box* first = Place<Box>(stage, {{0, 0}, {1, 1}});
     first->SetColor(kBlue);

@@ -2,6 +2,7 @@
 #include "engine/Random.h"
 #include "engine/render/textures/Mipmaps.h"
 #include "engine/render/textures/ShelfPacker.h"
+#include "engine/render/textures/TexturePage.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +27,25 @@ TEST(TextureTest, ABlankOrEmptyPictureTakesNoRoom) {
         EXPECT_EQ(texture->Place().page, nullptr);
         EXPECT_EQ(texture->ReadPixels().pixels, bitmap.pixels);
     }
+}
+
+TEST(TexturePageTest, SmallPicturesShareAnAtlasAndLargerOnesHaveAPageOfTheirOwnSize) {
+    const Cutout icon(Filled(64, 64, kRed)), largestIcon(Filled(192, 192, kRed)), strip(Filled(640, 40, kRed));
+    const Cutout large(Filled(300, 200, kRed)), wide(Filled(700, 20, kRed));
+    const auto atlas = TexturePage::Admit(icon, TextureUse::Picture);
+    EXPECT_TRUE(atlas->IsAtlas());
+    for (const Cutout* shared : {&largestIcon, &strip}) {
+        EXPECT_EQ(TexturePage::Admit(*shared, TextureUse::Picture), atlas);
+    }
+    for (const Cutout* alone : {&large, &wide}) {
+        const auto page = TexturePage::Admit(*alone, TextureUse::Picture);
+        EXPECT_FALSE(page->IsAtlas());
+        EXPECT_EQ(std::pair(page->Width(), page->Height()), std::pair(alone->Kept().width, alone->Kept().height));
+        EXPECT_EQ(page->Padding(), 0);
+        const auto atlases = TexturePage::Atlases();
+        EXPECT_EQ(std::ranges::find(atlases, page), atlases.end());
+    }
+    for (const Cutout* shared : {&icon, &largestIcon, &strip}) atlas->Remove(*shared);
 }
 
 TEST(MipmapsTest, EachTexelOfASmallerLevelIsTheRoundedMeanOfTheFourBeneathIt) {

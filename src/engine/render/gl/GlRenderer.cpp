@@ -280,7 +280,7 @@ void GlRenderer::SetLookup(QuadShader& shader, const std::string& name, int unit
     const Rect texels = MapRect(kept, place.stored, place.texels);
     SetVec4(shader, name + ".stored", stored.min, stored.max);
     SetVec4(shader, name + ".texels", texels.min, texels.max);
-    if (place.page) textures.Bind(*place.page, unit);
+    if (place.page) textures.Bind(*place.page, unit, true);
 }
 
 } // namespace velmora

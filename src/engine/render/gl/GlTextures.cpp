@@ -12,11 +12,26 @@ namespace {
 constexpr int kTexelsWorthAThread = 512 * 512;
 
 constexpr int kTexelBytes = 4;
+/// What a picture's file may have in memory at once while it is uploaded.
+constexpr size_t kBandBytes = 1 << 20;
+
+/// The quads' shader reads a picture 0.4 of a level finer than the graphics card would, so up to 1.32 texels to a pixel
+/// it reads only the finest level, and up to this many the next one at less than a fifth of its weight. Art drawn at
+/// its finest version comes at 1.42 on a phone; reading its finest level alone there changes the tour's screens at
+/// 540x960 by at most 15 of 255, at a few pixels on edges, and by more than 3 at about 1 % of their pixels.
+constexpr float kTexelsReadFromTheFinest = 1.5f;
 
 /// A page of one picture, such as a backdrop.
 bool IsLargePicture(const TexturePage& page) {
     return page.Use() == TextureUse::Picture && page.Residents().size() == 1 &&
            page.Width() * page.Height() >= kTexelsWorthAThread;
+}
+
+/// A picture alone on its page is mostly drawn from the version that suits its size on the screen, where its smaller
+/// levels, a third more memory, would not be read. An atlas's residents are drawn at all sizes, and keep them.
+int LevelsFor(const TexturePage& page, bool atAnySize) {
+    const bool readsSmaller = atAnySize || page.IsAtlas() || page.TexelsPerPixel() > kTexelsReadFromTheFinest;
+    return readsSmaller ? page.MipLevels() : 1;
 }
 
 } // namespace
@@ -25,30 +40,37 @@ GlTextures::~GlTextures() {
     for (const auto& [page, copy] : copies) glDeleteTextures(1, &copy.name);
 }
 
-void GlTextures::Bind(const TexturePage& page, int unit) {
+void GlTextures::Bind(const TexturePage& page, int unit, bool atAnySize) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Copy& copy = copies[&page];
-    if (copy.name == 0 && IsLargePicture(page)) {
+    const int levels = std::max(LevelsFor(page, atAnySize), copy.levels);
+    if (copy.name != 0 && copy.levels < levels) {
+        // Drawn smaller than before: it is made again with its smaller levels. The driver keeps the former copy for
+        // what it has yet to draw of it.
+        glDeleteTextures(1, &copy.name);
+        copy = {};
+    }
+    if (copy.name == 0 && IsLargePicture(page) && levels > 1) {
         // Its levels are made on a thread while the driver makes room for them: a software renderer clears the
         // fresh memory, which the system hands it a page at a time. Their room is taken here, since what a thread
         // allocates stays in its arena of the heap once it is freed.
         const TexturePage::Resident& resident = page.Residents().front();
-        Levels levels = RoomFor(page, resident);
-        auto making = std::async(std::launch::async, [&] { Make(page, resident, levels); });
-        copy = {page.weak_from_this(), Allocate(page)};
+        Levels room = RoomFor(resident, levels);
+        auto making = std::async(std::launch::async, [&] { Make(page, resident, room); });
+        copy = {page.weak_from_this(), Allocate(page, levels), 0, levels};
         making.get();
-        Upload(page, levels);
+        Upload(page, room);
         copy.revision = page.Revision();
         return;
     }
-    if (copy.name == 0) copy = {page.weak_from_this(), Allocate(page)};
+    if (copy.name == 0) copy = {page.weak_from_this(), Allocate(page, levels), 0, levels};
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision == page.Revision()) return;
     for (const TexturePage::Resident& resident : page.Residents()) {
         if (resident.revision <= copy.revision) continue;
-        Levels levels = RoomFor(page, resident);
-        Make(page, resident, levels);
-        Upload(page, levels);
+        Levels room = RoomFor(resident, copy.levels);
+        Make(page, resident, room);
+        Upload(page, room);
     }
     copy.revision = page.Revision();
 }
@@ -62,13 +84,13 @@ bool GlTextures::DropUnused() {
     return dropped > 0;
 }
 
-GLuint GlTextures::Allocate(const TexturePage& page) {
+GLuint GlTextures::Allocate(const TexturePage& page, int levels) {
     const bool isGlyphs = page.Use() == TextureUse::Glyph;
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, page.MipLevels(), isGlyphs ? GL_R8 : GL_RGBA8, page.Width(), page.Height());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, page.MipLevels() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, levels, isGlyphs ? GL_R8 : GL_RGBA8, page.Width(), page.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (isGlyphs) {
@@ -79,16 +101,16 @@ GLuint GlTextures::Allocate(const TexturePage& page) {
     return name;
 }
 
-GlTextures::Levels GlTextures::RoomFor(const TexturePage& page, const TexturePage::Resident& resident) {
+GlTextures::Levels GlTextures::RoomFor(const TexturePage::Resident& resident, int levels) {
     Levels room{.picture = resident.picture};
     // An atlas's places are whole cells, so each level of a resident lies inside its own place there too.
     PixelRect place = resident.place;
-    for (int level = 0; level < page.MipLevels(); ++level) {
+    for (int level = 0; level < levels; ++level) {
         room.levels.emplace_back(place, std::span<const uint8_t>());
         place = {place.x / 2, place.y / 2, std::max(place.width / 2, 1), std::max(place.height / 2, 1)};
         // Only reserved, so that its fresh pages are first written where the level is made: for a large picture, on
         // the thread that makes its levels while the driver faults in its own memory.
-        if (level + 1 < page.MipLevels()) room.smaller.emplace_back().reserve(kTexelBytes * place.width * place.height);
+        if (level + 1 < levels) room.smaller.emplace_back().reserve(kTexelBytes * place.width * place.height);
     }
     return room;
 }
@@ -107,8 +129,18 @@ void GlTextures::Upload(const TexturePage& page, const Levels& levels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (size_t level = 0; level < levels.levels.size(); ++level) {
         const auto& [place, texels] = levels.levels[level];
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), place.x, place.y, place.width, place.height, format,
-                        GL_UNSIGNED_BYTE, texels.data());
+        // The picture's own texels, read from its file, go a band at a time, and each band's pages leave once it is
+        // copied: a backdrop's file would otherwise be held whole beside the driver's copy, 17 MB at the city.
+        const bool isOwn = texels.data() == levels.picture->Texels().data();
+        const size_t rowBytes = texels.size() / static_cast<size_t>(place.height);
+        const int rowsAtOnce = isOwn ? std::max(static_cast<int>(kBandBytes / rowBytes), 1) : place.height;
+        for (int row = 0; row < place.height; row += rowsAtOnce) {
+            const int rows = std::min(rowsAtOnce, place.height - row);
+            const auto band = texels.subspan(rowBytes * row, rowBytes * rows);
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), place.x, place.y + row, place.width, rows, format,
+                            GL_UNSIGNED_BYTE, band.data());
+            if (isOwn) levels.picture->Rest(band);
+        }
     }
     levels.picture->Rest();
 }

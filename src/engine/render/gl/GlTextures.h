@@ -20,8 +20,9 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
-    /// Uploads what is new on the page. Call `DropUnused` first whenever pages may have come and gone.
-    void Bind(const TexturePage& page, int unit);
+    /// Uploads what is new on the page, with the smaller levels that its draws read, or all of them for a picture
+    /// that is read `atAnySize`. Call `DropUnused` first whenever pages may have come and gone.
+    void Bind(const TexturePage& page, int unit, bool atAnySize = false);
     /// Whether any were dropped.
     bool DropUnused();
 
@@ -30,6 +31,7 @@ private:
         std::weak_ptr<const TexturePage> page;
         GLuint name = 0;
         uint64_t revision = 0;
+        int levels = 0;
     };
 
     /// What a resident uploads: its texels, then each smaller level of them.
@@ -40,9 +42,9 @@ private:
         std::vector<std::vector<uint8_t>> smaller;
     };
 
-    static GLuint Allocate(const TexturePage& page);
+    static GLuint Allocate(const TexturePage& page, int levels);
     /// Takes the room for the resident's smaller levels.
-    static Levels RoomFor(const TexturePage& page, const TexturePage::Resident& resident);
+    static Levels RoomFor(const TexturePage::Resident& resident, int levels);
     /// Fills in the levels. It needs no graphics context, so it may run on any thread.
     static void Make(const TexturePage& page, const TexturePage::Resident& resident, Levels& levels);
     static void Upload(const TexturePage& page, const Levels& levels);

@@ -15,8 +15,10 @@ constexpr int kAtlasMipLevels = 4;
 /// One pixel of an atlas's smallest level.
 constexpr int kCell = 1 << (kAtlasMipLevels - 1);
 
+/// Larger pictures get a page of their own, of their own size: a handful of them at a time, each some hundreds of
+/// texels a side, left most of an atlas page empty, and a page is held whole for as long as any of its residents lives.
 bool SuitsAtlas(const PixelRect& block) {
-    return std::max(block.width, block.height) <= 640 && block.width * block.height <= 384 * 384;
+    return std::max(block.width, block.height) <= 640 && block.width * block.height <= 192 * 192;
 }
 
 int RoundUpToCell(int pixels) {

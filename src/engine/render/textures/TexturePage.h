@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,7 +37,12 @@ public:
     int Height() const { return height; }
     /// Pixels of repeated edge around each resident, which keep its neighbours out of its smaller versions.
     int Padding() const;
+    bool IsAtlas() const { return packer.has_value(); }
+    /// All the levels that it can have.
     int MipLevels() const;
+    /// The most texels of it that a draw has spread over one pixel, along either of the screen's axes.
+    float TexelsPerPixel() const { return texelsPerPixel; }
+    void NoteDrawnAt(float texels) const { texelsPerPixel = std::max(texelsPerPixel, texels); }
     uint64_t Revision() const { return revision; }
     const std::vector<Resident>& Residents() const { return residents; }
     /// What to upload to a resident's place: premultiplied RGBA, or one byte a pixel for glyphs.
@@ -52,6 +58,8 @@ private:
     std::optional<ShelfPacker> packer;
     std::vector<Resident> residents;
     uint64_t revision = 0;
+    /// The draws' record, which the graphics card's copy follows.
+    mutable float texelsPerPixel = 0;
 };
 
 } // namespace velmora
