@@ -14,9 +14,12 @@ public:
     NodeCompiler(Blueprint& blueprint, const Element& element, int parent)
         : blueprint(blueprint), element(element), index(static_cast<int>(blueprint.nodes.size())) {
         const Element::Attribute* name = element.attributes.Find("name");
+        const auto components = static_cast<int>(blueprint.components.size());
         blueprint.nodes.push_back({.file = (name ? name->source : element.source).file,
                                    .parent = parent,
-                                   .depth = parent < 0 ? 0 : blueprint.nodes[parent].depth + 1});
+                                   .depth = parent < 0 ? 0 : blueprint.nodes[parent].depth + 1,
+                                   .firstComponent = components,
+                                   .componentsEnd = components});
     }
 
     void Compile() {
@@ -47,21 +50,22 @@ private:
         if (const Element::Attribute* controller = element.attributes.Find("controller")) {
             preferred.push_back(ComponentOf(controller->value, controller->source));
         }
-        std::ranges::copy(Plan().components, std::back_inserter(preferred));
+        std::ranges::copy(Plan().Components(), std::back_inserter(preferred));
     }
 
     /// The node's component of that type (and name, if one is given), added when there is none.
     int ComponentOf(std::string_view typeName, const Source& source, const std::string& name = "") const {
         ComponentType* type = ComponentType::Named(typeName);
         if (!type) throw TemplateError(source, typeName, "no such component is registered");
-        for (const int existing : Plan().components) {
+        for (const int existing : Plan().Components()) {
             Blueprint::ComponentPlan& plan = blueprint.components[existing];
             if (plan.type != type || !(name.empty() || plan.name.empty() || plan.name == name)) continue;
             if (!name.empty()) plan.name = name;
             return existing;
         }
+        // Nothing is added to another node while this one's attributes are compiled.
         blueprint.components.push_back({.type = type, .node = index, .name = name, .source = source});
-        return Plan().components.emplace_back(static_cast<int>(blueprint.components.size()) - 1);
+        return Plan().componentsEnd++;
     }
 
     void CompileAddition(const Element& addition) const {
@@ -136,6 +140,10 @@ Blueprint Blueprint::Compile(const Element& root) {
     Blueprint blueprint;
     NodeCompiler(blueprint, root, -1).Compile();
     blueprint.bindings = PieceFinder(blueprint).FindAll();
+    blueprint.nodes.shrink_to_fit();
+    blueprint.components.shrink_to_fit();
+    blueprint.bindings.shrink_to_fit();
+    for (ComponentPlan& plan : blueprint.components) plan.properties.shrink_to_fit();
     return blueprint;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,11 @@ struct Blueprint {
         int depth = 0;
         /// One past its last descendant.
         int end = 0;
-        std::vector<int> components;
+        /// Its components lie together, each node's before its children's.
+        int firstComponent = 0;
+        int componentsEnd = 0;
+
+        auto Components() const { return std::views::iota(firstComponent, componentsEnd); }
     };
 
     struct ComponentPlan {
@@ -45,7 +50,8 @@ struct Blueprint {
         Target target;
     };
 
-    /// From an expanded template. Throws `TemplateError`.
+    /// From an expanded template. Throws `TemplateError`. A blueprint is kept for as long as the game runs, so its lists
+    /// take no more room than they hold.
     static Blueprint Compile(const Element& root);
 
     std::unique_ptr<Node> Build() const;

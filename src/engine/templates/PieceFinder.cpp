@@ -73,7 +73,7 @@ std::vector<Blueprint::Target> PieceFinder::Below(int top, std::string_view path
             if (isNamed) std::ranges::copy(Below(node, path.substr(slash + 1), field), std::back_inserter(targets));
             continue;
         }
-        const std::vector<int>& components = blueprint.nodes[node].components;
+        const auto components = blueprint.nodes[node].Components();
         const auto added = std::ranges::find_if(components, [&](int component) {
             return blueprint.components[component].name == name && field.piece->accepts(samples[component]);
         });
@@ -88,7 +88,7 @@ std::vector<Blueprint::Target> PieceFinder::Below(int top, std::string_view path
 
 std::optional<Blueprint::Target> PieceFinder::OnNode(int node, const Field& field) {
     if (field.piece->accepts(&sampleNode)) return Target{node};
-    for (const int component : blueprint.nodes[node].components) {
+    for (const int component : blueprint.nodes[node].Components()) {
         if (field.piece->accepts(samples[component])) return Target{node, component};
     }
     return std::nullopt;
