@@ -2,17 +2,34 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/scene/Component.h"
 #include "engine/templates/PieceFinder.h"
 
 namespace velmora {
 namespace {
 
+/// The values parsed so far, by their kind and text. A template repeats most of its values, in the rows of a list and
+/// the parts that it nests, and the plans share one of each, which cannot change.
+class ParsedValues {
+public:
+    std::shared_ptr<const void> Parse(const PropertyAccess& property, std::string_view text) {
+        std::shared_ptr<const void>& value = values[{&property, text}];
+        if (!value) value = property.parse(text);
+        return value;
+    }
+
+private:
+    /// The texts are the template's, which outlives this.
+    std::map<std::pair<const PropertyAccess*, std::string_view>, std::shared_ptr<const void>> values;
+};
+
 /// Adds the plans of one element's node and components to a blueprint.
 class NodeCompiler {
 public:
-    NodeCompiler(Blueprint& blueprint, const Element& element, int parent)
-        : blueprint(blueprint), element(element), index(static_cast<int>(blueprint.nodes.size())) {
+    NodeCompiler(Blueprint& blueprint, ParsedValues& parsed, const Element& element, int parent)
+        : blueprint(blueprint), parsed(parsed), element(element), index(static_cast<int>(blueprint.nodes.size())) {
         const Element::Attribute* name = element.attributes.Find("name");
         const auto components = static_cast<int>(blueprint.components.size());
         blueprint.nodes.push_back({.file = (name ? name->source : element.source).file,
@@ -29,7 +46,7 @@ public:
             Reporting(name, attribute, [&] { SetAttribute(name, attribute); });
         }
         for (const Element& child : element.children) {
-            if (!child.IsAddition()) NodeCompiler(blueprint, child, index).Compile();
+            if (!child.IsAddition()) NodeCompiler(blueprint, parsed, child, index).Compile();
         }
         Plan().end = static_cast<int>(blueprint.nodes.size());
     }
@@ -99,22 +116,22 @@ private:
         throw std::invalid_argument(fmt::format("nothing on this {} has such a property", element.tag));
     }
 
-    static bool SetField(Blueprint::ComponentPlan& plan, std::string_view name, const Element::Attribute& attribute) {
+    bool SetField(Blueprint::ComponentPlan& plan, std::string_view name, const Element::Attribute& attribute) const {
         const Field* field = plan.type->FindField(name);
         if (name == "enabled") {
             plan.isEnabled = PropertyTraits<bool>::Parse(attribute.value);
         } else if (field && field->piece) {
             plan.piecePaths[field] = attribute;
         } else if (field && field->property->parse) {
-            plan.properties.emplace_back(field, field->property->parse(attribute.value));
+            plan.properties.emplace_back(field, parsed.Parse(*field->property, attribute.value));
         } else {
             return false;
         }
         return true;
     }
 
-    static void RequireField(Blueprint::ComponentPlan& plan, std::string_view name,
-                             const Element::Attribute& attribute) {
+    void RequireField(Blueprint::ComponentPlan& plan, std::string_view name,
+                      const Element::Attribute& attribute) const {
         if (SetField(plan, name, attribute)) return;
         throw std::invalid_argument(fmt::format("{} has no such property", plan.type->Name()));
     }
@@ -128,6 +145,7 @@ private:
     }
 
     Blueprint& blueprint;
+    ParsedValues& parsed;
     const Element& element;
     const int index;
     /// The components in the order in which they are offered an attribute.
@@ -138,7 +156,8 @@ private:
 
 Blueprint Blueprint::Compile(const Element& root) {
     Blueprint blueprint;
-    NodeCompiler(blueprint, root, -1).Compile();
+    ParsedValues parsed;
+    NodeCompiler(blueprint, parsed, root, -1).Compile();
     blueprint.bindings = PieceFinder(blueprint).FindAll();
     blueprint.nodes.shrink_to_fit();
     blueprint.components.shrink_to_fit();
