@@ -75,7 +75,6 @@ void Preload(std::string_view path) {
 void Forget() {
     ReadAhead::Stop();
     Blueprints().clear();
-    Expander::Forget();
     Theme::Forget();
 }
 
