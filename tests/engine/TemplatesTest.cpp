@@ -52,7 +52,8 @@ TEST_F(TemplateTest, NestsWithParametersSlotsStylesAndChanges) {
 }
 
 TEST_F(TemplateTest, AValueWrittenAgainIsParsedForItsOwnKindAndEachInstanceHasItsOwn) {
-    Node* root = Create(R"(<Node><Dot name="a" word="3" weight="3"/><Dot name="b" word="3" weight="3" repeat="2"/></Node>)");
+    Node* root =
+        Create(R"(<Node><Dot name="a" word="3" weight="3"/><Dot name="b" word="3" weight="3" repeat="2"/></Node>)");
     const std::vector<Dot*> dots{root->Child(0)->Get<Dot>(), root->Child(1)->Get<Dot>(), root->Child(2)->Get<Dot>()};
     dots[0]->word = "changed";
     dots[1]->weight = 5;

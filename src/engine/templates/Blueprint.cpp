@@ -141,7 +141,8 @@ private:
 
     void RequireField(int component, std::string_view name, const Element::Attribute& attribute) const {
         if (SetField(component, name, attribute)) return;
-        throw std::invalid_argument(fmt::format("{} has no such property", blueprint.components[component].type->Name()));
+        throw std::invalid_argument(
+            fmt::format("{} has no such property", blueprint.components[component].type->Name()));
     }
 
     static void Reporting(const std::string& name, const Element::Attribute& attribute, const auto& action) {

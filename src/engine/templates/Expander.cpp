@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "base/Strings.h"
 #include "engine/Assets.h"
 #include "engine/templates/Theme.h"
@@ -20,7 +19,6 @@ bool TakeCondition(Element& element) {
     const bool isWanted = !element.Has("if") || IsTrue(element.Take("if"));
     return !IsTrue(element.Take("unless")) && isWanted;
 }
-
 
 void MergeStyle(Element& element, const Element& style, Arguments& arguments) {
     const std::string tag = element.tag;

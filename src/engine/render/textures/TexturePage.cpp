@@ -23,8 +23,8 @@ int RoundUpToCell(int pixels) {
     return (pixels + kCell - 1) / kCell * kCell;
 }
 
-/// Fills a row with a shorter one of texels of `size` bytes, repeating its first texel `padding` times before it and its
-/// last one after it.
+/// Fills a row with a shorter one of texels of `size` bytes, repeating its first texel `padding` times before it and
+/// its last one after it.
 void Pad(std::span<const uint8_t> row, size_t size, int padding, std::span<uint8_t> padded) {
     const size_t start = size * padding;
     for (size_t at = 0; at < start; at += size) std::memcpy(&padded[at], row.data(), size);
