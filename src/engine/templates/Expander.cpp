@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <mutex>
+
 #include "base/Strings.h"
 #include "engine/Assets.h"
 #include "engine/templates/Theme.h"
@@ -11,6 +14,22 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
+/// Templates are read ahead on a thread of their own (`ReadAhead`), so the files read are shared under a lock. A file
+/// once read stays until `Forget`, so what it holds needs no lock.
+std::mutex filesMutex;
+std::map<std::string, Element> files;
+
+const Element& RootOf(const std::string& path, const Element& user) {
+    {
+        const std::lock_guard lock(filesMutex);
+        if (const auto known = files.find(path); known != files.end()) return known->second;
+    }
+    if (!Assets::Find(path + ".xml")) user.Fail(fmt::format("there is no template \"{}\"", path));
+    Element root = Element::Read(path + ".xml");
+    const std::lock_guard lock(filesMutex);
+    return files.emplace(path, std::move(root)).first->second;
+}
+
 bool IsTrue(const std::string& value) {
     return !value.empty() && value != "false";
 }
@@ -18,6 +37,14 @@ bool IsTrue(const std::string& value) {
 bool TakeCondition(Element& element) {
     const bool isWanted = !element.Has("if") || IsTrue(element.Take("if"));
     return !IsTrue(element.Take("unless")) && isWanted;
+}
+
+void MergeTemplates(Element& element, Arguments& arguments) {
+    for (int count = 0; element.tag == "Use"; ++count) {
+        if (count > kDeepestNesting) element.Fail("uses itself");
+        const Element& root = RootOf(element.Take("template"), element);
+        element = Merge(root, std::move(element), arguments);
+    }
 }
 
 void MergeStyle(Element& element, const Element& style, Arguments& arguments) {
@@ -62,24 +89,14 @@ void ResolveThemeValues(Element& element) {
 Element Expander::Expand(const std::string& path) {
     Element user{.tag = "Use", .source = Source(path + ".xml", 1)};
     user.Override("template", {path, user.source});
-    Expander expander;
-    user.source = expander.RootOf(path, user).source;
-    expander.ExpandOne(user);
+    user.source = RootOf(path, user).source;
+    Expander().ExpandOne(user);
     return user;
 }
 
-const Element& Expander::RootOf(const std::string& path, const Element& user) {
-    if (const auto known = files.find(path); known != files.end()) return known->second;
-    if (!Assets::Find(path + ".xml")) user.Fail(fmt::format("there is no template \"{}\"", path));
-    return files.emplace(path, Element::Read(path + ".xml")).first->second;
-}
-
-void Expander::MergeTemplates(Element& element, Arguments& arguments) {
-    for (int count = 0; element.tag == "Use"; ++count) {
-        if (count > kDeepestNesting) element.Fail("uses itself");
-        const Element& root = RootOf(element.Take("template"), element);
-        element = Merge(root, std::move(element), arguments);
-    }
+void Expander::Forget() {
+    const std::lock_guard lock(filesMutex);
+    files.clear();
 }
 
 void Expander::ExpandInto(std::vector<Element>& result, Element element) {

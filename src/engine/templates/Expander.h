@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,11 @@ namespace velmora {
 /// conditions and theme values.
 class Expander {
 public:
-    /// Reads each file that it needs once. It keeps none of them: read, they take five times the room of their text,
-    /// and reading one again takes some microseconds.
     static Element Expand(const std::string& path);
+    /// Drops the files that have been read.
+    static void Forget();
 
 private:
-    const Element& RootOf(const std::string& path, const Element& user);
-    void MergeTemplates(Element& element, Arguments& arguments);
     void ExpandInto(std::vector<Element>& result, Element element);
     void ExpandOne(Element& element);
     void ExpandChildren(Element& element);
@@ -27,7 +24,6 @@ private:
     /// The `Set` elements above the one being expanded that have not met their target yet, outermost first.
     std::vector<Element> changes;
     int depth = 0;
-    std::map<std::string, Element, std::less<>> files;
 };
 
 } // namespace velmora

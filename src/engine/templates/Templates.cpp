@@ -75,6 +75,7 @@ void Preload(std::string_view path) {
 void Forget() {
     ReadAhead::Stop();
     Blueprints().clear();
+    Expander::Forget();
     Theme::Forget();
 }
 
