@@ -1,6 +1,7 @@
 #include "base/Cutout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace velmora {
@@ -85,7 +86,13 @@ bool Holds(const PixelRect& outer, const PixelRect& inner) {
 
 } // namespace
 
-Cutout::Cutout(const Bitmap& bitmap) : outline{bitmap.width, bitmap.height} {
+Cutout::Cutout(const Bitmap& bitmap) : Cutout(bitmap, static_cast<int>(kTexelSize)) {}
+
+Cutout Cutout::OfAlpha(const Bitmap& bitmap) {
+    return {bitmap, 1};
+}
+
+Cutout::Cutout(const Bitmap& bitmap, int texelSize) : outline{bitmap.width, bitmap.height}, texelSize(texelSize) {
     if (!bitmap.IsEmpty()) outline.visible = VisibleBlock(bitmap);
     if (outline.visible.width == 0) return;
     const PixelRect& kept = outline.kept = WithMargin(outline.visible, bitmap);
@@ -93,8 +100,14 @@ Cutout::Cutout(const Bitmap& bitmap) : outline{bitmap.width, bitmap.height} {
     const auto memory = std::make_shared<MemoryStore>(TexelBytes());
     const size_t rowBytes = kTexelSize * kept.width;
     for (int y = 0; y < kept.height; ++y) {
+        const uint8_t* pixels = bitmap.Pixel(kept.x, kept.y + y);
+        if (texelSize == 1) {
+            uint8_t* row = memory->Data() + y * kept.width;
+            for (int x = 0; x < kept.width; ++x) row[x] = pixels[kTexelSize * x + 3];
+            continue;
+        }
         uint8_t* row = memory->Data() + y * rowBytes;
-        std::memcpy(row, bitmap.Pixel(kept.x, kept.y + y), rowBytes);
+        std::memcpy(row, pixels, rowBytes);
         Premultiply(row, kept.width);
     }
     store = memory;
@@ -129,16 +142,19 @@ Bitmap Cutout::ToBitmap(const PixelRect& block) const {
     const PixelRect& kept = Kept();
     const uint8_t* texels = Texels().data();
     for (int y = std::max(block.y, kept.y); y < std::min(block.y + block.height, kept.y + kept.height); ++y) {
-        const uint8_t* row = texels + kTexelSize * kept.width * (y - kept.y);
+        const uint8_t* row = texels + static_cast<size_t>(TexelSize()) * kept.width * (y - kept.y);
         for (int x = std::max(block.x, kept.x); x < std::min(block.x + block.width, kept.x + kept.width); ++x) {
-            Straighten(row + kTexelSize * (x - kept.x), bitmap.Pixel(x - block.x, y - block.y));
+            const uint8_t* texel = row + static_cast<size_t>(TexelSize()) * (x - kept.x);
+            // A white texel of that alpha, premultiplied.
+            const std::array<uint8_t, kTexelSize> white{texel[0], texel[0], texel[0], texel[0]};
+            Straighten(TexelSize() == 1 ? white.data() : texel, bitmap.Pixel(x - block.x, y - block.y));
         }
     }
     return bitmap;
 }
 
 size_t Cutout::TexelBytes() const {
-    return kTexelSize * outline.kept.width * outline.kept.height;
+    return static_cast<size_t>(texelSize) * outline.kept.width * outline.kept.height;
 }
 
 } // namespace velmora

@@ -15,6 +15,9 @@ class Cutout {
 public:
     Cutout() = default;
     explicit Cutout(const Bitmap& bitmap);
+    /// Keeps only the alpha channel, a byte a texel, and reads as white: a glyph's distance field, which the graphics
+    /// card holds in one channel too and which stays for as long as the font is used.
+    static Cutout OfAlpha(const Bitmap& bitmap);
     /// Uses, where they lie, the pixels of a ".cutout" file of the asset build. Nothing if it is damaged.
     static std::optional<Cutout> FromFile(std::shared_ptr<const ByteStore> file);
 
@@ -25,12 +28,14 @@ public:
     const PixelRect& Visible() const { return outline.visible; }
     /// The block that has texels: the visible one and a little clear room.
     const PixelRect& Kept() const { return outline.kept; }
-    /// The rows of the kept block, top first, at four bytes a texel.
+    /// The bytes of each texel: four, or one for `OfAlpha`.
+    int TexelSize() const { return texelSize; }
+    /// The rows of the kept block, top first.
     std::span<const uint8_t> Texels() const;
     /// See `ByteStore::Rest`.
     void Rest() const;
     void Rest(std::span<const uint8_t> texels) const;
-    /// What a ".cutout" file holds before its texels.
+    /// What a ".cutout" file holds before its texels, for one of four bytes a texel.
     std::span<const uint8_t> Head() const { return {reinterpret_cast<const uint8_t*>(&outline), sizeof(Outline)}; }
 
     /// What the block has outside the picture comes out transparent.
@@ -44,9 +49,11 @@ private:
         PixelRect visible, kept;
     };
 
+    Cutout(const Bitmap& bitmap, int texelSize);
     size_t TexelBytes() const;
 
     Outline outline;
+    int texelSize = 4;
     /// Ends with the texels.
     std::shared_ptr<const ByteStore> store;
 };

@@ -51,6 +51,17 @@ TEST_F(TemplateTest, NestsWithParametersSlotsStylesAndChanges) {
     EXPECT_EQ(owl->claws.at(1)->word, "c1");
 }
 
+TEST_F(TemplateTest, AValueWrittenAgainIsParsedForItsOwnKindAndEachInstanceHasItsOwn) {
+    Node* root =
+        Create(R"(<Node><Dot name="a" word="3" weight="3"/><Dot name="b" word="3" weight="3" repeat="2"/></Node>)");
+    const std::vector<Dot*> dots{root->Child(0)->Get<Dot>(), root->Child(1)->Get<Dot>(), root->Child(2)->Get<Dot>()};
+    dots[0]->word = "changed";
+    dots[1]->weight = 5;
+    EXPECT_EQ(dots[2]->word, "3");
+    EXPECT_EQ(dots[2]->weight, 3);
+    EXPECT_EQ(dots[0]->weight, 3);
+}
+
 TEST_F(TemplateTest, ACopyKeepsItsStateAndPointsIntoItself) {
     Node* root =
         Create(R"(<Node><Node name="outside"/><Owl name="owl" hat="outside"><Add.Dot name="eye"/></Owl></Node>)");

@@ -22,10 +22,12 @@ struct Loaded {
     std::weak_ptr<const Sprite> sprite;
 };
 
-/// What the ".sprite" file beside a picture says of all its versions.
+/// What the ".sprite" file beside a picture says of all its versions. Only this is kept of it, since the details of
+/// every picture shown stay until the asset folders change.
 struct Details {
     std::filesystem::path file;
-    Json json;
+    Vec2 pivot;
+    Insets border;
     /// Pixels to a unit of each version, the finest first.
     std::vector<float> densities;
 };
@@ -39,10 +41,19 @@ std::optional<Details> ReadDetails(std::string_view path) {
     const std::string name(path);
     const auto file = Assets::Find(name + std::string(kExtension));
     if (!file) return std::nullopt;
-    Json json = Json::Parse(Assets::Read(name + ".sprite").value_or(""));
+    const Json json = Json::Parse(Assets::Read(name + ".sprite").value_or(""));
     std::vector<float> densities{json.TryGetFloat("density", 1)};
     for (const Json& smaller : json["smaller"].Items()) densities.push_back(smaller.AsFloat());
-    return Details{*file, std::move(json), std::move(densities)};
+    const Json& border = json["border"];
+    return Details{
+        .file = *file,
+        .pivot = {NumberAt(json["pivot"], 0, 0.5f), NumberAt(json["pivot"], 1, 0.5f)},
+        .border = {.top = NumberAt(border, 3, 0),
+                   .right = NumberAt(border, 2, 0),
+                   .bottom = NumberAt(border, 1, 0),
+                   .left = NumberAt(border, 0, 0)},
+        .densities = std::move(densities),
+    };
 }
 
 /// The versions of one picture that have been loaded.
@@ -104,17 +115,13 @@ SpritePtr Read(std::string_view path, const Details& details, float density) {
         return nullptr;
     }
     const TexturePtr texture = Texture::Create(*picture);
-    const Json& border = details.json["border"];
     return std::make_shared<Sprite>(Sprite{
         .name = details.file.stem(),
         .path = std::string(path),
         .texture = texture,
         .rect = {{}, texture->Size()},
-        .pivot = {NumberAt(details.json["pivot"], 0, 0.5f), NumberAt(details.json["pivot"], 1, 0.5f)},
-        .border = {.top = NumberAt(border, 3, 0),
-                   .right = NumberAt(border, 2, 0),
-                   .bottom = NumberAt(border, 1, 0),
-                   .left = NumberAt(border, 0, 0)},
+        .pivot = details.pivot,
+        .border = details.border,
         .density = density,
     });
 }

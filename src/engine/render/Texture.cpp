@@ -12,7 +12,7 @@ Vec2 Point(int x, int y) {
 } // namespace
 
 TexturePtr Texture::Create(const Bitmap& bitmap, TextureUse use) {
-    return Create(Cutout(bitmap), use);
+    return Create(use == TextureUse::Glyph ? Cutout::OfAlpha(bitmap) : Cutout(bitmap), use);
 }
 
 TexturePtr Texture::Create(Cutout picture, TextureUse use) {

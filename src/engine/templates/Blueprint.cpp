@@ -2,21 +2,45 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/scene/Component.h"
 #include "engine/templates/PieceFinder.h"
 
 namespace velmora {
 namespace {
 
+/// The values parsed so far, by their kind and text. A template repeats most of its values, in the rows of a list and
+/// the parts that it nests, and the plans share one of each, which cannot change.
+class ParsedValues {
+public:
+    std::shared_ptr<const void> Parse(const PropertyAccess& property, std::string_view text) {
+        std::shared_ptr<const void>& value = values[{&property, text}];
+        if (!value) value = property.parse(text);
+        return value;
+    }
+
+private:
+    /// The texts are the template's, which outlives this.
+    std::map<std::pair<const PropertyAccess*, std::string_view>, std::shared_ptr<const void>> values;
+};
+
 /// Adds the plans of one element's node and components to a blueprint.
 class NodeCompiler {
 public:
-    NodeCompiler(Blueprint& blueprint, const Element& element, int parent)
-        : blueprint(blueprint), element(element), index(static_cast<int>(blueprint.nodes.size())) {
+    using Notes = PieceFinder::Notes;
+
+    NodeCompiler(Blueprint& blueprint, Notes& notes, ParsedValues& parsed, const Element& element, int parent)
+        : blueprint(blueprint),
+          notes(notes),
+          parsed(parsed),
+          element(element),
+          index(static_cast<int>(blueprint.nodes.size())) {
         const Element::Attribute* name = element.attributes.Find("name");
-        blueprint.nodes.push_back({.file = (name ? name->source : element.source).file,
-                                   .parent = parent,
-                                   .depth = parent < 0 ? 0 : blueprint.nodes[parent].depth + 1});
+        const auto components = static_cast<int>(blueprint.components.size());
+        blueprint.nodes.push_back({.parent = parent, .firstComponent = components, .componentsEnd = components});
+        notes.nodes.push_back({.file = (name ? name->source : element.source).file,
+                               .depth = parent < 0 ? 0 : notes.nodes[parent].depth + 1});
     }
 
     void Compile() {
@@ -26,9 +50,9 @@ public:
             Reporting(name, attribute, [&] { SetAttribute(name, attribute); });
         }
         for (const Element& child : element.children) {
-            if (!child.IsAddition()) NodeCompiler(blueprint, child, index).Compile();
+            if (!child.IsAddition()) NodeCompiler(blueprint, notes, parsed, child, index).Compile();
         }
-        Plan().end = static_cast<int>(blueprint.nodes.size());
+        notes.nodes[index].end = static_cast<int>(blueprint.nodes.size());
     }
 
 private:
@@ -47,31 +71,37 @@ private:
         if (const Element::Attribute* controller = element.attributes.Find("controller")) {
             preferred.push_back(ComponentOf(controller->value, controller->source));
         }
-        std::ranges::copy(Plan().components, std::back_inserter(preferred));
+        std::ranges::copy(Plan().Components(), std::back_inserter(preferred));
     }
 
     /// The node's component of that type (and name, if one is given), added when there is none.
     int ComponentOf(std::string_view typeName, const Source& source, const std::string& name = "") const {
         ComponentType* type = ComponentType::Named(typeName);
         if (!type) throw TemplateError(source, typeName, "no such component is registered");
-        for (const int existing : Plan().components) {
-            Blueprint::ComponentPlan& plan = blueprint.components[existing];
-            if (plan.type != type || !(name.empty() || plan.name.empty() || plan.name == name)) continue;
-            if (!name.empty()) plan.name = name;
+        for (const int existing : Plan().Components()) {
+            std::string& existingName = notes.components[existing].name;
+            if (blueprint.components[existing].type != type ||
+                !(name.empty() || existingName.empty() || existingName == name)) {
+                continue;
+            }
+            if (!name.empty()) existingName = name;
             return existing;
         }
-        blueprint.components.push_back({.type = type, .node = index, .name = name, .source = source});
-        return Plan().components.emplace_back(static_cast<int>(blueprint.components.size()) - 1);
+        // Nothing is added to another node while this one's attributes are compiled.
+        blueprint.components.push_back({.type = type, .node = index});
+        notes.components.push_back({.name = name, .source = source});
+        return Plan().componentsEnd++;
     }
 
     void CompileAddition(const Element& addition) const {
         const std::string type = addition.tag.substr(Element::kAdditionPrefix.size());
-        Blueprint::ComponentPlan& plan = blueprint.components[ComponentOf(type, addition.source, addition.Get("name"))];
+        const int component = ComponentOf(type, addition.source, addition.Get("name"));
         for (const auto& [name, attribute] : addition.attributes) {
-            if (name != "name") Reporting(name, attribute, [&] { RequireField(plan, name, attribute); });
+            if (name != "name") Reporting(name, attribute, [&] { RequireField(component, name, attribute); });
         }
         if (addition.children.empty()) return;
 
+        Blueprint::ComponentPlan& plan = blueprint.components[component];
         const std::vector<Field>& fields = plan.type->Fields();
         const auto content =
             std::ranges::find_if(fields, [](auto& field) { return field.property && field.property->read; });
@@ -82,37 +112,37 @@ private:
     void SetAttribute(const std::string& name, const Element::Attribute& attribute) const {
         if (Plan().values.Set(name, attribute.value)) return;
         if (const size_t dot = name.find('.'); dot != std::string::npos) {
-            const int component = ComponentOf(name.substr(0, dot), attribute.source);
-            return RequireField(blueprint.components[component], name.substr(dot + 1), attribute);
+            return RequireField(ComponentOf(name.substr(0, dot), attribute.source), name.substr(dot + 1), attribute);
         }
         for (const int component : preferred) {
-            if (SetField(blueprint.components[component], name, attribute)) return;
+            if (SetField(component, name, attribute)) return;
         }
         // Any element may say `flex` and the like, and gets a `LayoutElement` for it.
         if (ComponentType::Named("LayoutElement")->FindField(name)) {
-            return RequireField(blueprint.components[ComponentOf("LayoutElement", attribute.source)], name, attribute);
+            return RequireField(ComponentOf("LayoutElement", attribute.source), name, attribute);
         }
         throw std::invalid_argument(fmt::format("nothing on this {} has such a property", element.tag));
     }
 
-    static bool SetField(Blueprint::ComponentPlan& plan, std::string_view name, const Element::Attribute& attribute) {
+    bool SetField(int component, std::string_view name, const Element::Attribute& attribute) const {
+        Blueprint::ComponentPlan& plan = blueprint.components[component];
         const Field* field = plan.type->FindField(name);
         if (name == "enabled") {
             plan.isEnabled = PropertyTraits<bool>::Parse(attribute.value);
         } else if (field && field->piece) {
-            plan.piecePaths[field] = attribute;
+            notes.components[component].piecePaths[field] = attribute;
         } else if (field && field->property->parse) {
-            plan.properties.emplace_back(field, field->property->parse(attribute.value));
+            plan.properties.emplace_back(field, parsed.Parse(*field->property, attribute.value));
         } else {
             return false;
         }
         return true;
     }
 
-    static void RequireField(Blueprint::ComponentPlan& plan, std::string_view name,
-                             const Element::Attribute& attribute) {
-        if (SetField(plan, name, attribute)) return;
-        throw std::invalid_argument(fmt::format("{} has no such property", plan.type->Name()));
+    void RequireField(int component, std::string_view name, const Element::Attribute& attribute) const {
+        if (SetField(component, name, attribute)) return;
+        throw std::invalid_argument(
+            fmt::format("{} has no such property", blueprint.components[component].type->Name()));
     }
 
     static void Reporting(const std::string& name, const Element::Attribute& attribute, const auto& action) {
@@ -124,6 +154,8 @@ private:
     }
 
     Blueprint& blueprint;
+    Notes& notes;
+    ParsedValues& parsed;
     const Element& element;
     const int index;
     /// The components in the order in which they are offered an attribute.
@@ -134,8 +166,14 @@ private:
 
 Blueprint Blueprint::Compile(const Element& root) {
     Blueprint blueprint;
-    NodeCompiler(blueprint, root, -1).Compile();
-    blueprint.bindings = PieceFinder(blueprint).FindAll();
+    PieceFinder::Notes notes;
+    ParsedValues parsed;
+    NodeCompiler(blueprint, notes, parsed, root, -1).Compile();
+    blueprint.bindings = PieceFinder(blueprint, notes).FindAll();
+    blueprint.nodes.shrink_to_fit();
+    blueprint.components.shrink_to_fit();
+    blueprint.bindings.shrink_to_fit();
+    for (ComponentPlan& plan : blueprint.components) plan.properties.shrink_to_fit();
     return blueprint;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -13,24 +14,19 @@ namespace velmora {
 struct Blueprint {
     struct NodePlan {
         NodeValues values;
-        /// The file that gave it its name.
-        std::string_view file;
         int parent = -1;
-        int depth = 0;
-        /// One past its last descendant.
-        int end = 0;
-        std::vector<int> components;
+        /// Its components lie together, each node's before its children's.
+        int firstComponent = 0;
+        int componentsEnd = 0;
+
+        auto Components() const { return std::views::iota(firstComponent, componentsEnd); }
     };
 
     struct ComponentPlan {
         ComponentType* type = nullptr;
         int node = 0;
-        std::string name;
-        Source source;
         bool isEnabled = true;
         std::vector<std::pair<const Field*, std::shared_ptr<const void>>> properties;
-        /// The pieces that the template points somewhere itself.
-        OrderedMap<const Field*, Element::Attribute> piecePaths;
     };
 
     /// A node, or with `component` one of its components.
@@ -45,7 +41,8 @@ struct Blueprint {
         Target target;
     };
 
-    /// From an expanded template. Throws `TemplateError`.
+    /// From an expanded template. Throws `TemplateError`. A blueprint is kept for as long as the game runs, so it holds
+    /// only what making an instance needs, and its lists take no more room than that.
     static Blueprint Compile(const Element& root);
 
     std::unique_ptr<Node> Build() const;

@@ -12,22 +12,43 @@ namespace velmora {
 /// Decides which node or component of a blueprint fills each piece of its components.
 class PieceFinder {
 public:
-    explicit PieceFinder(const Blueprint& blueprint);
+    /// What compiling a template notes of its nodes and components besides their plans, for finding the pieces alone.
+    struct Notes {
+        struct Node {
+            /// The file that gave it its name.
+            std::string_view file;
+            int depth = 0;
+            /// One past its last descendant.
+            int end = 0;
+        };
+        struct Component {
+            std::string name;
+            Source source;
+            /// The pieces that the template points somewhere itself.
+            OrderedMap<const Field*, Element::Attribute> piecePaths;
+        };
+
+        /// As the blueprint's nodes and components.
+        std::vector<Node> nodes;
+        std::vector<Component> components;
+    };
+
+    PieceFinder(const Blueprint& blueprint, const Notes& notes);
 
     /// Throws `TemplateError`, naming every required piece that stays empty.
     std::vector<Blueprint::Binding> FindAll();
 
 private:
     using Target = Blueprint::Target;
-    using Plan = Blueprint::ComponentPlan;
 
-    std::vector<Target> ByName(const Plan& plan, const Field& field);
-    std::vector<Target> ByPaths(const Plan& plan, const Field& field, const Element::Attribute& paths);
+    std::vector<Target> ByName(int component, const Field& field);
+    std::vector<Target> ByPaths(int component, const Field& field, const Element::Attribute& paths);
     std::vector<Target> Below(int top, std::string_view path, const Field& field);
     std::optional<Target> OnNode(int node, const Field& field);
-    void KeepBest(std::vector<Target>& targets, const Plan& plan, const Field& field) const;
+    void KeepBest(std::vector<Target>& targets, int component, const Field& field) const;
 
     const Blueprint& blueprint;
+    const Notes& notes;
     /// Blank objects, for asking a piece whether it takes their type: one a type, and for each component its type's.
     Node sampleNode;
     std::map<ComponentType*, std::unique_ptr<Component>> samplesByType;

@@ -48,6 +48,36 @@ TEST(TexturePageTest, SmallPicturesShareAnAtlasAndLargerOnesHaveAPageOfTheirOwnS
     for (const Cutout* shared : {&icon, &largestIcon, &strip}) atlas->Remove(*shared);
 }
 
+TEST(TextureTest, AGlyphKeepsItsAlphaAloneAndUploadsItPadded) {
+    Bitmap field = Painted({40, 40}, {10, 12, 6, 5}, Color{0.2f, 0.4f, 0.6f, 0.5f});
+    field.Pixel(10, 40 - 1 - 12)[3] = 200;
+    const TexturePtr texture = Texture::Create(field, TextureUse::Glyph);
+    const TexturePage::Resident& resident = texture->Place().page->Residents().back();
+    const Cutout& picture = *resident.picture;
+
+    ASSERT_EQ(picture.TexelSize(), 1);
+    EXPECT_EQ(picture.Texels().size(), size_t{1} * picture.Kept().width * picture.Kept().height);
+    EXPECT_EQ(texture->OpaqueBounds(), (Rect{{10, 12}, {16, 17}}));
+    // It reads as a white picture of that alpha.
+    EXPECT_EQ(texture->PixelAt(10, 12), Color::FromBytes(255, 255, 255, 200));
+    EXPECT_EQ(texture->PixelAt(15, 16), Color::FromBytes(255, 255, 255, 128));
+    EXPECT_EQ(texture->PixelAt(9, 12), Color::Clear());
+
+    std::vector<uint8_t> scratch;
+    const std::span<const uint8_t> upload = texture->Place().page->Texels(resident, scratch);
+    ASSERT_EQ(upload.size(), size_t{1} * resident.place.width * resident.place.height);
+    const int padding = texture->Place().page->Padding();
+    const auto at = [&](int x, int y) { return upload[y * resident.place.width + x]; };
+    const auto kept = [&](int x, int y) { return picture.Texels()[y * picture.Kept().width + x]; };
+    for (int y = 0; y < resident.place.height; ++y) {
+        for (int x = 0; x < resident.place.width; ++x) {
+            const int keptX = std::clamp(x - padding, 0, picture.Kept().width - 1);
+            const int keptY = std::clamp(y - padding, 0, picture.Kept().height - 1);
+            ASSERT_EQ(at(x, y), kept(keptX, keptY)) << x << "," << y;
+        }
+    }
+}
+
 TEST(MipmapsTest, EachTexelOfASmallerLevelIsTheRoundedMeanOfTheFourBeneathIt) {
     Random::Seed(3);
     for (const auto& [width, height] : {std::pair{1, 1}, {1, 7}, {7, 1}, {2, 2}, {5, 3}, {64, 33}}) {

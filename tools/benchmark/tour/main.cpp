@@ -101,16 +101,23 @@ private:
         if (frames.size() % kFramesPerDraw != 0) return;
         renderer.Draw();
         client.Present();
+        const double formerPeak = peakMegabytes.value;
         peakMegabytes.Consider(Megabytes("VmHWM:"), place);
+        if (std::getenv("TOUR_PAGES") && peakMegabytes.value > formerPeak + 1) {
+            fmt::print(stderr, "peak {:.1f} at {}: {}\n", peakMegabytes.value, place, Resident());
+        }
+    }
+
+    static std::string Resident() {
+        const struct mallinfo2 heap = mallinfo2();
+        return fmt::format("rss {:.1f} anon {:.1f} file {:.1f} heap used {:.1f} free {:.1f} mapped {:.1f}",
+                           Megabytes("VmRSS:"), Megabytes("RssAnon:"), Megabytes("RssFile:"), heap.uordblks / 1048576.0,
+                           heap.fordblks / 1048576.0, heap.hblkhd / 1048576.0);
     }
 
     /// What is resident, and the atlas pages that are alive with their residents' places and revisions.
     void ShowPages(int number) const {
-        const struct mallinfo2 heap = mallinfo2();
-        fmt::print(stderr,
-                   "tour {}: rss {:.1f} anon {:.1f} file {:.1f} heap used {:.1f} free {:.1f} mapped {:.1f} frames {}\n",
-                   number, Megabytes("VmRSS:"), Megabytes("RssAnon:"), Megabytes("RssFile:"), heap.uordblks / 1048576.0,
-                   heap.fordblks / 1048576.0, heap.hblkhd / 1048576.0, frames.size());
+        fmt::print(stderr, "tour {}: {} frames {}\n", number, Resident(), frames.size());
         for (const auto& page : TexturePage::Atlases()) {
             int64_t area = 0;
             std::string sizes;

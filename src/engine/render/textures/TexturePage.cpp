@@ -25,13 +25,14 @@ int RoundUpToCell(int pixels) {
     return (pixels + kCell - 1) / kCell * kCell;
 }
 
-/// Fills a row with a shorter one, repeating its first texel `padding` times before it and its last one after it.
-void Pad(std::span<const uint8_t> row, int padding, std::span<uint8_t> padded) {
-    const size_t start = kTexelSize * padding;
-    for (size_t at = 0; at < start; at += kTexelSize) std::memcpy(&padded[at], row.data(), kTexelSize);
+/// Fills a row with a shorter one of texels of `size` bytes, repeating its first texel `padding` times before it and
+/// its last one after it.
+void Pad(std::span<const uint8_t> row, size_t size, int padding, std::span<uint8_t> padded) {
+    const size_t start = size * padding;
+    for (size_t at = 0; at < start; at += size) std::memcpy(&padded[at], row.data(), size);
     std::memcpy(&padded[start], row.data(), row.size());
-    for (size_t at = start + row.size(); at < padded.size(); at += kTexelSize) {
-        std::memcpy(&padded[at], row.last(kTexelSize).data(), kTexelSize);
+    for (size_t at = start + row.size(); at < padded.size(); at += size) {
+        std::memcpy(&padded[at], row.last(size).data(), size);
     }
 }
 
@@ -101,15 +102,17 @@ int TexturePage::MipLevels() const {
 std::span<const uint8_t> TexturePage::Texels(const Resident& resident, std::vector<uint8_t>& scratch) const {
     const PixelRect& kept = resident.picture->Kept();
     const std::span<const uint8_t> texels = resident.picture->Texels();
-    if (!packer && use == TextureUse::Picture) return texels;
+    const auto size = static_cast<size_t>(resident.picture->TexelSize());
+    const bool isWhole = size == 1 || use == TextureUse::Picture;
+    if (!packer && isWhole) return texels;
 
-    const size_t rowBytes = kTexelSize * kept.width, paddedBytes = kTexelSize * resident.place.width;
+    const size_t rowBytes = size * kept.width, paddedBytes = size * resident.place.width;
     scratch.resize(paddedBytes * resident.place.height);
     for (int y = 0; y < resident.place.height; ++y) {
         const auto row = texels.subspan(rowBytes * std::clamp(y - Padding(), 0, kept.height - 1), rowBytes);
-        Pad(row, Padding(), std::span(scratch).subspan(paddedBytes * y, paddedBytes));
+        Pad(row, size, Padding(), std::span(scratch).subspan(paddedBytes * y, paddedBytes));
     }
-    if (use == TextureUse::Picture) return scratch;
+    if (isWhole) return scratch;
 
     const std::span alphas(scratch.data(), scratch.size() / kTexelSize);
     for (size_t texel = 0; texel < alphas.size(); ++texel) alphas[texel] = scratch[kTexelSize * texel + 3];
