@@ -14,15 +14,25 @@ constexpr int kOwnMappingBytes = 1024 * 1024;
 /// threads out of the main thread's way without stranding memory in many.
 constexpr int kArenas = 2;
 
+/// A sanitizer brings an allocator of its own, and the C library's, which these tune, then serves nobody; once, a
+/// sanitized game that trimmed it stopped as it quit, on the C library's check of that allocator's books at a
+/// thread's exit.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOwnsTheAllocator = false;
+#else
+constexpr bool kOwnsTheAllocator = true;
+#endif
+
 } // namespace
 
 void KeepAllocatorLean() {
+    if (!kOwnsTheAllocator) return;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     mallopt(M_ARENA_MAX, kArenas);
 }
 
 void GiveBackFreeMemory() {
-    malloc_trim(0);
+    if (kOwnsTheAllocator) malloc_trim(0);
 }
 
 } // namespace velmora
