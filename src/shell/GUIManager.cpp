@@ -300,6 +300,13 @@ void GUIManager::OnSettingsClick() {
     panelHost->OpenOnce("Prefabs/Panels/Settings");
 }
 
+Ref<PanelController> GUIManager::OpenProfileSettings() {
+    const Ref<Node> view = Present("Prefabs/Panels/Settings", panelContainer, SettingsRequest{.atProfile = true});
+    const Ref<PanelController> panel = view ? view->Get<PanelController>() : nullptr;
+    if (panel) panel->Open();
+    return panel;
+}
+
 void GUIManager::OpenPlayerConnectionsPanel(int tabIndex, const Json& data) {
     constexpr char kPath[] = "Prefabs/Panels/PlayerConnections";
     if (!panelHost->IsOpen(kPath)) panelHost->Open(kPath, ConnectionsRequest{tabIndex, data});
@@ -336,7 +343,23 @@ void GUIManager::OpenFashionSeasons(const FashionSeasonsRequest& request) {
 }
 
 void GUIManager::OpenProfile(const ProfileRequest& request) {
-    Present("Prefabs/Panels/Profile", panelContainer, request);
+    panelHost->OpenProfile(request);
+}
+
+void GUIManager::OpenProfileByLadyId(const std::string& ladyId, Action onSubheaderOptionClick) {
+    OpenProfile({.ladyId = ladyId, .onSubheaderOptionClick = std::move(onSubheaderOptionClick)});
+}
+
+void GUIManager::OpenProfileByPlayerId(const std::string& playerId, Action onSubheaderOptionClick) {
+    OpenProfile({.playerId = playerId, .onSubheaderOptionClick = std::move(onSubheaderOptionClick)});
+}
+
+void GUIManager::WriteToLady(const MessagesRequest& request) {
+    panelHost->OpenOrHandOver("Prefabs/Panels/Messages", request);
+}
+
+void GUIManager::OpenAbuseReport(const AbuseReportRequest& request) {
+    Present("Prefabs/Panels/AbuseReport", panelContainer, request);
 }
 
 void GUIManager::OpenSpecialOfferPopup(const std::string& specialOfferId) {

@@ -135,6 +135,8 @@ public:
     void OnEventsClick();
     void OnClickOpenMessages();
     void OnSettingsClick();
+    /// Over whatever panel is open, at the page of her profile. Null when there are no settings.
+    Ref<PanelController> OpenProfileSettings();
     void OnPlayerConnectionsClick() { OpenPlayerConnectionsPanel(0); }
     void OpenPlayerConnectionsPanel(int tabIndex, const Json& data = {});
     void OnGuidesClick();
@@ -145,8 +147,15 @@ public:
     void OpenAchievementsWindow();
     void OpenDailyWheel();
     void OpenFashionSeasons(const FashionSeasonsRequest& request);
-    /// Over whatever panel is open.
+    /// Over whatever panel is open, in place of the profile that was.
     void OpenProfile(const ProfileRequest& request);
+    void OpenProfileByLadyId(const std::string& ladyId, Action onSubheaderOptionClick = {});
+    void OpenProfileByPlayerId(const std::string& playerId, Action onSubheaderOptionClick = {});
+    void OpenRandomLadyProfile() { OpenProfile({.isRandom = true}); }
+    /// Opens the mailbox, which writes to her once it is ready.
+    void WriteToLady(const MessagesRequest& request);
+    /// Over whatever panel is open.
+    void OpenAbuseReport(const AbuseReportRequest& request);
     void OpenSpecialOfferPopup(const std::string& specialOfferId);
     void OnChatClick();
     void OpenChatWithAnotherLady(const std::string& ladyId, const std::string& ladyName);

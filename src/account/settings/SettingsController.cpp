@@ -42,7 +42,7 @@ void SettingsController::Open() {
     GetSettingData();
     txtVersion->SetText(fmt::format("v{}({})", Platform::Current().settings.applicationVersion, ServerData.version));
     for (const Ref<Node>& entry : passwordEntries) entry->SetActive(!StoredAccount::UsesFacebook());
-    OpenSettingsView(firstView);
+    OpenSettingsView(openAtProfile ? profileView.Get() : firstView.Get());
     PanelController::Open();
 }
 

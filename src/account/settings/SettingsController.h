@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "core/net/TapGuard.h"
 #include "engine/ui/Label.h"
+#include "shell/panels/Receiver.h"
 #include "ui_kit/panels/PanelController.h"
 
 namespace velmora {
@@ -14,10 +15,11 @@ class SettingsMenuView;
 class SettingsProfileView;
 
 /// The settings panel: it leads from page to page, and hands the pages what the server keeps.
-class SettingsController : public PanelController {
+class SettingsController : public PanelController, public Receiver<SettingsRequest> {
 public:
     static constexpr char kTemplate[] = "Prefabs/Panels/Settings";
 
+    void Receive(const SettingsRequest& request) override { openAtProfile = request.atProfile; }
     void Open() override;
     void OpenSettingsView(SettingsView* view);
     void GetSettingData();
@@ -58,6 +60,7 @@ private:
     Ref<SettingsView> currentSettingsView;
     TapGuard isWaitingForRequest;
     int titleTapsLeft = kDebugTaps;
+    bool openAtProfile = false;
     int musicTapsLeft = kDebugTaps;
 };
 

@@ -43,9 +43,12 @@ Ref<PanelController> PanelHost::Toggle(std::string_view path) {
 Ref<PanelController> PanelHost::OpenVipShop(const VipShopRequest& request) {
     constexpr char kPath[] = "Prefabs/Panels/VipShop";
     if (!IsOpen(kPath)) return Open(kPath, request);
-    GUIManager::instance->extendedHeader->Hide();
-    HandOver(*currentOpenedPanel->node, request);
+    OpenOrHandOver(kPath, request);
     return currentOpenedPanel;
+}
+
+void PanelHost::HideExtendedHeader() {
+    GUIManager::instance->extendedHeader->Hide();
 }
 
 void PanelHost::OpenCreateAccount(bool logout) {
@@ -56,6 +59,15 @@ void PanelHost::OpenSpecialOffer(const std::string& specialOfferId) {
     const SpecialOfferRequest request{specialOfferId};
     if (specialOffer) return HandOver(*specialOffer, request);
     specialOffer = Present("Prefabs/SpecialOffer/SpecialOfferPopup", panelContainer, request);
+}
+
+void PanelHost::OpenProfile(const ProfileRequest& request) {
+    constexpr char kPath[] = "Prefabs/Panels/Profile";
+    if (!request.NamesSomeone()) return;
+    // Only one profile at a time; a missing one leaves the one that shows.
+    if (!Templates::Exists(kPath)) return static_cast<void>(Templates::Create(kPath, panelContainer));
+    if (const Ref<Node> shown = std::exchange(profile, nullptr)) shown->DestroyNow();
+    profile = Present(kPath, panelContainer, request);
 }
 
 bool PanelHost::CloseForBack() {

@@ -50,17 +50,28 @@ public:
     void OpenCreateAccount(bool logout);
     /// Over whatever is open.
     void OpenSpecialOffer(const std::string& specialOfferId);
+    /// Over whatever is open, in place of the profile that was.
+    void OpenProfile(const ProfileRequest& request);
+    /// Hands the request to the panel when it is open.
+    template <class Request>
+    void OpenOrHandOver(std::string_view path, const Request& request) {
+        if (!IsOpen(path)) return static_cast<void>(Open(path, request));
+        HideExtendedHeader();
+        HandOver(*currentOpenedPanel->node, request);
+    }
     void CloseAll();
     /// Closes all, unless no panel is open; one that a feature opened in the container by itself counts too.
     bool CloseForBack();
 
 private:
     PanelController* Replace(std::string_view path);
+    static void HideExtendedHeader();
 
     PIECE(Node, panelContainer);
     Ref<PanelController> currentOpenedPanel;
     std::string currentPath;
     Ref<Node> specialOffer;
+    Ref<Node> profile;
 };
 
 } // namespace velmora

@@ -48,9 +48,42 @@ struct FashionSeasonsRequest {
     bool atDailyTasks = false;
 };
 
+/// One lady's profile: by her lady id, else by her player id, else, when `isRandom`, a lady that the server picks.
+/// A request that names nobody opens nothing.
 struct ProfileRequest {
     std::string ladyId;
+    std::string playerId;
     bool isAnimated = true;
+    bool isRandom = false;
+    /// Runs when she picks an option of the header, and then the profile closes.
+    Action onSubheaderOptionClick;
+
+    bool NamesSomeone() const { return !ladyId.empty() || !playerId.empty() || isRandom; }
+};
+
+/// The mailbox, writing to that lady once it is ready.
+struct MessagesRequest {
+    std::string ladyId;
+    std::string playerId;
+    std::string ladyName;
+};
+
+/// What is reported, as the abuse report sends it.
+struct AbuseReportRequest {
+    enum class ReportType { Profile, ProfileComment, Message };
+
+    ReportType reportType = ReportType::Profile;
+    std::string playerId; ///< Of the lady reported.
+    std::string itemId;   ///< The comment's or the message's id.
+    std::string text;     ///< The comment or the message, shown as written.
+    std::string ladyName; ///< Who wrote it.
+    /// After the server has taken the report.
+    Action onReportSubmitted;
+};
+
+/// The settings, at the page of her profile when `atProfile`.
+struct SettingsRequest {
+    bool atProfile = false;
 };
 
 struct CreateAccountRequest {
