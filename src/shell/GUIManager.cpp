@@ -6,6 +6,7 @@
 #include "core/ports/EventsPort.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
+#include "core/state/records/PopularityNotifications.h"
 #include "core/text/Translation.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
@@ -43,6 +44,8 @@ GUIManager& GUIManager::Install() {
 
 void GUIManager::OnCreate() {
     Ports::shell.Bind(this, *this);
+    PopularityNotifications::OnPopularityNotificationHandlers.ConnectBuiltIn(
+        this, &GUIManager::UpdateFashionPointsNotification);
     currentScene = previousScene = Scenes::Current().ActiveName();
 }
 

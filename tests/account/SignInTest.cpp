@@ -86,7 +86,7 @@ TEST_F(SignInTest, ABrokenEventEndsTheReadingOfTheList) {
     NoteRunningEvents(Json::Parse(R"({"events":{"a":{"id":1,"type":"box","time_left":"90"},"b":{},
                                                 "c":{"id":3,"type":"dice"}}})"));
     EXPECT_EQ(StaticData.eventIdToType, (std::map<std::string, std::string>{{"1", "box"}}));
-    EXPECT_FLOAT_EQ(EventsData.endOfEventSinceAppStartTime, 90 + clock.Now());
+    EXPECT_FLOAT_EQ(EventBoxData.endOfEventSinceAppStartTime, 90 + clock.Now());
 }
 
 } // namespace

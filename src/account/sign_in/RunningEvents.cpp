@@ -14,7 +14,7 @@ void NoteEvent(const Json& event) {
     const std::string type = event.At("type").Text();
     StaticData.eventIdToType.emplace(event.At("id").Text(), type);
     if (type == "box") {
-        EventsData.endOfEventSinceAppStartTime = event.TryGetFloat("time_left") + SecondsSinceStart();
+        EventBoxData.endOfEventSinceAppStartTime = event.TryGetFloat("time_left") + SecondsSinceStart();
         Ports::events->InstantiateBoxEventCollector();
     } else if (type == "christmascalendar" && event["data"].Has("show_calendar")) {
         StaticData.shouldOpenChristmasCalendar = event["data"].TryGetBool("show_calendar");

@@ -16,7 +16,6 @@ struct EventsState {
     void PopulateEventsNotification(const Json& list);
 
     std::map<std::string, EventNotificationData> EventsNotificationsDictionary;
-    float endOfEventSinceAppStartTime = 0; ///< When the box event ends, in real seconds since start.
 
     /// The events panel is to go on to the boutique when it next opens.
     bool OpenBoutique = false;
@@ -25,5 +24,15 @@ struct EventsState {
 };
 
 inline EventsState EventsData;
+
+/// What the box event's scene and its collector share, which outlives both.
+struct EventBoxState {
+    std::string eventId;
+    int boxCurrencyAmount = 0; ///< Still to collect.
+    /// When the event ends, on the clock of `SecondsSinceStart`; the sign-in sets it from the events list.
+    float endOfEventSinceAppStartTime = 0;
+};
+
+inline EventBoxState EventBoxData;
 
 } // namespace velmora

@@ -2,13 +2,13 @@
 
 #include "core/state/PlayerData.h"
 #include "core/state/TutorialData.h"
+#include "core/state/records/ProfileData.h"
 #include "core/text/Translation.h"
 #include "core/views/DownloadedImageHandler.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "shell/GUIManager.h"
-#include "social/profile/ProfileData.h"
 #include "ui_kit/pictures/SmallGuildLogoFitter.h"
 
 namespace velmora {

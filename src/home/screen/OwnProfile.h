@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Json.h"
-#include "social/profile/ProfileData.h"
+#include "core/state/records/ProfileData.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/Json.h"
+#include "core/state/records/ProfileData.h"
 #include "engine/scene/Component.h"
-#include "social/profile/ProfileData.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include "core/net/GameSocketManager.h"
 #include "core/ports/Signals.h"
+#include "core/state/records/PopularityNotifications.h"
 #include "shell/GUIManager.h"
-#include "social/popularity/PopularityNotifications.h"
 #include "store/offers/DealRewardsPopupController.h"
 
 namespace velmora {

@@ -13,6 +13,7 @@
 #include "core/state/ServerTime.h"
 #include "core/state/StaticData.h"
 #include "core/state/TutorialData.h"
+#include "core/state/records/PopularityNotifications.h"
 #include "core/text/Translation.h"
 #include "platform/Platform.h"
 #include "platform/net/HttpClient.h"
@@ -123,6 +124,7 @@ void Session::Logout() {
     Platform::Current().http.ClearCookies();
     ForgetPlayer();
     Ports::onLogout();
+    PopularityNotifications::OnPopularityNotificationHandlers.Clear();
     Ports::events->RemoveBoxEventCollector();
     shell.Header->SetHudToDefaultState();
     shell.Footer->SetHudToDefaultState();

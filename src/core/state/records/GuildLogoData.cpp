@@ -13,12 +13,23 @@ GuildLogoData GuildLogoData::Parse(const Json& part) {
     };
 }
 
+GuildLogoData GuildLogoData::FromText(std::string formatted, float left, float top) {
+    return {.top = top, .left = left, .formattedLogo = std::move(formatted)};
+}
+
 std::string GuildLogoData::ToString() const {
+    if (!formattedLogo.empty()) return formattedLogo;
     return type + "-" + num + "-" + color;
 }
 
 bool GuildLogoData::operator==(const GuildLogoData& other) const {
-    return type == other.type && num == other.num && color == other.color;
+    return ToString() == other.ToString();
+}
+
+GuildLogo GuildLogo::Parse(const Json& logo) {
+    GuildLogo result{GuildLogoData::Parse(logo["1"]), GuildLogoData::Parse(logo["2"])};
+    result.big.top = result.big.left = 0;
+    return result;
 }
 
 } // namespace velmora

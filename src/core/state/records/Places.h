@@ -8,7 +8,8 @@ enum class StoreType { Lady = 1, Furniture = 2, Boy = 3, Pet = 5 };
 /// The street that the city opens.
 enum class StreetType { Clubs, Mall, Furniture, Pets, Carnival };
 
-/// A tab of the fashion machine's shop, numbered as the server does.
+/// A kind of the fashion machine's components, and a tab of its shop, numbered as the server does. (`ComponentType` is
+/// the engine's name for a kind of component.)
 enum class MachineComponentType { Lady = 1, Furniture = 2, Pet = 3, Vip = 4 };
 
 /// The section of the VIP shop's deals to scroll to.

@@ -1,7 +1,6 @@
-#include "social/popularity/PopularityNotifications.h"
+#include "core/state/records/PopularityNotifications.h"
 
 #include "core/state/StaticData.h"
-#include "shell/GUIManager.h"
 
 namespace velmora {
 
@@ -15,7 +14,6 @@ void PopularityNotifications::ParseStatsNotifications(const Json& data) {
         notificationsData[PopularityStat::StringToType(stat)] = {flags.TryGetBool("fashion_points"),
                                                                  flags.TryGetBool("dollars")};
     }
-    GUIManager::instance->UpdateFashionPointsNotification();
     OnPopularityNotificationHandlers();
 }
 

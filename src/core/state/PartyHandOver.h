@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "base/Json.h"
+#include "core/state/records/PartyData.h"
+
+namespace velmora {
+
+/// What other scenes leave for the party center and the planning scenes before they change to them. Each field is
+/// named as the scene that reads it calls it.
+struct PartyHandOverState {
+    /// The party center's next main answer opens `partyOnLoadData` in the running party.
+    bool openPartyOnLoad = false;
+    /// Kept until it is set again.
+    PartyData partyOnLoadData;
+    /// The party center's next main answer, after a party to open, reopens the planning window.
+    bool openPlanningOnLoad = false;
+
+    // The step keys and party ids that the planning scenes post with their requests.
+    struct {
+        std::string PartyPlanningStep;
+        std::string PartyId;
+        Json stepData; ///< The step's answer, from the fiance's outfit.
+    } PartyStores;
+    struct {
+        std::string PartyPlanningStep;
+    } PartyBeautySalon;
+    struct {
+        std::string PartyPlanningStep;
+    } PartyPlanningGifts;
+    struct {
+        std::string PartyId;
+    } PartyStoreBridesmaids;
+};
+
+inline PartyHandOverState PartyHandOver;
+
+} // namespace velmora
