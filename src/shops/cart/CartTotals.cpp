@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Decimals.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Utilities.h"
 
@@ -31,7 +32,7 @@ CartTotals CartTotals::Of(const std::vector<ItemPtr>& items) {
 }
 
 int CartTotals::Discounted(int total, int percent) {
-    return static_cast<int>((int64_t{total} * (100 - std::clamp(percent, 0, 100)) + 50) / 100);
+    return static_cast<int>(::velmora::Discounted(total, percent));
 }
 
 void CartTotals::HandleNotEnoughEmeralds() {
