@@ -190,5 +190,48 @@ TEST_F(TemplateTest, ALongFrameSkipsNoEventOfAClip) {
     EXPECT_EQ(root->Get<Dot>()->weight, 10);
 }
 
+// A banner slides back out by its clip played backwards; a popup asks whether its clip has run past the end.
+TEST_F(TemplateTest, AClipPlaysBackwardsAndCountsPastItsEnds) {
+    Node* root = Create(R"(<Dot><Add.Animator initial="Grow">
+        <Clip name="Grow" length="0.5"><Track property="Dot.weight" keys="0:0 0.5:10"/>
+          <Event time="0.1" name="a"/><Event time="0.4" name="b"/></Clip>
+        <Clip name="Spin" length="0.1" loop="true"><Event time="0.05" name="a"/><Event time="0.1" name="b"/></Clip>
+        <Clip name="Rest" length="1"/>
+        <Transition from="Spin" to="Rest"/></Add.Animator></Dot>)");
+    Animator* animator = root->Get<Animator>();
+    const float& weight = root->Get<Dot>()->weight;
+    std::string events;
+    animator->onEvent.Connect(Forever(), [&](const std::string& name) { events += name; });
+    Step(3, 0.25);
+    EXPECT_EQ(events, "ab");
+    EXPECT_EQ(weight, 10);
+    EXPECT_FLOAT_EQ(animator->NormalisedTime(), 1.5f);
+
+    animator->speed = -1;
+    animator->Play("Grow", 1);
+    Step(1, 0.25);
+    EXPECT_NEAR(weight, 5, 1e-3);
+    Step(2, 0.25);
+    EXPECT_EQ(events, "abba");
+    EXPECT_EQ(weight, 0);
+    EXPECT_FLOAT_EQ(animator->NormalisedTime(), -0.5f);
+    EXPECT_TRUE(animator->PlayedThrough());
+
+    events.clear();
+    animator->Play("Spin", 1);
+    Step(1, 0.26);
+    EXPECT_EQ(events, "ababa");
+    EXPECT_EQ(animator->State(), "Spin");
+    Step(3, 0.06);
+    EXPECT_EQ(animator->State(), "Rest");
+
+    events.clear();
+    animator->speed = 1;
+    animator->Play("Grow", 0.5f);
+    animator->JumpToEnd();
+    EXPECT_EQ(events, "b");
+    EXPECT_EQ(weight, 10);
+}
+
 } // namespace
 } // namespace velmora

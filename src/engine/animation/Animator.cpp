@@ -28,9 +28,10 @@ void Animator::Play(std::string_view state, float normalisedTime) {
 
 void Animator::JumpToEnd() {
     if (!clip) return;
-    time = clip->length;
-    Pose();
-    FireDueEvents();
+    const float before = time;
+    time = speed < 0 ? std::min(time, 0.0f) : std::max(time, clip->length);
+    Pose(before);
+    FireDueEvents(speed >= 0);
 }
 
 void Animator::SetFlag(const std::string& name, bool value) {
@@ -45,6 +46,10 @@ float Animator::NormalisedTime() const {
     return Length() > 0 ? laps + time / Length() : 1;
 }
 
+bool Animator::PlayedThrough() const {
+    return speed < 0 ? NormalisedTime() <= 0 : NormalisedTime() >= 1;
+}
+
 void Animator::OnFrame() {
     if (!clips) return;
     for (const ClipSet::Transition& transition : clips->transitions) {
@@ -53,23 +58,35 @@ void Animator::OnFrame() {
         Play(transition.to);
         break;
     }
-    if (clip) Advance(Time::Delta() * std::max(speed, 0.0f));
+    if (!clip) return;
+    if (speed >= 0) {
+        Forward(Time::Delta() * speed);
+    } else {
+        Backward(Time::Delta() * -speed);
+    }
 }
 
 bool Animator::Allows(const ClipSet::Transition& transition) const {
     if (!transition.from.empty() && transition.from != State()) return false;
     if (!transition.flag.empty() && Flag(transition.flag) != transition.flagValue) return false;
     if (!transition.trigger.empty()) return triggers.contains(transition.trigger);
-    return transition.to != State() && (!transition.flag.empty() || NormalisedTime() >= 1);
+    return transition.to != State() && (!transition.flag.empty() || PlayedThrough());
 }
 
 // Lap by lap, so that a long frame passes every event on its way.
-void Animator::Advance(float seconds) {
+void Animator::Forward(float seconds) {
     while (true) {
+        const float before = time;
         const float left = clip->length - time;
-        time = seconds >= left ? clip->length : time + seconds;
-        if (left > 0) Pose();
-        if (!FireDueEvents() || !clip->loops || seconds < left) return;
+        if (!clip->loops || seconds < left) {
+            time += seconds;
+            Pose(before);
+            FireDueEvents(true);
+            return;
+        }
+        time = clip->length;
+        Pose(before);
+        if (!FireDueEvents(true)) return;
         seconds -= left;
         time = 0;
         nextEvent = 0;
@@ -77,19 +94,42 @@ void Animator::Advance(float seconds) {
     }
 }
 
+void Animator::Backward(float seconds) {
+    while (true) {
+        const float before = time;
+        if (!clip->loops || seconds < time) {
+            time -= seconds;
+            Pose(before);
+            FireDueEvents(false);
+            return;
+        }
+        seconds -= time;
+        time = 0;
+        Pose(before);
+        if (!FireDueEvents(false)) return;
+        time = clip->length;
+        nextEvent = clip->events.size();
+        --laps;
+    }
+}
+
 // False when a listener has started another clip, or destroyed this animator.
-bool Animator::FireDueEvents() {
+bool Animator::FireDueEvents(bool forward) {
     const int play = plays;
-    while (nextEvent < clip->events.size() && clip->events[nextEvent].time <= time) {
-        onEvent(clip->events[nextEvent++].name);
+    const std::vector<AnimationClip::Event>& events = clip->events;
+    while (forward ? nextEvent < events.size() && events[nextEvent].time <= time
+                   : nextEvent > 0 && events[nextEvent - 1].time >= time) {
+        onEvent(events[forward ? nextEvent++ : --nextEvent].name);
         if (play != plays || IsExpired()) return false;
     }
     return true;
 }
 
-void Animator::Pose() {
+void Animator::Pose(std::optional<float> before) {
+    const float shown = std::clamp(time, 0.0f, clip->length);
+    if (before && shown == std::clamp(*before, 0.0f, clip->length)) return;
     for (size_t index = 0; index < targets.size(); ++index) {
-        if (targets[index]) clip->tracks[index].Apply(*targets[index], time);
+        if (targets[index]) clip->tracks[index].Apply(*targets[index], shown);
     }
 }
 
