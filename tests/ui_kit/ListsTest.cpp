@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "support/ui_kit/KitTest.h"
 #include "ui_kit/lists/PagedList.h"
+#include "ui_kit/lists/RecycledListController.h"
 
 namespace velmora {
 
@@ -88,6 +89,36 @@ TEST_F(ListsTest, LoadingAgainDropsTheAnswerUnderWay) {
     EXPECT_TRUE(IsShown("goListLoading"));
     Answer("numbers", R"({"count": 0})");
     EXPECT_TRUE(IsShown("goListEmpty"));
+}
+
+TEST_F(ListsTest, AChatShowsItsNewestAtTheBottomAndOlderPagesAboveTheReader) {
+    const Ref view = Create<ListView>(R"(<Use template="Kit/Lists/List" height="500" spacing="0" padding="0"
+        growsUpward="true"><CellView name="cellTemplate" height="100" with="Button"/></Use>)");
+    RecycledListController<int> chat;
+    chat.Initiate<Button>(view, [](Button& button, int number) { button.node->name = std::to_string(number); });
+    const Ref scroller = chat.scroller;
+    chat.Show(Numbers(0, 20));
+    EXPECT_TRUE(scroller->IsAtEnd());
+    chat.Append({20});
+    Step();
+    EXPECT_TRUE(scroller->IsAtEnd());
+    EXPECT_NEAR(scroller->GetCellViewAtDataIndex(20)->node->CanvasBounds().min.y, view->node->CanvasBounds().min.y,
+                0.01);
+
+    scroller->SetScrollPosition(300);
+    chat.Append({21});
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 300);
+    chat.SetLoading(true);
+    const float reading = scroller->GetCellViewAtDataIndex(4)->node->CanvasBounds().max.y;
+    chat.Prepend(Numbers(-10, 10));
+    EXPECT_EQ(chat.data.front(), -10);
+    EXPECT_NEAR(scroller->GetCellViewAtDataIndex(14)->node->CanvasBounds().max.y, reading, 0.01);
+    EXPECT_FALSE(chat.IsLoading());
+
+    chat.SetLoading(true);
+    Step();
+    const Node& spinner = *view->node->Find("goLoadingMore");
+    EXPECT_GT(spinner.CanvasBounds().min.y, view->node->CanvasBounds().Center().y) << "older rows load at the top";
 }
 
 } // namespace velmora

@@ -15,8 +15,8 @@ void RecycledListBase::Attach(RecyclingScroller* list, CellView* pattern, ViewFi
     scroller->SetDelegate(this, this);
 }
 
-void RecycledListBase::ReloadData() {
-    scroller->ReloadInPlace();
+void RecycledListBase::ReloadData(ListEnd kept) {
+    scroller->ReloadInPlace(kept);
     ShowState();
 }
 

@@ -7,8 +7,9 @@ namespace velmora {
 /// What a `RecycledListController` does whatever its records are.
 class RecycledListBase : public Tracked, public ScrollerDelegate {
 public:
-    /// Shows the records as they are now; the view stays where it is and a fling goes on.
-    void ReloadData();
+    /// Shows the records as they are now; the view stays where it is and a fling goes on. Kept by the list's end, the
+    /// rows in view stay still when records were added before the first.
+    void ReloadData(ListEnd kept = ListEnd::Start);
     void ReloadFromCurrentPosition() { ReloadData(); }
     /// Destroys the cells, unless there are no records.
     void ClearScroller();

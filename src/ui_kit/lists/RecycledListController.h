@@ -13,6 +13,7 @@ namespace velmora {
 ///     members.Show(ParseMembers(answer));
 ///
 /// Each `View` in the cell template shows one record, so a cell with three of them makes a grid of three columns.
+/// A list whose scroller grows upward (`growsUpward="true"`) is a chat's: its newest record is its last, at the bottom.
 template <class T>
 class RecycledListController : public RecycledListBase {
 public:
@@ -36,18 +37,28 @@ public:
         });
     }
 
-    /// Replaces the records, ends the loading state and goes to the start.
+    /// Replaces the records, ends the loading state and goes to the start, or to the end of a list that grows upward.
     void Show(std::vector<T> records) {
         data = std::move(records);
-        scroller->ReloadData(0);
+        scroller->ReloadData(scroller->GrowsUpward() ? 1 : 0);
         SetLoading(false);
     }
 
-    /// Adds records and ends the loading state; the view stays where it is.
+    /// Adds records and ends the loading state; the view stays where it is. A list that grows upward and showed its
+    /// end goes on showing it, with the new rows.
     void Append(std::vector<T> records) {
+        const bool followsEnd = scroller->GrowsUpward() && scroller->IsAtEnd();
         std::ranges::move(records, std::back_inserter(data));
         isLoading = false;
-        ReloadData();
+        ReloadData(followsEnd ? ListEnd::End : ListEnd::Start);
+    }
+
+    /// Adds records before the first, as older messages come in above a chat, and ends the loading state. The rows in
+    /// view stay where they are.
+    void Prepend(std::vector<T> records) {
+        data.insert(data.begin(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+        isLoading = false;
+        ReloadData(ListEnd::End);
     }
 
     /// Empties the list and shows the spinner, until `Show`.

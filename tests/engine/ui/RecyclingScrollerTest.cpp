@@ -13,8 +13,9 @@ using testing::ElementsAre;
 /// A view of 300 onto cells of 90 with gaps of 10, of which every fifth is of another template.
 class RecyclingScrollerTest : public WidgetTest, public ScrollerDelegate {
 protected:
-    void Open(const std::string& direction = "vertical") {
-        scroller = Create("<RecyclingScroller size='300' spacing='10' direction='" + direction + R"('>
+    void Open(const std::string& direction = "vertical", bool growsUpward = false) {
+        scroller = Create("<RecyclingScroller size='300' spacing='10' direction='" + direction + "' growsUpward='" +
+                          (growsUpward ? "true" : "false") + R"('>
             <CellView name="row"/><CellView name="title"/></RecyclingScroller>)")
                        ->Get<RecyclingScroller>();
         row = &Named<CellView>("row");
@@ -139,6 +140,46 @@ TEST_F(RecyclingScrollerTest, ASidewaysListRunsFromTheRightInARightToLeftLanguag
     scroller->SetScrollPosition(150);
     EXPECT_THAT(AskedInNextFrame(), ElementsAre(3, 4));
     EXPECT_NEAR(scroller->GetCellViewAtDataIndex(2)->node->CanvasBounds().min.x, view.max.x - 140, 0.01);
+}
+
+// A chat: a short list stands at the bottom, a new row at the end stays in view while the end was, and older rows
+// come in above without moving what is read.
+TEST_F(RecyclingScrollerTest, AListThatGrowsUpwardKeepsItsEndInView) {
+    count = 2;
+    Open("vertical", true);
+    const Rect view = scroller->node->CanvasBounds();
+    const auto top = [&](int index) { return scroller->GetCellViewAtDataIndex(index)->node->CanvasBounds().max.y; };
+    const auto bottom = [&](int index) { return scroller->GetCellViewAtDataIndex(index)->node->CanvasBounds().min.y; };
+    EXPECT_THAT(AskedInNextFrame(), ElementsAre(0, 1));
+    EXPECT_NEAR(bottom(1), view.min.y, 0.01);
+
+    count = 1000;
+    scroller->ReloadData(1);
+    EXPECT_TRUE(scroller->IsAtEnd());
+    EXPECT_NEAR(bottom(999), view.min.y, 0.01);
+    count = 1001;
+    scroller->ReloadInPlace(ListEnd::End);
+    EXPECT_NEAR(bottom(1000), view.min.y, 0.01);
+    EXPECT_EQ(scroller->NormalizedScrollPosition(), 1);
+
+    scroller->SetScrollPosition(500);
+    scroller->SetVelocity({0, 60});
+    const float reading = top(5);
+    count = 1021;
+    scroller->ReloadInPlace(ListEnd::End);
+    EXPECT_NEAR(top(25), reading, 0.01);
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 2500);
+    EXPECT_EQ(scroller->Velocity().y, 60);
+    count = 1030;
+    scroller->ReloadInPlace(ListEnd::Start);
+    EXPECT_NEAR(top(25), reading, 0.01);
+    scroller->JumpToDataIndex(30, {.useSpacing = false});
+    EXPECT_NEAR(top(30), view.max.y, 0.01);
+
+    count = 3;
+    scroller->ReloadInPlace(ListEnd::End);
+    EXPECT_EQ(scroller->ScrollPosition(), 0);
+    EXPECT_NEAR(bottom(2), view.min.y, 0.01);
 }
 
 } // namespace

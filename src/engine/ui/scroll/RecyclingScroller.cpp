@@ -54,10 +54,17 @@ void RecyclingScroller::ReloadData(float scrollPositionFactor) {
     SetScrollPosition(Clamp01(scrollPositionFactor) * ScrollSize());
 }
 
-void RecyclingScroller::ReloadInPlace() {
+// The content keeps its place by the edge that it is pinned by, which moves only when the list got shorter than the
+// view's reach; from the other edge, the position is set anew.
+void RecyclingScroller::ReloadInPlace(ListEnd kept) {
+    const float position = ScrollPosition();
     const float formerSize = ScrollSize();
     ReadList();
-    if (ScrollSize() < formerSize) SetScrollPosition(ScrollPosition());
+    if ((kept == ListEnd::End) != GrowsUpward()) {
+        SetScrollPosition(kept == ListEnd::Start ? position : ScrollSize() - (formerSize - position));
+    } else if (ScrollSize() < formerSize) {
+        SetScrollPosition(ScrollPosition());
+    }
 }
 
 void RecyclingScroller::RefreshActiveCellViews() {
@@ -94,16 +101,18 @@ IndexRange RecyclingScroller::VisibleRange() {
     return offsets.Between(position, position + node->Size()[MainAxis()]);
 }
 
+// Content that grows upward is held by its lower edge, so it lies below that edge's place while the view is above the
+// list's end.
 float RecyclingScroller::ScrollPosition() {
     const Vec2 position = Content()->AnchoredPosition();
-    if (MainAxis() == 1) return position.y;
+    if (MainAxis() == 1) return GrowsUpward() ? ScrollSize() + position.y : position.y;
     return MirrorsContent() ? position.x : -position.x;
 }
 
 void RecyclingScroller::SetScrollPosition(float position) {
     if (std::isnan(position)) return;
     position = std::clamp(position, 0.0f, ScrollSize());
-    if (MainAxis() == 1) return MoveContent({0, position});
+    if (MainAxis() == 1) return MoveContent({0, GrowsUpward() ? position - ScrollSize() : position});
     MoveContent({MirrorsContent() ? position : -position, 0});
 }
 

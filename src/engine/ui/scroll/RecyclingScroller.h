@@ -38,12 +38,17 @@ struct ScrollJump {
     Action onComplete{};
 };
 
+/// The end of a list that stays still in view when the list is read anew.
+enum class ListEnd { Start, End };
+
 /// A scroll view for a list of any length, which keeps only the cells in view and reuses the others.
 ///
 /// It asks for cells once the frame's layout is done, or earlier when code asks it for one, so that reloading and then
 /// restoring the position never asks for cells that nobody sees.
 class RecyclingScroller : public ScrollView {
 public:
+    static constexpr float kAtEndTolerance = 1;
+
     /// The delegate lasts as long as `owner`. The list is read at its first frame, unless it is reloaded before.
     void SetDelegate(Owner owner, ScrollerDelegate* value);
     /// As the delegate says now.
@@ -59,8 +64,9 @@ public:
 
     /// Reads the list anew and goes to that share of the way: 0 is its start, 1 its end.
     void ReloadData(float scrollPositionFactor = 0);
-    /// The same, but the view stays where it is and a fling goes on.
-    void ReloadInPlace();
+    /// The same, but the view stays where it is and a fling goes on: the cells in view keep their distance from that
+    /// end of the list. From the end, cells that were added before the first ones come in above the view, unseen.
+    void ReloadInPlace(ListEnd kept = ListEnd::Start);
     void RefreshActiveCellViews();
     /// Destroys every cell, in view or pooled. The list stays empty until it is reloaded.
     void ClearAll();
@@ -77,6 +83,8 @@ public:
     float ScrollSize() { return ScrollableSize()[MainAxis()]; }
     /// From 0 at the list's start to 1 at its end.
     float NormalizedScrollPosition() { return InverseLerp(0, ScrollSize(), ScrollPosition()); }
+    /// Whether the end of the list is in view, or all of it.
+    bool IsAtEnd() { return ScrollPosition() >= ScrollSize() - kAtEndTolerance; }
 
     void JumpToDataIndex(int dataIndex, const ScrollJump& jump = {});
     bool IsJumping() const { return jumping.IsRunning(); }

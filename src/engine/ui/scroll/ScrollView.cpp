@@ -34,6 +34,10 @@ void ScrollView::SetContent(Node* value) {
     if (content) PinContent();
 }
 
+void ScrollView::SetGrowsUpward(bool value) {
+    if (std::exchange(growsUpward, value) != value && content) PinContent();
+}
+
 void ScrollView::SetVelocity(Vec2 value) {
     if (std::isfinite(value.x) && std::isfinite(value.y)) velocity = value;
 }
@@ -179,7 +183,8 @@ void ScrollView::PinContent() {
         const bool isCentred = min[axis] == 0.5f && direction != ScrollDirection::Both;
         if (!Scrolls(axis) || (min[axis] == max[axis] && !isCentred)) continue;
         content->layout.hugsContent[axis] = content->layout.ownSize[axis] < 0;
-        min[axis] = max[axis] = pivot[axis] = static_cast<float>(axis);
+        const bool fromBottom = axis == 1 && growsUpward;
+        min[axis] = max[axis] = pivot[axis] = fromBottom ? 0.0f : static_cast<float>(axis);
         isPinnedSideways = isPinnedSideways || axis == 0;
     }
     content->SetPivot(pivot);

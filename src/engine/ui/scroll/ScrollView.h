@@ -19,6 +19,10 @@ public:
 
     ScrollDirection Direction() const { return direction; }
     void SetDirection(ScrollDirection value) { direction = value; }
+    /// Its content stands at the bottom and grows upward, as a chat's does: it keeps its lower edge in place as it
+    /// grows, and shows that edge when all of it fits.
+    bool GrowsUpward() const { return growsUpward; }
+    void SetGrowsUpward(bool value);
     bool ScrollsHorizontally() const { return Scrolls(0); }
     bool ScrollsVertically() const { return Scrolls(1); }
 
@@ -101,6 +105,7 @@ private:
 
     PROPERTY(ScrollDirection, direction, ScrollDirection::Vertical);
     PROPERTY(bool, clips, true);
+    PROPERTY(bool, growsUpward, false);
 
     Ref<Node> content;
     Vec2 velocity;
