@@ -67,7 +67,7 @@ export function cardBack({ mood: moodName = 'gala', metal: frame = 'gold' } = {}
 /** A square of a board, as one zone of an event map or a cell of a grid: `state` locked, open or won. */
 export function tile({ mood: moodName = 'gala', state = 'open', mark = 'star' } = {}) {
     const mood = moodOf(moodName);
-    const face = { locked: '#8A8AA8', open: mood.sky[1], won: '#27C274' }[state];
+    const face = { locked: '#8A8AA8', open: '#FF2E93', won: '#27C274' }[state];
     const marks = { star: STAR, heart: HEART, glint: GLINT };
     return [
         fill(roundedBox(236, 236, 40), darker(face, 0.5)),

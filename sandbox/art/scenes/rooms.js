@@ -108,8 +108,11 @@ export function eventMap({ mood: moodName = 'garden', zones = 6, done = 2, size 
     const at = (i) => [width * (0.5 + 0.27 * Math.sin(i * 1.9)), height * (0.86 - (0.72 * i) / Math.max(1, zones - 1))];
     const road = times(zones, (i) => at(i)).map(([x, y], i) => `${i === 0 ? 'M' : 'L'}${Math.round(x)} ${Math.round(y)}`).join('');
     return [
-        fill(`M0 0H${width}V${height}H0Z`, linear(mood.sky.map((color, i) => [i / 2, color]).reverse())),
-        times(9, (i) => glow([width * ((i * 0.37) % 1), height * ((i * 0.23) % 1)], width * 0.3, width * 0.18, haze(mood, 0.2 + (i % 3) * 0.3), 0.5)),
+        fill(`M0 0H${width}V${height}H0Z`, linear(mood.sky.map((color, i) => [i / 2, color]))),
+        times(7, (i) => {
+            const [x, y] = [width * ((i * 0.41 + 0.1) % 1), height * (0.12 + i * 0.13)];
+            return [ellipse([x, y], width * 0.5, height * 0.07, lighter(mood.floor, 0.25 + (i % 3) * 0.1), 0.55), glow([x, y - height * 0.04], width * 0.3, height * 0.03, '#FFFFFF', 0.2)];
+        }),
         glints([0, 0, width, height], 30, mood.sparkle, 5, width / 50),
         stroke(road, darker(mood.floor, 0.3), width * 0.09),
         stroke(road, lighter(mood.sky[2], 0.3), width * 0.065),
