@@ -7,7 +7,7 @@ import { LADIES } from './ladies.js';
 import { FRIEND, IGNORE, OPPONENT, PRESIDENT, VICE } from './roles.js';
 
 export { CLUBS } from './clubs.js';
-export { CAN_ENGAGE, CANT_ENGAGE, ENGAGED, MARRIED } from './ladies.js';
+export { CAN_ENGAGE, CANT_ENGAGE, ENGAGED, FIRST_GUIDE, MARRIED } from './ladies.js';
 export * from './roles.js';
 
 const byLadyId = new Map(LADIES.map((lady) => [lady.id, lady]));

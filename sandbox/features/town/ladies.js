@@ -76,9 +76,25 @@ const ROWS = [
     [2136, 'Amara', 23, 136, null, [['Kiwi', BUNNY, 75]], [], 28, PRESIDENT, 'runway'],
     [2137, 'Seraphina', 48, 137, ['Gabriel', 30, MARRIED], [], [1, 2], 29, PRESIDENT, 'quiet'],
     [2138, 'Hana', 13, 138, null, [], [], 30, PRESIDENT, 'pets'],
-    [2139, 'Margaux', 30, 139, ['Antoine', 25, CAN_ENGAGE], [], [3], 31, PRESIDENT, 'cars'],
+    [2139, 'Marisol', 30, 139, ['Antoine', 25, CAN_ENGAGE], [], [3], 31, PRESIDENT, 'cars'],
     [2140, 'Lola', 4, 140, null, [], [], null, null, 'quiet'],
+    // The guides: experienced players who help the new ones, listed by the guides panel.
+    [2141, 'Aurelia', 96, 141, ['Vincent', 34, MARRIED], [['Opal', KITTEN, 65]], [1, 2, 3], 2, MEMBER, 'long'],
+    [2142, 'Margaux', 91, 142, ['Julien', 19, MARRIED], [['Fudge', PUPPY, 26]], [2], 3, MEMBER, 'runway'],
+    [2143, 'Isolde', 86, 143, ['Tristan', 38, ENGAGED], [], [1], null, null, 'quiet'],
+    [2144, 'Noor', 81, 144, ['Malik', 41, MARRIED], [['Amber', BUNNY, 37]], [3], 4, MEMBER, 'arabic'],
+    [2145, 'Celestine', 76, 145, null, [['Comet', KITTEN, 50]], [1, 2], 2, MEMBER, 'cars'],
+    [2146, 'Paloma', 71, 146, ['Diego', 16, CAN_ENGAGE], [], [3], 3, MEMBER, 'pets'],
+    [2147, 'Saskia', 66, 147, null, [], [2], null, null, 'runway'],
+    [2148, 'Odette', 61, 148, ['Laurent', 23, MARRIED], [['Swan', BUNNY, 1]], [1], 4, MEMBER, 'long'],
+    [2149, 'Leonora', 56, 149, null, [], [], 2, MEMBER, 'quiet'],
+    [2150, 'Imogen', 51, 150, ['Oscar', 14, ENGAGED], [['Toffee', PUPPY, 74]], [3], 3, MEMBER, 'cars'],
+    [2151, 'Thandie', 46, 151, null, [], [1], null, null, 'runway'],
+    [2152, 'Mirabel', 41, 152, ['Felix', 10, CAN_ENGAGE], [], [], 4, MEMBER, 'pets'],
 ];
+
+/** The first of the guides, who follow one another in the table. */
+export const FIRST_GUIDE = 2141;
 
 export const LADIES = ROWS.map(([id, name, level, seed, boyfriend, pets, cars, club, role, about], index) => ({
     id,
