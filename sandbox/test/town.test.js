@@ -125,6 +125,7 @@ test('another lady answers the profile routes by lady and by player id, and her 
     const own = await ask('player/get/profile/by/lady/id', { lady_id: '2001' });
     assert.deepEqual([own.lady_name, own.guild_id, own.guild_name], ['Vivienne', '1', 'Velvet Rose']);
     assert.equal((await ask('player/get/profile/by/lady/id', { lady_id: '99999' })).player_id, false);
+    assert.deepEqual((await ask('player/get/stats')).guild, { id: '1', name: 'Velvet Rose', role: 'VicePresident' });
 });
 
 test('search answers rows of texts, and a random lady is never one whom she ignores', async (context) => {

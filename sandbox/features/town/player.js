@@ -1,5 +1,5 @@
 import { MINUTE } from '#sandbox';
-import { clubById, FRIEND, MEMBER, PRESIDENT, VICE } from './cast.js';
+import { clubById, FRIEND, MEMBER, PRESIDENT, ROLE_NAMES, VICE } from './cast.js';
 import { VETERAN_CONNECTIONS } from './ladies.js';
 import { clubKeys } from './profiles.js';
 
@@ -25,6 +25,12 @@ export const presets = {
 };
 
 export const profile = (player) => clubKeys(player.town.club && clubById(player.town.club.id));
+
+/** Her club in the player data, by the name of her role; an empty object when she has none. */
+export function stats({ town: { club } }) {
+    if (!club) return { guild: {} };
+    return { guild: { id: String(club.id), name: clubById(club.id).name, role: ROLE_NAMES[club.role] } };
+}
 
 /** Two minutes in, the ladies who voted for her style leave her a training to do. */
 export const beats = () => ({
