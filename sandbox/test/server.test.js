@@ -1,33 +1,12 @@
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import sharp from 'sharp';
 import { io } from 'socket.io-client';
-
-const main = fileURLToPath(new URL('../main.js', import.meta.url));
-
-async function startSandbox(context, ...options) {
-    const child = spawn('node', [main, '--port=0', '--player=veteran', '--clock=1000', '--until-eof', ...options]);
-    context.after(() => child.stdin.end());
-    const origin = String(await once(child.stdout, 'data')).trim();
-    return {
-        origin,
-        post(route, fields = {}) {
-            const body = new FormData();
-            for (const [name, value] of Object.entries(fields)) body.append(name, value);
-            return fetch(`${origin}/api?route=mobile/${route}`, { method: 'POST', body });
-        },
-        async control(name, body = {}) {
-            const request = { method: 'POST', headers: { 'Content-Type': 'application/json' } };
-            return (await fetch(`${origin}/control/${name}`, { ...request, body: JSON.stringify(body) })).json();
-        },
-    };
-}
+import { startSandbox } from './sandbox.js';
 
 test('the server information leads to the texts and the pictures', async (context) => {
     const sandbox = await startSandbox(context);

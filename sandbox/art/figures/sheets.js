@@ -11,6 +11,7 @@ import { drawLook, lookSvg } from './flats.js';
 import { UNDERWEAR } from './garments/underwear.js';
 import { randomLook, wearing } from './looks.js';
 import { thumbnailSvg } from './thumbnails.js';
+import { MORE_SAMPLES, SAMPLES } from '../scenes/samples.js';
 
 const USAGE = `usage: tools/draw-figures [SHEET] [SEED]
 
@@ -18,6 +19,7 @@ Draws a contact sheet into build/figures/SHEET.png:
   cast         twelve ladies, four boyfriends and the pets, dressed at random (the default)
   faces        portraits
   thumbnails   every item as the shops show it
+  scenes       a sample of each kind of picture that art/scenes draws: stages, prizes, cards, rooms
   CATEGORY     a lady in each item of a category, such as dress or coat
 With "underwear" it rewrites the client's pictures in assets/Censorship/ instead, and with "guide" the portrait of
 the tutorial's guide.`;
@@ -52,6 +54,12 @@ const SHEETS = {
         columns: 6,
         pictures: [...looks('lady', 18, seed), ...looks('boy', 6, seed)].map((look) => lookSvg(look, 'head')),
     }),
+    scenes: () => ({
+        cell: [240, 320],
+        columns: 8,
+        fit: 'contain',
+        pictures: [...Object.values(SAMPLES), ...MORE_SAMPLES].map((draw) => draw()),
+    }),
     thumbnails: () => ({
         cell: [128, 128],
         columns: 18,
@@ -84,11 +92,12 @@ function categorySheet(category, seed) {
     return { cell: [360, 720], columns: Math.min(6, pictures.length), pictures };
 }
 
-async function writeSheet(file, { cell: [width, height], columns, pictures }) {
+async function writeSheet(file, { cell: [width, height], columns, pictures, fit = 'cover' }) {
+    const background = '#efe3ec';
     const cells = await Promise.all(
         pictures.map(async (svg, i) => ({
             input: await sharp(Buffer.from(await svg))
-                .resize(width, height)
+                .resize(width, height, { fit, background })
                 .png()
                 .toBuffer(),
             left: (i % columns) * width,
@@ -99,7 +108,7 @@ async function writeSheet(file, { cell: [width, height], columns, pictures }) {
         width: width * columns,
         height: height * Math.ceil(cells.length / columns),
         channels: 3,
-        background: '#efe3ec',
+        background,
     };
     mkdirSync(dirname(file), { recursive: true });
     await sharp({ create }).composite(cells).toFile(file);

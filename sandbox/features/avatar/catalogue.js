@@ -2,6 +2,7 @@
 
 import { findItem, flatPath, ITEMS, randomLook, thumbnailPath, wearing } from '#art/figures/index.js';
 import { DIAMONDS, DOLLARS, EMERALDS, found, keyed } from '#sandbox';
+import { ladyById, lookOf } from '#features/town/cast.js';
 
 // Items
 
@@ -164,9 +165,12 @@ export const imageUrls = ({ lady, boyfriend }) => ({
     boyfriend_image_url: boyfriend ? flatPath(boyfriend) : '',
 });
 
-/** Any lady's look: the player's as it is now, and for another always the same one. */
-export const lookOfLady = (player, ladyId) =>
-    Number(ladyId) === player.ladyId ? player.lady : randomLook('lady', Number(ladyId));
+/** Any lady's look: the player's as it is now, a lady of the cast's own, and for another always the same one. */
+export function lookOfLady(player, ladyId) {
+    if (Number(ladyId) === player.ladyId) return player.lady;
+    const lady = ladyById(ladyId);
+    return lady ? lookOf(lady) : randomLook('lady', Number(ladyId));
+}
 
 export const boyfriendOf = (player) => found(player.boyfriend, 'boyfriend');
 export const petById = (player, id) => found(player.pets.find((pet) => pet.id === Number(id)), 'pet');

@@ -1,33 +1,25 @@
-import { flatPath } from '#art/figures/index.js';
-import { lookOfLady } from '#features/avatar/catalogue.js';
+import { clubById, FIRST_GUIDE, ladyById, pictureOf } from '#features/town/cast.js';
+import { clubKeys } from '#features/town/profiles.js';
 import { address, keyed } from '#sandbox';
 
-const FIRST_ID = 2101;
-const NAMES = 'Aurelia Margaux Isolde Noor Celestine Paloma Saskia Odette Leonora Imogen Thandie Mirabel'.split(' ');
-const CLUBS = ['Velvet Society', 'The Gilded Hour', '', 'Maison Rose'];
+const GUIDES = 12;
 
-const logoOf = (club) => ({
-    1: { name: 'back', num: String(club + 1), color: String(2 * club + 1) },
-    2: { name: 'front', num: String(3 * club + 1), color: '1', left: '32', top: '30' },
-});
-
-function describeGuide(player, id) {
-    const place = id - FIRST_ID;
-    const club = place % CLUBS.length;
+function describeGuide(lady, place) {
+    const club = clubById(lady.club);
     return {
-        lady_id: String(id),
-        lady_name: NAMES[place],
-        avatar: address.picture(flatPath(lookOfLady(player, id), 'head')),
-        lady_level: String(96 - 5 * place),
-        guild_name: CLUBS[club],
-        guild_logo: CLUBS[club] ? logoOf(club) : false,
+        lady_id: String(lady.id),
+        lady_name: lady.name,
+        avatar: address.picture(pictureOf(lady, 'head')),
+        lady_level: String(lady.level),
+        guild_name: club?.name ?? '',
+        guild_logo: club ? clubKeys(club).guild_logo : false,
         online: place < 4 ? '1' : '0',
     };
 }
 
 export default {
-    'friends/guides/info'(player) {
-        const guides = NAMES.map((name, place) => ({ id: FIRST_ID + place }));
-        return keyed(guides, ({ id }) => describeGuide(player, id));
+    'friends/guides/info'() {
+        const guides = Array.from({ length: GUIDES }, (_, place) => ladyById(FIRST_GUIDE + place));
+        return keyed(guides, describeGuide);
     },
 };

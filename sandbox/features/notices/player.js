@@ -50,7 +50,7 @@ const notices = (player) => [
 export const presets = {
     everyNotice: (player) => player.notices.push(...notices(player)),
 
-    duelsFinished: (player) => player.notices.push({ type: '4', data: { duels: duels(String(player.guildId ?? '')) } }),
+    duelsFinished: (player) => player.notices.push({ type: '4', data: { duels: duels(String(player.town.club?.id ?? '')) } }),
 
     levelledUp(player) {
         player.level = 10;

@@ -1,6 +1,8 @@
 import { flatPath } from '#art/figures/index.js';
 import { describePet, imageUrls } from '#features/avatar/catalogue.js';
 import { playerData } from '#features/player/stats.js';
+import { ladyById } from '#features/town/cast.js';
+import { describeLady } from '#features/town/profiles.js';
 import { clock, gather } from '#sandbox';
 
 function companionsOf({ boyfriend, pets, defaultPetId }) {
@@ -14,9 +16,15 @@ function companionsOf({ boyfriend, pets, defaultPetId }) {
     };
 }
 
-/** A feature adds its keys ("guild_id", "cars_count", "deals" ...) by exporting `profile` from its player.js. */
+/**
+ * The profile answer. Another lady is one of the town's cast; for the player herself, a feature adds its keys
+ * ("guild_id", "cars_count", "deals" ...) by exporting `profile` from its player.js.
+ */
 export function describeProfile(player, ladyId) {
-    if (ladyId !== player.ladyId) return { player_id: false };
+    if (ladyId !== player.ladyId) {
+        const lady = ladyById(ladyId);
+        return lady ? describeLady(player, lady) : { player_id: false };
+    }
     return {
         player_id: String(player.id),
         lady_id: String(player.ladyId),
