@@ -47,6 +47,7 @@ float Animator::NormalisedTime() const {
 }
 
 bool Animator::PlayedThrough() const {
+    if (Length() <= 0) return true;
     return speed < 0 ? NormalisedTime() <= 0 : NormalisedTime() >= 1;
 }
 
