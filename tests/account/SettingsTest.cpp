@@ -2,6 +2,9 @@
 
 #include "account/guides/GuideData.h"
 #include "account/settings/profile/AvatarCropContainer.h"
+#include "account/settings/profile/SettingsProfileView.h"
+#include "support/shell/ShellTest.h"
+#include "ui_kit/panels/PanelController.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +30,20 @@ TEST(Guides, AreNumberedInTheOrderReceived) {
     EXPECT_EQ(guides[0].guildSmallLogo.left, 32);
     EXPECT_EQ(guides[1].number, 2);
     EXPECT_FALSE(guides[1].isOnline || guides[1].HasGuild());
+}
+
+using Settings = ShellTest;
+
+TEST_F(Settings, TheProfileOpensThemAtHerProfileOverItselfAndTheFooterAtTheMenu) {
+    const Ref<PanelController> atProfile = gui.OpenProfileSettings();
+    ASSERT_TRUE(atProfile);
+    RunFor(0.5);
+    EXPECT_TRUE(FindAnywhere<SettingsProfileView>());
+    atProfile->node->DestroyNow();
+
+    gui.OnSettingsClick();
+    RunFor(0.5);
+    EXPECT_FALSE(FindAnywhere<SettingsProfileView>());
 }
 
 } // namespace

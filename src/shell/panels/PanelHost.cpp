@@ -62,12 +62,11 @@ void PanelHost::OpenSpecialOffer(const std::string& specialOfferId) {
 }
 
 void PanelHost::OpenProfile(const ProfileRequest& request) {
-    constexpr char kPath[] = "Prefabs/Panels/Profile";
     if (!request.NamesSomeone()) return;
     // Only one profile at a time; a missing one leaves the one that shows.
-    if (!Templates::Exists(kPath)) return static_cast<void>(Templates::Create(kPath, panelContainer));
+    if (!Templates::Exists(profilePath)) return static_cast<void>(Templates::Create(profilePath, panelContainer));
     if (const Ref<Node> shown = std::exchange(profile, nullptr)) shown->DestroyNow();
-    profile = Present(kPath, panelContainer, request);
+    profile = Present(profilePath, panelContainer, request);
 }
 
 bool PanelHost::CloseForBack() {

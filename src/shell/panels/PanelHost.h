@@ -29,6 +29,9 @@ Ref<Node> Present(std::string_view path, Node* parent, const Request& request) {
 /// template is missing.
 class PanelHost : public Component {
 public:
+    /// Where a profile opens. A showcase may stand in for it while it shows.
+    static inline std::string profilePath = "Prefabs/Panels/Profile";
+
     /// The open panel, until it begins to close.
     PanelController* Current() const;
     bool IsOpen(std::string_view path) const { return Current() && currentPath == path; }
