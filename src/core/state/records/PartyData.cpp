@@ -1,6 +1,5 @@
 #include "core/state/records/PartyData.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "core/state/AnswerReads.h"
@@ -9,33 +8,6 @@
 namespace velmora {
 namespace {
 
-/// Where each form wants a digit, and what it wants elsewhere.
-std::string ShapeOf(std::string_view form) {
-    std::string shape;
-    for (size_t i = 0; i < form.size(); ++i) {
-        if (form[i] != '%' || i + 1 == form.size()) {
-            shape += form[i];
-            continue;
-        }
-        switch (form[++i]) {
-            case 'F': shape += "####-##-##"; break;
-            case 'T': shape += "##:##:##"; break;
-            case 'R': shape += "##:##"; break;
-            default: shape += form[i];
-        }
-    }
-    return shape;
-}
-
-bool HasShape(std::string_view text, std::string_view shape) {
-    if (text.size() != shape.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool wantsDigit = shape[i] == '#';
-        if (wantsDigit ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
-    }
-    return true;
-}
-
 int32_t WholeSecondsSinceStart() {
     return static_cast<int32_t>(std::floor(SecondsSinceStart()));
 }
@@ -43,9 +15,7 @@ int32_t WholeSecondsSinceStart() {
 } // namespace
 
 DateTime PartyData::ReadDate(const Json& value, std::string_view form) {
-    const std::string text = value.Text();
-    if (!HasShape(text, ShapeOf(form))) return minDate;
-    return ParseDateTime(text).value_or(minDate);
+    return ParseExactDateTime(value.Text(), form).value_or(minDate);
 }
 
 void PartyData::ReadTimeLeft(const Json& value) {

@@ -29,7 +29,7 @@ struct PartyData {
     enum class PartyPhotoContestStatus { Apply = 1, Voting = 2, Finished = 3 };
 
     /// The first second of the year 1, which a date that could not be read keeps.
-    static constexpr DateTime minDate{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
+    static constexpr DateTime minDate = kMinDateTime;
     // The forms in which the lists write their dates.
     static constexpr char kDateAndTime[] = "%F %T";
     static constexpr char kDateAndMinutes[] = "%F %R";
