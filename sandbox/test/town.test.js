@@ -24,14 +24,20 @@ test('every lady and club has an id of her own, and whatever names one leads to 
     const ladies = cast();
     assert.ok(ladies.length >= 40 && clubs().length > 30);
     assert.ok(unique(ladies.map(({ id }) => id)) && unique(ladies.map(({ playerId }) => playerId)));
-    assert.ok(ladies.every(({ id, playerId }) => id > 2001 && playerId === id - 1000), 'none is the player');
+    assert.ok(
+        ladies.every(({ id, playerId }) => id > 2001 && playerId === id - 1000),
+        'none is the player',
+    );
     assert.ok(unique(ladies.flatMap(({ pets }) => pets.map(({ id }) => id))));
     assert.ok(unique(clubs().map(({ id }) => id)));
     for (const lady of ladies) {
         assert.equal(town.ladyById(String(lady.id)), lady);
         assert.equal(town.ladyByPlayerId(lady.playerId), lady);
         assert.ok(lady.club === null || town.clubById(lady.club), `${lady.name}'s club`);
-        assert.ok(lady.cars.every((car) => CARS[car]), `${lady.name}'s cars`);
+        assert.ok(
+            lady.cars.every((car) => CARS[car]),
+            `${lady.name}'s cars`,
+        );
     }
     for (const playerId of Object.keys(newPlayer().town.connections)) assert.ok(town.ladyByPlayerId(playerId));
 });
@@ -51,12 +57,18 @@ test('every club has one president, the roles are the server numbers, and club 1
         assert.ok(members.every(({ role }) => [PRESIDENT, VICE, MEMBER].includes(role)));
     }
     assert.deepEqual(new Set(town.ladiesOfClub(1).map(({ role }) => role)), new Set([PRESIDENT, VICE, MEMBER]));
-    assert.ok(cast().some(({ club }) => club === null), 'someone has no club');
+    assert.ok(
+        cast().some(({ club }) => club === null),
+        'someone has no club',
+    );
 });
 
 test('the player joins the members of her club, and as its president she is its only one', () => {
     const presidents = (player) =>
-        town.membersOfClub(player, 1).filter(({ role }) => role === PRESIDENT).map(({ lady }) => lady.id);
+        town
+            .membersOfClub(player, 1)
+            .filter(({ role }) => role === PRESIDENT)
+            .map(({ lady }) => lady.id);
     const vice = town.membersOfClub(newPlayer(), 1);
     assert.ok(vice.some(({ lady, role }) => lady.isPlayer && role === VICE));
     assert.deepEqual(presidents(newPlayer()), [2101]);
@@ -67,7 +79,10 @@ test('the player joins the members of her club, and as its president she is its 
 test('club logos are sprites that the client ships', () => {
     const sheet = readFileSync(new URL('../../assets/Icons/ClubsLogos.sheet.svg', import.meta.url), 'utf8');
     const colours = new Map(
-        [...sheet.matchAll(/<g id="(\w+-\d+)-" [^>]*data-colors="([^"]+)"/g)].map(([, name, list]) => [name, list.split(' ').length]),
+        [...sheet.matchAll(/<g id="(\w+-\d+)-" [^>]*data-colors="([^"]+)"/g)].map(([, name, list]) => [
+            name,
+            list.split(' ').length,
+        ]),
     );
     const shipped = ({ name, num, color }) => color >= 1 && color <= (colours.get(`${name}-${num}`) ?? 0);
     for (const { logo, name } of clubs()) assert.ok(shipped(logo.big) && shipped(logo.small), name);
@@ -98,7 +113,10 @@ test('a name is found by any part of it in any case, the names that begin with i
     const names = (text) => town.findByName(newPlayer(), text).map(({ name }) => name);
     assert.deepEqual(names('ISA'), ['Isabella']);
     const starts = names('ma').map((name) => name.toLowerCase().startsWith('ma'));
-    assert.deepEqual(starts, [...starts].sort((a, b) => b - a));
+    assert.deepEqual(
+        starts,
+        [...starts].sort((a, b) => b - a),
+    );
     assert.ok(starts.includes(true) && starts.includes(false));
     assert.deepEqual(names('لى'), ['ليلى']);
     assert.deepEqual(names('"mia"'), ['<b>Zoë & "Mia"</b>']);
@@ -108,8 +126,7 @@ test('a name is found by any part of it in any case, the names that begin with i
 
 const signedIn = async (context) => {
     const sandbox = await startSandbox(context);
-    const ask = async (route, fields = {}) =>
-        (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    const ask = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
     return { ...sandbox, ask };
 };
 
