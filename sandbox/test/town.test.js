@@ -6,6 +6,7 @@ import { io } from 'socket.io-client';
 import { flatSvg } from '../art/figures/flats.js';
 import { CARS } from '../features/cars/garage.js';
 import * as town from '../features/town/cast.js';
+import { commentsOn } from '../features/town/comments.js';
 import { fresh, presets, veteran } from '../features/town/player.js';
 import { startSandbox } from './sandbox.js';
 
@@ -179,4 +180,21 @@ test('the timeline pushes each beat once, when the clock reaches it', async (con
     await sandbox.control('advance', { seconds: 600 });
     await sandbox.control('advance');
     assert.equal(heard.length, 1);
+});
+
+test('her own profile has more than a page of comments, by ladies of the cast, none of them on her own', () => {
+    const own = commentsOn(1001, 1001);
+    assert.ok(own.length > 25 && unique(own.map(({ id }) => id)));
+    assert.ok(own.every(({ author, text, ago }) => town.ladyById(author.id) && text && ago > 0));
+    assert.deepEqual(
+        [...own].sort((a, b) => a.ago - b.ago),
+        own,
+        'the newest first',
+    );
+    for (const lady of cast()) {
+        assert.ok(
+            commentsOn(lady.playerId, 1001).every(({ author }) => author.id !== lady.id),
+            lady.name,
+        );
+    }
 });
