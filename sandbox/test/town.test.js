@@ -132,7 +132,7 @@ const signedIn = async (context) => {
 };
 
 test('another lady answers the profile routes by lady and by player id, and her club and tie come with her', async (context) => {
-    const { ask } = await signedIn(context);
+    const { ask, control } = await signedIn(context);
     const byLady = await ask('player/get/profile/by/lady/id', { lady_id: '2104' });
     assert.deepEqual(await ask('player/get/profile', { id: '1104' }), byLady);
     assert.equal(byLady.lady_name, '<b>Zoë & "Mia"</b>');
@@ -144,6 +144,9 @@ test('another lady answers the profile routes by lady and by player id, and her 
     assert.deepEqual([own.lady_name, own.guild_id, own.guild_name], ['Vivienne', '1', 'Velvet Rose']);
     assert.equal((await ask('player/get/profile/by/lady/id', { lady_id: '99999' })).player_id, false);
     assert.deepEqual((await ask('player/get/stats')).guild, { id: '1', name: 'Velvet Rose', role: 'VicePresident' });
+    await control('player', { lang: 'ar' });
+    const arabic = await ask('player/get/profile/by/lady/id', { lady_id: '2104' });
+    assert.deepEqual([arabic.arena_division_name, arabic.lady_name], ['الدوري الذهبي', byLady.lady_name]);
 });
 
 test('search answers rows of texts, and a random lady is never one whom she ignores', async (context) => {
