@@ -4,8 +4,8 @@
 import { darker, lighter, mix } from '../figures/drawing/color.js';
 import { rounded, times } from '../figures/drawing/geometry.js';
 import { ellipse, fill, glow, linear, stroke } from '../figures/drawing/svg.js';
-import { garland, glints, outlined, shadow } from './ornaments.js';
-import { haze, METALS, moodOf, pool, sky } from './paints.js';
+import { garland, glints, outlined } from './ornaments.js';
+import { haze, metal, METALS, moodOf, pool, sky } from './paints.js';
 
 const fade = (color, from, to) =>
     linear([
@@ -150,12 +150,17 @@ export function stage({
 export function arena({ mood: name = 'night', size = [1024, 1792] } = {}) {
     const mood = moodOf(name);
     const [width, height] = size;
+    const top = height * 0.74;
+    const side = (x, light) => [
+        glow([width * x, height * 0.5], width * 0.3, height * 0.3, light, 0.5),
+        ellipse([width * x, top + 12], width * 0.2, width * 0.035, metal(mood.metal)),
+        ellipse([width * x, top], width * 0.2, width * 0.032, pool(lighter(mood.floor, 0.55))),
+        glow([width * x, top - 8], width * 0.16, width * 0.025, light, 0.7),
+    ];
     return [
-        stage({ mood: name, size, beams: 0, curtains: false }),
-        [0.28, 0.72].map((x, i) => [
-            glow([width * x, height * 0.5], width * 0.3, height * 0.35, i === 0 ? mood.light : '#FF8CC6', 0.5),
-            shadow([width * x, height * 0.72], width * 0.3, 0.25),
-        ]),
+        stage({ mood: name, size, beams: 2, curtains: false, platform: false }),
+        side(0.27, mood.light),
+        side(0.73, '#FF8CC6'),
         glints([width * 0.45, height * 0.3, width * 0.1, height * 0.3], 6, '#FFFFFF', 9, width / 40),
     ];
 }
