@@ -6,6 +6,7 @@ import { io } from 'socket.io-client';
 import { flatSvg } from '../art/figures/flats.js';
 import { CARS } from '../features/cars/garage.js';
 import * as town from '../features/town/cast.js';
+import { commentsOn } from '../features/town/comments.js';
 import { fresh, presets, veteran } from '../features/town/player.js';
 import { startSandbox } from './sandbox.js';
 
@@ -24,14 +25,20 @@ test('every lady and club has an id of her own, and whatever names one leads to 
     const ladies = cast();
     assert.ok(ladies.length >= 40 && clubs().length > 30);
     assert.ok(unique(ladies.map(({ id }) => id)) && unique(ladies.map(({ playerId }) => playerId)));
-    assert.ok(ladies.every(({ id, playerId }) => id > 2001 && playerId === id - 1000), 'none is the player');
+    assert.ok(
+        ladies.every(({ id, playerId }) => id > 2001 && playerId === id - 1000),
+        'none is the player',
+    );
     assert.ok(unique(ladies.flatMap(({ pets }) => pets.map(({ id }) => id))));
     assert.ok(unique(clubs().map(({ id }) => id)));
     for (const lady of ladies) {
         assert.equal(town.ladyById(String(lady.id)), lady);
         assert.equal(town.ladyByPlayerId(lady.playerId), lady);
         assert.ok(lady.club === null || town.clubById(lady.club), `${lady.name}'s club`);
-        assert.ok(lady.cars.every((car) => CARS[car]), `${lady.name}'s cars`);
+        assert.ok(
+            lady.cars.every((car) => CARS[car]),
+            `${lady.name}'s cars`,
+        );
     }
     for (const playerId of Object.keys(newPlayer().town.connections)) assert.ok(town.ladyByPlayerId(playerId));
 });
@@ -51,12 +58,18 @@ test('every club has one president, the roles are the server numbers, and club 1
         assert.ok(members.every(({ role }) => [PRESIDENT, VICE, MEMBER].includes(role)));
     }
     assert.deepEqual(new Set(town.ladiesOfClub(1).map(({ role }) => role)), new Set([PRESIDENT, VICE, MEMBER]));
-    assert.ok(cast().some(({ club }) => club === null), 'someone has no club');
+    assert.ok(
+        cast().some(({ club }) => club === null),
+        'someone has no club',
+    );
 });
 
 test('the player joins the members of her club, and as its president she is its only one', () => {
     const presidents = (player) =>
-        town.membersOfClub(player, 1).filter(({ role }) => role === PRESIDENT).map(({ lady }) => lady.id);
+        town
+            .membersOfClub(player, 1)
+            .filter(({ role }) => role === PRESIDENT)
+            .map(({ lady }) => lady.id);
     const vice = town.membersOfClub(newPlayer(), 1);
     assert.ok(vice.some(({ lady, role }) => lady.isPlayer && role === VICE));
     assert.deepEqual(presidents(newPlayer()), [2101]);
@@ -67,7 +80,10 @@ test('the player joins the members of her club, and as its president she is its 
 test('club logos are sprites that the client ships', () => {
     const sheet = readFileSync(new URL('../../assets/Icons/ClubsLogos.sheet.svg', import.meta.url), 'utf8');
     const colours = new Map(
-        [...sheet.matchAll(/<g id="(\w+-\d+)-" [^>]*data-colors="([^"]+)"/g)].map(([, name, list]) => [name, list.split(' ').length]),
+        [...sheet.matchAll(/<g id="(\w+-\d+)-" [^>]*data-colors="([^"]+)"/g)].map(([, name, list]) => [
+            name,
+            list.split(' ').length,
+        ]),
     );
     const shipped = ({ name, num, color }) => color >= 1 && color <= (colours.get(`${name}-${num}`) ?? 0);
     for (const { logo, name } of clubs()) assert.ok(shipped(logo.big) && shipped(logo.small), name);
@@ -98,7 +114,10 @@ test('a name is found by any part of it in any case, the names that begin with i
     const names = (text) => town.findByName(newPlayer(), text).map(({ name }) => name);
     assert.deepEqual(names('ISA'), ['Isabella']);
     const starts = names('ma').map((name) => name.toLowerCase().startsWith('ma'));
-    assert.deepEqual(starts, [...starts].sort((a, b) => b - a));
+    assert.deepEqual(
+        starts,
+        [...starts].sort((a, b) => b - a),
+    );
     assert.ok(starts.includes(true) && starts.includes(false));
     assert.deepEqual(names('لى'), ['ليلى']);
     assert.deepEqual(names('"mia"'), ['<b>Zoë & "Mia"</b>']);
@@ -108,13 +127,12 @@ test('a name is found by any part of it in any case, the names that begin with i
 
 const signedIn = async (context) => {
     const sandbox = await startSandbox(context);
-    const ask = async (route, fields = {}) =>
-        (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    const ask = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
     return { ...sandbox, ask };
 };
 
 test('another lady answers the profile routes by lady and by player id, and her club and tie come with her', async (context) => {
-    const { ask } = await signedIn(context);
+    const { ask, control } = await signedIn(context);
     const byLady = await ask('player/get/profile/by/lady/id', { lady_id: '2104' });
     assert.deepEqual(await ask('player/get/profile', { id: '1104' }), byLady);
     assert.equal(byLady.lady_name, '<b>Zoë & "Mia"</b>');
@@ -126,6 +144,9 @@ test('another lady answers the profile routes by lady and by player id, and her 
     assert.deepEqual([own.lady_name, own.guild_id, own.guild_name], ['Vivienne', '1', 'Velvet Rose']);
     assert.equal((await ask('player/get/profile/by/lady/id', { lady_id: '99999' })).player_id, false);
     assert.deepEqual((await ask('player/get/stats')).guild, { id: '1', name: 'Velvet Rose', role: 'VicePresident' });
+    await control('player', { lang: 'ar' });
+    const arabic = await ask('player/get/profile/by/lady/id', { lady_id: '2104' });
+    assert.deepEqual([arabic.arena_division_name, arabic.lady_name], ['الدوري الذهبي', byLady.lady_name]);
 });
 
 test('search answers rows of texts, and a random lady is never one whom she ignores', async (context) => {
@@ -162,4 +183,21 @@ test('the timeline pushes each beat once, when the clock reaches it', async (con
     await sandbox.control('advance', { seconds: 600 });
     await sandbox.control('advance');
     assert.equal(heard.length, 1);
+});
+
+test('her own profile has more than a page of comments, by ladies of the cast, none of them on her own', () => {
+    const own = commentsOn(1001, 1001);
+    assert.ok(own.length > 25 && unique(own.map(({ id }) => id)));
+    assert.ok(own.every(({ author, text, ago }) => town.ladyById(author.id) && text && ago > 0));
+    assert.deepEqual(
+        [...own].sort((a, b) => a.ago - b.ago),
+        own,
+        'the newest first',
+    );
+    for (const lady of cast()) {
+        assert.ok(
+            commentsOn(lady.playerId, 1001).every(({ author }) => author.id !== lady.id),
+            lady.name,
+        );
+    }
 });

@@ -22,7 +22,10 @@ export const SYMBOLS = {
     heart: () => placed([0, 4], { scale: 5.6 }, outlined(HEART, 'red', 0.6)),
     star: () => placed([0, 4], { scale: 5.6 }, outlined(STAR, 'gold', 0.6)),
     diamond: () => gem([0, 0], 56, 'ice'),
-    crown: () => [outlined(CROWN, 'gold'), [-32, 0, 32].map((x, i) => gem([x, i === 1 ? 10 : 16], 9, i === 1 ? 'red' : 'ice'))],
+    crown: () => [
+        outlined(CROWN, 'gold'),
+        [-32, 0, 32].map((x, i) => gem([x, i === 1 ? 10 : 16], 9, i === 1 ? 'red' : 'ice')),
+    ],
     lipstick: () => [outlined('M-22 40H22V80H-22Z', 'gold'), outlined('M-14 40V-6L-10-36Q0-52 10-40L14-6V40Z', 'red')],
     bag: () => [outlined(BAG, 'pink'), outlined('M-10 10H10V24H-10Z', 'gold', 2)],
     shoe: () => outlined(SHOE, 'violet'),
@@ -42,17 +45,32 @@ export function card({ symbol: name = 'heart', metal: frame = 'gold', mood: mood
     return [
         fill(roundedBox(208, 288, 26), darker(mood.sky[0], 0.3), 0.35),
         outlined(roundedBox(200, 280, 24), frame, 4),
-        fill(roundedBox(172, 252, 16), linear([[0, '#FFFFFF'], [1, LOOK.blush]])),
+        fill(
+            roundedBox(172, 252, 16),
+            linear([
+                [0, '#FFFFFF'],
+                [1, LOOK.blush],
+            ]),
+        ),
         glow([0, 0], 80, 100, lighter(mood.sky[2], 0.3), 0.8),
         SYMBOLS[name](),
-        [-1, 1].map((side) => placed([side * 62, side * 100], { scale: 1.1, angle: side > 0 ? 180 : 0 }, fill(HEART, mood.sky[1]))),
+        [-1, 1].map((side) =>
+            placed([side * 62, side * 100], { scale: 1.1, angle: side > 0 ? 180 : 0 }, fill(HEART, mood.sky[1])),
+        ),
     ];
 }
 
 /** The back of a card: a quilted pattern of the mood within a metal frame. */
 export function cardBack({ mood: moodName = 'gala', metal: frame = 'gold' } = {}) {
     const mood = moodOf(moodName);
-    const quilt = times(7, (i) => stroke(`M${-140 + i * 46} -150L${60 + i * 46} 150M${140 - i * 46} -150L${-60 - i * 46} 150`, lighter(mood.sky[1], 0.3), 2, 0.45));
+    const quilt = times(7, (i) =>
+        stroke(
+            `M${-140 + i * 46} -150L${60 + i * 46} 150M${140 - i * 46} -150L${-60 - i * 46} 150`,
+            lighter(mood.sky[1], 0.3),
+            2,
+            0.45,
+        ),
+    );
     return [
         fill(roundedBox(208, 288, 26), '#230023', 0.3),
         outlined(roundedBox(200, 280, 24), frame, 4),
@@ -71,9 +89,19 @@ export function tile({ mood: moodName = 'gala', state = 'open', mark = 'star' } 
     const marks = { star: STAR, heart: HEART, glint: GLINT };
     return [
         fill(roundedBox(236, 236, 40), darker(face, 0.5)),
-        fill(roundedBox(220, 220, 34), linear([[0, lighter(face, 0.35)], [1, face]])),
+        fill(
+            roundedBox(220, 220, 34),
+            linear([
+                [0, lighter(face, 0.35)],
+                [1, face],
+            ]),
+        ),
         stroke(roundedBox(220, 220, 34), rim(mood.metal), 5),
-        placed([0, 0], { scale: 6 }, fill(marks[mark], state === 'locked' ? '#FFFFFF' : metal(mood.metal), state === 'locked' ? 0.5 : 1)),
+        placed(
+            [0, 0],
+            { scale: 6 },
+            fill(marks[mark], state === 'locked' ? '#FFFFFF' : metal(mood.metal), state === 'locked' ? 0.5 : 1),
+        ),
         gloss('M-80-96Q-40-104 40-104', 8, 0.45),
         state === 'won' && glints([-100, -100, 200, 200], 5, '#FFFFFF', 4, 10),
     ];

@@ -10,13 +10,17 @@ export const GLINT = 'M0-10Q1.3-1.3 10 0Q1.3 1.3 0 10Q-1.3 1.3-10 0Q-1.3-1.3 0-1
 export const STAR = 'M0-10 3-3.7 9.8-2.8 4.8 2 6 8.8 0 5.5-6 8.8-4.8 2-9.8-2.8-3-3.7Z';
 export const HEART = 'M0 9C-4 6-10 2-10-3.4A5.4 5.4 0 0 1 0-6A5.4 5.4 0 0 1 10-3.4C10 2 4 6 0 9Z';
 
-export const glint = (centre, size, color, opacity = 1) => placed(centre, { scale: size / 10 }, fill(GLINT, color, opacity));
+export const glint = (centre, size, color, opacity = 1) =>
+    placed(centre, { scale: size / 10 }, fill(GLINT, color, opacity));
 
 /** Glints strewn over a box, always the same for the same seed, bigger and fewer toward the edges of sizes. */
 export const glints = ([x, y, width, height], count, color, seed = 1, size = 12) =>
     times(count, (i) => {
         const n = i + seed * 31;
-        const at = [x + ((n * n * 131 + n * 97) % 1000) / 1000 * width, y + ((n * 251 + seed * 7) % 997) / 997 * height];
+        const at = [
+            x + (((n * n * 131 + n * 97) % 1000) / 1000) * width,
+            y + (((n * 251 + seed * 7) % 997) / 997) * height,
+        ];
         return glint(at, size * (0.4 + (n % 4) * 0.3), color, 0.55 + (n % 3) * 0.15);
     });
 
@@ -63,7 +67,14 @@ export function garland([x1, y1], [x2, y2], sag, count, color) {
 /** A round gem of a metal's colour, with its sparkle. */
 export const gem = (centre, radius, metalName) =>
     join(
-        fill(`M${centre[0]} ${centre[1] - radius}L${centre[0] + radius} ${centre[1]}L${centre[0]} ${centre[1] + radius}L${centre[0] - radius} ${centre[1]}Z`, metal(metalName)),
-        stroke(`M${centre[0]} ${centre[1] - radius}L${centre[0] + radius} ${centre[1]}L${centre[0]} ${centre[1] + radius}L${centre[0] - radius} ${centre[1]}Z`, rim(metalName), 2),
+        fill(
+            `M${centre[0]} ${centre[1] - radius}L${centre[0] + radius} ${centre[1]}L${centre[0]} ${centre[1] + radius}L${centre[0] - radius} ${centre[1]}Z`,
+            metal(metalName),
+        ),
+        stroke(
+            `M${centre[0]} ${centre[1] - radius}L${centre[0] + radius} ${centre[1]}L${centre[0]} ${centre[1] + radius}L${centre[0] - radius} ${centre[1]}Z`,
+            rim(metalName),
+            2,
+        ),
         glint([centre[0] + radius * 0.5, centre[1] - radius * 0.6], radius * 0.5, '#FFFFFF'),
     );

@@ -44,12 +44,48 @@ export const LOOK = {
  * the colour of its sparkles. Every builder takes one by name.
  */
 export const MOODS = {
-    gala: { sky: ['#2A0A4A', '#8A1F86', '#F06AA8'], floor: '#3D1252', light: '#FFD9A0', metal: 'gold', sparkle: LOOK.cream },
-    rose: { sky: ['#7A1B5E', '#E0569A', '#FFC2DC'], floor: '#9E2F6E', light: '#FFF1F8', metal: 'gold', sparkle: '#FFFFFF' },
-    night: { sky: ['#14001A', '#3D1252', '#721E7A'], floor: '#230023', light: '#C9A0FF', metal: 'silver', sparkle: '#F0E2F6' },
-    garden: { sky: ['#0E5E58', '#3FB59A', '#D9F6E4'], floor: '#2E6B3F', light: '#FFF6D8', metal: 'gold', sparkle: '#FFFBE6' },
-    ocean: { sky: ['#10295E', '#2F8BDB', '#BDEBFF'], floor: '#1A3C7A', light: '#D9F6FF', metal: 'silver', sparkle: '#FFFFFF' },
-    sunset: { sky: ['#4A0F3A', '#E0507A', '#FFC27A'], floor: '#6B1E3F', light: '#FFE2B0', metal: 'amber', sparkle: LOOK.cream },
+    gala: {
+        sky: ['#2A0A4A', '#8A1F86', '#F06AA8'],
+        floor: '#3D1252',
+        light: '#FFD9A0',
+        metal: 'gold',
+        sparkle: LOOK.cream,
+    },
+    rose: {
+        sky: ['#7A1B5E', '#E0569A', '#FFC2DC'],
+        floor: '#9E2F6E',
+        light: '#FFF1F8',
+        metal: 'gold',
+        sparkle: '#FFFFFF',
+    },
+    night: {
+        sky: ['#14001A', '#3D1252', '#721E7A'],
+        floor: '#230023',
+        light: '#C9A0FF',
+        metal: 'silver',
+        sparkle: '#F0E2F6',
+    },
+    garden: {
+        sky: ['#0E5E58', '#3FB59A', '#D9F6E4'],
+        floor: '#2E6B3F',
+        light: '#FFF6D8',
+        metal: 'gold',
+        sparkle: '#FFFBE6',
+    },
+    ocean: {
+        sky: ['#10295E', '#2F8BDB', '#BDEBFF'],
+        floor: '#1A3C7A',
+        light: '#D9F6FF',
+        metal: 'silver',
+        sparkle: '#FFFFFF',
+    },
+    sunset: {
+        sky: ['#4A0F3A', '#E0507A', '#FFC27A'],
+        floor: '#6B1E3F',
+        light: '#FFE2B0',
+        metal: 'amber',
+        sparkle: LOOK.cream,
+    },
 };
 
 export const moodOf = (name) => MOODS[name] ?? MOODS.gala;

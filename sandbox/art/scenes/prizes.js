@@ -38,7 +38,11 @@ export function chest({ color = '#FF5CA8', open = false, metal: trim = 'gold' } 
     const lid = 'M-100-4V-40Q-100-84 0-84Q100-84 100-40V-4Z';
     const lidInside = 'M-96-4L-84-104Q0-130 84-104L96-4Z';
     const body = (d, paint = color) => [fill(d, metal('plum')), fill(d, paint, 0.85), stroke(d, darker(color, 0.6), 4)];
-    const closed = [body(lid), outlined('M-100-22H100V-6H-100Z', trim, 2.5), outlined('M-18-20H18V16Q0 30-18 16Z', trim, 2.5)];
+    const closed = [
+        body(lid),
+        outlined('M-100-22H100V-6H-100Z', trim, 2.5),
+        outlined('M-18-20H18V16Q0 30-18 16Z', trim, 2.5),
+    ];
     const opened = [
         body(lidInside, darker(color, 0.3)),
         outlined('M-96-4L-84-104', trim, 2.5),

@@ -13,32 +13,42 @@ const fan = (mood) =>
 
 export const SAMPLES = {
     'img/mobile/events/{id}/map-0{zone}': () => kit.scenePicture(BACKDROP, 0.75, kit.eventMap({ zones: 6, done: 2 })),
-    'img/mobile/events/{id}/zone-0{zone}': () => kit.scenePicture(BACKDROP, 0.5, kit.stage({ mood: 'garden', lights: true })),
+    'img/mobile/events/{id}/zone-0{zone}': () =>
+        kit.scenePicture(BACKDROP, 0.5, kit.stage({ mood: 'garden', lights: true })),
     'img/mobile/events/{id}/event-currency': () => kit.iconPicture(128, kit.coin({ mark: 'heart' })),
     'img/mobile/events/{id}/box-currency': () => kit.iconPicture(128, kit.coin({ metal: 'violet', mark: 'star' })),
     'img/mobile/events/{id}/collected-currency': () => kit.iconPicture(128, kit.coin({ metal: 'pink', mark: 'glint' })),
-    'img/mobile/events/{id}/thumb': () => kit.iconPicture(256, placed([0, 16], { scale: 0.82 }, kit.chest({ open: true }))),
+    'img/mobile/events/{id}/thumb': () =>
+        kit.iconPicture(256, placed([0, 16], { scale: 0.82 }, kit.chest({ open: true }))),
     'img/mobile/events/40/tile-straight': () => kit.iconPicture(128, kit.pathTile({ shape: 'straight' })),
     'img/mobile/events/40/tile-corner': () => kit.iconPicture(128, kit.pathTile({ shape: 'corner' })),
     'img/mobile/events/40/background-repeat': () => kit.scenePicture([512, 512], 1, kit.repeat({ mood: 'garden' })),
     'img/mobile/lucky-cards/{id}/card-back': () => kit.cardPicture(216, kit.cardBack({ mood: 'gala' })),
     'img/mobile/lucky-cards/{id}/cards': () => kit.iconPicture(256, fan('rose')),
-    'img/mobile/lucky-cards/{id}/thumb': () => kit.iconPicture(256, placed([0, 0], { scale: 0.86 }, kit.card({ symbol: 'crown' }))),
+    'img/mobile/lucky-cards/{id}/thumb': () =>
+        kit.iconPicture(256, placed([0, 0], { scale: 0.86 }, kit.card({ symbol: 'crown' }))),
     'img/layout/party-center/board-img': () => kit.scenePicture(ROOM, 0.75, kit.partyRoom({ kind: 'ball' })),
     'img/layout/party-center/weddings/st2-rings': () => kit.iconPicture(384, kit.rings()),
-    'img/layout/party-center/weddings/st21-1/st21-1-bg': () => kit.scenePicture(BACKDROP, 0.5, kit.weddingStep({ step: 'ceremony' })),
-    'img/layout/party-center/weddings/st21-3/bg': () => kit.scenePicture(BACKDROP, 0.5, kit.weddingStep({ step: 'banquet' })),
+    'img/layout/party-center/weddings/st21-1/st21-1-bg': () =>
+        kit.scenePicture(BACKDROP, 0.5, kit.weddingStep({ step: 'ceremony' })),
+    'img/layout/party-center/weddings/st21-3/bg': () =>
+        kit.scenePicture(BACKDROP, 0.5, kit.weddingStep({ step: 'banquet' })),
 };
 
 /** Kinds that no path asks for yet: stages, trophies, chests, symbols, tiles and rooms, for the contact sheet. */
 export const MORE_SAMPLES = [
     () => kit.scenePicture(BACKDROP, 0.25, kit.stage({ mood: 'gala', runway: true })),
     () => kit.scenePicture(BACKDROP, 0.25, kit.arena({ mood: 'night' })),
-    ...['gold', 'silver', 'bronze'].map((metal, i) => () => kit.iconPicture(256, kit.trophy({ metal, mark: ['star', 'heart', 'gem'][i] }))),
+    ...['gold', 'silver', 'bronze'].map(
+        (metal, i) => () => kit.iconPicture(256, kit.trophy({ metal, mark: ['star', 'heart', 'gem'][i] })),
+    ),
     () => kit.iconPicture(256, kit.chest({ color: '#58B8E8' })),
     ...Object.keys(kit.SYMBOLS).map((name) => () => kit.iconPicture(256, kit.symbol(name))),
     ...['locked', 'open', 'won'].map((state) => () => kit.iconPicture(256, kit.tile({ state }))),
     () => kit.cardPicture(216, kit.card({ symbol: 'heart' })),
-    ...['garden', 'club'].map((kind) => () => kit.scenePicture(ROOM, 0.5, kit.partyRoom({ kind, mood: kind === 'club' ? 'night' : 'sunset' }))),
+    ...['garden', 'club'].map(
+        (kind) => () =>
+            kit.scenePicture(ROOM, 0.5, kit.partyRoom({ kind, mood: kind === 'club' ? 'night' : 'sunset' })),
+    ),
     () => kit.scenePicture(BACKDROP, 0.25, kit.weddingStep({ step: 'rings' })),
 ];

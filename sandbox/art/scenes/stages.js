@@ -4,8 +4,8 @@
 import { darker, lighter, mix } from '../figures/drawing/color.js';
 import { rounded, times } from '../figures/drawing/geometry.js';
 import { ellipse, fill, glow, linear, stroke } from '../figures/drawing/svg.js';
-import { garland, glints, outlined, shadow } from './ornaments.js';
-import { haze, METALS, moodOf, pool, sky } from './paints.js';
+import { garland, glints, outlined } from './ornaments.js';
+import { haze, metal, METALS, moodOf, pool, sky } from './paints.js';
 
 const fade = (color, from, to) =>
     linear([
@@ -34,22 +34,66 @@ function curtains(mood, width, height) {
         const d = `M${x(0)} 0H${x(width * 0.2)}C${x(width * 0.12)} ${height * 0.3} ${x(width * 0.16)} ${height * 0.5} ${x(width * 0.06)} ${height * 0.62}C${x(width * 0.1)} ${height * 0.75} ${x(width * 0.08)} ${height * 0.9} ${x(width * 0.11)} ${height}H${x(0)}Z`;
         const folds = times(4, (i) => {
             const at = width * (0.03 + i * 0.035);
-            return stroke(`M${x(at)} 0C${x(at - width * 0.01)} ${height * 0.4} ${x(at * 0.6)} ${height * 0.7} ${x(at * 0.8)} ${height}`, darker(cloth, 0.4), width * 0.012, 0.5);
+            return stroke(
+                `M${x(at)} 0C${x(at - width * 0.01)} ${height * 0.4} ${x(at * 0.6)} ${height * 0.7} ${x(at * 0.8)} ${height}`,
+                darker(cloth, 0.4),
+                width * 0.012,
+                0.5,
+            );
         });
-        return [fill(d, linear([[0, lighter(cloth, 0.12)], [1, darker(cloth, 0.3)]], [flip ? 1 : 0, 0, flip ? 0 : 1, 0])), folds];
+        return [
+            fill(
+                d,
+                linear(
+                    [
+                        [0, lighter(cloth, 0.12)],
+                        [1, darker(cloth, 0.3)],
+                    ],
+                    [flip ? 1 : 0, 0, flip ? 0 : 1, 0],
+                ),
+            ),
+            folds,
+        ];
     };
     const swag = `M0 0H${width}V${height * 0.05}Q${width * 0.75} ${height * 0.1} ${width / 2} ${height * 0.06}Q${width * 0.25} ${height * 0.1} 0 ${height * 0.05}Z`;
-    return [side(false), side(true), fill(swag, linear([[0, darker(cloth, 0.2)], [1, cloth]])), outlined(`M0 ${height * 0.012}H${width}V${height * 0.022}H0Z`, mood.metal, 1.5)];
+    return [
+        side(false),
+        side(true),
+        fill(
+            swag,
+            linear([
+                [0, darker(cloth, 0.2)],
+                [1, cloth],
+            ]),
+        ),
+        outlined(`M0 ${height * 0.012}H${width}V${height * 0.022}H0Z`, mood.metal, 1.5),
+    ];
 }
 
 /** A round platform of the mood's metal at the floor, with a carpet leading to it if asked. */
 function platform(mood, width, floorAt, height, runway) {
     const [cx, rx] = [width / 2, width * 0.36];
     const top = floorAt + (height - floorAt) * 0.35;
-    const carpet = runway && fill(`M${cx - width * 0.07} ${top}H${cx + width * 0.07}L${cx + width * 0.2} ${height}H${cx - width * 0.2}Z`, linear([[0, '#E0187F'], [1, '#8A1050']]));
+    const carpet =
+        runway &&
+        fill(
+            `M${cx - width * 0.07} ${top}H${cx + width * 0.07}L${cx + width * 0.2} ${height}H${cx - width * 0.2}Z`,
+            linear([
+                [0, '#E0187F'],
+                [1, '#8A1050'],
+            ]),
+        );
     return [
         carpet,
-        ellipse([cx, top + 18], rx, rx * 0.16, linear(METALS[mood.metal].map((color, i) => [i / 2, color]), [0, 0, 1, 0])),
+        ellipse(
+            [cx, top + 18],
+            rx,
+            rx * 0.16,
+            linear(
+                METALS[mood.metal].map((color, i) => [i / 2, color]),
+                [0, 0, 1, 0],
+            ),
+        ),
         ellipse([cx, top], rx, rx * 0.15, pool(lighter(mood.floor, 0.55))),
         glow([cx, top - 10], rx * 0.8, rx * 0.12, mood.light, 0.6),
     ];
@@ -74,13 +118,30 @@ export function stage({
     const floor = height * floorAt;
     return [
         fill(`M0 0H${width}V${height}H0Z`, sky(mood)),
-        glints([width * 0.05, height * 0.06, width * 0.9, floor * 0.8], Math.round(width / 36), mood.sparkle, 3, Math.min(width, height) / 64),
+        glints(
+            [width * 0.05, height * 0.06, width * 0.9, floor * 0.8],
+            Math.round(width / 36),
+            mood.sparkle,
+            3,
+            Math.min(width, height) / 64,
+        ),
         glow([width / 2, floor * 0.75], width * 0.55, floor * 0.6, mood.light, 0.45),
-        fill(`M0 ${floor}H${width}V${height}H0Z`, linear([[0, mix(mood.floor, haze(mood), 0.3)], [1, darker(mood.floor, 0.4)]])),
+        fill(
+            `M0 ${floor}H${width}V${height}H0Z`,
+            linear([
+                [0, mix(mood.floor, haze(mood), 0.3)],
+                [1, darker(mood.floor, 0.4)],
+            ]),
+        ),
         fill(`M0 ${floor}H${width}V${floor + height * 0.012}H0Z`, fade('#FFFFFF', 0.35, 0)),
         beams(mood, width, floor + (height - floor) * 0.4, count),
-        raised ? platform(mood, width, floor, height, runway) : glow([width / 2, floor + (height - floor) * 0.4], width * 0.4, (height - floor) * 0.3, mood.light, 0.35),
-        lights && [1, 2].map((row) => garland([0, height * 0.06 * row], [width, height * 0.06 * row], height * 0.06, 11, mood.light)),
+        raised
+            ? platform(mood, width, floor, height, runway)
+            : glow([width / 2, floor + (height - floor) * 0.4], width * 0.4, (height - floor) * 0.3, mood.light, 0.35),
+        lights &&
+            [1, 2].map((row) =>
+                garland([0, height * 0.06 * row], [width, height * 0.06 * row], height * 0.06, 11, mood.light),
+            ),
         hung && curtains(mood, width, height),
     ];
 }
@@ -89,12 +150,17 @@ export function stage({
 export function arena({ mood: name = 'night', size = [1024, 1792] } = {}) {
     const mood = moodOf(name);
     const [width, height] = size;
+    const top = height * 0.74;
+    const side = (x, light) => [
+        glow([width * x, height * 0.5], width * 0.3, height * 0.3, light, 0.5),
+        ellipse([width * x, top + 12], width * 0.2, width * 0.035, metal(mood.metal)),
+        ellipse([width * x, top], width * 0.2, width * 0.032, pool(lighter(mood.floor, 0.55))),
+        glow([width * x, top - 8], width * 0.16, width * 0.025, light, 0.7),
+    ];
     return [
-        stage({ mood: name, size, beams: 0, curtains: false }),
-        [0.28, 0.72].map((x, i) => [
-            glow([width * x, height * 0.5], width * 0.3, height * 0.35, i === 0 ? mood.light : '#FF8CC6', 0.5),
-            shadow([width * x, height * 0.72], width * 0.3, 0.25),
-        ]),
+        stage({ mood: name, size, beams: 2, curtains: false, platform: false }),
+        side(0.27, mood.light),
+        side(0.73, '#FF8CC6'),
         glints([width * 0.45, height * 0.3, width * 0.1, height * 0.3], 6, '#FFFFFF', 9, width / 40),
     ];
 }
@@ -104,7 +170,9 @@ export function repeat({ mood: name = 'garden', side = 512 } = {}) {
     const mood = moodOf(name);
     return [
         fill(`M0 0H${side}V${side}H0Z`, haze(mood, 0.35)),
-        [0.25, 0.75].map((x, i) => glow([side * x, side * (i ? 0.75 : 0.25)], side * 0.22, side * 0.22, mood.light, 0.25)),
+        [0.25, 0.75].map((x, i) =>
+            glow([side * x, side * (i ? 0.75 : 0.25)], side * 0.22, side * 0.22, mood.light, 0.25),
+        ),
         glints([side * 0.06, side * 0.06, side * 0.88, side * 0.88], 14, mood.sparkle, 7, side / 40),
     ];
 }

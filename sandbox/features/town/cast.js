@@ -62,8 +62,7 @@ export function connect(player, lady, type) {
 
 export const lookOf = (lady) => randomLook('lady', lady.seed);
 export const boyfriendLookOf = (lady) => lady.boyfriend && randomLook('boy', lady.boyfriend.seed);
-export const petLookOf = (pet) =>
-    wearing(plainLook('pet'), { category: 'body', num: pet.body, color: pet.color });
+export const petLookOf = (pet) => wearing(plainLook('pet'), { category: 'body', num: pet.body, color: pet.color });
 
 /** Paths of her pictures: `full`, `half` and `head` as docs/figures.md names the views. */
 export const pictureOf = (lady, view = 'full') => flatPath(lookOf(lady), view);

@@ -16,7 +16,13 @@ export function clubKeys(club) {
         guild_prestige: String(club.prestige),
         guild_logo: {
             1: { name: big.name, num: String(big.num), color: String(big.color) },
-            2: { ...small, num: String(small.num), color: String(small.color), left: String(small.left), top: String(small.top) },
+            2: {
+                ...small,
+                num: String(small.num),
+                color: String(small.color),
+                left: String(small.left),
+                top: String(small.top),
+            },
         },
     };
 }

@@ -39,7 +39,9 @@ export const contestResults = (lady) => ({
 
 /** Her six stat values, around the base average and growing with her level. */
 export const popularityOf = (lady) =>
-    Object.fromEntries(STATS.map((stat, i) => [stat, String(Math.round(lady.level * 1.2 + ((lady.id + i * 11) % 29)))]));
+    Object.fromEntries(
+        STATS.map((stat, i) => [stat, String(Math.round(lady.level * 1.2 + ((lady.id + i * 11) % 29)))]),
+    );
 
 export const basePopularity = () =>
     Object.fromEntries(STATS.map((stat) => [`${stat}_basic_average`, String(BASE_AVERAGE)]));

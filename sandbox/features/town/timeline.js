@@ -34,5 +34,4 @@ export function wakeTown(player) {
 }
 
 /** The beats by name, in the order in which they play. */
-export const timelineOf = (player) =>
-    Object.entries(gather('beats', player)).sort(([, a], [, b]) => a.at - b.at);
+export const timelineOf = (player) => Object.entries(gather('beats', player)).sort(([, a], [, b]) => a.at - b.at);
