@@ -53,7 +53,8 @@ class KitShared : public PanelController {
             searchPanel->Hide();
             Say("Chose " + row->currentData.name);
         });
-        recipients->onClickAction = {this, [this](const LadySearchResultData& lady) { Say("Writing to " + lady.ladyName); }};
+        recipients->onClickAction = {this,
+                                     [this](const LadySearchResultData& lady) { Say("Writing to " + lady.ladyName); }};
         btnSearchRecipient->onClick.Connect(this, &KitShared::SearchRecipient);
         inputRecipient->onSubmit.Connect(this, &KitShared::SearchRecipient);
     }
@@ -77,15 +78,17 @@ class KitShared : public PanelController {
         rewardExperience->SetRewardAmount(120);
         rewardEmeralds->SetRewardAmount(15);
         rewardEmeralds->SetAdAmount(15);
-        rewardEmeralds->OnAdPressAction = {this, [this] {
-            Say("Watched a video");
-            rewardEmeralds->SetRewardAmount(rewardEmeralds->RewardAmount() + rewardEmeralds->AdAmount());
-            rewardEmeralds->SetAdAmount(0);
-        }};
+        rewardEmeralds->OnAdPressAction = {
+            this, [this] {
+                Say("Watched a video");
+                rewardEmeralds->SetRewardAmount(rewardEmeralds->RewardAmount() + rewardEmeralds->AdAmount());
+                rewardEmeralds->SetAdAmount(0);
+            }};
         rewardEmeraldDust->SetRewardAmount(4);
-        rewardEmeraldDust->RewardAction = {this, [this] {
-            rewardEmeraldDust->StartRoutine(rewardEmeraldDust->AnimateTargetProgress(4, 9, 10, 0.2f, 0.3f, 1));
-        }};
+        rewardEmeraldDust->RewardAction = {
+            this, [this] {
+                rewardEmeraldDust->StartRoutine(rewardEmeraldDust->AnimateTargetProgress(4, 9, 10, 0.2f, 0.3f, 1));
+            }};
         rewardExperience->RewardAction = {this, [this] { Say("Experience won"); }};
         btnReveal->onClick.Connect(this, [this] {
             float delay = 0;
@@ -94,9 +97,8 @@ class KitShared : public PanelController {
             }
         });
 
-        drawer->onThumbClick.Connect(this, [this](const Ref<EventItemThumbView>& thumb) {
-            Say(fmt::format("Reward {}", thumb->data->id));
-        });
+        drawer->onThumbClick.Connect(
+            this, [this](const Ref<EventItemThumbView>& thumb) { Say(fmt::format("Reward {}", thumb->data->id)); });
         WebCom::instance->Request(this, "showcase/get/items", {{"filter", 0}, {"page", 1}}, [this](const Json& answer) {
             int index = 0;
             for (const Json& item : answer["items"].Items()) {
@@ -118,7 +120,8 @@ class KitShared : public PanelController {
         btnBuyPack->onClick.Connect(this, [this] {
             const std::optional<Price> price = packs->SelectedPrice();
             if (!price) return Say("Choose a pack first");
-            spending.Pay(*price, {this, [this] { Say(fmt::format("Bought {} moves", packs->selectedBubble->buyAmount)); }});
+            spending.Pay(*price,
+                         {this, [this] { Say(fmt::format("Bought {} moves", packs->selectedBubble->buyAmount)); }});
         });
     }
 

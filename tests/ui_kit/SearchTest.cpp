@@ -16,7 +16,8 @@ constexpr const char* kTwoLadies =
 
 std::vector<std::string> Shown(RecyclingScroller& scroller, std::string_view labelName) {
     std::vector<std::string> texts;
-    for (CellView* cell : scroller.ActiveCellViews()) texts.push_back(cell->node->Find(labelName)->Get<Label>()->Text());
+    for (CellView* cell : scroller.ActiveCellViews())
+        texts.push_back(cell->node->Find(labelName)->Get<Label>()->Text());
     return texts;
 }
 
@@ -25,8 +26,8 @@ std::vector<std::string> Shown(RecyclingScroller& scroller, std::string_view lab
 TEST(NameSearchRules, ALevelFollowsTheNameInReadingOrderAndTwoUnitsAreEnough) {
     EXPECT_EQ(NameWithLevel("Mia", "12", false), "Mia(12)");
     EXPECT_EQ(NameWithLevel("Mia", "12", true), "\u200F\u2068Mia\u2069(12)");
-    const std::vector<std::pair<std::string, bool>> texts{
-        {"", false}, {"M", false}, {"é", false}, {"  ", true}, {"Mi", true}, {"😀", true}};
+    const std::vector<std::pair<std::string, bool>> texts{{"", false},  {"M", false}, {"é", false},
+                                                          {"  ", true}, {"Mi", true}, {"😀", true}};
     for (const auto& [text, isLongEnough] : texts) EXPECT_EQ(IsLongEnoughForNameSearch(text), isLongEnough) << text;
 }
 
@@ -64,7 +65,8 @@ TEST_F(SearchTest, APanelRefusesAShortNameSendsOthersAsTypedAndSaysWhenNoOneIsFo
     EXPECT_EQ(Shown(list, "text"), (std::vector<std::string>{"Mia & Co(12)", "Ann Lee(3)"}));
 
     std::string pressed;
-    panel->onPressResult.Connect(owner, [&](const Ref<LadyNameSearchView>& row) { pressed += row->currentData.ladyId; });
+    panel->onPressResult.Connect(owner,
+                                 [&](const Ref<LadyNameSearchView>& row) { pressed += row->currentData.ladyId; });
     fingers.Tap(list.ActiveCellViews().at(1)->node->Find("text"));
     fingers.Tap(list.ActiveCellViews().at(0)->node->Find("text"));
     EXPECT_EQ(pressed, "87") << "each row is reported once, though cells are filled again";

@@ -135,7 +135,8 @@ TEST_F(SharedPiecesTest, AScrollBringsARowToTheMiddleAndEndsWhereItWasGoing) {
     const Node& tenth = *mover->node->Find("row9");
     const float middle = ScrollToObject::GetVertNormilizedPositionOfObjectRelativeToScrollContent(view, tenth);
     EXPECT_NEAR(middle, (1050 - 200) / 1600.0f, 0.001) << "950 from the top is 1050 from the bottom";
-    EXPECT_LT(ScrollToObject::GetVertNormilizedPositionOfObjectRelativeToScrollContent(view, *mover->node->Find("row19")), 0);
+    EXPECT_LT(
+        ScrollToObject::GetVertNormilizedPositionOfObjectRelativeToScrollContent(view, *mover->node->Find("row19")), 0);
 
     mover->MoveScrollerFromTo(1, middle, 0.3f);
     RunFor(0.1);
@@ -154,7 +155,8 @@ TEST_F(SharedPiecesTest, TheDrawersBlockerLiesBehindItOnlyWhileItIsOutAndATapThe
         title="global_ok"/></Node>)");
     for (int id = 1; id <= 40; ++id) drawer->AddReward({.id = id, .neededToCollect = 2}, true);
     std::string tapped;
-    drawer->onThumbClick.Connect(owner, [&](const Ref<EventItemThumbView>& thumb) { tapped = std::to_string(thumb->data->id); });
+    drawer->onThumbClick.Connect(
+        owner, [&](const Ref<EventItemThumbView>& thumb) { tapped = std::to_string(thumb->data->id); });
     Node* blocker = drawer->goDraggableBackgroundBlocker.Get();
     EXPECT_FALSE(blocker->IsActive());
     fingers.Tap(drawer->node->Find("btnGrip"));

@@ -10,10 +10,9 @@ namespace velmora {
 REGISTER_COMPONENT(LadyNameSearchPanel);
 
 void LadyNameSearchPanel::OnCreate() {
-    searchData.Initiate<LadyNameSearchView>(recycledList.Get(), cellViewPrefab.Get(),
-                                            [this](LadyNameSearchView& view, LadyNameSearchData& lady) {
-                                                Fill(view, lady);
-                                            });
+    searchData.Initiate<LadyNameSearchView>(
+        recycledList.Get(), cellViewPrefab.Get(),
+        [this](LadyNameSearchView& view, LadyNameSearchData& lady) { Fill(view, lady); });
     btnSearch->onClick.Connect(this, &LadyNameSearchPanel::OnPressSearch);
     inputSearch->onSubmit.Connect(this, &LadyNameSearchPanel::OnPressSearch);
 }

@@ -13,8 +13,7 @@ void SearchLadyNameResultItem::OnCreate() {
     if (auto* button = node->Get<Button>()) button->onClick.ConnectBuiltIn(this, [this] { OnLadyNameClicked(); });
 }
 
-void SearchLadyNameResultItem::Populate(const LadySearchResultData& resultData,
-                                        Callback<LadySearchResultData> action) {
+void SearchLadyNameResultItem::Populate(const LadySearchResultData& resultData, Callback<LadySearchResultData> action) {
     ladyData = resultData;
     onClickAction = std::move(action);
     // The space of an entity that the name was stored with; the parser has undone the others.
