@@ -13,6 +13,7 @@ void LadyNameSearchPanel::OnCreate() {
     searchData.Initiate<LadyNameSearchView>(
         recycledList.Get(), cellViewPrefab.Get(),
         [this](LadyNameSearchView& view, LadyNameSearchData& lady) { Fill(view, lady); });
+    popupController->onShow.Connect(this, &LadyNameSearchPanel::OnShowOpenKeyboard);
     btnSearch->onClick.Connect(this, &LadyNameSearchPanel::OnPressSearch);
     inputSearch->onSubmit.Connect(this, &LadyNameSearchPanel::OnPressSearch);
 }

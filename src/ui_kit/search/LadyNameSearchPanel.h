@@ -20,7 +20,7 @@ public:
 
     void Show() { popupController->Show(); }
     void Hide() { popupController->Hide(); }
-    /// Gives the field the focus, so that the keyboard opens.
+    /// Gives the field the focus, so that the keyboard opens; each time the dialog has been shown.
     void OnShowOpenKeyboard();
     void OnPressSearch();
     void LadySearchRequest(const std::string& name);
