@@ -68,9 +68,7 @@ class KitShared : public PanelController {
         goRecipientsLoading->SetActive(true);
         WebCom::instance->Request(this, LadyNameSearchPanel::kRoute, {{"name", name}}, [this](const Json& answer) {
             goRecipientsLoading->SetActive(false);
-            recipients->ladiesList = LadySearchResultData::ParseList(answer);
-            if (recipients->ladiesList.empty()) return Ports::shell->ShowNotification(Translate("general_no_results"));
-            recipients->Reload();
+            recipients->ShowAnswer(answer);
         });
     }
 
@@ -113,6 +111,7 @@ class KitShared : public PanelController {
 
     void SetUpPacks() {
         PlayerData.diamonds = 1000;
+        PlayerData.emeralds = 10;
         packs->PopulateData(Json::Parse(kPacks));
         packs->onSelect.Connect(this, [this](const Ref<BuyExtraBubbleView>& pack) {
             Say(fmt::format("{} moves chosen", pack->buyAmount));

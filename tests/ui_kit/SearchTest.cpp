@@ -85,8 +85,7 @@ TEST_F(SearchTest, APanelRefusesAShortNameSendsOthersAsTypedAndSaysWhenNoOneIsFo
 TEST_F(SearchTest, TheBareListShowsSpacesForEntitiesAndARowWithoutAnActionDoesNothing) {
     const Ref results = Create<SearchLadyNameScrollController>(
         R"(<Node size="600 800"><Use template="Kit/Search/SearchLadyNameList"/></Node>)");
-    results->ladiesList = LadySearchResultData::ParseList(Json::Parse(kTwoLadies));
-    results->Reload();
+    results->ShowAnswer(Json::Parse(kTwoLadies));
     Step(2);
     EXPECT_GT(results->cellSize, 0);
     auto& scroller = *results->node->Get<RecyclingScroller>();
@@ -98,6 +97,8 @@ TEST_F(SearchTest, TheBareListShowsSpacesForEntitiesAndARowWithoutAnActionDoesNo
     results->RefreshActiveCells();
     fingers.Tap(scroller.ActiveCellViews().at(1)->node->Find("txtLadyName"));
     EXPECT_EQ(chosen, "8");
+    results->ShowAnswer(Json::Parse("[]"));
+    EXPECT_EQ(results->ladiesList.size(), 2u) << "no one found is only said";
 
     results->ClearScroller();
     results->ladiesList.clear();

@@ -1,4 +1,5 @@
 #include "support/ui_kit/KitTest.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
 #include "ui_kit/gestures/ScrollToObject.h"
 #include "ui_kit/prices/PriceBubbles.h"
 #include "ui_kit/rewards/RewardElement.h"
@@ -22,6 +23,24 @@ TEST(EventRewardData, AReadRewardKeepsItsProgressAndKnowsWhetherItIsOwned) {
         EXPECT_TRUE(EventItemThumbData::Parse(Json::Parse(owned)).isCollected) << owned;
     }
     EXPECT_FALSE(EventItemThumbData::Parse(Json::Parse(R"({"owned": "False", "color": ""})")).isCollected);
+}
+
+TEST_F(SharedPiecesTest, APulseGrowsAlongItsCurvePausesBetweenAndIsStoppedAtTheSizeItWants) {
+    const Ref pulse = Create<PulseEffect>(R"(<Box size="100" with="PulseEffect" BetweenTime="0.5"/>)");
+    RunFor(0.5);
+    EXPECT_NEAR(pulse->node->Scale().x, 1, 0.05) << "halfway along the straight line from 0 to 2";
+    RunFor(0.6);
+    const float paused = pulse->node->Scale().x;
+    RunFor(0.2);
+    EXPECT_EQ(pulse->node->Scale().x, paused);
+    RunFor(0.5);
+    EXPECT_LT(pulse->node->Scale().x, 1);
+    pulse->SetEnabled(false);
+    const float left = pulse->node->Scale().x;
+    RunFor(0.3);
+    EXPECT_EQ(pulse->node->Scale().x, left) << "switched off, it stays as it was";
+    pulse->SetPulsing(false);
+    EXPECT_EQ(pulse->node->Scale().x, 1);
 }
 
 TEST_F(SharedPiecesTest, ARewardRowWritesItsAmountAndRunsItsRewardOnceUntilItIsShownAgain) {

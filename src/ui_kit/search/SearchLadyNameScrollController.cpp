@@ -1,5 +1,7 @@
 #include "ui_kit/search/SearchLadyNameScrollController.h"
 
+#include "core/ports/ShellPort.h"
+#include "core/text/Translation.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace velmora {
@@ -14,6 +16,13 @@ void SearchLadyNameScrollController::OnCreate() {
 
 void SearchLadyNameScrollController::Reload() {
     scroller->ReloadData(0);
+}
+
+void SearchLadyNameScrollController::ShowAnswer(const Json& answer) {
+    std::vector<LadySearchResultData> ladies = LadySearchResultData::ParseList(answer);
+    if (ladies.empty()) return Ports::shell->ShowNotification(Translate("general_no_results"));
+    ladiesList = std::move(ladies);
+    Reload();
 }
 
 void SearchLadyNameScrollController::GetNewPrefabSize() {

@@ -7,14 +7,15 @@ namespace velmora {
 
 /// A bare list of found ladies, for an owner that keeps its own field and asks the server itself:
 ///
-///     results->ladiesList = LadySearchResultData::ParseList(answer);
-///     results->Reload();
+///     results->ShowAnswer(answer);
 ///
 /// Its rows are the owner's cell pattern, which holds a `SearchLadyNameResultItem`.
 class SearchLadyNameScrollController : public Component, public ScrollerDelegate {
 public:
     /// From the top.
     void Reload();
+    /// Shows the ladies of a search's answer, or says that no one was found.
+    void ShowAnswer(const Json& answer);
     /// Measures `cellViewPrefab`, after the owner has chosen another.
     void GetNewPrefabSize();
     /// Destroys the rows, if there are any.
