@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/RewardAnimations.h"
+#include "ui_kit/animators/Wiggle.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
@@ -122,13 +123,7 @@ void RewardAnimations::HoverMoveTransform(Ref<Node> mover, Vec2 start, Vec2 targ
 }
 
 void RewardAnimations::WiggleTransform(Ref<Node> mover, float duration, bool startWithZeroScale, Action onFinish) {
-    constexpr Vec2 kStretch{-0.1f, 0.1f};
-    const Vec2 scale = mover->Scale();
-    transitions.SequenceBegin();
-    if (startWithZeroScale) transitions.ScaleTransform(mover, kNothing, scale, duration / 15).Step();
-    transitions.ScaleTransform(mover, scale, scale + kStretch, duration / 3);
-    transitions.Step().ScaleTransform(mover, scale + kStretch, scale - kStretch, duration / 3);
-    transitions.Step().ScaleTransform(mover, scale - kStretch, scale, duration / 3, std::move(onFinish)).SequenceEnd();
+    Wiggle(transitions, std::move(mover), duration, startWithZeroScale, std::move(onFinish));
 }
 
 } // namespace velmora

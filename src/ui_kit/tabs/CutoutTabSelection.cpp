@@ -5,18 +5,22 @@ namespace velmora {
 REGISTER_COMPONENT(CutoutTabSelection);
 
 void CutoutTabSelection::MoveTabSelection(Node* target) {
-    selectedTab = target;
-    tabSelectionMoveRoutine.Stop();
-    tabSelectionMoveRoutine = StartRoutine(Move());
+    MoveTabSelection(target, moveDuration);
 }
 
-Routine CutoutTabSelection::Move() {
+void CutoutTabSelection::MoveTabSelection(Node* target, float seconds) {
+    selectedTab = target;
+    tabSelectionMoveRoutine.Stop();
+    tabSelectionMoveRoutine = StartRoutine(Move(seconds));
+}
+
+Routine CutoutTabSelection::Move(float seconds) {
     const Ref<Node> marker = tabSelection ? tabSelection.Get() : node;
     float progress = 0;
     for (float elapsed = 0; progress < 1; elapsed += Time::Delta()) {
         co_await EndOfFrame();
         if (!selectedTab) co_return;
-        progress = moveDuration > 0 ? Clamp01(elapsed / moveDuration) : 1;
+        progress = seconds > 0 ? Clamp01(elapsed / seconds) : 1;
         const Vec2 position = marker->CanvasPosition();
         marker->SetWidth(tabOffsetX * selectedTab->Width());
         marker->SetCanvasPosition({Lerp(position.x, selectedTab->CanvasBounds().Center().x, progress), position.y});

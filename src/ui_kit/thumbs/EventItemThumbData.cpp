@@ -1,6 +1,16 @@
 #include "ui_kit/thumbs/EventItemThumbData.h"
 
+#include "base/Strings.h"
+
 namespace velmora {
+
+namespace {
+
+bool IsOwned(const Json& reward) {
+    return EqualsIgnoringCase(reward.TryGetString("owned"), "true") || reward.TryGetString("completed") == "1";
+}
+
+} // namespace
 
 EventItemThumbData EventItemThumbData::Parse(const Json& reward) {
     return {.id = reward.TryGetInt("id"),
@@ -8,6 +18,9 @@ EventItemThumbData EventItemThumbData::Parse(const Json& reward) {
             .thumbUrl = reward.TryGetString("thumb"),
             .color = static_cast<uint8_t>(reward.TryGetInt("color")),
             .fashionPoints = reward.TryGetString("fashion_points"),
+            .isCollected = IsOwned(reward),
+            .collected = reward.TryGetInt("numOwned"),
+            .neededToCollect = reward.TryGetInt("numAll"),
             .rawData = reward};
 }
 

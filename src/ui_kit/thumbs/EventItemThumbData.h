@@ -9,7 +9,8 @@ namespace velmora {
 
 /// A reward of an event, as its thumbnail shows it.
 struct EventItemThumbData {
-    /// Reads the keys that most events use: "id", "type", "thumb", "color" and "fashion_points".
+    /// Reads a reward as the events send it: "id", "type", "thumb", "color", "fashion_points", the progress
+    /// "numOwned" of "numAll", and "owned" ("true" in any case) or "completed" ("1"). What is missing stays empty.
     static EventItemThumbData Parse(const Json& reward);
 
     int id = 0;

@@ -1,0 +1,46 @@
+#include "ui_kit/prices/PriceBubbles.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(PriceBubbles);
+
+void PriceBubbles::OnCreate() {
+    for (BuyExtraBubbleView* bubble : bubbles) {
+        bubble->onClick.Connect(this, [this](const Ref<BuyExtraBubbleView>& tapped) { SelectBubble(tapped.Get()); });
+    }
+}
+
+void PriceBubbles::PopulateData(const Json& pricesData) {
+    std::vector<const Json*> packs;
+    if (pricesData.IsList()) {
+        for (const Json& pack : pricesData.Items()) packs.push_back(&pack);
+    } else if (pricesData.IsObject()) {
+        for (const auto& [key, pack] : pricesData.Members()) packs.push_back(&pack);
+    }
+    for (size_t index = 0; index < std::min(packs.size(), bubbles.size()); ++index) {
+        const Json& pack = *packs[index];
+        const Price price = Price::Parse(pack["price"]);
+        bubbles[index]->PopulateData(pack.TryGetInt("amount"), price.currency, price.amount);
+    }
+    SetDefaultState();
+}
+
+void PriceBubbles::SelectBubble(BuyExtraBubbleView* bubble) {
+    if (selectedBubble) selectedBubble->Highlight(false);
+    selectedBubble = bubble;
+    if (!bubble) return;
+    bubble->Highlight(true);
+    onSelect(bubble);
+}
+
+void PriceBubbles::SetDefaultState() {
+    selectedBubble = nullptr;
+    for (BuyExtraBubbleView* bubble : bubbles) bubble->Highlight(false);
+}
+
+std::optional<Price> PriceBubbles::SelectedPrice() const {
+    if (!selectedBubble) return std::nullopt;
+    return selectedBubble->GetPrice();
+}
+
+} // namespace velmora

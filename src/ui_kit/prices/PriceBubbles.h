@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "base/Json.h"
+#include "ui_kit/prices/BuyExtraBubbleView.h"
+
+namespace velmora {
+
+/// The row of packs in a buy dialog, of which the player chooses one:
+///
+///     packs->PopulateData(answer["prices"]);
+///     if (const auto price = packs->SelectedPrice()) spending.Pay(*price, {this, &Game::BuyPack});
+class PriceBubbles : public Component {
+public:
+    /// Fills the bubbles in order from a list, or from an object's values, of {"amount", "price": {"currency",
+    /// "amount"}}. Bubbles beyond the packs keep what they showed.
+    void PopulateData(const Json& pricesData);
+    /// Highlights this one alone.
+    void SelectBubble(BuyExtraBubbleView* bubble);
+    /// Forgets the choice; each time the dialog opens or closes.
+    void SetDefaultState();
+
+    std::optional<Price> SelectedPrice() const;
+
+    PIECES(BuyExtraBubbleView, bubbles);
+    Ref<BuyExtraBubbleView> selectedBubble;
+    Signal<Ref<BuyExtraBubbleView>> onSelect;
+
+private:
+    void OnCreate() override;
+};
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// How a search row names a lady: "Mia(12)". In a language that reads from the right the level stands after the name
+/// in reading order, on its left, whatever script the name is in.
+std::string NameWithLevel(std::string_view name, std::string_view level, bool isRightToLeft);
+
+/// The fewest UTF-16 units that a name search sends.
+constexpr int MinCharacterCountForNameSearch = 2;
+
+/// Whether a typed text is long enough to be sent, as it stands: two spaces are.
+bool IsLongEnoughForNameSearch(std::string_view text);
+
+} // namespace velmora
