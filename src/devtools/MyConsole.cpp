@@ -38,10 +38,7 @@ void MyConsole::OnCreate() {
     AddKind(Log::Level::Warning, {warningLetter, "yellow"});
     AddKind(Log::Level::Error, {errorLetter, "red"});
     btnHideConsole->onClick.Connect(this, &MyConsole::ToggleVisibility);
-    listener = Log::Listen([inbox = inbox](Log::Level level, std::string_view message) {
-        const std::scoped_lock lock(inbox->lock);
-        inbox->messages.emplace_back(level, message);
-    });
+    inbox.emplace();
 }
 
 void MyConsole::AddKind(Log::Level level, Kind kind) {
@@ -52,10 +49,7 @@ void MyConsole::AddKind(Log::Level level, Kind kind) {
 }
 
 void MyConsole::OnFrame() {
-    std::unique_lock lock(inbox->lock);
-    const auto messages = std::exchange(inbox->messages, {});
-    lock.unlock();
-    for (const auto& [level, message] : messages) HandleLog(kinds.at(level), message);
+    for (const auto& [level, message] : inbox->Take()) HandleLog(kinds.at(level), message);
 
     toggleCooldown -= Time::Delta();
     if (toggleCooldown >= 0 || !IsGestureMade()) return;

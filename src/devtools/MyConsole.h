@@ -2,12 +2,12 @@
 
 #include <deque>
 #include <map>
-#include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Log.h"
+#include "devtools/LogInbox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Toggle.h"
 
@@ -29,12 +29,6 @@ private:
         std::deque<Ref<Label>> lines = {};
     };
 
-    /// Where any thread leaves its lines for the next frame.
-    struct Inbox {
-        std::mutex lock;
-        std::vector<std::pair<Log::Level, std::string>> messages;
-    };
-
     void OnCreate() override;
     void OnFrame() override;
 
@@ -51,8 +45,7 @@ private:
     PIECE(Button, btnHideConsole);
 
     std::map<Log::Level, Kind> kinds;
-    std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
-    std::shared_ptr<Log::Listener> listener;
+    std::optional<LogInbox> inbox;
     float toggleCooldown = 1;
 };
 

@@ -78,6 +78,11 @@ const std::vector<Option>& Options() {
         {"attribution-key", "KEY", "for the attribution service", SetsText(&Settings::attributionKey)},
         {"application-id", "ID", "the prefix of the store's products", SetsText(&Settings::applicationId)},
         {"test-accounts", "FILE", "passwords by user name, for developer mode", SetsPath(&Settings::testAccountsFile)},
+        {"test-chat-url", "URL", "the chat that the developers' chat test joins", SetsUrl(&Settings::testChatUrl)},
+        {"test-assets-url", "URL", "the pictures that the developers' timing screens fetch",
+         SetsUrl(&Settings::testAssetsUrl)},
+        {"test-player-id", "ID", "the player that the chat test plays", SetsText(&Settings::testPlayerId)},
+        {"test-lady-id", "ID", "her lady", SetsText(&Settings::testLadyId)},
         {"device-folder", "DIR", "keep everything there, as a device of its own", SetsPath(&Settings::deviceFolder)},
         {"size", "WxH", "the window's size", SetSize},
     };

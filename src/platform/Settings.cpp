@@ -18,6 +18,8 @@ void Settings::UseSandbox(const std::string& origin) {
     developmentApiUrl = root + "api?route=dev/";
     assetsUrl = root + "assets/";
     storeUrl = root + "store";
+    testChatUrl = root + "chat/";
+    testAssetsUrl = assetsUrl;
 }
 
 } // namespace velmora

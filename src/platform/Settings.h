@@ -28,6 +28,11 @@ struct Settings {
     std::string storeUrl;
     /// A developer's own JSON object of user names and passwords, for quick sign-in. None ships with the game.
     std::filesystem::path testAccountsFile;
+    // What the developers' test screens reach instead of the game's servers.
+    std::string testChatUrl;
+    std::string testAssetsUrl;
+    std::string testPlayerId = "1001";
+    std::string testLadyId = "2001";
     /// Holds all that the game keeps on this device; empty for the user's standard folders.
     std::filesystem::path deviceFolder;
 };

@@ -10,7 +10,8 @@ namespace {
 TEST(LogSearch, MarksMatchesInAnyCaseAndNeverBreaksATag) {
     const std::string line = "<color=#757575>[1]</color> " + EscapeMarkup("Color <color> é.");
     const std::pair<std::string, std::vector<int>> cases[] = {
-        {"COLOR", {4, 11}}, {"<", {10}}, {"<color", {10}}, {">", {16}}, {"[", {0}}, {"É.", {18}}, {"757", {}}, {"", {}},
+        {"COLOR", {4, 11}}, {"<", {10}}, {"<color", {10}}, {">", {16}}, {"[", {0}},
+        {"É.", {18}},       {"757", {}}, {"757575", {}},   {"", {}},
     };
     for (const auto& [wanted, matches] : cases) {
         const HighlightedLine result = HighlightMatches(line, wanted);
