@@ -101,8 +101,10 @@ TEST_F(TestScreens, AConversionTestTimesAHundredRoundsAndSkipsAPictureTooLargeFo
     const Ref test = Open<TestWebp>("TestWebp");
     Root()->Find("inputTestRuns")->Get<InputField>()->SetText("1");
     test->TestConvertPNG();
+    Step(TestWebp::kRounds + 1);
     EXPECT_EQ(test->testResultTimes.size(), 100u);
     test->TestConvertWebpPooled();
+    Step(TestWebp::kRounds + 1);
     EXPECT_EQ(test->testResultTimes.size(), 100u);
     EXPECT_TRUE(std::ranges::count_if(LogLines(), [](auto& line) { return line.starts_with("Average"); }) == 2);
 
@@ -110,6 +112,7 @@ TEST_F(TestScreens, AConversionTestTimesAHundredRoundsAndSkipsAPictureTooLargeFo
     std::string header = "RIFF\x16\x00\x00\x00WEBPVP8X\x0A\x00\x00\x00\x00\x00\x00\x00"s;
     for (int side = 0; side < 2; ++side) header += "\xCF\x07\x00"s;
     test->ContinueConvert(header);
+    Step();
     EXPECT_EQ(test->testResultTimes.size(), 100u) << "no round is timed";
     EXPECT_TRUE(
         std::ranges::any_of(LogLines(), [](auto& line) { return line.find("pooled decode is skipped") != line.npos; }));

@@ -41,7 +41,10 @@ void TestWebp::OnStarted() {
 }
 
 void TestWebp::ReadRuns() {
-    if (const std::optional<int> runs = ParseInt(inputTestRuns->Text()); runs && *runs > 0) testsToRun = *runs;
+    if (const std::optional<int> runs = ParseInt(inputTestRuns->Text()); runs && *runs > 0) {
+        testsToRun = std::min(*runs, kMostRuns);
+    }
+    inputTestRuns->SetText(std::to_string(testsToRun));
     testResultTimes.clear();
     testsFinished = 0;
     ServerData.enabled_etag_cache = false;
@@ -77,12 +80,18 @@ void TestWebp::TestConvert(Mode mode, std::string_view resource) {
 
 void TestWebp::ContinueConvertWebpToTexture(std::string_view data) {
     Log::Info("Bytes: {}", data.size());
+    timing.Stop();
+    timing = StartRoutine(TimeRounds(std::string(data)));
+}
+
+Routine TestWebp::TimeRounds(std::string data) {
     for (int round = 0; round < kRounds; ++round) {
         const double startedAt = Time::RealSinceStart();
         for (int run = 0; run < testsToRun; ++run) {
-            if (!Convert(data)) return;
+            if (!Convert(data)) co_return;
         }
         testResultTimes.push_back(MillisecondsSince(startedAt));
+        co_await NextFrame();
     }
     const int64_t sum = std::accumulate(testResultTimes.begin(), testResultTimes.end(), int64_t{0});
     Log::Info("Total sum result milliseconds: {}", sum);

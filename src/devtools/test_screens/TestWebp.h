@@ -8,6 +8,7 @@
 #include "base/Bitmap.h"
 #include "base/Tracked.h"
 #include "engine/render/Sprite.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -21,6 +22,8 @@ public:
 
     static constexpr size_t kPoolBytes = 4 * 1024 * 1024;
     static constexpr int kRounds = 100;
+    /// More runs would hold the game for minutes, since every run of a round is timed within one frame.
+    static constexpr int kMostRuns = 100;
 
     void TestDownloadWebP() { TestDownload(".webp"); }
     void TestDownloadPNG() { TestDownload(".png"); }
@@ -29,6 +32,7 @@ public:
     void TestConvertPNG() { TestConvert(Mode::Png, "Devtools/Rose.png"); }
     /// Times the conversion of bytes that came some other way, such as an answer from the network.
     void ContinueConvert(std::string_view responseBytes) { ContinueConvertWebpToTexture(responseBytes); }
+    /// Times a round a frame, so that the screen keeps drawing, and logs the sum and the average after the last.
     void ContinueConvertWebpToTexture(std::string_view data);
 
     int testsToRun = 100;
@@ -47,6 +51,7 @@ private:
     void TestConvert(Mode mode, std::string_view resource);
     /// Whether the picture could be decoded; a pooled decode that does not fit the pool is skipped with a log line.
     bool Convert(std::string_view data);
+    Routine TimeRounds(std::string data);
     void ShowLastPicture();
 
     PIECE(InputField, inputTestRuns);
@@ -61,6 +66,7 @@ private:
     SpritePtr lastDownload;
     double watchStartedAt = 0;
     Lifetime downloads;
+    RoutineHandle timing;
 };
 
 } // namespace velmora
