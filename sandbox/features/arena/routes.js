@@ -1,0 +1,47 @@
+import { ok } from '#sandbox';
+import { energyOf, spendEnergy } from '#features/player/energy.js';
+import { reward } from '#features/player/rewards.js';
+import { gainExperience, playerData } from '#features/player/stats.js';
+import { averageAt, STATS, statFlags, totalsOf } from '#features/popularity/stats.js';
+import { imageUrls } from '#features/avatar/catalogue.js';
+import { activeBoosters, activeCar, challenge } from './duel.js';
+
+const texts = (values) => Object.fromEntries(Object.entries(values).map(([key, value]) => [key, String(value)]));
+
+function carBoosts(player) {
+    const car = activeCar(player);
+    return Object.fromEntries(STATS.map((stat) => [`boost_${stat}_percent`, String(car?.boosts[stat] ?? 0)]));
+}
+
+export default {
+    'arena/duel': (player) =>
+        ok({
+            lady_image: imageUrls(player).lady_image_url,
+            base_average_popularity: {
+                level: String(player.level),
+                ...Object.fromEntries(STATS.map((stat) => [`${stat}_basic_average`, String(averageAt(player.level))])),
+            },
+            popularity_stat_flags: statFlags(player),
+            total_popularity: texts(totalsOf(player)),
+            lady_boosters_info: activeBoosters(player).map((stat) => ({ stats: stat })),
+            lady_car_active: carBoosts(player),
+        }),
+
+    'arena/get/challenge'(player) {
+        if (energyOf(player, 'arena') < 1) return { status: '2', is_free_refill: Boolean(player.hasFreeRefill) };
+        const { won, answer } = challenge(player);
+        spendEnergy(player, 'arena');
+        const { exp, emeralds, emerald_dust: dust } = answer.reward;
+        gainExperience(player, exp);
+        reward(player, { emeralds, dust });
+        player.arena.duels += 1;
+        if (won > 0) player.arena.won += 1;
+        const left = energyOf(player, 'arena');
+        return ok({
+            ...answer,
+            lady_stats: playerData(player),
+            show_refill_popup: left === 0,
+            is_free_refill: Boolean(player.hasFreeRefill),
+        });
+    },
+};
