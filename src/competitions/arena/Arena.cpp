@@ -1,0 +1,204 @@
+#include "competitions/arena/Arena.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/net/WebCom.h"
+#include "core/ports/ArenaExtension.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "core/state/TutorialData.h"
+#include "core/state/records/PopularityNotifications.h"
+#include "core/text/Translation.h"
+#include "shell/GUIManager.h"
+#include "shell/SoundManager.h"
+#include "store/boosters/PopularityBoostersController.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(Arena);
+
+void Arena::OnCreate() {
+    duelStats->btnChallenge->onClick.Connect(this, &Arena::OnPressChallengeButton);
+    duelStats->btnPopularity->onClick.Connect(this, &Arena::OnPressPopularityButton);
+    duelStats->btnBoosters->onClick.Connect(this, &Arena::OnPressBoostersButton);
+    duelController->btnPopularity->onClick.Connect(this, &Arena::OnPressPopularityButton);
+    duelController->btnBoosters->onClick.Connect(this, &Arena::OnPressBoostersButton);
+    duelController->onFindAnother.Connect(this, &Arena::GetChallengeRequest);
+    duelController->onBackToSearch.Connect(this, &Arena::BackToSearch);
+    duelController->onDuelFinished.Connect(this, [this] {
+        ShowArenaExtensions();
+        CheckForFreeRefillPopup();
+    });
+}
+
+void Arena::OnStarted() {
+    GUIManager::instance->UpdatePlayerResources();
+    SoundManager::instance->PlayDefaultMusic(audioAmbient);
+    GetDuelData();
+    UpdatePopularityNotificationDots();
+    PopularityNotifications::OnPopularityNotificationHandlers.Connect(this, &Arena::UpdatePopularityNotificationDots);
+}
+
+void Arena::OnDisable() {
+    PopularityNotifications::OnPopularityNotificationHandlers.Disconnect(this);
+}
+
+// Her standing
+
+void Arena::GetDuelData() {
+    WebCom::instance->Request(this, "arena/duel", {}, &Arena::OnGetDuelDataDone);
+}
+
+void Arena::OnGetDuelDataDone(const Json& answer) {
+    if (!answer.IsObject()) {
+        // A page that is not an answer, even one with a good status, must not keep the scene covered.
+        if (isFirstLoad) {
+            GUIManager::instance->TransitionToThisScene();
+            GUIManager::instance->ShowErrorPopup(Translate("arena_error_generic"));
+        }
+        return;
+    }
+    const Json& promotion = answer["active_promotion"];
+    if (!TutorialData.isEnabled && promotion.IsObject() && promotion.TryGetInt("time_left") > 0)
+        StaticData.isArenaBlackFridayPromoActive = true;
+
+    const std::string url = answer.TryGetString("lady_image", PlayerData.lady_image_url);
+    const DuelPopularityData data = DuelPopularityData::Parse(answer);
+    if (!isFirstLoad) return duelStats->UpdateDuelStats(data);
+    isFirstLoad = false;
+    DisplayCurrentLady(url, data);
+    GUIManager::instance->TransitionToThisScene();
+}
+
+void Arena::DisplayCurrentLady(const std::string& ladyImageUrl, const DuelPopularityData& duelPopularityData) {
+    leftLadyStats.SetToCurrentLady();
+    appearanceLeft->BasicImagesModelBind(std::vector{ladyImageUrl});
+    duelController->MoveCurrentLadyToShownPosition();
+    duelStats->OnStatsChanged = {this, &Arena::GetDuelData};
+    duelStats->UpdateDuelStats(duelPopularityData);
+    duelStats->Show();
+    headerPanel->Show();
+    headerPanel->Set(&leftLadyStats, nullptr);
+    headerPanel->DisplayCurrentLady();
+    ShowArenaExtensions();
+}
+
+void Arena::UpdatePopularityNotificationDots() {
+    goDuelStatsPopularityDot->SetActive(StaticData.hasPopularityAction);
+    goDuelControllerPopularityDot->SetActive(StaticData.hasPopularityAction);
+}
+
+// Buttons
+
+void Arena::OnPressPopularityButton() {
+    GUIManager::instance->OnPopularityClick();
+    if (duelStats->CurrentPopularityData && duelStats->CurrentPopularityData->isWeak)
+        AnalyticsManager::LogGenericEvent("Arena_IsWeak_OpenPopularity");
+}
+
+void Arena::OnPressBoostersButton() {
+    PopularityBoostersController::Instance()->Open(0);
+    if (duelStats->CurrentPopularityData && duelStats->CurrentPopularityData->isWeak)
+        AnalyticsManager::LogGenericEvent("Arena_IsWeak_OpenBoosters");
+}
+
+void Arena::OnPressChallengeButton() {
+    GetChallengeRequest();
+}
+
+void Arena::OnPressBackToSearch() {
+    BackToSearch();
+}
+
+void Arena::HidePanels() {
+    duelStats->Hide();
+}
+
+void Arena::ShowArenaExtensions() {
+    for (ArenaExtension* extension : node->GetAllInChildren<ArenaExtension>(Search::All)) extension->CheckObjects();
+}
+
+// A challenge
+
+void Arena::GetChallengeRequest() {
+    if (isSearching) return;
+    if (duelStats->CurrentPopularityData && duelStats->CurrentPopularityData->isWeak)
+        AnalyticsManager::LogGenericEvent("Arena_IsWeak_Challenge");
+    WebCom::instance->Request(this, "arena/get/challenge", {}, &Arena::OnGetChallengeRequestDone,
+                              {.holding = isSearching});
+}
+
+void Arena::OnGetChallengeRequestDone(const Json& answer) {
+    if (!answer.IsObject()) return;
+    const std::string status = answer.TryGetString("status");
+    // A refusal never plays as a duel, whether or not it says why.
+    if (status == "0") {
+        duelController->ShowSearchAgain();
+        ShowArenaExtensions();
+        if (answer.Has("message")) GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
+        return;
+    }
+    if (status == "2") {
+        duelController->ShowSearchAgain();
+        ShowArenaExtensions();
+        GUIManager::instance->ShowNotEnoughArenaEnergy(answer.TryGetBool("is_free_refill"));
+        return;
+    }
+    ShowDuel(answer);
+}
+
+void Arena::ReadLady(const Json& answer, const std::string& side, DuelLadyData& lady, LadyModelController& appearance,
+                     RequestOptions options) {
+    DuelLadyData::TryParseLadyData(answer[side + "_info"], lady);
+    lady.ladyName = answer.TryGetString(side + "_name");
+    lady.ladyId = answer.TryGetString(side + "_lady_id");
+    lady.playerId = answer.TryGetString(side + "_player_id");
+    const std::string image = answer.TryGetString(side + "_image");
+    if (!lady.ladyImageUrl.empty() && lady.ladyImageUrl == image) return;
+    lady.ladyImageUrl = image;
+    appearance.BasicImagesModelBind(std::vector{image}, options);
+}
+
+void Arena::ShowDuel(const Json& answer) {
+    duelController->HideRewardPanel();
+    duelController->SetActive(false);
+    duelController->goWinnerHeader->SetActive(false);
+    duelController->goDrawHeader->SetActive(false);
+    duelController->goSearchAgain->SetActive(false);
+    duelController->goLeftStarsParent->SetActive(false);
+    duelController->goRightStarsParent->SetActive(false);
+    duelStats->HideButtons();
+
+    ReadLady(answer, "attacker", leftLadyStats, *appearanceLeft, RequestOptions::None);
+    ReadLady(answer, "victim", rightLadyStats, *appearanceRight, RequestOptions::NoCache);
+    headerPanel->Set(&leftLadyStats, &rightLadyStats);
+    headerPanel->Show();
+    headerPanel->DisplayAuto();
+
+    duelController->SetAndStartChallenge(answer["reward"], answer["rounds"], answer.TryGetInt("won"),
+                                         leftLadyStats.ladyName, rightLadyStats.ladyName);
+    duelController->SetBoosters(answer.TryGetBool("attacker_has_boosters"), answer.TryGetBool("victim_has_boosters"));
+    duelController->SetCarBoosters(answer.TryGetBool("attacker_has_car_boosters"),
+                                   answer.TryGetBool("victim_has_car_boosters"));
+    DuelController::ParseUpdatedPlayerResource(answer["lady_stats"]);
+    shouldShowRefillPopup = answer.TryGetBool("show_refill_popup");
+    isRefillFree = answer.TryGetBool("is_free_refill");
+}
+
+// Back
+
+void Arena::BackToSearch() {
+    isSearching.Release();
+    // The opening screen comes back, so that she can challenge again.
+    duelController->MoveCurrentLadyToShownPosition();
+    duelStats->Show();
+    headerPanel->Show();
+    headerPanel->Set(&leftLadyStats, nullptr);
+    headerPanel->DisplayCurrentLady();
+    ShowArenaExtensions();
+}
+
+void Arena::CheckForFreeRefillPopup() {
+    if (shouldShowRefillPopup) GUIManager::instance->ShowNotEnoughArenaEnergy(isRefillFree);
+}
+
+} // namespace velmora

@@ -1,0 +1,193 @@
+// The reward panel of a finished duel: up to four rows, revealed one after another, each flying its reward home.
+
+#include "competitions/arena/Arena.h"
+#include "competitions/arena/DuelController.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "core/state/TutorialData.h"
+#include "core/text/Translation.h"
+#include "core/text/Utilities.h"
+#include "notices/rewards/Rewards.h"
+#include "shell/GUIManager.h"
+#include "shell/rewards/RewardAnimations.h"
+#include "shell/rewards/RewardedVideo.h"
+#include "ui_kit/animators/Wiggle.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kRevealGap = 0.15f;
+constexpr float kDustFirstDelay = 2;
+constexpr float kDustRollDelay = 0.5f;
+constexpr float kDustRollSeconds = 1.3f;
+constexpr float kWiggleSeconds = 0.3f;
+/// A currency's tooltip of a word or two sits in the middle above its row, a longer one beside it.
+constexpr size_t TooltipCurrencyWordLengthThreshold = 5;
+
+/// The "tooltip" text, or the "title" of a "tooltip" object.
+std::string TooltipOf(const Json& giftCurrencyData) {
+    const Json& tooltip = giftCurrencyData["tooltip"];
+    return tooltip.IsObject() ? tooltip.TryGetString("title") : tooltip.Text();
+}
+
+size_t Utf16Length(const std::string& text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+} // namespace
+
+void DuelController::SetRewards(const Json& rewards) {
+    for (Node* row : trRewardsContainer->Children()) row->SetActive(false);
+    SetExpReward(rewards);
+    SetEmeraldsReward(rewards);
+    if (rewardEmeralds->RewardAmount() == 0) SetDustReward(rewards);
+    SetEventCurrencyReward(rewards);
+    SetBattlePassReward(rewards);
+}
+
+void DuelController::SetExpReward(const Json& rewards) {
+    rewardExperience->SetRewardAmount(rewards.TryGetInt("exp"));
+    const int amount = rewardExperience->RewardAmount();
+    if (amount < 1) return;
+    rewardExperience->SetActive(true);
+    rewardExperience->RewardAction = {this, [this, amount] {
+                                          RewardAnimations::Instance->IncreaseExperienceAnimation(
+                                              CurrencyPosition(*rewardExperience), amount, LerpType::MirrorSlerp);
+                                      }};
+}
+
+void DuelController::SetEmeraldsReward(const Json& rewards) {
+    rewardEmeralds->SetRewardAmount(rewards.TryGetInt("emeralds"));
+    const int amount = rewardEmeralds->RewardAmount();
+    if (amount < 1) return;
+    rewardEmeralds->SetActive(true);
+    rewardEmeralds->RewardAction = {this, [this, amount] {
+                                        RewardAnimations::Instance->IncreaseEmeraldsAnimation(
+                                            CurrencyPosition(*rewardEmeralds), amount, LerpType::MirrorSlerp);
+                                        UpdateInformPopups();
+                                    }};
+    if (!StaticData.isArenaBlackFridayPromoActive) return;
+    rewardEmeralds->UpdatePromoAmountText();
+    rewardBattlePass->UpdatePromoAmountText();
+}
+
+void DuelController::SetDustReward(const Json& rewards) {
+    rewardEmeraldDust->SetRewardAmount(rewards.TryGetInt("emerald_dust"));
+    rewardEmeraldDust->SetRewardTarget(0);
+    const int amount = rewardEmeraldDust->RewardAmount();
+    if (amount < 1) return;
+    // The player data of this duel's answer comes after its rewards have been set.
+    dustCurrent = PlayerData.emeraldDust;
+    dustNew = dustCurrent + amount;
+    rewardEmeraldDust->SetActive(true);
+    rewardEmeraldDust->RewardAction = {this, [this] {
+                                           rewardEmeraldDust->StartRoutine(rewardEmeraldDust->AnimateTargetProgress(
+                                               dustCurrent, dustNew, Arena::dustTarget, kDustFirstDelay,
+                                               kDustRollDelay, kDustRollSeconds));
+                                           UpdateInformPopups();
+                                       }};
+    if (TutorialData.isEnabled) {
+        rewardEmeraldDust->SetAdAmount(0);
+        rewardEmeraldDust->OnPressAction = {};
+        return;
+    }
+    const RewardedVideo::Offer offer = RewardedVideo::Look(AdRewardsType::EmeraldDust);
+    const bool canWatch = offer.state == RewardedVideo::Offer::State::Ready;
+    rewardEmeraldDust->SetAdAmount(canWatch ? offer.amount : 0);
+    rewardEmeraldDust->OnAdPressAction = {this, &DuelController::OnEmeraldDustRewardPress};
+    rewardEmeraldDust->OnPressAction = {this, &DuelController::ShowDustTooltip};
+}
+
+void DuelController::ShowDustTooltip() {
+    TooltipViewData data;
+    data.SetTooltipBasicTexts(Translate("hud_vip_exchange_dust_title"), Translate("hud_vip_exchange_dust_description"));
+    data.SetTooltipView(ChildAlignment::Center, TextAlign::Center, TooltipDirection::Bottom, {},
+                        Insets{.top = 40, .right = 50, .bottom = 20, .left = 50}, 20, TooltipHorizontalPivot::Center);
+    tooltipController->Show(rewardEmeraldDust->node, data);
+    goEmeraldDustTooltipInfo->SetActive(true);
+    tooltipController->onHide.ConnectOnce(this, [this] { goEmeraldDustTooltipInfo->SetActive(false); });
+}
+
+void DuelController::SetEventCurrencyReward(const Json& rewards) {
+    const Json& giftsCurrency = rewards["gifts_currency"];
+    if (!giftsCurrency.IsObject()) return;
+    rewardEventCurrency->SetRewardAmount(giftsCurrency.TryGetInt("amount"));
+    if (rewardEventCurrency->RewardAmount() < 1) return;
+    rewardEventCurrency->SetActive(true);
+    rewardEventCurrency->SetEventCurrencyIcon(giftsCurrency.TryGetString("event_id"));
+    rewardEventCurrency->OnPressAction = {};
+    if (!giftsCurrency.Has("tooltip")) return;
+    const std::string description = TooltipOf(giftsCurrency);
+    rewardEventCurrency->OnPressAction = {this, [this, description] { ShowEventCurrencyTooltip(description); }};
+}
+
+void DuelController::ShowEventCurrencyTooltip(const std::string& description) {
+    const bool isShort = Utf16Length(description) <= TooltipCurrencyWordLengthThreshold;
+    TooltipViewData data;
+    data.SetTooltipBasicTexts("", description);
+    data.SetTooltipView(ChildAlignment::TopLeft, TextAlign::Left, TooltipDirection::Top,
+                        isShort ? Vec2{0, -30} : Vec2{50, -30}, Insets{}, 0,
+                        isShort ? TooltipHorizontalPivot::Center : TooltipHorizontalPivot::Right);
+    tooltipController->Show(rewardEventCurrency->node, data);
+}
+
+void DuelController::SetBattlePassReward(const Json& rewards) {
+    rewardBattlePass->SetRewardAmount(rewards.TryGetInt("battlepass_keys"));
+    const int amount = rewardBattlePass->RewardAmount();
+    if (amount < 1) return;
+    rewardBattlePass->SetActive(true);
+    rewardBattlePass->RewardAction = {this, [this, amount] {
+                                          GUIManager::instance->ShowFSProgressChest(
+                                              CurrencyPosition(*rewardBattlePass), amount);
+                                      }};
+}
+
+void DuelController::ShowRewardPanel() {
+    cgRewardPanel->SetActive(true);
+    int k = 0;
+    for (Node* row : trRewardsContainer->Children()) {
+        RewardElement* reward = row->Get<RewardElement>();
+        if (!reward || !row->IsActive() || reward->RewardAmount() <= 0) continue;
+        reward->PlayTransition(static_cast<float>(++k) * kRevealGap, kRevealGap, &transitions);
+    }
+}
+
+void DuelController::UpdateInformPopups() {
+    if (!IsCheckingInformPopups) return;
+    GUIManager::instance->PopulateHud();
+    GUIManager::instance->GetInformPopup();
+}
+
+// The bonus for a video
+
+void DuelController::OnEmeraldDustRewardPress() {
+    RewardedVideo::Watch(AdRewardsType::EmeraldDust, "WatchAd_Arena_EmeraldDust",
+                         {this, &DuelController::OnEmeraldDustAdFinish});
+}
+
+void DuelController::OnEmeraldDustAdFinish(bool success) {
+    if (!success) return;
+    const int bonus = rewardEmeraldDust->AdAmount();
+    const Ref<Rewards> rewards = Rewards::Instance();
+    rewards->AddRewards(std::vector{RewardDataDust{.previous = dustNew, .current = dustNew + bonus,
+                                                   .target = Arena::dustTarget}});
+    rewards->Show();
+    StartRoutine(WaitForRewardsToClose(bonus));
+    rewardEmeraldDust->SetAdAmount(0);
+}
+
+Routine DuelController::WaitForRewardsToClose(int increaseAmount) {
+    co_await Until([] { return !Rewards::instance || !Rewards::instance->node->IsActiveInTree(); });
+    PlayerData.emeraldDust = dustNew + increaseAmount;
+    rewardEmeraldDust->SetRewardTarget(Arena::dustTarget);
+    rewardEmeraldDust->SetRewardAmount(dustNew + increaseAmount);
+    Wiggle(transitions, rewardEmeraldDust->txtAmount->node, kWiggleSeconds);
+}
+
+} // namespace velmora
