@@ -137,8 +137,9 @@ void DuelController::PrepareForDuel() {
         row->SetActive(true);
         row->SetWorldPosition(place->WorldPosition());
     }
+    // At once, so that the rows count only this duel's stars from here on.
     for (const Ref<Node>& star : instantiatedStars)
-        if (star) star->Destroy();
+        if (star) star->DestroyNow();
     instantiatedStars.clear();
     ResetStatsTextColorAndGreenLight();
 }
