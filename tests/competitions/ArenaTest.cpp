@@ -57,7 +57,8 @@ protected:
     /// Every picture that was asked for arrives, as a failure, which a figure counts as arrived too.
     void AnswerPictures() {
         for (FakeHttp::Exchange& exchange : http.sent) {
-            if (!exchange.isCompleted && exchange.request.url.find("route=") == std::string::npos) exchange.Answer("", 404);
+            if (!exchange.isCompleted && exchange.request.url.find("route=") == std::string::npos)
+                exchange.Answer("", 404);
         }
         platform.Poll();
         Step(2);

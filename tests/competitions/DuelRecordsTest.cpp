@@ -28,7 +28,8 @@ TEST_F(DuelRecordsTest, TheStandingCountsBoostersAndTakesOnlyTheStatsThatHerCarB
 }
 
 TEST_F(DuelRecordsTest, AStandingWithoutItsPartsIsEven) {
-    const auto data = DuelPopularityData::Parse(Json::Parse(R"({"popularity_stat_flags": "up", "lady_boosters_info": {}})"));
+    const auto data =
+        DuelPopularityData::Parse(Json::Parse(R"({"popularity_stat_flags": "up", "lady_boosters_info": {}})"));
     EXPECT_FALSE(data.isWeak);
     EXPECT_EQ(data.flags, PopularityStats{});
     EXPECT_TRUE(data.carBoosters.empty());

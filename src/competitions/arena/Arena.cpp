@@ -153,7 +153,7 @@ void Arena::ReadLady(const Json& answer, const std::string& side, DuelLadyData& 
     lady.ladyId = answer.TryGetString(side + "_lady_id");
     lady.playerId = answer.TryGetString(side + "_player_id");
     const std::string image = answer.TryGetString(side + "_image");
-    if (!lady.ladyImageUrl.empty() && lady.ladyImageUrl == image) return;
+    if (image.empty() || (!lady.ladyImageUrl.empty() && lady.ladyImageUrl == image)) return;
     lady.ladyImageUrl = image;
     appearance.BasicImagesModelBind(std::vector{image}, options);
 }

@@ -1,8 +1,8 @@
 #include "competitions/arena/DuelController.h"
 
 #include "competitions/arena/Arena.h"
-#include "core/state/PlayerData.h"
 #include "core/pictures/IconsManager.h"
+#include "core/state/PlayerData.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
@@ -165,8 +165,8 @@ void DuelController::SetRoundNumber() {
 void DuelController::SetStats() {
     const RoundData* round = duelData.Round(currentRound);
     if (!round) return;
-    const int slots = std::min({std::ssize(round->roundStats), std::ssize(popularityStatIcon),
-                                std::ssize(txtLeftStats), std::ssize(txtRightStats)});
+    const int slots = std::min({std::ssize(round->roundStats), std::ssize(popularityStatIcon), std::ssize(txtLeftStats),
+                                std::ssize(txtRightStats)});
     for (int i = 0; i < slots; ++i) {
         const StatData& stat = round->roundStats[i];
         popularityStatIcon[i]->SetSprite(IconsManager::GetIconPopularity(stat.statName));
@@ -375,10 +375,10 @@ void DuelController::OnBackToSearchClicked() {
 
 void DuelController::OnPlayerConnectionsClicked() {
     // The connections panel offers to add the opponent to her rivals.
-    const Json data = Json::Object{{"player_id", duelHeader->ladyInfoRight->PlayerId()},
-                                   {"lady_name", duelHeader->ladyInfoRight->currentLadyData
-                                                     ? duelHeader->ladyInfoRight->currentLadyData->ladyName
-                                                     : ""}};
+    const Json data = Json::Object{
+        {"player_id", duelHeader->ladyInfoRight->PlayerId()},
+        {"lady_name",
+         duelHeader->ladyInfoRight->currentLadyData ? duelHeader->ladyInfoRight->currentLadyData->ladyName : ""}};
     GUIManager::instance->OpenPlayerConnectionsPanel(1, data);
 }
 

@@ -86,12 +86,12 @@ void DuelController::SetDustReward(const Json& rewards) {
     dustCurrent = PlayerData.emeraldDust;
     dustNew = dustCurrent + amount;
     rewardEmeraldDust->SetActive(true);
-    rewardEmeraldDust->RewardAction = {this, [this] {
-                                           rewardEmeraldDust->StartRoutine(rewardEmeraldDust->AnimateTargetProgress(
-                                               dustCurrent, dustNew, Arena::dustTarget, kDustFirstDelay,
-                                               kDustRollDelay, kDustRollSeconds));
-                                           UpdateInformPopups();
-                                       }};
+    rewardEmeraldDust->RewardAction = {
+        this, [this] {
+            rewardEmeraldDust->StartRoutine(rewardEmeraldDust->AnimateTargetProgress(
+                dustCurrent, dustNew, Arena::dustTarget, kDustFirstDelay, kDustRollDelay, kDustRollSeconds));
+            UpdateInformPopups();
+        }};
     if (TutorialData.isEnabled) {
         rewardEmeraldDust->SetAdAmount(0);
         rewardEmeraldDust->OnPressAction = {};
@@ -142,10 +142,9 @@ void DuelController::SetBattlePassReward(const Json& rewards) {
     const int amount = rewardBattlePass->RewardAmount();
     if (amount < 1) return;
     rewardBattlePass->SetActive(true);
-    rewardBattlePass->RewardAction = {this, [this, amount] {
-                                          GUIManager::instance->ShowFSProgressChest(
-                                              CurrencyPosition(*rewardBattlePass), amount);
-                                      }};
+    rewardBattlePass->RewardAction = {
+        this,
+        [this, amount] { GUIManager::instance->ShowFSProgressChest(CurrencyPosition(*rewardBattlePass), amount); }};
 }
 
 void DuelController::ShowRewardPanel() {
@@ -175,8 +174,8 @@ void DuelController::OnEmeraldDustAdFinish(bool success) {
     if (!success) return;
     const int bonus = rewardEmeraldDust->AdAmount();
     const Ref<Rewards> rewards = Rewards::Instance();
-    rewards->AddRewards(std::vector{RewardDataDust{.previous = dustNew, .current = dustNew + bonus,
-                                                   .target = Arena::dustTarget}});
+    rewards->AddRewards(
+        std::vector{RewardDataDust{.previous = dustNew, .current = dustNew + bonus, .target = Arena::dustTarget}});
     rewards->Show();
     StartRoutine(WaitForRewardsToClose(bonus));
     rewardEmeraldDust->SetAdAmount(0);

@@ -100,8 +100,9 @@ void DuelStats::ShowTooltip(Ref<Node> anchor, const std::string& tag) {
 }
 
 void DuelStats::OnDuelStatPress(DuelStatView& statView) {
-    const char* tag = statView.Flag >= 1 ? "arena_stat_above" : statView.Flag == 0 ? "arena_stat_average"
-                                                                                    : "arena_stat_below";
+    const char* tag = statView.Flag >= 1   ? "arena_stat_above"
+                      : statView.Flag == 0 ? "arena_stat_average"
+                                           : "arena_stat_below";
     ShowTooltip(statView.trTooltipTarget, tag);
 }
 

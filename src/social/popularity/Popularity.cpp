@@ -73,7 +73,7 @@ void Popularity::OnGetDetailsDone(const Json& answer) {
     if (!TutorialData.isEnabled) PopularityNotifications::ParseStatsNotifications(answer);
 
     const std::array<StatType, 6> types = {StatType::Style,  StatType::Creativity, StatType::Devotion,
-                                       StatType::Beauty, StatType::Generosity, StatType::Loyalty};
+                                           StatType::Beauty, StatType::Generosity, StatType::Loyalty};
     const auto rows = Rows();
     for (size_t index = 0; index < rows.size(); ++index) rows[index]->PopulateStat(types[index], this, isWeak);
     goMainContent->SetActive(true);
@@ -146,8 +146,10 @@ void Popularity::TrainWithDollars(PopularityStatRow& row) {
     // The answer changes her balances even when the panel has gone meanwhile.
     WebCom::instance->Request(Forever(), "popularity/train", {{"type", PopularityStat::KeyOf(row.statType)}},
                               [this, self = Ref<Popularity>(this), target](const Json& answer) {
-                                  if (self) OnTrainDone(answer, target, false);
-                                  else if (IsAccepted(answer)) PlayerData.Parse(answer["lady_stats"]);
+                                  if (self)
+                                      OnTrainDone(answer, target, false);
+                                  else if (IsAccepted(answer))
+                                      PlayerData.Parse(answer["lady_stats"]);
                               });
 }
 
@@ -159,8 +161,10 @@ void Popularity::TrainWithFashionPoints(PopularityStatRow& row) {
                             {"fp", PlayerData.stats[row.statType].priceFp}};
     WebCom::instance->Request(Forever(), "popularity/trainFp", fields,
                               [this, self = Ref<Popularity>(this), target](const Json& answer) {
-                                  if (self) OnTrainDone(answer, target, true);
-                                  else if (IsAccepted(answer)) PlayerData.Parse(answer["lady_stats"]);
+                                  if (self)
+                                      OnTrainDone(answer, target, true);
+                                  else if (IsAccepted(answer))
+                                      PlayerData.Parse(answer["lady_stats"]);
                               });
 }
 
@@ -225,9 +229,9 @@ void Popularity::ResetPopularityPoints() {
         return;
     }
     goLoadingResetPointsBtn->SetActive(true);
-    WebCom::instance->Request(this, "popularity/reset/fashion_points", {}, &Popularity::OnResetDone,
-                              {.holding = isResetting,
-                               .onEnd = {this, [this] { goLoadingResetPointsBtn->SetActive(false); }}});
+    WebCom::instance->Request(
+        this, "popularity/reset/fashion_points", {}, &Popularity::OnResetDone,
+        {.holding = isResetting, .onEnd = {this, [this] { goLoadingResetPointsBtn->SetActive(false); }}});
 }
 
 void Popularity::OnResetDone(const Json& answer) {
@@ -241,9 +245,9 @@ void Popularity::OnResetDone(const Json& answer) {
 // Elsewhere
 
 void Popularity::OnClickOpenBoosters(int tabIndex) {
-    PopularityBoostersController::Instance()->Open(
-        tabIndex, {this, [this] { SetActive(false); }}, {this, [this] { SetActive(true); }},
-        {this, [this] { RequestDetails(); }});
+    PopularityBoostersController::Instance()->Open(tabIndex, {this, [this] { SetActive(false); }},
+                                                   {this, [this] { SetActive(true); }},
+                                                   {this, [this] { RequestDetails(); }});
 }
 
 void Popularity::OnScrollSetPerformanceHigh() {

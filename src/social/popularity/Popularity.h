@@ -7,8 +7,8 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "social/popularity/PopularityStatRow.h"
-#include "ui_kit/panels/PopupController.h"
 #include "ui_kit/panels/PanelController.h"
+#include "ui_kit/panels/PopupController.h"
 #include "ui_kit/prices/PriceView.h"
 
 namespace velmora {

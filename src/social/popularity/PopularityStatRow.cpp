@@ -114,8 +114,11 @@ Routine PopularityStatRow::Expand() {
     detailsParent->SetActive(true);
     practiceAlpha->SetActive(true);
     BetweenAlpha* const fades[] = {IsLoyalty() ? trainingValueAlpha.Get() : practiceWithPopularityValueAlpha.Get(),
-                                   practiceWithMoneyValueAlpha.Get(), boyValueAlpha.Get(), clubValueAlpha.Get(),
-                                   vipValueAlpha.Get(), practiceAlpha.Get()};
+                                   practiceWithMoneyValueAlpha.Get(),
+                                   boyValueAlpha.Get(),
+                                   clubValueAlpha.Get(),
+                                   vipValueAlpha.Get(),
+                                   practiceAlpha.Get()};
     for (BetweenAlpha* fade : fades) {
         if (Fade(fade, true)) co_await Seconds(kExpandGap);
     }

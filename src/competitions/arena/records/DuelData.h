@@ -11,7 +11,9 @@ namespace velmora {
 /// One stat of a round: both ladies' values side by side.
 struct StatData {
     StatData(std::string translatedStat, std::string statName, int attackerValue, int opponentValue)
-        : translatedStat(std::move(translatedStat)), statName(std::move(statName)), attackerValue(attackerValue),
+        : translatedStat(std::move(translatedStat)),
+          statName(std::move(statName)),
+          attackerValue(attackerValue),
           opponentValue(opponentValue) {}
 
     /// 1 when the attacker's value is higher, -1 when it is lower, 0 when they are equal.
@@ -33,8 +35,11 @@ struct RoundData {
 struct DuelData {
     DuelData() = default;
     DuelData(int winner, std::string attackerName, std::string victimName, bool isPreview, bool isBossEvent)
-        : winner(winner), attackerName(std::move(attackerName)), victimName(std::move(victimName)),
-          isPreview(isPreview), isBossEvent(isBossEvent) {}
+        : winner(winner),
+          attackerName(std::move(attackerName)),
+          victimName(std::move(victimName)),
+          isPreview(isPreview),
+          isBossEvent(isBossEvent) {}
 
     /// Reads the answer's "rounds" into `rounds`, and counts each side's stars.
     void SetRounds(const Json& roundsData);

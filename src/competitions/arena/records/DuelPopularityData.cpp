@@ -39,7 +39,8 @@ void DuelPopularityData::TryParsePopularityBaseAverages(const Json& data) {
     const Json& averages = data["base_average_popularity"];
     if (!averages.IsObject()) return;
     popularityBaseAveragesLevel = averages.TryGetInt("level");
-    for (const char* stat : kStats) StatOf(baseAverages, stat) = averages.TryGetInt(std::string(stat) + "_basic_average");
+    for (const char* stat : kStats)
+        StatOf(baseAverages, stat) = averages.TryGetInt(std::string(stat) + "_basic_average");
 }
 
 void DuelPopularityData::TryParsePopularityFlags(const Json& data) {

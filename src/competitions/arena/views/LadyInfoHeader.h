@@ -6,8 +6,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Group.h"
-#include "ui_kit/thumbs/PictureView.h"
 #include "ui_kit/pictures/SmallGuildLogoFitter.h"
+#include "ui_kit/thumbs/PictureView.h"
 
 namespace velmora {
 
