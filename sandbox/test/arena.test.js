@@ -1,0 +1,42 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { startSandbox } from './sandbox.js';
+
+const asker = (sandbox) => async (route, fields = {}) =>
+    (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+
+test('a duel spends a point of energy, names a lady of the town and pays what it says, until the energy is gone', async (context) => {
+    const sandbox = await startSandbox(context);
+    const ask = asker(sandbox);
+    const duel = await ask('arena/get/challenge');
+    assert.equal(duel.status, '1');
+    assert.equal(duel.rounds.length, 3);
+    assert.ok(duel.rounds.every(({ stats }) => stats.length === 3));
+    assert.equal(duel.won, Math.sign(duel.rounds.reduce((sum, { result }) => sum + result, 0)));
+    assert.equal(duel.lady_stats.energy_arena.lady_energy, '19');
+    assert.equal(duel.victim_info.lady.name, duel.victim_name);
+    assert.ok(!(duel.reward.emeralds && duel.reward.emerald_dust), 'dust only without emeralds');
+
+    await sandbox.control('preset', { name: 'tired' });
+    const tired = await ask('arena/get/challenge');
+    assert.equal(tired.status, '2');
+    assert.equal((await sandbox.control('player')).energy.arena.points, 0);
+});
+
+test('a training pays its price, a stale fashion-points price is refused, and a reset gives every point back', async (context) => {
+    const sandbox = await startSandbox(context);
+    const ask = asker(sandbox);
+    const before = await ask('popularity/get/details');
+    assert.equal((await ask('popularity/trainFp', { type: 'style', fp: '1' })).status, '0');
+    assert.equal((await ask('popularity/trainFp', { type: 'style', fp: before.style.prices.fp })).status, '1');
+    assert.equal((await ask('popularity/train', { type: 'loyalty' })).status, '0');
+    const after = await ask('popularity/get/details');
+    assert.equal(Number(after.style.stats_all), Number(before.style.stats_all) + 1);
+    assert.equal(Number(after.fp), Number(before.fp) - Number(before.style.prices.fp));
+
+    assert.equal((await ask('popularity/reset/fashion_points')).status, '1');
+    const reset = await ask('popularity/get/details');
+    assert.ok(Object.values(reset).every((stat) => !stat.stats || stat.stats.fashion.value === '0'));
+    assert.ok(Number(reset.fp) > Number(before.fp));
+    assert.equal((await ask('popularity/reset/fashion_points')).status, '0', 'nothing left to reset');
+});
