@@ -113,6 +113,19 @@ void Arena::HidePanels() {
     duelStats->Hide();
 }
 
+void Arena::LoadAppearanceImages(const DuelLadyData& ladyData, LadyModelController& appearance, const std::string& key,
+                                 const Json& data) {
+    if ((ladyData.ladyImageUrl.empty() || ladyData.playerId == "0") && data[key].IsList())
+        return appearance.BasicImagesModelBind(data[key], RequestOptions::NoCache);
+    appearance.BasicImagesModelBind(std::vector{ladyData.ladyImageUrl}, RequestOptions::NoCache);
+}
+
+Routine Arena::WaitForAppearanceImages(Action onReady) {
+    co_await Until([this] { return !appearanceRight->IsLoading(); });
+    co_await Until([this] { return !appearanceLeft->IsLoading(); });
+    onReady();
+}
+
 void Arena::ShowArenaExtensions() {
     for (ArenaExtension* extension : node->GetAllInChildren<ArenaExtension>(Search::All)) extension->CheckObjects();
 }

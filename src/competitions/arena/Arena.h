@@ -34,6 +34,12 @@ public:
     void CheckForFreeRefillPopup();
     void DisplayCurrentLady(const std::string& ladyImageUrl, const DuelPopularityData& duelPopularityData);
     void HidePanels();
+    /// Binds her layered pictures under `key` of `data` when she has no picture of her own or no player, else her
+    /// one picture.
+    void LoadAppearanceImages(const DuelLadyData& ladyData, LadyModelController& appearance, const std::string& key,
+                              const Json& data);
+    /// Runs `onReady` once both ladies' pictures have arrived.
+    Routine WaitForAppearanceImages(Action onReady);
 
     DuelLadyData rightLadyStats;
     DuelLadyData leftLadyStats;

@@ -55,6 +55,7 @@ void DuelController::SetAndStartChallenge(const Json& rewardsData, const Json& r
     PlayerData.arenaEnergy -= Arena::energyCostForDuel;
     GUIManager::instance->PopulateHud();
     hasDuelStarted = false;
+    goDuelComplete->SetActive(false);
     SetActive(true);
     StartRoutine(WaitForImagesAndStartDuel());
 }

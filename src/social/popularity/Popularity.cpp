@@ -148,8 +148,8 @@ void Popularity::TrainWithDollars(PopularityStatRow& row) {
                               [this, self = Ref<Popularity>(this), target](const Json& answer) {
                                   if (self)
                                       OnTrainDone(answer, target, false);
-                                  else if (IsAccepted(answer))
-                                      PlayerData.Parse(answer["lady_stats"]);
+                                  else
+                                      OnTrainDoneWithoutPanel(answer);
                               });
 }
 
@@ -163,8 +163,8 @@ void Popularity::TrainWithFashionPoints(PopularityStatRow& row) {
                               [this, self = Ref<Popularity>(this), target](const Json& answer) {
                                   if (self)
                                       OnTrainDone(answer, target, true);
-                                  else if (IsAccepted(answer))
-                                      PlayerData.Parse(answer["lady_stats"]);
+                                  else
+                                      OnTrainDoneWithoutPanel(answer);
                               });
 }
 
@@ -180,6 +180,12 @@ void Popularity::OnTrainDone(const Json& answer, Ref<PopularityStatRow> row, boo
     if (!answer.IsObject() || !answer.Has("message")) return;
     if (row) row->PlayInsufficientEffect(withPoints);
     GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
+}
+
+void Popularity::OnTrainDoneWithoutPanel(const Json& answer) {
+    if (!IsAccepted(answer)) return;
+    PlayerData.Parse(answer["lady_stats"]);
+    GUIManager::instance->PopulateHud();
 }
 
 void Popularity::OnTrainSuccess() {

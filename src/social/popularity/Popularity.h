@@ -56,6 +56,8 @@ private:
     void ReadStats(const Json& answer);
     void OnTrainDone(const Json& answer, Ref<PopularityStatRow> row, bool withPoints);
     void OnTrainSuccess();
+    /// What a training changed is hers even when the panel has closed meanwhile.
+    static void OnTrainDoneWithoutPanel(const Json& answer);
     void OnGetResetPriceDone(const Json& answer);
     void OnResetDone(const Json& answer);
     Routine OpeningAnimation();
