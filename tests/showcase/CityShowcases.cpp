@@ -16,7 +16,7 @@ class CityGuidesShowcase : public Component {
 
     /// A tap on a building, sent astray to a scene that will never exist.
     void EnterMissingScene() {
-        Ready().TransitionToArena();
+        Ready().TransitionToPartyCenter();
         FindAnywhere<CloudsController>()->Close("Nowhere");
     }
 
