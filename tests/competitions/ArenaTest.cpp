@@ -159,10 +159,15 @@ TEST_F(ArenaTest, TheWinnerShowsHerStarsFromTheMiddleAndASkipCountsOnlyThisDuels
     EXPECT_EQ(ShownStarPictures(duel), 3);
 }
 
-TEST_F(ArenaTest, ADrawShowsItsHeaderAndNoStarsBesideAWinner) {
+TEST_F(ArenaTest, ADrawAfterAWinShowsItsHeaderAndNoStarsBesideAWinner) {
     Arena& arena = EnterAndStand();
     DuelController& duel = *arena.duelController;
     arena.OnPressChallengeButton();
+    Answer("arena/get/challenge", DuelAnswer("+++", 1));
+    AnswerPictures();
+    duel.OnSkipButtonClick();
+    RunFor(2);
+    duel.OnFindAnotherClicked();
     Answer("arena/get/challenge", DuelAnswer("+-0", 0));
     AnswerPictures();
     RunFor(20);

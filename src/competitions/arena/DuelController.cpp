@@ -142,6 +142,7 @@ void DuelController::PrepareForDuel() {
     for (const Ref<Node>& star : instantiatedStars)
         if (star) star->DestroyNow();
     instantiatedStars.clear();
+    for (Node* picture : starWinPosition->Children()) picture->SetActive(false);
     ResetStatsTextColorAndGreenLight();
 }
 
