@@ -159,13 +159,13 @@ void Arena::OnGetChallengeRequestDone(const Json& answer) {
     ShowDuel(answer);
 }
 
-void Arena::ReadLady(const Json& answer, const std::string& side, DuelLadyData& lady, LadyModelController& appearance,
+void Arena::ReadLady(const Json& answer, const LadyKeys& keys, DuelLadyData& lady, LadyModelController& appearance,
                      RequestOptions options) {
-    DuelLadyData::TryParseLadyData(answer[side + "_info"], lady);
-    lady.ladyName = answer.TryGetString(side + "_name");
-    lady.ladyId = answer.TryGetString(side + "_lady_id");
-    lady.playerId = answer.TryGetString(side + "_player_id");
-    const std::string image = answer.TryGetString(side + "_image");
+    DuelLadyData::TryParseLadyData(answer[keys.info], lady);
+    lady.ladyName = answer.TryGetString(keys.name);
+    lady.ladyId = answer.TryGetString(keys.ladyId);
+    lady.playerId = answer.TryGetString(keys.playerId);
+    const std::string image = answer.TryGetString(keys.image);
     if (image.empty() || (!lady.ladyImageUrl.empty() && lady.ladyImageUrl == image)) return;
     lady.ladyImageUrl = image;
     appearance.BasicImagesModelBind(std::vector{image}, options);
@@ -181,8 +181,10 @@ void Arena::ShowDuel(const Json& answer) {
     duelController->goRightStarsParent->SetActive(false);
     duelStats->HideButtons();
 
-    ReadLady(answer, "attacker", leftLadyStats, *appearanceLeft, RequestOptions::None);
-    ReadLady(answer, "victim", rightLadyStats, *appearanceRight, RequestOptions::NoCache);
+    ReadLady(answer, {"attacker_info", "attacker_name", "attacker_lady_id", "attacker_player_id", "attacker_image"},
+             leftLadyStats, *appearanceLeft, RequestOptions::None);
+    ReadLady(answer, {"victim_info", "victim_name", "victim_lady_id", "victim_player_id", "victim_image"},
+             rightLadyStats, *appearanceRight, RequestOptions::NoCache);
     headerPanel->Set(&leftLadyStats, &rightLadyStats);
     headerPanel->Show();
     headerPanel->DisplayAuto();

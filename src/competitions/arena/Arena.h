@@ -71,7 +71,15 @@ private:
     void OnGetDuelDataDone(const Json& answer);
     void OnGetChallengeRequestDone(const Json& answer);
     void ShowDuel(const Json& answer);
-    void ReadLady(const Json& answer, const std::string& side, DuelLadyData& lady, LadyModelController& appearance,
+    /// The keys under which a challenge's answer gives one of its ladies.
+    struct LadyKeys {
+        const char* info;
+        const char* name;
+        const char* ladyId;
+        const char* playerId;
+        const char* image;
+    };
+    void ReadLady(const Json& answer, const LadyKeys& keys, DuelLadyData& lady, LadyModelController& appearance,
                   RequestOptions options);
     void ShowArenaExtensions();
 

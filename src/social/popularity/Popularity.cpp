@@ -45,6 +45,11 @@ std::array<Ref<PopularityStatRow>, 6> Popularity::Rows() const {
     return {styleRow, creativityRow, devotionRow, beautyRow, generosityRow, loyaltyRow};
 }
 
+const PopularityNotifications::Training* Popularity::GetStatNotificationsData(PopularityStat::Type type) {
+    const auto found = PopularityNotifications::notificationsData.find(type);
+    return found == PopularityNotifications::notificationsData.end() ? nullptr : &found->second;
+}
+
 void Popularity::Open() {
     PanelController::Open();
     RequestDetails();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/net/TapGuard.h"
+#include "core/state/records/PopularityNotifications.h"
 #include "core/state/records/Price.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/scroll/ScrollView.h"
@@ -21,6 +22,10 @@ public:
 
     /// False until the first training of the process that the server accepted.
     static inline bool hasStatBeenIncreased = false;
+
+    /// The training flags of one stat; none before the first parse, or for a stat that it did not name.
+    static const PopularityNotifications::Training* GetStatNotificationsData(PopularityStat::Type type);
+    static void ExecutePopularityNotifHandlers() { PopularityNotifications::OnPopularityNotificationHandlers(); }
 
     void Open() override;
     void Close() override;

@@ -67,9 +67,9 @@ void PopularityStatRow::UpdateIndicators(const PopularityStat& stat, bool showWa
 }
 
 void PopularityStatRow::UpdateNotificationDots() {
-    const auto found = PopularityNotifications::notificationsData.find(statType);
-    if (found == PopularityNotifications::notificationsData.end()) return;
-    const auto& [canTrainWithPoints, canTrainWithDollars] = found->second;
+    const PopularityNotifications::Training* training = Popularity::GetStatNotificationsData(statType);
+    if (!training) return;
+    const auto& [canTrainWithPoints, canTrainWithDollars] = *training;
     goPlusNotificationDot->SetActive(canTrainWithPoints || canTrainWithDollars);
     if (IsLoyalty()) return;
     if (goTrainWithPointsNotifDot) goTrainWithPointsNotifDot->SetActive(canTrainWithPoints);

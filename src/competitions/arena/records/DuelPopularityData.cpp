@@ -39,8 +39,11 @@ void DuelPopularityData::TryParsePopularityBaseAverages(const Json& data) {
     const Json& averages = data["base_average_popularity"];
     if (!averages.IsObject()) return;
     popularityBaseAveragesLevel = averages.TryGetInt("level");
-    for (const char* stat : kStats)
-        StatOf(baseAverages, stat) = averages.TryGetInt(std::string(stat) + "_basic_average");
+    constexpr std::pair<const char*, const char*> kAverages[] = {
+        {"style", "style_basic_average"},           {"creativity", "creativity_basic_average"},
+        {"devotion", "devotion_basic_average"},     {"beauty", "beauty_basic_average"},
+        {"generosity", "generosity_basic_average"}, {"loyalty", "loyalty_basic_average"}};
+    for (const auto& [stat, key] : kAverages) StatOf(baseAverages, stat) = averages.TryGetInt(key);
 }
 
 void DuelPopularityData::TryParsePopularityFlags(const Json& data) {
@@ -68,8 +71,13 @@ void DuelPopularityData::TryParsePopularityBoosters(const Json& data) {
 void DuelPopularityData::TryParseCarBoosters(const Json& data) {
     const Json& car = data["lady_car_active"];
     if (!car.IsObject()) return;
-    for (const char* stat : {"beauty", "creativity", "devotion", "generosity", "loyalty", "style"})
-        AddCarBooster(stat, car.TryGetString("boost_" + std::string(stat) + "_percent", "0"), *this);
+    // In the order that the server lists them, which the tooltip follows.
+    constexpr std::pair<const char*, const char*> kBoosts[] = {
+        {"beauty", "boost_beauty_percent"},     {"creativity", "boost_creativity_percent"},
+        {"devotion", "boost_devotion_percent"}, {"generosity", "boost_generosity_percent"},
+        {"loyalty", "boost_loyalty_percent"},   {"style", "boost_style_percent"}};
+    // A stat that the car does not name boosts nothing, as "0" says.
+    for (const auto& [stat, key] : kBoosts) AddCarBooster(stat, car.TryGetString(key, "0"), *this);
 }
 
 int DuelPopularityData::PopularityFlagStringToInt(const std::string& flag) {
