@@ -1,7 +1,9 @@
 #include "competitions/arena/Arena.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "core/state/records/PopularityNotifications.h"
 #include "core/text/Translation.h"
+#include "store/boosters/PopularityBoostersController.h"
 #include "support/shell/ShellTest.h"
 #include "ui_kit/dialogs/ErrorPopupController.h"
 
@@ -189,6 +191,39 @@ TEST_F(ArenaTest, TheSameOpponentsPictureIsNotFetchedAgain) {
     Step(2);
     EXPECT_EQ(pictures, 1);
     EXPECT_EQ(Sent("img/delphine.png"), 1);
+}
+
+TEST_F(ArenaTest, TheStatsPanelFollowsThePopularityPanelAndTheBoostersAndAsksAgainOnce) {
+    Arena& arena = EnterAndStand();
+    DuelStats& stats = *arena.duelStats;
+    PopularityStatsTable table;
+    table[PopularityStat::Type::Style].total = 80;
+    PopularityNotifications::OnPopularityCloseEvent(table);
+    EXPECT_EQ(stats.CurrentPopularityData->totals.style, 80);
+    EXPECT_EQ(Sent("arena/duel"), 2);
+
+    arena.OnPressBoostersButton();
+    RunFor(1);
+    PopularityBoostersController::instance->OnPressClose();
+    RunFor(2);
+    EXPECT_EQ(Sent("arena/duel"), 3);
+}
+
+TEST_F(ArenaTest, AWeakStandingWarnsUntilAStrongerOneComes) {
+    Arena& arena = Enter();
+    Answer("arena/duel", R"({"popularity_stat_flags": {"weak": "1", "style": "down"},
+                             "lady_car_active": {"boost_style_percent": "5"}})");
+    Step(2);
+    const DuelStats& stats = *arena.duelStats;
+    EXPECT_TRUE(stats.imgStatWarning->IsActive());
+    EXPECT_TRUE(stats.goCarBoosterIcon->IsActive());
+    EXPECT_EQ(stats.leftBoosterType, "style");
+    EXPECT_EQ(stats.rightBoosterType, "");
+    arena.GetDuelData();
+    Answer("arena/duel", kStanding);
+    Step(2);
+    EXPECT_FALSE(stats.imgStatWarning->IsActive());
+    EXPECT_FALSE(stats.goCarBoosterIcon->IsActive());
 }
 
 } // namespace

@@ -39,6 +39,8 @@ public:
     PIECE(Button, btnChallenge);
     PIECE(Button, btnPopularity);
     PIECE(Button, btnBoosters);
+    PIECE(Button, goCarBoosterIcon);
+    PIECE(Button, imgStatWarning);
     std::string leftBoosterType;
     std::string leftBoosterAmount;
     std::string rightBoosterType;
@@ -59,8 +61,6 @@ private:
     PIECE(DuelStatView, statBeauty);
     PIECE(DuelStatView, statGenerosity);
     PIECE(DuelStatView, statLoyalty);
-    PIECE(Button, goCarBoosterIcon);
-    PIECE(Button, imgStatWarning);
     PIECE(Image, imgStatWarningSign);
     PIECE(Image, imgStatWarningGlow);
     PIECES(Label, txtDuelCost);
