@@ -85,6 +85,27 @@ TEST_F(ModelsTest, ALoadFinishesOnceWhateverItHolds) {
     }
 }
 
+// The server sees her pictures one at a time, the parts of a skin drawn in parts before any item's layer.
+TEST_F(ModelsTest, HerPicturesAreAskedForOneAtATimeHerSkinsPartsFirst) {
+    const Json look = Look({FeatureJson(Hair, 1, "hair", 300), FeatureJson(Tan, 1, "skin-$part", 100)},
+                           {GarmentJson("dress", "150,50")});
+    lady->ParseAndLoadLadyData(look, true);
+    std::vector<std::string> asked;
+    for (size_t index = 0; index < http.sent.size(); ++index) {
+        FakeHttp::Exchange& exchange = http.sent[index];
+        if (!Contains(exchange.request.url, "img/")) continue;
+        const auto isWaiting = [](const auto& other) {
+            return !other.isCompleted && Contains(other.request.url, "img/");
+        };
+        EXPECT_EQ(std::ranges::count_if(http.sent, isWaiting), 1) << exchange.request.url;
+        asked.push_back(exchange.request.url.substr(exchange.request.url.rfind('/') + 1));
+        exchange.Answer(EncodePng(Bitmap(2, 4)));
+        platform.Poll();
+    }
+    EXPECT_EQ(Join(asked, " "), "skin-1 skin-2 skin-4 skin-8 skin-16 skin-32 hair dress-1-1 dress-1-2");
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(ModelsTest, SheWaitsForHerClothesAndKeepsHerUnderwearIfTheirPictureFails) {
     for (const State how : {State::TimedOut, State::Error}) {
         loads = 0;

@@ -159,11 +159,12 @@ void ItemBase::ModelImagesRequest(uint8_t colorId, Action onDone) {
     loadedCounter = static_cast<int>(paths.size());
     if (paths.empty()) return FinishImages();
 
-    // Not queued: each picture knows its layer, so they can be fetched and decoded side by side.
+    // One at a time through the queue, as the server expects a figure's pictures: a skin's parts, then each item's
+    // layers in the order in which the items were asked for.
     const std::vector<LayerPtr> layers = RealLayers();
     for (size_t i = 0; i < paths.size(); ++i) {
         const auto arrive = [this, layer = layers[i]](const FrameList& frames) { ImageRequestDone(frames, *layer); };
-        WebCom::instance->TextureRequest(imagesRequest, paths[i], arrive, {.blankOnTimeout = true});
+        WebCom::instance->SpriteRequest(imagesRequest, paths[i], arrive, {.blankOnTimeout = true});
     }
 }
 

@@ -54,11 +54,17 @@ void ModelPartsController::ParseAppearance(const Json& appearance) {
         item->Shape(*this);
         appearancesData[item->appearanceType] = item;
     }
-    DrawAppearance();
+    // A loaded skin drawn as body parts is asked for before every other picture; a restored one takes its turn.
+    DrawAppearance(true);
 }
 
-void ModelPartsController::DrawAppearance() {
-    for (const auto& [type, item] : appearancesData) Draw(SlotOf(type), item);
+void ModelPartsController::DrawAppearance(bool partsFirst) {
+    const AppearancePtr* skin = appearancesData.Find(AppearanceType::Tan);
+    const bool isSkinFirst = partsFirst && skin && (*skin)->IsDrawnAsBodyParts();
+    if (isSkinFirst) Draw(SlotOf(AppearanceType::Tan), *skin);
+    for (const auto& [type, item] : appearancesData) {
+        if (!isSkinFirst || type != AppearanceType::Tan) Draw(SlotOf(type), item);
+    }
 }
 
 void ModelPartsController::LoadWear(bool reloadThumbs) {
@@ -97,7 +103,7 @@ void ModelPartsController::UpdateAppearanceByCachedData(const AppearanceMap& app
     }
     for (const auto& [type, item] : appearancesData) item->Shape(*this);
     areBodyPartsLoading = appearancesData.contains(AppearanceType::Tan);
-    DrawAppearance();
+    DrawAppearance(false);
     Refit();
     EndAwaiting();
 }

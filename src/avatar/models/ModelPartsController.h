@@ -68,7 +68,7 @@ private:
     void AppearanceRequestDone(const Json& data, bool showWear);
     void RequestClothes();
     void ParseAppearance(const Json& appearance);
-    void DrawAppearance();
+    void DrawAppearance(bool partsFirst);
     void TakeOn(const AppearancePtr& itemData);
 
     void CheckPartsAndCensor();
