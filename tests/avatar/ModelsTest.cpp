@@ -1,8 +1,10 @@
 #include "Records.h"
+#include "avatar/models/BasicModelController.h"
 #include "avatar/models/BoyModelController.h"
 #include "avatar/models/ModelPartsController.h"
 #include "avatar/models/PetModelController.h"
 #include "base/Strings.h"
+#include "core/net/WebCom.h"
 #include "core/ports/Signals.h"
 #include "core/state/ServerData.h"
 #include "engine/templates/Templates.h"
@@ -233,6 +235,17 @@ TEST_F(ModelsTest, APetAppearsWholeOrIsKnownToBeMissing) {
     ServePictures();
     EXPECT_EQ(loads, 2);
     EXPECT_EQ(Shown(*pet), "Tan hat");
+}
+
+// A club's boys come side by side; other flat figures wait their turn behind the queue.
+TEST_F(ModelsTest, AFlatPictureWaitsInTheQueueUnlessItIsToldNotTo) {
+    WebCom::instance->SyncRequest(owner, "queued/first", {}, [](const Json&) {});
+    for (const bool isQueued : {true, false}) {
+        const size_t sent = http.sent.size();
+        Templates::Create<BasicModelController>("Prefabs/Models/Picture", Root())
+            ->LoadImageFromUrl("img/boy", isQueued);
+        EXPECT_EQ(http.sent.size(), sent + (isQueued ? 0 : 1)) << isQueued;
+    }
 }
 
 TEST_F(ModelsTest, TheFlatBoyfriendIsKeptOnceHeIsWholeAndUntilLogout) {

@@ -8,12 +8,13 @@ namespace velmora {
 
 REGISTER_COMPONENT(BasicModelController);
 
-void BasicModelController::LoadImageFromUrl(const std::string& url) {
+void BasicModelController::LoadImageFromUrl(const std::string& url, bool isQueued) {
     if (url.empty()) return Log::Error("null or empty model url");
     download.Renew();
     fadeIn->SnapTo(false);
-    WebCom::instance->SpriteRequest(download, url, [this](const FrameList& frames) { OnPictureArrived(frames); },
-                                    {.blankOnTimeout = true});
+    const auto arrive = [this](const FrameList& frames) { OnPictureArrived(frames); };
+    if (isQueued) return WebCom::instance->SpriteRequest(download, url, arrive, {.blankOnTimeout = true});
+    WebCom::instance->TextureRequest(download, url, arrive, {.blankOnTimeout = true});
 }
 
 void BasicModelController::LoadMyLady() {

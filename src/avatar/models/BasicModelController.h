@@ -8,8 +8,9 @@ namespace velmora {
 /// A figure as the one picture that the server composes, "Prefabs/Models/Picture". It fades in when it arrives.
 class BasicModelController : public Component {
 public:
-    /// By its path below the asset base or its full address. A later picture overtakes it.
-    void LoadImageFromUrl(const std::string& url);
+    /// By its path below the asset base or its full address. A later picture overtakes it. It waits its turn in the
+    /// queue, unless `isQueued` is false.
+    void LoadImageFromUrl(const std::string& url, bool isQueued = true);
     void LoadMyLady();
     void LoadMyBoy();
     void ClearImages();

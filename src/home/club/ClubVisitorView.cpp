@@ -10,7 +10,8 @@ void ClubVisitorView::Set(ClubBoyfriendData data) {
     currentBoyfriendData = std::move(data);
     SetActive(true);
     image->onImageLoaded = {this, [this] { thoughts->PlayThoughtsAnimation(Random::Range(delayMin, delayMax)); }};
-    image->LoadImageFromUrl(currentBoyfriendData.imageUrl);
+    // The boys come side by side, not through the queue.
+    image->LoadImageFromUrl(currentBoyfriendData.imageUrl, false);
 }
 
 } // namespace velmora
