@@ -27,6 +27,12 @@ bool ShowCartRefusal(const Json& answer) {
     return true;
 }
 
+/// A "count" of "0" says that the cart is empty. Only a load stops at it: the server says the same after the last
+/// removal, a clearing and a checkout, and stopping there would leave what she took out or bought in the cart.
+bool IsEmptyCart(const Json& answer) {
+    return answer["count"].Text() == "0";
+}
+
 } // namespace
 
 REGISTER_COMPONENT(StoresCartController);
@@ -87,6 +93,7 @@ void StoresCartController::GetCart() {
 void StoresCartController::OnCartLoaded(const Json& answer) {
     if (!answer.IsObject()) return;
     ShowCartRefusal(answer);
+    if (IsEmptyCart(answer)) return UpdatePrices();
     maxAmountOfItemsInCart = answer["cartData"].TryGetInt("maxItemsInCart", maxAmountOfItemsInCart);
 
     // A slow answer knows nothing of what she has added meanwhile.
@@ -159,6 +166,8 @@ bool StoresCartController::CheckCurrencyAmont() {
 
 void StoresCartController::CheckoutRequestDone(const Json& answer) {
     if (!answer.IsObject()) return;
+    // A refusal is never taken for a purchase, which would empty a cart that the server still holds and show her
+    // goods that she does not have: she is told why, by a not-enough panel or by the server's message.
     if (IsRefusal(answer)) {
         if (CheckCurrencyAmont()) ShowMessage(answer);
         return;
