@@ -11,7 +11,6 @@
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "engine/ui/controls/Button.h"
-#include "shell/GUIManager.h"
 #include "shell/loading/LoadingSparkleController.h"
 #include "ui_kit/animators/Betweens.h"
 #include "ui_kit/effects/repeating/PulseEffect.h"
@@ -56,12 +55,9 @@ void CreateLady::GetAppearance() {
 }
 
 void CreateLady::OnGetAppearanceDone(const Json& answer) {
+    // An answer without a readable lady leaves her loading, as she was.
     std::optional<AppearanceOffer> parsed = AppearanceOffer::Parse(answer);
-    if (!parsed) {
-        GUIManager::instance->ShowErrorPopup(Translate("createlady_appearance_error"),
-                                             {this, &CreateLady::GetAppearance}, Translate("createlady_try_again"));
-        return;
-    }
+    if (!parsed) return;
     offer = std::move(*parsed);
     hints->SetActive(true);
     goScreenActions->SetActive(true);
@@ -113,7 +109,8 @@ Routine CreateLady::Randomize() {
     SetRandomizing(true);
     co_await Seconds(ladyFade->Duration);
     for (const AppearancePtr& item : offer.RandomLook()) modelPartsController->AddOrUpdate(item);
-    co_await Until([this] { return !modelPartsController->IsLoading(); });
+    // Her pictures wait their turn in the queue, so an empty queue is a lady whose pictures are all in.
+    co_await Until([] { return WebCom::instance->SyncRequestCount() == 0; });
     SetRandomizing(false);
 }
 

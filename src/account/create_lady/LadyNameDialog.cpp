@@ -77,6 +77,8 @@ void LadyNameDialog::ShowSaving(bool isShown) {
 }
 
 void LadyNameDialog::OnSaveCurrentAppearanceRequestDone(const Json& answer) {
+    // Any "status" "0" is a refusal, with a reason or without: taken for a save, it would sign her in again only to
+    // come back here with her name lost.
     if (!IsRefusal(answer)) {
         onSaved();
         return;
