@@ -78,8 +78,7 @@ void DealsController::GetDealsDone(const Json& answer) {
     ShowSuperSale(deals);
     if (deals.Has("starter_pack")) ShowStarterPack(deals["starter_pack"]);
     if (deals.Has("one_time")) ShowOneTimeSales(deals["one_time"]);
-    if (deals.Has("suggested"))
-        suggestedController->Populate(ParseDeals(deals["suggested"], DealType::Suggested), Refresh());
+    if (deals.Has("suggested")) ShowSuggestedPacks(deals["suggested"]);
     fashionSeasonPackController->SetActive(!StaticData.isPremiumBought);
     if (!StaticData.isPremiumBought) fashionSeasonPackController->Populate(Refresh());
     ShowCurrencies(deals);
@@ -87,6 +86,13 @@ void DealsController::GetDealsDone(const Json& answer) {
 
     if (shouldPlayPopulateTween) tweenDealsAlpha->Replay();
     ShowPendingCategory();
+}
+
+// The packs are taken from the last that the server lists to the first.
+void DealsController::ShowSuggestedPacks(const Json& list) {
+    std::vector<DealData> packs = ParseDeals(list, DealType::Suggested);
+    std::ranges::reverse(packs);
+    suggestedController->Populate(packs, Refresh());
 }
 
 void DealsController::ShowSuperSale(const Json& deals) {

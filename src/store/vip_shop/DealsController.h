@@ -38,6 +38,7 @@ private:
     void SetDefaultView();
     void GetDeals();
     void GetDealsDone(const Json& answer);
+    void ShowSuggestedPacks(const Json& list);
     void ShowSuperSale(const Json& deals);
     void ShowStarterPack(const Json& list);
     void ShowOneTimeSales(const Json& list);

@@ -1,7 +1,5 @@
 #include "store/sales/packs/SuggestedController.h"
 
-#include <ranges>
-
 #include "core/views/ViewUtilities.h"
 
 namespace velmora {
@@ -11,7 +9,7 @@ REGISTER_COMPONENT(SuggestedController);
 void SuggestedController::Populate(const std::vector<DealData>& deals, const Action& onDealGone) {
     suggestedPacksContent->DestroyChildren();
     SetActive(!deals.empty());
-    for (const DealData& deal : std::views::reverse(deals))
+    for (const DealData& deal : deals)
         Utilities::AddChild(suggestedPacksContent, packPrefab)->Populate(deal, onDealGone);
 }
 
