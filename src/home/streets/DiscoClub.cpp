@@ -11,7 +11,8 @@ void DiscoClub::RequireLevel(int level) {
     minLevelRequred = level;
     grayObject->SetActive(!IsOpen());
     clubUnlockObject->SetActive(!IsOpen());
-    Translation::SetText(unlockText, Translate("MallStreet_LevelRequired", level));
+    // The club's own text, which its template gives, with the level in it.
+    Translation::SetText(unlockText, Format(Translate(unlockText->TextTag()), level));
 }
 
 bool DiscoClub::IsOpen() const {
