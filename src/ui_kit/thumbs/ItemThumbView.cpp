@@ -1,5 +1,6 @@
 #include "ui_kit/thumbs/ItemThumbView.h"
 
+#include "core/pictures/Decoding.h"
 #include "core/text/Utilities.h"
 
 namespace velmora {
@@ -10,15 +11,17 @@ void ItemThumbView::Load(const std::string& thumbUrl, ThumbTypes type, Action on
     SetUpThumb(type);
     ToggleRawImage(true);
     imageHandler->Load(thumbUrl, {this, [this, onShown] {
-                                      ToggleLoadingCircle(false);
+                                      if (!IsBlank(imageHandler->Sprites())) ToggleLoadingCircle(false);
                                       onShown();
                                   }});
 }
 
+// The dots stay for a picture that failed, which is all that tells of it.
 void ItemThumbView::ShowPicture(FrameList frames) {
+    const bool hasPicture = !IsBlank(frames);
     ApplyRawImageTexture(std::move(frames));
     ToggleRawImage(true);
-    ToggleLoadingCircle(false);
+    if (hasPicture) ToggleLoadingCircle(false);
 }
 
 void ItemThumbView::SetUpThumb(ThumbTypes currentThumbType) {
