@@ -168,6 +168,7 @@ void PaymentsManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
 
 void PaymentsManager::OnDeferredPurchase() {
     if (deferredNotice.IsRunning()) return;
+    // The payment may come days later, and the loading popup would cover the game until then.
     deferredNotice = After(kDeferredNoticeDelay, [] {
         GUIManager::instance->HideLoadingPopup();
         GUIManager::instance->ShowErrorPopup(
