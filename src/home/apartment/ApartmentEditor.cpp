@@ -45,8 +45,10 @@ void ApartmentEditor::OnRoomDone(const RoomAddress& address, const Json& answer)
     std::optional<RoomContents> contents = RoomContents::Parse(answer, ReadPlacement);
     if (!contents) {
         ShowMessage(answer);
-        // The storage has been asked about the room that did not come.
-        apartmentStorage->GetFurnitureCategoriesRequest(CurrentRoom(), {.holding = areCategoriesAwaited});
+        // The storage has been asked about the room that did not come, and would count the pieces of one room against
+        // another. Before the first room there is none to ask about again.
+        if (!CurrentRoom().room.empty())
+            apartmentStorage->GetFurnitureCategoriesRequest(CurrentRoom(), {.holding = areCategoriesAwaited});
         return onRoomFailed();
     }
     if (!contents->requiredWallpaper) contents->furniture.push_back(contents->view.AsBackground());
