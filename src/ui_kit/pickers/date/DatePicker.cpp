@@ -42,7 +42,7 @@ void DatePicker::Open(int day, int month, int year) {
 
 void DatePicker::BuildWheels() {
     for (int day = 1; day <= totalDaysInMonth; ++day) dayWheel->Add(day, fmt::format("{:02}", day));
-    for (int month = 1; const char* tag : kMonthTags) monthWheel->Add(month++, Translate(tag));
+    for (int month = 1; const char* tag : kMonthTags) monthWheel->Add(month++, Translate(tag), tag);
     for (int year = Today().year; year >= startYear; --year) yearWheel->Add(year, std::to_string(year));
     Follow(*dayWheel, &Date::day);
     Follow(*monthWheel, &Date::month);

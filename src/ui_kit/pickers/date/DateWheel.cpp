@@ -13,9 +13,9 @@ void DateWheel::OnCreate() {
     snapper->onSnapFinish.Connect(this, &DateWheel::OnSnapFinish);
 }
 
-void DateWheel::Add(int value, const std::string& text) {
+void DateWheel::Add(int value, const std::string& text, const std::string& name) {
     DatePickerElement* element = Utilities::AddChild(container, elementTemplate);
-    element->node->name = std::to_string(value);
+    element->node->name = name.empty() ? std::to_string(value) : name;
     element->SetValue(text);
     entries.push_back({value, element});
 }

@@ -11,7 +11,8 @@ namespace velmora {
 /// A wheel of numbered values, which highlights the one that it rests on: "Kit/Pickers/DateWheel".
 class DateWheel : public Component {
 public:
-    void Add(int value, const std::string& text);
+    /// The element is named `name`, or else by its value.
+    void Add(int value, const std::string& text, const std::string& name = "");
     void Select(int value);
     void HideAbove(int lastValue);
 
