@@ -108,6 +108,20 @@ TEST_F(ModelsTest, HerPicturesAreAskedForOneAtATimeHerSkinsPartsFirst) {
     EXPECT_EQ(loads, 1);
 }
 
+// Loaded from the server, she asks for her skin's parts at once and for the rest once her clothes are known.
+TEST_F(ModelsTest, OnlyHerSkinsPartsAreAskedForBeforeHerClothes) {
+    lady->LoadModel(true, false);
+    Answer("lady/appearance",
+           Look({FeatureJson(Hair, 1, "hair", 300), FeatureJson(Tan, 1, "skin-$part", 100)}).Serialize());
+    ServePictures();
+    EXPECT_TRUE(WasFetched("skin-32"));
+    EXPECT_FALSE(WasFetched("hair"));
+    Answer("lady/clothes/my", Look({}, {GarmentJson("dress", "150")}).Serialize());
+    ServePictures();
+    EXPECT_TRUE(WasFetched("hair"));
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(ModelsTest, SheWaitsForHerClothesAndKeepsHerUnderwearIfTheirPictureFails) {
     for (const State how : {State::TimedOut, State::Error}) {
         loads = 0;

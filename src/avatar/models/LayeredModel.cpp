@@ -103,14 +103,24 @@ void LayeredModel::Refit() {
 void LayeredModel::LoadTextures() {
     Count();
     // An item without pictures arrives at once, and whoever is told of that may change the figure.
-    for (const Slot& slot : std::exchange(noted, {})) {
-        const auto found = drawings.find(slot);
-        if (found == drawings.end() || found->second.state != Drawing::State::Noted) continue;
-        found->second.state = Drawing::State::Fetching;
-        const ItemPtr item = found->second.item;
-        item->ModelImagesRequest(item->selectedColor.id,
-                                 {found->second.request, [this, slot] { CreateOrUpdateBind(slot); }});
-    }
+    for (const Slot& slot : std::exchange(noted, {})) Fetch(slot);
+}
+
+void LayeredModel::LoadTexturesOf(const Slot& slot) {
+    const auto found = std::ranges::find(noted, slot);
+    if (found == noted.end()) return;
+    noted.erase(found);
+    Count();
+    Fetch(slot);
+}
+
+void LayeredModel::Fetch(const Slot& slot) {
+    const auto found = drawings.find(slot);
+    if (found == drawings.end() || found->second.state != Drawing::State::Noted) return;
+    found->second.state = Drawing::State::Fetching;
+    const ItemPtr item = found->second.item;
+    item->ModelImagesRequest(item->selectedColor.id,
+                             {found->second.request, [this, slot] { CreateOrUpdateBind(slot); }});
 }
 
 void LayeredModel::CreateOrUpdateBind(const Slot& slot) {

@@ -66,6 +66,8 @@ protected:
     /// Notes again whatever no longer fits the wearer.
     void Refit();
     void LoadTextures();
+    /// Fetches what has been noted for one slot alone; the rest waits for `LoadTextures`.
+    void LoadTexturesOf(const Slot& slot);
     void Erase(const Slot& slot);
     /// Takes away all layers of a tag.
     void EraseAll(const std::string& modelTag);
@@ -89,6 +91,7 @@ private:
         Lifetime request;
     };
 
+    void Fetch(const Slot& slot);
     void CreateOrUpdateBind(const Slot& slot);
     void DeleteLayers(const std::string& modelTag, const std::string& name);
     void Count();

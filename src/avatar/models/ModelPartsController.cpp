@@ -35,10 +35,11 @@ void ModelPartsController::AppearanceRequestDone(const Json& data, bool showWear
     if (!data.IsObject()) return;
     if (!showWear) return ParseAndLoadLadyData(data, false);
 
-    // Her pictures come in while the server is asked for her clothes.
+    // The parts of her skin are asked for at once; her other pictures wait for her clothes, as the server expects.
     ParseAppearance(data["appearance"]);
+    const AppearancePtr* skin = appearancesData.Find(AppearanceType::Tan);
+    if (skin && (*skin)->IsDrawnAsBodyParts()) LoadTexturesOf(SlotOf(AppearanceType::Tan));
     RequestClothes();
-    LoadTextures();
 }
 
 void ModelPartsController::ParseAndLoadLadyData(const Json& data, bool getClothesData) {
