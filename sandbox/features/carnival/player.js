@@ -1,4 +1,4 @@
-import { KINDS } from './machine.js';
+import { KINDS, newGame } from './machine.js';
 import { noComponents } from './components.js';
 import { noCollections } from './cards.js';
 
@@ -15,3 +15,15 @@ export function veteran() {
     }
     return { machine: { game: null, jokers: 2, superJokers: 1, components, boosters: [] } };
 }
+
+/** A game one cell short of its first row, with the reels showing that cell's number. */
+function nearLine(player) {
+    const game = newGame();
+    const last = game.grid[4];
+    for (const index of [0, 1, 2, 3]) game.grid[index] = 0;
+    game.spin = [0, 0, 0, 0, last].map((value, column) => value || game.grid[column + 5]);
+    game.spinActive = false;
+    player.machine.game = game;
+}
+
+export const presets = { 'machine-line': nearLine };

@@ -36,6 +36,7 @@ void FashionMachineReworked::OnCreate() {
     buyJokersWindow->btnBuy->onClick.Connect(this, &FashionMachineReworked::BuyJokersRequest);
     btnShops->onClick.Connect(this, &FashionMachineReworked::OnClickShopListButton);
     btnBack->onClick.Connect(this, &FashionMachineReworked::OnClickBackButton);
+    btnInfo->onClick.Connect(this, [this] { startGameWindow->Open(false); });
 }
 
 void FashionMachineReworked::OnStarted() {

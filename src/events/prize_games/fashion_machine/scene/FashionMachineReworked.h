@@ -5,6 +5,7 @@
 #include "core/net/TapGuard.h"
 #include "events/prize_games/fashion_machine/board/FashionMachineBuyJokersWindowController.h"
 #include "events/prize_games/fashion_machine/board/FashionMachineGame.h"
+#include "events/prize_games/fashion_machine/board/FashionMachineStartGameWindowController.h"
 #include "events/prize_games/fashion_machine/components/ComponentList.h"
 
 namespace velmora {
@@ -71,6 +72,8 @@ private:
     PIECE(Button, btnSuperJokers);
     PIECE(Button, btnShops);
     PIECE(Button, btnBack);
+    PIECE(Button, btnInfo);
+    PIECE(FashionMachineStartGameWindowController, startGameWindow);
     PIECE(Node, transformCanvas);
     Ref<ComponentList> componentList;
 
