@@ -61,6 +61,8 @@ void FMVipShopBoosterView::UpdateComponentPrices() {
         Label& text = *txtMaterialPrices[label++];
         text.SetText(std::to_string(owned) + "/" + std::to_string(price));
         text.SetColor(owned < price ? notEnoughTextColor : enoughTextColor);
+        // A component that the offer does not ask for is left out, with its icon.
+        text.node->Parent()->SetActive(price > 0);
     }
 }
 
