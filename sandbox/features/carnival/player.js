@@ -1,6 +1,6 @@
 import { KINDS, newGame } from './machine.js';
 import { noComponents } from './components.js';
-import { noCollections } from './cards.js';
+import { DECKS, noCollections } from './cards.js';
 
 export const fresh = () => ({
     machine: { game: null, jokers: 0, superJokers: 0, components: noComponents(), boosters: [] },
@@ -26,4 +26,11 @@ function nearLine(player) {
     player.machine.game = game;
 }
 
-export const presets = { 'machine-line': nearLine };
+/** The first deck's collection lacks one item, which the next pick brings. */
+function oneMissing(player) {
+    const [deck] = DECKS;
+    player.luckyCards.collections[deck.id].owned = deck.items.map(({ total }, i) => (i === 0 ? total - 1 : total));
+    player.luckyCards.picks = 0;
+}
+
+export const presets = { 'machine-line': nearLine, 'lucky-one-missing': oneMissing };

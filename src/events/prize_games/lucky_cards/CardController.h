@@ -35,7 +35,7 @@ public:
     Routine FlyIn(Vec2 startPosition);
     void MoveTo(Vec2 target, Action onFinish = {});
 
-    int deckCardNumber = 0;
+    PROPERTY(int, deckCardNumber, 0);
     std::optional<CardReward> reward;
     bool isCentered = false;
     bool isClicked = false;

@@ -39,6 +39,11 @@ void DeckCollection::OnCreate() {
     bottomPanelDraggable->onStartDrag.Connect(this, &DeckCollection::OnRewardsDragStart);
     bottomPanelDraggable->onStart.Connect(this, &DeckCollection::OnBottomContainerFinish);
     bottomPanelDraggable->onEnd.Connect(this, &DeckCollection::OnBottomContainerFinish);
+    backgroundClickImage->onClick.Connect(this, &DeckCollection::Close);
+    btnOpen->onClick.Connect(this, [this] {
+        OnRewardsDragStart();
+        bottomPanelDraggable->Switch();
+    });
 }
 
 void DeckCollection::ReadDeck(const Json& answer) {

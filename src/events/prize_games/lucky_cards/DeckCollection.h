@@ -52,12 +52,14 @@ private:
     PIECE(ScrollView, bottomPanelRewards);
     PIECE(Node, requiredItemsContainer);
     PIECE(LuckyCardsItemView, requiredItemPrefab);
-    PIECE(Node, backgroundClickImage);
+    PIECE(Button, backgroundClickImage);
     PIECE(LadyModelController, ladyContainer);
     PIECE(BoyModelController, boyContainer);
     PIECE(PetModelController, petContainer);
     PIECE(Image, finalRewardImage);
     PIECE(Node, goScrollArrows);
+    /// The drawer's handle, which opens it by a tap as well as by a drag.
+    PIECE(Button, btnOpen);
     Ref<LuckyCards> scene;
 };
 
