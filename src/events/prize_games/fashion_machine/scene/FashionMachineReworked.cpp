@@ -146,6 +146,8 @@ void FashionMachineReworked::OnNewGame(const Json& answer) {
     if (!IsAccepted(answer)) {
         GUIManager::instance->TransitionToThisScene();
         NotifyMessage(answer);
+        // Without a board, the new-game button is her only way to try again.
+        if (!game->isInitialLoadOfGameDone) game->IsNewGameButtonActive(true);
         return;
     }
     TakeLadyStats(answer);
