@@ -51,11 +51,10 @@ TEST_F(CarnivalRules, AMiniJokerLightsItsColumnAlone) {
 }
 
 TEST_F(CarnivalRules, FreeSpinsHideThePaidOnesAndDiamondsAreAlwaysOffered) {
-    for (const auto& [free, dollars, energy, shown] :
-         {std::tuple{1, 5, 5, SpinButtonsShown{.free = true}},
-          {0, 0, 3, SpinButtonsShown{.energy = true, .diamonds = true}},
-          {0, 2, 0, SpinButtonsShown{.dollars = true, .diamonds = true}},
-          {0, 0, 0, SpinButtonsShown{.diamonds = true}}})
+    for (const auto& [free, dollars, energy, shown] : {std::tuple{1, 5, 5, SpinButtonsShown{.free = true}},
+                                                       {0, 0, 3, SpinButtonsShown{.energy = true, .diamonds = true}},
+                                                       {0, 2, 0, SpinButtonsShown{.dollars = true, .diamonds = true}},
+                                                       {0, 0, 0, SpinButtonsShown{.diamonds = true}}})
         EXPECT_EQ(ChooseSpinButtons(free, dollars, energy), shown) << free << dollars << energy;
 }
 

@@ -17,12 +17,12 @@ constexpr double kResetButtonDelay = 0.5;
 /// The icon of a resource reward, by its code; empty keeps the icon shown.
 const char* IconOf(int code) {
     switch (code) {
-    case CardRewardCode::Emeralds: return "Emerald_outline";
-    case CardRewardCode::Dollars: return "Dollars_outline";
-    case CardRewardCode::EmeraldDust: return "EmeraldDust_outline";
-    case CardRewardCode::PageantEnergy: return "EnergyPageant_outline";
-    case CardRewardCode::Diamonds: return "Diamonds_outline";
-    default: return "";
+        case CardRewardCode::Emeralds: return "Emerald_outline";
+        case CardRewardCode::Dollars: return "Dollars_outline";
+        case CardRewardCode::EmeraldDust: return "EmeraldDust_outline";
+        case CardRewardCode::PageantEnergy: return "EnergyPageant_outline";
+        case CardRewardCode::Diamonds: return "Diamonds_outline";
+        default: return "";
     }
 }
 
@@ -137,13 +137,19 @@ void CardController::FlyAward(const CardReward& shown) {
     const Action refresh{this, [] { GUIManager::instance->PopulateHud(); }};
     RewardAnimations& flights = *RewardAnimations::Instance;
     switch (shown.type) {
-    case CardRewardCode::Emeralds: flights.IncreaseEmeraldsAnimation(start, shown.amount, LerpType::Lerp, refresh); break;
-    case CardRewardCode::Dollars: flights.IncreaseDollarsAnimation(start, shown.amount, LerpType::Lerp, refresh); break;
-    case CardRewardCode::Diamonds: flights.IncreaseDiamondsAnimation(start, shown.amount, LerpType::Lerp, refresh); break;
-    case CardRewardCode::PageantEnergy:
-        flights.IncreaseBeautyPageantEnergyAnimation(start, shown.amount, LerpType::Lerp, refresh);
-        break;
-    default: break;
+        case CardRewardCode::Emeralds:
+            flights.IncreaseEmeraldsAnimation(start, shown.amount, LerpType::Lerp, refresh);
+            break;
+        case CardRewardCode::Dollars:
+            flights.IncreaseDollarsAnimation(start, shown.amount, LerpType::Lerp, refresh);
+            break;
+        case CardRewardCode::Diamonds:
+            flights.IncreaseDiamondsAnimation(start, shown.amount, LerpType::Lerp, refresh);
+            break;
+        case CardRewardCode::PageantEnergy:
+            flights.IncreaseBeautyPageantEnergyAnimation(start, shown.amount, LerpType::Lerp, refresh);
+            break;
+        default: break;
     }
 }
 
@@ -163,7 +169,8 @@ void CardController::LoadRewardPicture() {
                                     }});
     if (!shown.awarded) return;
     if (shown.type == CardRewardCode::Item)
-        RewardAnimations::Instance->IncreasePopularityAnimation(node->WorldPosition(), shown.fashionPoints, LerpType::Lerp,
+        RewardAnimations::Instance->IncreasePopularityAnimation(node->WorldPosition(), shown.fashionPoints,
+                                                                LerpType::Lerp,
                                                                 {this, [] { GUIManager::instance->PopulateHud(); }});
     if (shown.CountsForCollection() && sceneScript) sceneScript->UpdateRewards(shown.itemId);
 }

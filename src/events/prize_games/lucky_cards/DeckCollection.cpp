@@ -20,11 +20,16 @@ constexpr int kCellsABatch = 6;
 
 std::optional<ItemsPreviewType> PreviewTypeOf(std::string_view finalRewardType) {
     static const std::map<std::string, ItemsPreviewType, std::less<>> types = {
-        {"clothes", ItemsPreviewType::LadyClothes},     {"boyfriend_clothes", ItemsPreviewType::BoyClothes},
-        {"car", ItemsPreviewType::Apartment},           {"furnitures", ItemsPreviewType::Apartment},
-        {"apartment_item", ItemsPreviewType::Apartment}, {"pet_clothes", ItemsPreviewType::PetClothes},
-        {"pet", ItemsPreviewType::Pets},                {"appearance", ItemsPreviewType::LadyAppearance},
-        {"boyfriend_appearance", ItemsPreviewType::BoyAppearance}, {"background", ItemsPreviewType::Background},
+        {"clothes", ItemsPreviewType::LadyClothes},
+        {"boyfriend_clothes", ItemsPreviewType::BoyClothes},
+        {"car", ItemsPreviewType::Apartment},
+        {"furnitures", ItemsPreviewType::Apartment},
+        {"apartment_item", ItemsPreviewType::Apartment},
+        {"pet_clothes", ItemsPreviewType::PetClothes},
+        {"pet", ItemsPreviewType::Pets},
+        {"appearance", ItemsPreviewType::LadyAppearance},
+        {"boyfriend_appearance", ItemsPreviewType::BoyAppearance},
+        {"background", ItemsPreviewType::Background},
     };
     const auto found = types.find(finalRewardType);
     if (found == types.end()) return std::nullopt;
@@ -49,7 +54,8 @@ void DeckCollection::OnCreate() {
 void DeckCollection::ReadDeck(const Json& answer) {
     deckRewardsData.clear();
     deckRewardsViews.clear();
-    for (const auto& [key, item] : answer["items"].Members()) deckRewardsData.push_back(LuckyCardsItemData::Parse(item));
+    for (const auto& [key, item] : answer["items"].Members())
+        deckRewardsData.push_back(LuckyCardsItemData::Parse(item));
     // A deck without a final reward of its own must not show the last deck's.
     deckBigReward = answer["reward"].Items();
     if (const auto type = PreviewTypeOf(answer.TryGetString("final_reward_type"))) rewardPreviewType = *type;
@@ -93,19 +99,19 @@ void DeckCollection::PreviewFinalReward() {
         model.BasicImagesModelBind(Json(deckBigReward));
     };
     switch (rewardPreviewType) {
-    case ItemsPreviewType::BoyClothes:
-    case ItemsPreviewType::BoyAppearance: bindTo(*boyContainer); break;
-    case ItemsPreviewType::PetClothes:
-    case ItemsPreviewType::Pets: bindTo(*petContainer); break;
-    case ItemsPreviewType::LadyClothes:
-    case ItemsPreviewType::LadyAppearance: bindTo(*ladyContainer); break;
-    case ItemsPreviewType::Apartment:
-    case ItemsPreviewType::Background:
-        if (deckBigReward.empty()) break;
-        WebCom::instance->TextureRequest(this, deckBigReward.front().Text(),
-                                         [this](SpritePtr sprite) { OnFinalRewardPicture(std::move(sprite)); });
-        break;
-    default: break;
+        case ItemsPreviewType::BoyClothes:
+        case ItemsPreviewType::BoyAppearance: bindTo(*boyContainer); break;
+        case ItemsPreviewType::PetClothes:
+        case ItemsPreviewType::Pets: bindTo(*petContainer); break;
+        case ItemsPreviewType::LadyClothes:
+        case ItemsPreviewType::LadyAppearance: bindTo(*ladyContainer); break;
+        case ItemsPreviewType::Apartment:
+        case ItemsPreviewType::Background:
+            if (deckBigReward.empty()) break;
+            WebCom::instance->TextureRequest(this, deckBigReward.front().Text(),
+                                             [this](SpritePtr sprite) { OnFinalRewardPicture(std::move(sprite)); });
+            break;
+        default: break;
     }
 }
 
@@ -136,7 +142,8 @@ void DeckCollection::UpdateRewards(const std::string& id) {
 
 void DeckCollection::OnGetReward() {
     if (!scene) return;
-    WebCom::instance->Request(this, "luckycards/get/reward", {{"id", scene->currentDeckId}}, &DeckCollection::OnClaimed);
+    WebCom::instance->Request(this, "luckycards/get/reward", {{"id", scene->currentDeckId}},
+                              &DeckCollection::OnClaimed);
     AnalyticsManager::LogGenericEvent("LuckyCards_ClaimDeckReward_" + scene->currentDeckId);
 }
 

@@ -47,8 +47,17 @@ struct CardReward {
 };
 
 /// The reward codes of the cards.
-enum CardRewardCode { Item = 1, Emeralds = 2, Consumable = 3, Dollars = 4, Appearance = 6, EmeraldDust = 7,
-                      PageantPasses = 8, PageantEnergy = 9, Diamonds = 10 };
+enum CardRewardCode {
+    Item = 1,
+    Emeralds = 2,
+    Consumable = 3,
+    Dollars = 4,
+    Appearance = 6,
+    EmeraldDust = 7,
+    PageantPasses = 8,
+    PageantEnergy = 9,
+    Diamonds = 10
+};
 
 /// The card price of a deck answer: the first of dollars, emeralds and diamonds that it names, else free.
 Price ParseCardPrice(const Json& price);

@@ -9,8 +9,10 @@ namespace velmora {
 namespace {
 
 const std::map<std::string, ThumbTypes, std::less<>> thumbsTypeMappings = {
-    {"clothes", ThumbTypes::Item},          {"furnitures", ThumbTypes::Item},
-    {"appearance", ThumbTypes::Appearance}, {"boyfriend_clothes", ThumbTypes::Item},
+    {"clothes", ThumbTypes::Item},
+    {"furnitures", ThumbTypes::Item},
+    {"appearance", ThumbTypes::Appearance},
+    {"boyfriend_clothes", ThumbTypes::Item},
     {"boyfriend_appearance", ThumbTypes::Appearance},
 };
 

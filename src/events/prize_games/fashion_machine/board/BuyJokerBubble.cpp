@@ -14,7 +14,8 @@ void BuyJokerBubble::SetJoker(int jokerType) {
     type = jokerType;
     jokerImage->SetSprite(jokerType == miniJokerValue ? miniJoker : superJoker);
     if (headerText)
-        headerText->SetText(Translate(jokerType == miniJokerValue ? "FashionMachine_MiniJoker" : "FashionMachine_SuperJoker"));
+        headerText->SetText(
+            Translate(jokerType == miniJokerValue ? "FashionMachine_MiniJoker" : "FashionMachine_SuperJoker"));
     Highlight(false);
 }
 

@@ -7,7 +7,8 @@ REGISTER_COMPONENT(FashionMachineBuyJokersWindowController);
 void FashionMachineBuyJokersWindowController::OnCreate() {
     popupController->onHide.Connect(this, &FashionMachineBuyJokersWindowController::OnHide);
     for (BuyJokerBubble* bubble : node->GetAllInChildren<BuyJokerBubble>(Search::All))
-        bubble->button->onClick.Connect(this, [this, bubble = Ref<BuyJokerBubble>(bubble)] { OnClickJoker(bubble.Get()); });
+        bubble->button->onClick.Connect(this,
+                                        [this, bubble = Ref<BuyJokerBubble>(bubble)] { OnClickJoker(bubble.Get()); });
 }
 
 void FashionMachineBuyJokersWindowController::Open() {

@@ -221,12 +221,14 @@ void FashionMachineGame::ToggleNewGameButton() {
 
 void FashionMachineGame::ToggleNewGameCurrencyImage(int index) {
     // Only dollars, emeralds and diamonds have an icon here; another code keeps the one shown.
-    const Resource currency = index >= 1 && index <= 3 ? static_cast<Resource>(index) : newPaidGameButton->Shown().currency;
+    const Resource currency =
+        index >= 1 && index <= 3 ? static_cast<Resource>(index) : newPaidGameButton->Shown().currency;
     newPaidGameButton->Show({currency, newPaidGamePrice});
 }
 
 void FashionMachineGame::MakeSpinButtonsInteractable(bool on) {
-    for (Button* button : {freeSpinButton.Get(), dollarSpinButton.Get(), energySpinButton.Get(), diamondSpinButton.Get()})
+    for (Button* button :
+         {freeSpinButton.Get(), dollarSpinButton.Get(), energySpinButton.Get(), diamondSpinButton.Get()})
         button->SetInteractable(on);
 }
 

@@ -108,7 +108,8 @@ void SpinGameElement::SlowDown(float delta) {
     for (int i = 0; i < static_cast<int>(movingObjects.size()); ++i) {
         if (i == selectedObjectIndex) continue;
         if (movingObjects[i]->node->LocalPosition().y <= despawnPosition) {
-            objectsDistanceFromSelectedObject[i] = objectsDistanceFromSelectedObject[topObjectIndex] + spaceBetweenObjects;
+            objectsDistanceFromSelectedObject[i] =
+                objectsDistanceFromSelectedObject[topObjectIndex] + spaceBetweenObjects;
             topObjectIndex = i;
         }
         PlaceAt(i, newY + objectsDistanceFromSelectedObject[i]);

@@ -10,10 +10,10 @@ namespace {
 
 constexpr const char* KindName(MachineComponentType type) {
     switch (type) {
-    case MachineComponentType::Lady: return "Lady";
-    case MachineComponentType::Furniture: return "Furniture";
-    case MachineComponentType::Pet: return "Pet";
-    case MachineComponentType::Vip: return "Vip";
+        case MachineComponentType::Lady: return "Lady";
+        case MachineComponentType::Furniture: return "Furniture";
+        case MachineComponentType::Pet: return "Pet";
+        case MachineComponentType::Vip: return "Vip";
     }
     return "";
 }
@@ -55,7 +55,8 @@ int OwnedOf(const ComponentCounts& owned, const std::string& key) {
 }
 
 bool IsThereEnoughMaterial(const ComponentCounts& owned, const ComponentCounts& price) {
-    return std::ranges::all_of(price, [&owned](const auto& entry) { return OwnedOf(owned, entry.first) >= entry.second; });
+    return std::ranges::all_of(price,
+                               [&owned](const auto& entry) { return OwnedOf(owned, entry.first) >= entry.second; });
 }
 
 void SubtractPrice(ComponentCounts& owned, const ComponentCounts& price) {

@@ -159,7 +159,8 @@ void ComponentList::FlyBoughtOffer(FMVipShopBoosterView& view) {
                                 .movementDuration = 1,
                                 .targetScaleDuration = 0.1f,
                                 .hideDuration = 0.1f};
-        RewardAnimations::Instance->InventoryReward({{view.imgIcon->GetSprite()}}, 1, start, ThumbTypes::Consumable, times);
+        RewardAnimations::Instance->InventoryReward({{view.imgIcon->GetSprite()}}, 1, start, ThumbTypes::Consumable,
+                                                    times);
         return;
     }
     const Action refreshEnergy{this, [] {

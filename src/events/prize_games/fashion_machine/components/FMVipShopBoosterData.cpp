@@ -23,7 +23,8 @@ void FMVipShopBoosterData::Read(const Json& offer) {
     boosterGroup = offer.TryGetInt("booster_group");
     energy = offer.TryGetInt("energy");
     durationSeconds = offer.TryGetInt("time");
-    for (const auto& [key, value] : offer["components"].Members()) priceInMaterials[key] = offer["components"].TryGetInt(key);
+    for (const auto& [key, value] : offer["components"].Members())
+        priceInMaterials[key] = offer["components"].TryGetInt(key);
 }
 
 } // namespace velmora

@@ -216,7 +216,8 @@ void FashionMachineReworked::OnMark(int cellIndex, const Json& answer) {
 
 void FashionMachineReworked::GetJokerPrices(int jokerType) {
     const char* route = jokerType == miniJokerValue ? "fashionmachine/get/jokers" : "fashionmachine/get/superjokers";
-    WebCom::instance->Request(this, route, {}, [this, jokerType](const Json& answer) { OnJokerPrices(jokerType, answer); });
+    WebCom::instance->Request(this, route, {},
+                              [this, jokerType](const Json& answer) { OnJokerPrices(jokerType, answer); });
 }
 
 void FashionMachineReworked::OnJokerPrices(int jokerType, const Json& answer) {
@@ -274,7 +275,8 @@ void FashionMachineReworked::TakeLadyStats(const Json& answer) {
 // Ways out
 
 void FashionMachineReworked::OnClickShopListButton() {
-    if (!componentList) componentList = Templates::Create<ComponentList>(ComponentList::kTemplate, transformCanvas.Get());
+    if (!componentList)
+        componentList = Templates::Create<ComponentList>(ComponentList::kTemplate, transformCanvas.Get());
     componentList->popupController->Show();
     componentList->GetAllComponents();
     AnalyticsManager::LogGenericEvent("FashionMachine_Open_Stores");

@@ -24,9 +24,10 @@ struct KindRoutes {
 
 KindRoutes RoutesOf(MachineComponentType kind) {
     switch (kind) {
-    case MachineComponentType::Furniture: return {"fashionmachine/get/store/furnitures", "fashionmachine/buy/furniture"};
-    case MachineComponentType::Pet: return {"fashionmachine/get/store/petclothes", "fashionmachine/buy/petcloth"};
-    default: return {"fashionmachine/get/store/clothes", "fashionmachine/buy/cloth"};
+        case MachineComponentType::Furniture:
+            return {"fashionmachine/get/store/furnitures", "fashionmachine/buy/furniture"};
+        case MachineComponentType::Pet: return {"fashionmachine/get/store/petclothes", "fashionmachine/buy/petcloth"};
+        default: return {"fashionmachine/get/store/clothes", "fashionmachine/buy/cloth"};
     }
 }
 
@@ -69,8 +70,8 @@ bool FMShop::IsBusy() const {
 void FMShop::OnCreate() {
     itemsScroller.Initiate<FMShopItemCellView>(itemsList, [this](FMShopItemCellView& view, ItemPtr& item) {
         view.Populate(item);
-        item && itemsScroller.selectedData && item->id == itemsScroller.selectedData->id ? view.Select()
-                                                                                         : view.DeSelect();
+        item&& itemsScroller.selectedData && item->id == itemsScroller.selectedData->id ? view.Select()
+                                                                                        : view.DeSelect();
     });
     itemsScroller.onClick.Connect(this, &FMShop::PreviewWearItem);
     colorPicker->onColorClick.Connect(this, [this](const Ref<ColorCellView>& cell) { PreviewWearColor(cell.Get()); });
@@ -87,26 +88,26 @@ void FMShop::OnStarted() {
     buyWindow->SetActive(false);
     furnitureModelImage->SetActive(false);
     switch (Kind()) {
-    case MachineComponentType::Pet:
-        WebCom::instance->Request(this, "pets/get/info", {{"lady_id", PlayerData.lady_id}}, &FMShop::OnPets);
-        break;
-    case MachineComponentType::Furniture:
-        storePanel->SetActive(true);
-        RequestArticles();
-        break;
-    case MachineComponentType::Lady:
-        modelPartsController->onModelLoaded = {this, [this] {
-                                                   modelPartsController->onModelLoaded = {};
-                                                   RequestArticles();
-                                               }};
-        modelPartsController->SetActive(true);
-        modelPartsController->LoadModel(false, false);
-        storePanel->SetActive(true);
-        break;
-    default:
-        // No shop sells this kind: show the empty scene rather than a cover that never lifts.
-        GUIManager::instance->TransitionToThisScene();
-        break;
+        case MachineComponentType::Pet:
+            WebCom::instance->Request(this, "pets/get/info", {{"lady_id", PlayerData.lady_id}}, &FMShop::OnPets);
+            break;
+        case MachineComponentType::Furniture:
+            storePanel->SetActive(true);
+            RequestArticles();
+            break;
+        case MachineComponentType::Lady:
+            modelPartsController->onModelLoaded = {this, [this] {
+                                                       modelPartsController->onModelLoaded = {};
+                                                       RequestArticles();
+                                                   }};
+            modelPartsController->SetActive(true);
+            modelPartsController->LoadModel(false, false);
+            storePanel->SetActive(true);
+            break;
+        default:
+            // No shop sells this kind: show the empty scene rather than a cover that never lifts.
+            GUIManager::instance->TransitionToThisScene();
+            break;
     }
     UpdateCurrentComponents();
 }
@@ -114,10 +115,9 @@ void FMShop::OnStarted() {
 void FMShop::OnPets(const Json& answer) {
     if (!answer.IsObject() || !answer.Has("pets")) {
         GUIManager::instance->TransitionToThisScene();
-        GUIManager::instance->ShowErrorPopup(
-            Translate("fashionmachine_no_pet_error"),
-            {this, [] { GUIManager::instance->TransitionToNextScene("PetShop"); }},
-            Translate("fashionmachine_no_pet_error_btn"));
+        GUIManager::instance->ShowErrorPopup(Translate("fashionmachine_no_pet_error"),
+                                             {this, [] { GUIManager::instance->TransitionToNextScene("PetShop"); }},
+                                             Translate("fashionmachine_no_pet_error_btn"));
         return;
     }
     for (const auto& [id, pet] : answer["pets"].Members())
@@ -133,13 +133,13 @@ void FMShop::RequestArticles() {
 
 ItemPtr FMShop::ReadItem(const Json& entry) const {
     switch (Kind()) {
-    case MachineComponentType::Furniture: {
-        auto item = std::make_shared<ItemBase>(entry, true);
-        item->ParseAvailableColors(entry["colors"]);
-        return item;
-    }
-    case MachineComponentType::Pet: return std::make_shared<PetWear>(entry, true);
-    default: return std::make_shared<WearBase>(entry, true);
+        case MachineComponentType::Furniture: {
+            auto item = std::make_shared<ItemBase>(entry, true);
+            item->ParseAvailableColors(entry["colors"]);
+            return item;
+        }
+        case MachineComponentType::Pet: return std::make_shared<PetWear>(entry, true);
+        default: return std::make_shared<WearBase>(entry, true);
     }
 }
 
@@ -190,7 +190,8 @@ void FMShop::LoadColors(const ItemBase& item) {
     for (ItemColor color : item.availableColors) {
         if (color.id == 0) continue;
         if (isFurniture) color.isOwned = std::ranges::count(item.ownedColorsIds, color.id) > 0;
-        ColorCellView* cell = colorPicker->Add({.itemColor = color, .color = GameColors::GetAt(GameColors::Category::Clothes, color.id)});
+        ColorCellView* cell =
+            colorPicker->Add({.itemColor = color, .color = GameColors::GetAt(GameColors::Category::Clothes, color.id)});
         if (isFurniture) cell->SetOwnedColor(color.isOwned);
     }
     colorPicker->Reposition();
@@ -223,7 +224,7 @@ void FMShop::PreviewWearColor(ColorCellView* colorCell) {
         PreviewFurniture(item, colorId);
     } else if (auto wear = std::dynamic_pointer_cast<WearBase>(item)) {
         LayeredModel& model = Kind() == MachineComponentType::Pet ? static_cast<LayeredModel&>(*petModelController)
-                                                                   : *modelPartsController;
+                                                                  : *modelPartsController;
         model.Preview(wear, static_cast<uint8_t>(colorId));
         model.WhenDrawn(loaded);
     } else {
@@ -270,20 +271,20 @@ void FMShop::BuyClicked() {
     const bool isFurniture = Kind() == MachineComponentType::Furniture;
     const auto handler = isFurniture ? &FMShop::OnFurnitureBought : &FMShop::OnClothesBought;
     WebCom::instance->Request(this, RoutesOf(Kind()).purchase,
-                              {{"id", item->id}, {"color", static_cast<int>(selectedColorData->itemColor.id)}},
-                              handler, {.holding = isBuyButtonSelected, .busy = true});
+                              {{"id", item->id}, {"color", static_cast<int>(selectedColorData->itemColor.id)}}, handler,
+                              {.holding = isBuyButtonSelected, .busy = true});
 }
 
 void FMShop::CelebratePurchase() {
-    RewardAnimations::Instance->IncreasePopularityAnimation(buyButton->node->WorldPosition(),
-                                                            itemsScroller.selectedData->fashionPoints,
-                                                            LerpType::MirrorSlerp);
+    RewardAnimations::Instance->IncreasePopularityAnimation(
+        buyButton->node->WorldPosition(), itemsScroller.selectedData->fashionPoints, LerpType::MirrorSlerp);
     GUIManager::instance->UpdatePlayerResources();
 }
 
 void FMShop::TakePrice() {
     ComponentItemData* owned = Repository().Find(Kind());
-    const auto found = std::ranges::find(itemsRepo, itemsScroller.selectedData, &std::pair<ItemPtr, ComponentCounts>::first);
+    const auto found =
+        std::ranges::find(itemsRepo, itemsScroller.selectedData, &std::pair<ItemPtr, ComponentCounts>::first);
     if (owned && found != itemsRepo.end()) SubtractPrice(owned->totalComponentsData, found->second);
 }
 
@@ -299,7 +300,8 @@ void FMShop::OnClothesBought(const Json& answer) {
     TakePrice();
     for (ItemColor& color : item->availableColors)
         if (color.id == selectedColorData->itemColor.id) color.id = 0;
-    item->IsBoughtOut = std::ranges::all_of(item->availableColors, [](const ItemColor& color) { return color.id == 0; });
+    item->IsBoughtOut =
+        std::ranges::all_of(item->availableColors, [](const ItemColor& color) { return color.id == 0; });
     if (selectedColorBind) colorPicker->Delete(selectedColorBind->data);
     if (Kind() == MachineComponentType::Pet)
         petModelController->PreviewRemove(false);
@@ -354,7 +356,8 @@ void FMShop::OnFurnitureBought(const Json& answer) {
 // Ways out
 
 void FMShop::OnClickComponentListButton() {
-    if (!componentList) componentList = Templates::Create<ComponentList>(ComponentList::kTemplate, transformCanvas.Get());
+    if (!componentList)
+        componentList = Templates::Create<ComponentList>(ComponentList::kTemplate, transformCanvas.Get());
     componentList->onLoadComponentsFinish = {this, &FMShop::UpdateCurrentComponents};
     componentList->GetAllComponents();
     componentList->popupController->Show();
