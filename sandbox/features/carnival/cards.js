@@ -4,10 +4,12 @@ import { clock, DAY } from '#sandbox';
 import { flatPath, wearing } from '#art/figures/index.js';
 import * as avatar from '#features/avatar/catalogue.js';
 
-const DRESSES = avatar.clothesFor('lady').filter(({ category }) => ['dress', 'skirt', 'shirt', 'bag', 'shoes'].includes(category));
+const COLLECTED = ['dress', 'skirt', 'shirt', 'bag', 'shoes'];
+const DRESSES = avatar.clothesFor('lady').filter(({ category }) => COLLECTED.includes(category));
 
 /** Every deck's items, with how many of each the collection wants. */
-const itemsOf = (deckNumber) => [0, 1, 2, 3].map((i) => ({ item: DRESSES[(deckNumber * 4 + i) % DRESSES.length], total: 1 + (i % 3) }));
+const itemsOf = (deckNumber) =>
+    [0, 1, 2, 3].map((i) => ({ item: DRESSES[(deckNumber * 4 + i) % DRESSES.length], total: 1 + (i % 3) }));
 
 export const DECKS = [
     { id: '1', minLevel: 1, price: { dollars: 150 } },
@@ -25,7 +27,8 @@ export const deckById = (id) => DECKS.find((deck) => deck.id === id);
 export const isLocked = (player, deck) => player.level < deck.minLevel;
 export const secondsLeft = (deck) => (deck.limited ? Math.max(0, clock.until(LIMITED_UNTIL)) : 0);
 
-export const noCollections = () => Object.fromEntries(DECKS.map((deck) => [deck.id, { owned: deck.items.map(() => 0), claimed: false }]));
+export const noCollections = () =>
+    Object.fromEntries(DECKS.map((deck) => [deck.id, { owned: deck.items.map(() => 0), claimed: false }]));
 
 export const collectionOf = (player, deck) => player.luckyCards.collections[deck.id];
 export const missingItems = (player, deck) =>
@@ -46,6 +49,7 @@ export function describeDeck(player, deck) {
 }
 
 const itemRecord = (item) => ({ ...avatar.describe(item), type: 'clothes' });
+const pieceOf = ({ category, num, colors }) => ({ category, num, color: colors[0] });
 
 export function describeCollection(player, deck) {
     const collection = collectionOf(player, deck);
@@ -54,10 +58,15 @@ export function describeCollection(player, deck) {
         items: Object.fromEntries(
             deck.items.map(({ item, total }, i) => [
                 `item_${i}`,
-                { ...itemRecord(item), id: String(avatar.idOf(item)), total: String(total), owned: String(collection.owned[i]) },
+                {
+                    ...itemRecord(item),
+                    id: String(avatar.idOf(item)),
+                    total: String(total),
+                    owned: String(collection.owned[i]),
+                },
             ]),
         ),
-        reward: [flatPath(wearing(player.lady, { category: deck.finalReward.category, num: deck.finalReward.num, color: deck.finalReward.colors[0] }))],
+        reward: [flatPath(wearing(player.lady, pieceOf(deck.finalReward)))],
         final_reward_type: 'clothes',
         ...(missingItems(player, deck) === 0 && !collection.claimed ? { status: '2' } : {}),
     };

@@ -21,7 +21,13 @@ const openDeck = (player, id) => {
 
 function itemCard(player, deck, index) {
     const { item } = deck.items[index];
-    return { id: String(avatar.idOf(item)), type: '1', amount: '1', item: { thumb: avatar.describe(item).thumb, fashion_points: String(avatar.fashionPointsOf(item)) } };
+    const { thumb } = avatar.describe(item);
+    return {
+        id: String(avatar.idOf(item)),
+        type: '1',
+        amount: '1',
+        item: { thumb, fashion_points: String(avatar.fashionPointsOf(item)) },
+    };
 }
 
 /** Two picks in three find an item of the collection, one that she still lacks where there is one. */
@@ -57,7 +63,8 @@ export default {
         if (place < 1 || place > 3) refuse('There is no such card.');
         for (const [key, amount] of Object.entries(deck.price)) charge(player, amount, CURRENCIES[key]);
         const picked = { ...drawPicked(player, deck), awarded: true };
-        const rewards = [1, 2, 3].map((each) => (each === place ? picked : { ...drawShown(player, deck), awarded: false }));
+        const shown = () => ({ ...drawShown(player, deck), awarded: false });
+        const rewards = [1, 2, 3].map((each) => (each === place ? picked : shown()));
         return ok({ lady_stats: playerData(player), price: describeCollection(player, deck).price, rewards });
     },
 

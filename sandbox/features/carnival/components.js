@@ -6,7 +6,9 @@ import { COMPONENT_KEYS, KINDS } from './machine.js';
 const NAMES = { [KINDS.lady]: 'Fashion', [KINDS.furniture]: 'Home', [KINDS.pet]: 'Pets', [KINDS.vip]: 'VIP' };
 
 export const noComponents = () =>
-    Object.fromEntries(Object.values(KINDS).map((kind) => [kind, Object.fromEntries(COMPONENT_KEYS.map((key) => [key, 0]))]));
+    Object.fromEntries(
+        Object.values(KINDS).map((kind) => [kind, Object.fromEntries(COMPONENT_KEYS.map((key) => [key, 0]))]),
+    );
 
 export function addComponents(player, kind, amounts) {
     const owned = player.machine.components[kind];

@@ -22,7 +22,9 @@ const columnOf = (index) => index % SIZE;
 /** Five different numbers for each column, in the order of the cells. */
 function newGrid() {
     const columns = Array.from({ length: SIZE }, (_, column) =>
-        random.shuffled(Array.from({ length: NUMBERS_A_COLUMN }, (__, i) => column * NUMBERS_A_COLUMN + i + 1)).slice(0, SIZE),
+        random
+            .shuffled(Array.from({ length: NUMBERS_A_COLUMN }, (__, i) => column * NUMBERS_A_COLUMN + i + 1))
+            .slice(0, SIZE),
     );
     return Array.from({ length: SIZE * SIZE }, (_, index) => columns[columnOf(index)][Math.floor(index / SIZE)]);
 }

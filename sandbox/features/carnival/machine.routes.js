@@ -92,7 +92,8 @@ export default {
         game.spinActive = true;
         const lines = completedLines(game);
         for (const { kind, key } of lines) addComponents(player, kind, { [key]: 1 });
-        return ok({ animate: lines.map(({ line, kind, key }) => ({ line: line.map(String), reward: `type_${kind}_${key}` })) });
+        const animate = lines.map(({ line, kind, key }) => ({ line: line.map(String), reward: `type_${kind}_${key}` }));
+        return ok({ animate });
     },
 
     'fashionmachine/get/jokers': () => offers(JOKER_OFFERS),

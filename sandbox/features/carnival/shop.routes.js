@@ -12,19 +12,35 @@ import { KINDS } from './machine.js';
 /** A few designs of each shop, the same for everyone. */
 const LADY_WARES = avatar.clothesFor('lady').filter(({ num }) => num % 4 === 1).slice(0, 12);
 const PET_WARES = avatar.clothesFor('pet').slice(0, 8);
-const FURNITURE_WARES = FURNITURE.filter(({ type, num }) => type !== TYPE.cars && type !== TYPE.party && num === 2).slice(0, 10);
+const isSold = ({ type, num }) => type !== TYPE.cars && type !== TYPE.party && num === 2;
+const FURNITURE_WARES = FURNITURE.filter(isSold).slice(0, 10);
 
 const VIP_OFFERS = [
-    { id: '1', original_name: 'style', booster_group: 1, booster_bonus: 5, time: 7200, components: { component_1: 2, component_2: 1 } },
-    { id: '2', original_name: 'beauty', booster_group: 2, booster_bonus: 10, time: 5400, components: { component_3: 3 } },
+    {
+        id: '1',
+        original_name: 'style',
+        booster_group: 1,
+        booster_bonus: 5,
+        time: 7200,
+        components: { component_1: 2, component_2: 1 },
+    },
+    {
+        id: '2',
+        original_name: 'beauty',
+        booster_group: 2,
+        booster_bonus: 10,
+        time: 5400,
+        components: { component_3: 3 },
+    },
     { id: '3', booster_group: 0, energy_type: 1, energy: 2, components: { component_2: 2 } },
     { id: '4', booster_group: 0, energy_type: 2, energy: 3, components: { component_4: 1, component_5: 10 } },
 ];
 
 const withPrice = (record, seed) => ({ ...record, components: componentPrice(seed) });
+const unownedColors = (wearer, item) => avatar.colorsOf(item).filter((color) => !avatar.owns(wearer, item, color));
 
 function ladyClothes(player) {
-    return LADY_WARES.map((item) => ({ item, colors: avatar.colorsOf(item).filter((color) => !avatar.owns(player.lady, item, color)) }))
+    return LADY_WARES.map((item) => ({ item, colors: unownedColors(player.lady, item) }))
         .filter(({ colors }) => colors.length > 0)
         .map(({ item, colors }) => withPrice(avatar.describe(item, { colors }), avatar.idOf(item)));
 }
@@ -32,9 +48,11 @@ function ladyClothes(player) {
 function petClothes(player) {
     if (player.pets.length === 0) return [];
     return PET_WARES.map((item, i) => ({ item, pet: player.pets[i % player.pets.length] }))
-        .map(({ item, pet }) => ({ item, pet, colors: avatar.colorsOf(item).filter((color) => !avatar.owns(pet, item, color)) }))
+        .map(({ item, pet }) => ({ item, pet, colors: unownedColors(pet, item) }))
         .filter(({ colors }) => colors.length > 0)
-        .map(({ item, pet, colors }) => withPrice({ ...avatar.describe(item, { colors }), pet_id: String(pet.id) }, avatar.idOf(item)));
+        .map(({ item, pet, colors }) =>
+            withPrice({ ...avatar.describe(item, { colors }), pet_id: String(pet.id) }, avatar.idOf(item)),
+        );
 }
 
 function furniture(player) {
