@@ -41,14 +41,12 @@ REGISTER_COMPONENT(DeckCollection);
 void DeckCollection::OnCreate() {
     scene = node->GetInParents<LuckyCards>();
     requiredItemPrefab->SetActive(false);
-    bottomPanelDraggable->onStartDrag.Connect(this, &DeckCollection::OnRewardsDragStart);
-    bottomPanelDraggable->onStart.Connect(this, &DeckCollection::OnBottomContainerFinish);
-    bottomPanelDraggable->onEnd.Connect(this, &DeckCollection::OnBottomContainerFinish);
-    backgroundClickImage->onClick.Connect(this, &DeckCollection::Close);
-    btnOpen->onClick.Connect(this, [this] {
-        OnRewardsDragStart();
-        bottomPanelDraggable->Switch();
-    });
+    Draggable& drawer = *bottomPanelDraggable->dragBottomRewards;
+    drawer.onStartDrag.Connect(this, &DeckCollection::OnRewardsDragStart);
+    // Its grip opens it without a drag.
+    drawer.onEnd.Connect(this, &DeckCollection::OnRewardsDragStart);
+    drawer.onStart.Connect(this, &DeckCollection::OnBottomContainerFinish);
+    drawer.onEnd.Connect(this, &DeckCollection::OnBottomContainerFinish);
 }
 
 void DeckCollection::ReadDeck(const Json& answer) {
@@ -67,11 +65,10 @@ void DeckCollection::HideFinalReward() {
     boyContainer->SetActive(false);
     petContainer->SetActive(false);
     finalRewardImage->SetActive(false);
-    goScrollArrows->SetActive(false);
 }
 
 void DeckCollection::FinishDeck(const Json& answer) {
-    if (!areRewardsInstantiated) requiredItemsContainer->DestroyChildren();
+    if (!areRewardsInstantiated) bottomPanelDraggable->Clear();
     if (answer.TryGetString("status") == "2") OnGetReward();
 }
 
@@ -82,9 +79,10 @@ void DeckCollection::OnRewardsDragStart() {
 }
 
 Routine DeckCollection::BuildCells() {
-    co_await Until([this] { return bottomPanelDraggable->state == Draggable::State::End; });
+    co_await Until([this] { return IsOpen(); });
     for (size_t i = 0; i < deckRewardsData.size(); ++i) {
-        Ref<LuckyCardsItemView> cell = Utilities::AddChild(requiredItemsContainer.Get(), requiredItemPrefab);
+        Ref<LuckyCardsItemView> cell =
+            Utilities::AddChild(bottomPanelDraggable->rewardRequiredParent.Get(), requiredItemPrefab);
         cell->SetActive(true);
         deckRewardsViews.push_back(cell);
         cell->SetView(deckRewardsData[i]);
@@ -119,7 +117,6 @@ void DeckCollection::OnFinalRewardPicture(SpritePtr sprite) {
     if (!sprite) return;
     finalRewardImage->SetSprite(std::move(sprite));
     finalRewardImage->SetActive(true);
-    goScrollArrows->SetActive(rewardPreviewType == ItemsPreviewType::Background);
 }
 
 void DeckCollection::UpdateRewards(const std::string& id) {
@@ -156,17 +153,14 @@ void DeckCollection::OnClaimed(const Json& answer) {
 }
 
 void DeckCollection::OnBottomContainerFinish() {
-    const bool isOpen = bottomPanelDraggable->state == Draggable::State::End;
-    backgroundClickImage->SetActive(isOpen);
     CardController* card = scene ? scene->activeCenteredCard.Get() : nullptr;
     if (!card) return;
-    isOpen ? card->StopGlowAnimation() : card->PlayGlowAnimation();
+    IsOpen() ? card->StopGlowAnimation() : card->PlayGlowAnimation();
 }
 
 void DeckCollection::Close() {
-    if (bottomPanelDraggable->state == Draggable::State::End) bottomPanelDraggable->GoReverse();
-    bottomPanelRewards->SetVerticalNormalizedPosition(1);
-    backgroundClickImage->SetActive(false);
+    if (IsOpen()) bottomPanelDraggable->dragBottomRewards->GoReverse();
+    bottomPanelDraggable->scrollRectRewards->SetVerticalNormalizedPosition(1);
 }
 
 } // namespace velmora

@@ -9,7 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "events/prize_games/lucky_cards/LuckyCardsItemView.h"
-#include "ui_kit/gestures/Draggable.h"
+#include "ui_kit/rewards/RewardsDrawer.h"
 
 namespace velmora {
 
@@ -38,7 +38,8 @@ public:
     Json::List deckBigReward;
     ItemsPreviewType rewardPreviewType = ItemsPreviewType::LadyClothes;
 
-    PIECE(Draggable, bottomPanelDraggable);
+    /// The drawer, with its blocker and grip.
+    PIECE(RewardsDrawer, bottomPanelDraggable);
 
 private:
     void OnCreate() override;
@@ -48,18 +49,13 @@ private:
     void OnClaimed(const Json& answer);
     void HideFinalReward();
 
-    PIECE(Node, bottomCointainer);
-    PIECE(ScrollView, bottomPanelRewards);
-    PIECE(Node, requiredItemsContainer);
+    bool IsOpen() const { return bottomPanelDraggable->IsOpen(); }
+
     PIECE(LuckyCardsItemView, requiredItemPrefab);
-    PIECE(Button, backgroundClickImage);
     PIECE(LadyModelController, ladyContainer);
     PIECE(BoyModelController, boyContainer);
     PIECE(PetModelController, petContainer);
     PIECE(Image, finalRewardImage);
-    PIECE(Node, goScrollArrows);
-    /// The drawer's handle, which opens it by a tap as well as by a drag.
-    PIECE(Button, btnOpen);
     Ref<LuckyCards> scene;
 };
 

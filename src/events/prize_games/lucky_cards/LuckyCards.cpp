@@ -171,8 +171,10 @@ void LuckyCards::OnPick(Ref<CardController> card, const Json& answer) {
     }
     ReadLadyStats(answer);
     const Json& rewards = answer["rewards"];
-    for (size_t i = 0; i < cards.size() && i < rewards.Items().size(); ++i)
+    for (size_t i = 0; i < cards.size() && i < rewards.Items().size(); ++i) {
         cards[i]->reward = CardReward::Parse(rewards.Items()[i]);
+        if (cards[i]->reward->awarded) RefreshSpentCounters(answer["price"], cards[i]->reward->type);
+    }
     GUIManager::instance->SetPerformance(Performance::High, 2);
     card->isClicked = true;
     card->node->SetAsLastSibling();
@@ -187,6 +189,16 @@ Routine LuckyCards::Reveal(Ref<CardController> picked) {
     for (const Ref<CardController>& card : cards)
         if (card != picked) card->Rotate();
     btnBack->SetInteractable(true);
+}
+
+// What the pick cost rolls at once; a reward in that same currency rolls when its particles arrive.
+void LuckyCards::RefreshSpentCounters(const Json& price, int rewardCode) {
+    HudCounters counters;
+    if (price.Has("dollars") && rewardCode != CardRewardCode::Dollars)
+        counters = {.updateDiamonds = false, .updateEmeralds = false, .updatePopularity = false, .updateEnergy = false};
+    else if (price.Has("credits") && rewardCode != CardRewardCode::Diamonds)
+        counters = {.updateDollars = false, .updateEmeralds = false, .updatePopularity = false, .updateEnergy = false};
+    GUIManager::instance->PopulateHud(counters);
 }
 
 void LuckyCards::ReadLadyStats(const Json& answer) {

@@ -33,12 +33,8 @@ void ComponentList::OnEnable() {
 
 void ComponentList::GetAllComponents() {
     if (IsBusy()) return;
-    GUIManager::instance->ShowLoadingIndicator(1);
-    WebCom::instance->Request(Forever(), "fashionmachine/get/all/components/data", {},
-                              [popup = Ref(this)](const Json& answer) {
-                                  GUIManager::instance->LoadingIndicatorClear();
-                                  if (popup) popup->OnComponents(answer);
-                              });
+    WebCom::instance->Request(this, "fashionmachine/get/all/components/data", {}, &ComponentList::OnComponents,
+                              {.busy = true});
 }
 
 void ComponentList::OnComponents(const Json& answer) {
@@ -88,12 +84,10 @@ void ComponentList::OpenVipShop() {
     containerComponentList->SetActive(false);
     if (vipShopItemsLoaded) return;
     vipShop.ShowLoading();
-    GUIManager::instance->ShowLoadingIndicator(1);
-    WebCom::instance->Request(this, "fashionmachine/get/store/items", {}, &ComponentList::OnVipOffers);
+    WebCom::instance->Request(this, "fashionmachine/get/store/items", {}, &ComponentList::OnVipOffers, {.busy = true});
 }
 
 void ComponentList::OnVipOffers(const Json& answer) {
-    GUIManager::instance->LoadingIndicatorRequestDone();
     std::vector<BoosterPtr> offers;
     for (const Json& entry : answer.Items()) {
         BoosterPtr& record = boosterDatas[entry.TryGetString("id")];
@@ -123,16 +117,12 @@ void ComponentList::SetListScrolls(bool scrolls) {
 void ComponentList::BuyOpenOffer() {
     if (IsBusy() || !currentBoosterView || !currentBoosterView->currentData) return;
     SetListScrolls(false);
-    GUIManager::instance->ShowLoadingIndicator(1);
-    WebCom::instance->Request(Forever(), "fashionmachine/buy/item", {{"id", currentBoosterView->Id()}},
-                              [popup = Ref(this), view = currentBoosterView](const Json& answer) {
-                                  GUIManager::instance->LoadingIndicatorClear();
-                                  if (popup) popup->OnBought(view, answer);
-                              });
+    WebCom::instance->Request(this, "fashionmachine/buy/item", {{"id", currentBoosterView->Id()}},
+                              [this, view = currentBoosterView](const Json& answer) { OnBought(view, answer); },
+                              {.busy = true, .onEnd = {this, [this] { SetListScrolls(true); }}});
 }
 
 void ComponentList::OnBought(Ref<FMVipShopBoosterView> view, const Json& answer) {
-    SetListScrolls(true);
     if (!answer.IsObject()) return;
     const BoosterPtr offer = view ? view->currentData : nullptr;
     if (IsAccepted(answer) && offer) {
