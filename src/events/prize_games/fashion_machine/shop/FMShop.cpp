@@ -113,15 +113,16 @@ void FMShop::OnStarted() {
 }
 
 void FMShop::OnPets(const Json& answer) {
-    if (!answer.IsObject() || !answer.Has("pets")) {
+    for (const auto& [id, pet] : answer["pets"].Members())
+        if (pet.TryGetInt("min_level") != 0) ownedPets[id] = pet;
+    // A list without a pet of hers sends her to the pet shop, as a missing list does.
+    if (ownedPets.empty()) {
         GUIManager::instance->TransitionToThisScene();
         GUIManager::instance->ShowErrorPopup(Translate("fashionmachine_no_pet_error"),
                                              {this, [] { GUIManager::instance->TransitionToNextScene("PetShop"); }},
                                              Translate("fashionmachine_no_pet_error_btn"));
         return;
     }
-    for (const auto& [id, pet] : answer["pets"].Members())
-        if (pet.TryGetInt("min_level") != 0) ownedPets[id] = pet;
     petModelController->SetActive(true);
     RequestArticles();
     storePanel->SetActive(true);
