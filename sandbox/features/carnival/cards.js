@@ -20,12 +20,12 @@ export const DECKS = [
     { id: '102', minLevel: 30, limited: true, price: {} },
 ].map((deck, number) => ({ ...deck, items: itemsOf(number), finalReward: DRESSES[(number * 7 + 5) % DRESSES.length] }));
 
-/** When the limited decks end, counted from the sandbox's start. */
-const LIMITED_UNTIL = 3 * DAY;
+/** Limited decks come round every three days, and each lasts until the next. */
+const LIMITED_PERIOD = 3 * DAY;
 
 export const deckById = (id) => DECKS.find((deck) => deck.id === id);
 export const isLocked = (player, deck) => player.level < deck.minLevel;
-export const secondsLeft = (deck) => (deck.limited ? Math.max(0, clock.until(LIMITED_UNTIL)) : 0);
+export const secondsLeft = (deck) => (deck.limited ? LIMITED_PERIOD - (clock.now() % LIMITED_PERIOD) : 0);
 
 export const noCollections = () =>
     Object.fromEntries(DECKS.map((deck) => [deck.id, { owned: deck.items.map(() => 0), claimed: false }]));

@@ -74,6 +74,9 @@ void CardController::SetPrice(int amount, Resource type) {
 }
 
 void CardController::ChangeCardPrice() {
+    const bool isFree = cardPrice <= 0 || cardPriceType == Resource::None;
+    txtCardPrice->SetActive(!isFree);
+    txtFree->SetActive(isFree);
     txtCardPrice->Show({cardPriceType, cardPrice});
 }
 
