@@ -85,7 +85,7 @@ void FashionMachineReworked::OnGame(const Json& answer) {
         return NewGameRequest();
     }
     hasAskedForMissingGame = false;
-    GUIManager::instance->TransitionToThisScene();
+    Uncover();
     if (!hasNewGameTransitionFinished) {
         game->ResetGame();
         hasNewGameTransitionFinished = true;
@@ -105,9 +105,14 @@ void FashionMachineReworked::OnGame(const Json& answer) {
     if (boardElementFlipped && !game->IsSpinningActive()) game->CheckForMatchingNumbers();
 }
 
+// Only a covered scene is shown: showing it again would ask the shell for its notices at every answer.
+void FashionMachineReworked::Uncover() {
+    if (GUIManager::instance->IsCovered()) GUIManager::instance->TransitionToThisScene();
+}
+
 void FashionMachineReworked::ReleaseScene() {
     if (game->IsSpinningActive()) game->StopSpin();
-    GUIManager::instance->TransitionToThisScene();
+    Uncover();
 }
 
 void FashionMachineReworked::ReadCounters(const Json& answer) {
@@ -144,7 +149,7 @@ void FashionMachineReworked::SendNewGame() {
 
 void FashionMachineReworked::OnNewGame(const Json& answer) {
     if (!IsAccepted(answer)) {
-        GUIManager::instance->TransitionToThisScene();
+        Uncover();
         NotifyMessage(answer);
         // Without a board, the new-game button is her only way to try again.
         if (!game->isInitialLoadOfGameDone) game->IsNewGameButtonActive(true);
