@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/templates/Templates.h"
 #include "engine/ui/Label.h"
 #include "events/prize_games/fashion_machine/board/FashionMachineGame.h"
+#include "support/shell/ShellTest.h"
 #include "support/ui_kit/KitTest.h"
 
 namespace velmora {
@@ -76,6 +80,38 @@ TEST_F(FashionMachineBoard, TheScenesResetHidesTheNewGameButtonsAndWaitsForANewB
     board->UpdateBoardGameElements(Grid());
     EXPECT_EQ(board->boardGameElements[3]->value, 31);
     EXPECT_TRUE(board->boardGameElements[3]->button->IsInteractable());
+}
+
+/// With the shell, which the turning reels ask for their frame rate and their sound.
+class TurningReels : public ShellTest {
+protected:
+    Ref<FashionMachineGame> board = Templates::Create<FashionMachineGame>("Prefabs/FashionMachine/Board", Root());
+
+    bool AnyReelTurns() const {
+        return std::ranges::any_of(board->spinGameElements, [](const auto& reel) { return reel->IsSpinning(); });
+    }
+};
+
+TEST_F(TurningReels, ReelsStopOnTheirValuesOnlyOnceTheyMay) {
+    Step();
+    board->UpdateSpinGameElements(Json::Parse(R"(["1", "2", "3", "4", "5"])"));
+    board->UpdateSpinGameElements(Json::Parse(R"(["7", "-1", "0", "33", "-2"])"));
+    board->StartSpin();
+    RunFor(5);
+    EXPECT_TRUE(AnyReelTurns()) << "without leave to stop they never do";
+    EXPECT_TRUE(board->IsSpinningActive());
+
+    board->StartSpin();
+    board->StopSpin();
+    RunFor(5);
+    EXPECT_FALSE(AnyReelTurns());
+    EXPECT_FALSE(board->IsSpinningActive());
+    const std::vector<std::string> shown = {"7", "", "", "33", ""};
+    for (size_t c = 0; c < shown.size(); ++c) {
+        const SpinPart& resting = board->spinGameElements[c]->RestingPart();
+        EXPECT_EQ(resting.numberText->Text(), shown[c]) << c;
+    }
+    EXPECT_TRUE(board->spinGameElements[1]->RestingPart().image->IsActive()) << "the mini joker's picture";
 }
 
 } // namespace
