@@ -97,7 +97,8 @@ void ReelMotion::SlowDown(float delta) {
     for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
         if (i == selectedObjectIndex) continue;
         if (HeightOf(i) <= despawnPosition) {
-            objectsDistanceFromSelectedObject[i] = objectsDistanceFromSelectedObject[topObjectIndex] + spaceBetweenObjects;
+            objectsDistanceFromSelectedObject[i] =
+                objectsDistanceFromSelectedObject[topObjectIndex] + spaceBetweenObjects;
             topObjectIndex = i;
         }
         PlaceAt(i, newY + objectsDistanceFromSelectedObject[i]);
