@@ -16,8 +16,8 @@ export const DECKS = [
     { id: '2', minLevel: 5, price: { emeralds: 3 } },
     { id: '3', minLevel: 10, price: { credits: 5 } },
     { id: '4', minLevel: 40, price: { credits: 12 } },
-    { id: '101', minLevel: 1, limited: true, price: {} },
-    { id: '102', minLevel: 30, limited: true, price: {} },
+    { id: '101', minLevel: 1, limited: true, price: { credits: 3 } },
+    { id: '102', minLevel: 30, limited: true, price: { credits: 3 } },
 ].map((deck, number) => ({ ...deck, items: itemsOf(number), finalReward: DRESSES[(number * 7 + 5) % DRESSES.length] }));
 
 /** Limited decks come round every three days, and each lasts until the next. */
@@ -26,6 +26,14 @@ const LIMITED_PERIOD = 3 * DAY;
 export const deckById = (id) => DECKS.find((deck) => deck.id === id);
 export const isLocked = (player, deck) => player.level < deck.minLevel;
 export const secondsLeft = (deck) => (deck.limited ? LIMITED_PERIOD - (clock.now() % LIMITED_PERIOD) : 0);
+
+/** A limited deck's first pick of each period is free. */
+const periodOf = () => Math.floor(clock.now() / LIMITED_PERIOD);
+export const hasFreeTry = (player, deck) => deck.limited && player.luckyCards.freePeriods[deck.id] !== periodOf();
+export function useFreeTry(player, deck) {
+    player.luckyCards.freePeriods = { ...player.luckyCards.freePeriods, [deck.id]: periodOf() };
+}
+export const priceOf = (player, deck) => (hasFreeTry(player, deck) ? {} : deck.price);
 
 export const noCollections = () =>
     Object.fromEntries(DECKS.map((deck) => [deck.id, { owned: deck.items.map(() => 0), claimed: false }]));
@@ -43,7 +51,7 @@ export function describeDeck(player, deck) {
         type: deck.limited ? '2' : '1',
         locked: isLocked(player, deck),
         cooldown: String(secondsLeft(deck)),
-        price: stringPrices(deck.price),
+        price: stringPrices(priceOf(player, deck)),
         price_locked: {},
     };
 }
@@ -54,7 +62,7 @@ const pieceOf = ({ category, num, colors }) => ({ category, num, color: colors[0
 export function describeCollection(player, deck) {
     const collection = collectionOf(player, deck);
     return {
-        price: stringPrices(deck.price),
+        price: stringPrices(priceOf(player, deck)),
         items: Object.fromEntries(
             deck.items.map(({ item, total }, i) => [
                 `item_${i}`,

@@ -2,6 +2,7 @@ import { found, ok, random, refuse, charge, DOLLARS, EMERALDS, DIAMONDS } from '
 import * as avatar from '#features/avatar/catalogue.js';
 import { reward } from '#features/player/rewards.js';
 import { playerData } from '#features/player/stats.js';
+import * as cards from './cards.js';
 import { collectionOf, DECKS, deckById, describeCollection, describeDeck, isLocked, missingItems } from './cards.js';
 
 const CURRENCIES = { dollars: DOLLARS, emeralds: EMERALDS, credits: DIAMONDS };
@@ -61,11 +62,16 @@ export default {
         const deck = openDeck(player, fields.text('id'));
         const place = fields.number('card');
         if (place < 1 || place > 3) refuse('There is no such card.');
-        for (const [key, amount] of Object.entries(deck.price)) charge(player, amount, CURRENCIES[key]);
+        const price = cards.priceOf(player, deck);
+        for (const [key, amount] of Object.entries(price)) charge(player, amount, CURRENCIES[key]);
+        const limited = deck.limited && { notifications_info: { event_id: deck.id, has_free_try: false } };
+        if (deck.limited) cards.useFreeTry(player, deck);
         const picked = { ...drawPicked(player, deck), awarded: true };
         const shown = () => ({ ...drawShown(player, deck), awarded: false });
         const rewards = [1, 2, 3].map((each) => (each === place ? picked : shown()));
-        return ok({ lady_stats: playerData(player), price: describeCollection(player, deck).price, rewards });
+        const next = describeCollection(player, deck).price;
+        const answer = { lady_stats: playerData(player), price: next, rewards };
+        return ok(limited ? { ...answer, limited_deck: limited } : answer);
     },
 
     'luckycards/get/reward'(player, fields) {

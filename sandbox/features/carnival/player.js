@@ -4,7 +4,7 @@ import { DECKS, noCollections } from './cards.js';
 
 export const fresh = () => ({
     machine: { game: null, jokers: 0, superJokers: 0, components: noComponents(), boosters: [] },
-    luckyCards: { collections: noCollections(), picks: 0 },
+    luckyCards: { collections: noCollections(), picks: 0, freePeriods: {} },
 });
 
 /** The veteran has played: a game half way, jokers, and components in every shop. */

@@ -69,8 +69,6 @@ void CardController::ResetCard() {
 void CardController::SetPrice(int amount, Resource type) {
     cardPrice = amount;
     cardPriceType = type;
-    Node& label = *txtCardPrice->node;
-    label.SetLocalPosition({label.LocalPosition().x, isLimited ? limitedPricePosition : defaultPricePosition});
 }
 
 void CardController::ChangeCardPrice() {

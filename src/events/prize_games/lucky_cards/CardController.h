@@ -73,9 +73,6 @@ private:
     PIECE(BetweenScale, betweenScale);
     PIECE(BetweenAlpha, glowBetweenAlpha);
     PROPERTY(Color, cardNotSelectedColor, Color::White().WithAlpha(0.8f));
-    /// The price label's place: nearer the middle on a limited deck's card.
-    PROPERTY(float, defaultPricePosition, 0);
-    PROPERTY(float, limitedPricePosition, -62);
 
     Ref<LuckyCards> sceneScript;
 };

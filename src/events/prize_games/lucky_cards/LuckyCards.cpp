@@ -1,6 +1,7 @@
 #include "events/prize_games/lucky_cards/LuckyCards.h"
 
 #include "core/net/WebCom.h"
+#include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
@@ -170,6 +171,7 @@ void LuckyCards::OnPick(Ref<CardController> card, const Json& answer) {
         return;
     }
     ReadLadyStats(answer);
+    UpdateFreeTry(answer["limited_deck"]["notifications_info"]);
     const Json& rewards = answer["rewards"];
     for (size_t i = 0; i < cards.size() && i < rewards.Items().size(); ++i) {
         cards[i]->reward = CardReward::Parse(rewards.Items()[i]);
@@ -199,6 +201,14 @@ void LuckyCards::RefreshSpentCounters(const Json& price, int rewardCode) {
     else if (price.Has("credits") && rewardCode != CardRewardCode::Diamonds)
         counters = {.updateDollars = false, .updateEmeralds = false, .updatePopularity = false, .updateEnergy = false};
     GUIManager::instance->PopulateHud(counters);
+}
+
+// A limited deck's free try marks the events popup's row and the footer's events button.
+void LuckyCards::UpdateFreeTry(const Json& notificationsInfo) {
+    if (!notificationsInfo.IsObject()) return;
+    EventsData.UpdateEventNotification(notificationsInfo.TryGetString("event_id"),
+                                       notificationsInfo.TryGetBool("has_free_try"));
+    GUIManager::instance->UpdateFooterEventsNotification();
 }
 
 void LuckyCards::ReadLadyStats(const Json& answer) {

@@ -53,6 +53,7 @@ private:
     void OnPick(Ref<CardController> card, const Json& answer);
     Routine Reveal(Ref<CardController> picked);
     static void ReadLadyStats(const Json& answer);
+    static void UpdateFreeTry(const Json& notificationsInfo);
     static void RefreshSpentCounters(const Json& price, int rewardCode);
 
     PIECE(Node, chooseDeckContainer);
