@@ -48,9 +48,18 @@ export function covers(spin, index, value) {
 
 export const hasCollectable = (game) => game.grid.some((value, index) => covers(game.spin, index, value));
 
-/** The reels' new values: mostly numbers of their column, a number on the board now and then, and her jokers. */
+/**
+ * The reels' new values: mostly numbers of their column, a number on the board now and then, and her jokers. A game
+ * may hold the values of its next spin, as a preset sets them.
+ */
 export function spinReels(machine) {
     const { game } = machine;
+    if (game.nextSpin) {
+        game.spin = game.nextSpin;
+        delete game.nextSpin;
+        game.spinActive = !hasCollectable(game);
+        return;
+    }
     const spin = Array.from({ length: SIZE }, (_, column) => {
         const open = game.grid.filter((value, index) => value > 0 && columnOf(index) === column);
         if (open.length > 0 && random.chance(0.35)) return random.pick(open);

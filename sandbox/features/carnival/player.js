@@ -16,13 +16,12 @@ export function veteran() {
     return { machine: { game: null, jokers: 2, superJokers: 1, components, boosters: [] } };
 }
 
-/** A game one cell short of its first row, with the reels showing that cell's number. */
+/** A game one cell short of its first row, whose next spin shows that cell's number. */
 function nearLine(player) {
     const game = newGame();
     const last = game.grid[4];
     for (const index of [0, 1, 2, 3]) game.grid[index] = 0;
-    game.spin = [0, 0, 0, 0, last].map((value, column) => value || game.grid[column + 5]);
-    game.spinActive = false;
+    game.nextSpin = [0, 0, 0, 0, last].map((value, column) => value || game.grid[column + 5]);
     player.machine.game = game;
 }
 
