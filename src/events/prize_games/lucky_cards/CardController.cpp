@@ -33,13 +33,15 @@ REGISTER_COMPONENT(CardController);
 void CardController::OnCreate() {
     sceneScript = node->GetInParents<LuckyCards>();
     defaultCardPosition = node->LocalPosition();
-    btnPriceContainer->onClick.Connect(this, [this] {
-        if (sceneScript) sceneScript->ChooseCard(this);
-    });
+    btnPriceContainer->onClick.Connect(this, &CardController::SelectCard);
     attachedAnimator->onEvent.Connect(this, [this](const std::string& event) {
         if (event == "ShowFace") ShowCardRewards();
         if (event == "Turned") CardRotationEnd();
     });
+}
+
+void CardController::SelectCard() {
+    if (sceneScript) sceneScript->ChooseCard(this);
 }
 
 void CardController::ResetCard() {

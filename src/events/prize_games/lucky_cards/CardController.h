@@ -20,6 +20,8 @@ class CardController : public Component {
 public:
     /// Back to its place, face down, with no reward.
     void ResetCard();
+    /// A tap on its price picks it.
+    void SelectCard();
     void SetPrice(int amount, Resource type);
     /// Puts the price on its label and icon, as the deal starts.
     void ChangeCardPrice();

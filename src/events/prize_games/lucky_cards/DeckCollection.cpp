@@ -130,7 +130,7 @@ void DeckCollection::UpdateRewards(const std::string& id) {
             deckRewardsViews[i]->data = deckRewardsData[i];
             deckRewardsViews[i]->UpdateText();
         } else {
-            Log::Warning("Cannot call UpdateText() method - deckRewardsData.Count: {} deckRewardsViews.Count: {}",
+            Log::Warning("Cannot call UpdateText() method - deckRewardsData.Count: {0} deckRewardsViews.Count: {1}",
                          deckRewardsData.size(), deckRewardsViews.size());
         }
     }

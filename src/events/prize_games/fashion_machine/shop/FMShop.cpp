@@ -201,13 +201,7 @@ void FMShop::LoadColors(const ItemBase& item) {
 void FMShop::ShowPetOf(const PetWear& item) {
     if (item.petId == selectedPetId) return;
     selectedPetId = item.petId;
-    if (isAllPetItemsBoughtArmed) {
-        isAllPetItemsBoughtArmed = false;
-        petModelController->onModelLoaded = {this, [this] {
-                                                 petModelController->onModelLoaded = {};
-                                                 petModelController->SetVisible(true);
-                                             }};
-    }
+    if (onAllPetItemsBought) std::exchange(onAllPetItemsBought, {})();
     petModelController->RemoveAllClothes();
     petModelController->ParseAndLoadPetData(ownedPets.at(item.petId), false);
 }
@@ -322,7 +316,12 @@ void FMShop::RemoveBoughtOut() {
     colorPickerTween->PlayReverse();
     if (Kind() != MachineComponentType::Pet || ShownPetHasItems()) return;
     petModelController->SetVisible(false);
-    isAllPetItemsBoughtArmed = true;
+    onAllPetItemsBought = {this, [this] {
+                               petModelController->onModelLoaded = {this, [this] {
+                                                                        petModelController->onModelLoaded = {};
+                                                                        petModelController->SetVisible(true);
+                                                                    }};
+                           }};
 }
 
 bool FMShop::ShownPetHasItems() const {

@@ -84,7 +84,8 @@ private:
     Ref<ColorCellView> selectedColorBind;
     std::map<std::string, Json> ownedPets;
     std::string selectedPetId;
-    bool isAllPetItemsBoughtArmed = false;
+    /// Armed once the shown pet has nothing left to buy: it shows the next pet again once that pet has loaded.
+    Action onAllPetItemsBought;
     TapGuard isBuyButtonSelected;
 };
 
