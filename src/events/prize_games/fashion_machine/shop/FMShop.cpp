@@ -45,6 +45,7 @@ FMShopItemCellView* FMShopItemsRecycledList::SelectedCellView() const {
 }
 
 void FMShopItemsRecycledList::RemoveAt(int index) {
+    if (index < 0 || index >= static_cast<int>(data.size())) return;
     data.erase(data.begin() + index);
     for (int i = 0; i < static_cast<int>(data.size()); ++i) data[i]->dataIndex = i;
     scroller->ReloadInPlace();
@@ -312,7 +313,8 @@ void FMShop::RemoveBoughtOut() {
     const ItemPtr item = itemsScroller.selectedData;
     std::erase_if(itemsRepo, [&item](const auto& entry) { return entry.first == item; });
     itemsScroller.selectedData = {};
-    itemsScroller.RemoveAt(item->dataIndex);
+    const auto place = std::ranges::find(itemsScroller.data, item);
+    itemsScroller.RemoveAt(static_cast<int>(place - itemsScroller.data.begin()));
     colorPickerTween->PlayReverse();
     if (Kind() != MachineComponentType::Pet || ShownPetHasItems()) return;
     petModelController->SetVisible(false);
