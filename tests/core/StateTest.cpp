@@ -192,6 +192,19 @@ TEST_F(StateTest, EventBadgesFollowTheLatestList) {
     EXPECT_FALSE(StaticData.hasAnyEventFreeTry);
 }
 
+TEST_F(StateTest, AFreeTryThatIsUsedUpClearsTheBadgeOnlyWhenNoneIsLeft) {
+    EventsData.PopulateEventsNotification(Json::Parse(
+        R"([{"event_id":"101","has_free_try":true,"type":"lucky-cards"},{"event_id":"7","has_free_try":true}])"));
+    EventsData.UpdateEventNotification("101", false);
+    EXPECT_FALSE(EventsData.EventsNotificationsDictionary.at("101").hasFreeTry);
+    EXPECT_TRUE(StaticData.hasAnyEventFreeTry);
+    EventsData.UpdateEventNotification("7", false);
+    EXPECT_FALSE(StaticData.hasAnyEventFreeTry);
+    EventsData.UpdateEventNotification("8", true);
+    EXPECT_FALSE(StaticData.hasAnyEventFreeTry) << "an id that the table does not hold changes nothing";
+    EXPECT_FALSE(EventsData.EventsNotificationsDictionary.contains("8"));
+}
+
 TEST_F(StateTest, DiamondsStandInForMissingEmeralds) {
     PlayerData.emeralds = 4;
     PlayerData.diamonds = 5;

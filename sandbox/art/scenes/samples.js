@@ -1,15 +1,11 @@
 // The first picture of each kind that the kit draws, by the path at which the sandbox serves it until the feature
 // that shows it draws its own. `tools/draw-figures scenes` lays them all out on one sheet.
 
-import { times } from '../figures/drawing/geometry.js';
 import { placed } from '../figures/drawing/svg.js';
 import * as kit from './index.js';
 
 const BACKDROP = [1024, 1792];
 const ROOM = [1340, 630];
-
-const fan = (mood) =>
-    times(3, (i) => placed([(i - 1) * 48, 16], { angle: (i - 1) * 14, scale: 0.62 }, kit.cardBack({ mood })));
 
 export const SAMPLES = {
     'img/mobile/events/{id}/map-0{zone}': () => kit.scenePicture(BACKDROP, 0.75, kit.eventMap({ zones: 6, done: 2 })),
@@ -23,8 +19,6 @@ export const SAMPLES = {
     'img/mobile/events/40/tile-straight': () => kit.iconPicture(128, kit.pathTile({ shape: 'straight' })),
     'img/mobile/events/40/tile-corner': () => kit.iconPicture(128, kit.pathTile({ shape: 'corner' })),
     'img/mobile/events/40/background-repeat': () => kit.scenePicture([512, 512], 1, kit.repeat({ mood: 'garden' })),
-    'img/mobile/lucky-cards/{id}/card-back': () => kit.cardPicture(216, kit.cardBack({ mood: 'gala' })),
-    'img/mobile/lucky-cards/{id}/cards': () => kit.iconPicture(256, fan('rose')),
     'img/mobile/lucky-cards/{id}/thumb': () =>
         kit.iconPicture(256, placed([0, 0], { scale: 0.86 }, kit.card({ symbol: 'crown' }))),
     'img/layout/party-center/board-img': () => kit.scenePicture(ROOM, 0.75, kit.partyRoom({ kind: 'ball' })),

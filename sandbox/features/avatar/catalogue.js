@@ -189,6 +189,7 @@ export function describePet(pet) {
         pet_type: String(body.num),
         loyalty: String(pet.loyalty),
         max_loyalty: String(pet.maxLoyalty),
+        min_level: '1',
         train_price: String(100 + 20 * pet.loyalty),
         color: String(color),
         colors: body.colors.map(String),

@@ -1,5 +1,7 @@
 #include "core/state/EventsData.h"
 
+#include <algorithm>
+
 #include "core/state/StaticData.h"
 
 namespace velmora {
@@ -18,6 +20,14 @@ void EventsState::PopulateEventsNotification(const Json& list) {
         EventsNotificationsDictionary[badge.id] = badge;
         if (badge.hasFreeTry) StaticData.hasAnyEventFreeTry = true;
     }
+}
+
+void EventsState::UpdateEventNotification(const std::string& eventId, bool hasFreeTry) {
+    const auto found = EventsNotificationsDictionary.find(eventId);
+    if (found == EventsNotificationsDictionary.end()) return;
+    found->second.hasFreeTry = hasFreeTry;
+    StaticData.hasAnyEventFreeTry =
+        std::ranges::any_of(EventsNotificationsDictionary, [](const auto& entry) { return entry.second.hasFreeTry; });
 }
 
 } // namespace velmora

@@ -14,6 +14,9 @@ struct EventsState {
     /// Replaces the table by the poll's "events_notifications" and sets `StaticData.hasAnyEventFreeTry` from it.
     /// Anything but a list empties the table.
     void PopulateEventsNotification(const Json& list);
+    /// Sets the free try of an event or deck in the table, and `StaticData.hasAnyEventFreeTry` from the whole table.
+    /// An id that the table does not hold changes nothing.
+    void UpdateEventNotification(const std::string& eventId, bool hasFreeTry);
 
     std::map<std::string, EventNotificationData> EventsNotificationsDictionary;
 

@@ -1,0 +1,100 @@
+// The fashion machine: a board of 25 numbers, five reels, and components for every line. A cell is collected when
+// its reel shows its number, or a joker covers it; one cell a spin.
+
+import { random } from '#sandbox';
+
+export const SIZE = 5;
+export const MINI_JOKER = -1;
+export const SUPER_JOKER = -2;
+export const FREE_SPINS = 5;
+export const DOLLAR_SPINS = 8;
+export const ENERGY_SPINS = 4;
+export const SPIN_PRICES = { dollars: 120, energy: 2, credits: 4 };
+export const NEW_GAME_PRICE = { amount: 15, currency: 3 };
+/** Each column draws from fifteen numbers, as in a bingo. */
+const NUMBERS_A_COLUMN = 15;
+
+export const KINDS = { lady: 1, furniture: 2, pet: 3, vip: 4 };
+export const COMPONENT_KEYS = ['component_1', 'component_2', 'component_3', 'component_4', 'component_5'];
+
+const columnOf = (index) => index % SIZE;
+
+/** Five different numbers for each column, in the order of the cells. */
+function newGrid() {
+    const columns = Array.from({ length: SIZE }, (_, column) =>
+        random
+            .shuffled(Array.from({ length: NUMBERS_A_COLUMN }, (__, i) => column * NUMBERS_A_COLUMN + i + 1))
+            .slice(0, SIZE),
+    );
+    return Array.from({ length: SIZE * SIZE }, (_, index) => columns[columnOf(index)][Math.floor(index / SIZE)]);
+}
+
+export const newGame = () => ({
+    grid: newGrid(),
+    spin: [],
+    spinActive: true,
+    freeSpins: FREE_SPINS,
+    dollarSpins: DOLLAR_SPINS,
+    energySpins: ENERGY_SPINS,
+    lines: [],
+});
+
+/** Whether a reel's value lets her collect that cell. */
+export function covers(spin, index, value) {
+    if (value === 0 || spin.length < SIZE) return false;
+    const reel = spin[columnOf(index)];
+    return reel === value || reel === MINI_JOKER || spin.includes(SUPER_JOKER);
+}
+
+export const hasCollectable = (game) => game.grid.some((value, index) => covers(game.spin, index, value));
+
+/**
+ * The reels' new values: mostly numbers of their column, a number on the board now and then, and her jokers. A game
+ * may hold the values of its next spin, as a preset sets them.
+ */
+export function spinReels(machine) {
+    const { game } = machine;
+    if (game.nextSpin) {
+        game.spin = game.nextSpin;
+        delete game.nextSpin;
+        game.spinActive = !hasCollectable(game);
+        return;
+    }
+    const spin = Array.from({ length: SIZE }, (_, column) => {
+        const open = game.grid.filter((value, index) => value > 0 && columnOf(index) === column);
+        if (open.length > 0 && random.chance(0.35)) return random.pick(open);
+        return column * NUMBERS_A_COLUMN + random.int(1, NUMBERS_A_COLUMN);
+    });
+    if (machine.superJokers > 0 && random.chance(0.2)) {
+        machine.superJokers -= 1;
+        spin[random.int(0, SIZE - 1)] = SUPER_JOKER;
+    } else if (machine.jokers > 0 && random.chance(0.4)) {
+        machine.jokers -= 1;
+        spin[random.int(0, SIZE - 1)] = MINI_JOKER;
+    }
+    game.spin = spin;
+    game.spinActive = !hasCollectable(game);
+}
+
+/** Rows, columns and both diagonals, as cell indexes. */
+export const LINES = [
+    ...Array.from({ length: SIZE }, (_, row) => Array.from({ length: SIZE }, (__, column) => column + SIZE * row)),
+    ...Array.from({ length: SIZE }, (_, column) => Array.from({ length: SIZE }, (__, row) => column + SIZE * row)),
+    Array.from({ length: SIZE }, (_, i) => i * (SIZE + 1)),
+    Array.from({ length: SIZE }, (_, i) => (i + 1) * (SIZE - 1)),
+];
+
+/** The lines that the last mark completed, each with the component that it pays. */
+export function completedLines(game) {
+    return LINES.map((line, number) => ({ line, number }))
+        .filter(({ line, number }) => !game.lines.includes(number) && line.every((index) => game.grid[index] === 0))
+        .map(({ line, number }) => {
+            game.lines.push(number);
+            return { line, kind: 1 + (number % 4), key: COMPONENT_KEYS[number % COMPONENT_KEYS.length] };
+        });
+}
+
+export const spinsLeft = (game) => game.freeSpins + game.dollarSpins + game.energySpins;
+export const isFinished = (game) => game.grid.every((value) => value === 0);
+/** A fresh board is free once this one is played out; before, it costs diamonds. */
+export const isNewGameFree = (game) => !game || isFinished(game) || (spinsLeft(game) === 0 && game.spinActive);

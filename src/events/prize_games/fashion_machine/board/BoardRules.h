@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace velmora {
+
+/// The board's shape: 5 × 5 cells, a reel above each column. A cell's index is column + 5 × row.
+inline constexpr int gridSize = 5;
+inline constexpr int cellCount = gridSize * gridSize;
+
+/// Reel values that are not numbers.
+inline constexpr int miniJokerValue = -1;
+inline constexpr int superJokerValue = -2;
+
+/// How a cell looks after a highlight pass.
+enum class CellLook {
+    Collected, ///< Left alone: it shows its picture.
+    Plain,
+    Marked,   ///< Its reel shows its number: the steady marked colour.
+    Blinking, ///< A joker covers it.
+};
+
+/// Which cells the reels let the player collect. Jokers come first, so a cell that matches its own reel's number
+/// shows the steady colour even where a joker covers it too. Which cell really may be collected is the server's call.
+std::array<CellLook, cellCount> HighlightCells(const std::array<int, cellCount>& cells, const std::vector<int>& reels);
+
+/// The spin buttons on show: free spins hide the paid ones, and diamonds are always on offer otherwise.
+struct SpinButtonsShown {
+    bool free = false;
+    bool dollars = false;
+    bool energy = false;
+    bool diamonds = false;
+    bool operator==(const SpinButtonsShown&) const = default;
+};
+SpinButtonsShown ChooseSpinButtons(int freeSpins, int dollarSpins, int energySpins);
+
+/// Whether a new game is offered with its price, rather than by the free button.
+inline bool IsNewGamePaid(bool isNewGameFree, int price) {
+    return !isNewGameFree && price != 0;
+}
+
+} // namespace velmora
