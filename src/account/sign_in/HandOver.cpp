@@ -23,6 +23,7 @@ namespace {
 constexpr int kSteps = 4;
 
 std::string TargetScene() {
+    // A long pause in the splash leaves no game scene to return to: going back there would start up a second time.
     const std::string& scene = StaticData.reloginCurrentScene;
     return scene.empty() || scene == "Login" || scene == "Splash" ? "Home" : scene;
 }

@@ -97,6 +97,8 @@ void SignIn::OnAccepted(const Json& answer, SignInMethod method) {
 }
 
 void SignIn::OnRefused(SignInKind kind) {
+    // Only a guest's refused password offers to start over. Every other refusal shows the form, to a guest too, who
+    // would otherwise be left before a loading screen that never ends once the message is closed.
     if (kind == SignInKind::Facebook || kind == SignInKind::Apple) {
         login->ShowLogin();
         return GUIManager::instance->ShowErrorPopup(Translate("invalid_username_or_password"));

@@ -96,6 +96,8 @@ void ProfileController::StartTutorials() {
 
 void ProfileController::TakeOverFromLogin() {
     GetProfileDataDone(std::exchange(StaticData.LoginLoadedPlayerData, {}));
+    // An answer that sends her back to the sign-in connects no chat, opens no agreements over it and leaves the
+    // response cache for the next hand-over.
     if (!profileData) return;
     if (PlayerData.showConsentsPopup) ConsentsPopup::Instance()->Show();
     if (TutorialData.IsUnlocked("Chat")) ConnectChat();
