@@ -8,8 +8,10 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/analytics/AttributionScript.h"
 #include "core/net/Answers.h"
+#include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "platform/Platform.h"
+#include "platform/net/HttpClient.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +25,8 @@ REGISTER_COMPONENT(GuestAccount);
 void GuestAccount::Create() {
     if (isCreating) return;
     login->SetNamePopupLoading(true);
+    // Cleared before the partner's server is asked for its information, so that its answer's cookies go along.
+    Platform::Current().http.ClearCookies();
     const std::string source = AttributionScript::ConversionData.TryGetString("source_id");
     if (!source.empty()) source_id = source;
     if (source_id != AttributionPartnerSourceId) return AddGuest();
@@ -37,7 +41,8 @@ void GuestAccount::AddGuest() {
     if (preferences.HasKey("lang")) fields.Add("lang", preferences.GetString("lang"));
     fields = WithDeviceFields(fields);
     if (!source_id.empty()) fields.Add("source_id", source_id);
-    SendSignInRequest("player/add/guest", fields, {this, &GuestAccount::OnCreateGuestDone}, {.holding = isCreating});
+    WebCom::instance->Request(this, "player/add/guest", fields, &GuestAccount::OnCreateGuestDone,
+                              {.holding = isCreating});
 }
 
 void GuestAccount::OnCreateGuestDone(const Json& answer) {
