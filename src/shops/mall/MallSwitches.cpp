@@ -81,6 +81,8 @@ void MallSwitches::OnSwitchStoreClicked(const std::string& store) {
 }
 
 void MallSwitches::OnBackToCollectioClick() {
+    // Boutique sets the collection's type also when she then stays with the categories; her way back from the
+    // next level's items leads there, not to the events.
     const bool cameFromEvents = MallEntry::isCollection && MallEntry::collectionType >= MallEntry::kRegularCollection;
     cameFromEvents ? OpenLimitedPanel() : OpenStore(StaticData.storeType);
 }

@@ -39,6 +39,8 @@ void MallShelf::Close() {
 
 void MallShelf::OnItemsRequestDone(const Json& answer, const PageRequest& request) {
     if (!answer.IsObject()) return;
+    // An answer without items empties the page too: keeping the list would show the last category's items under
+    // this one's title.
     page = MallPage(request.source, answer["items"]);
     ShowFromStart();
     browsingShelf->ShowItemsScrollNotificationArrow();
