@@ -231,12 +231,15 @@ void BeautySalon::SetSpecialItem(AppearancePtr item) {
 
 void BeautySalon::OnSaveCurrentAppearance() {
     if (IsWaiting()) return;
+    // The style stays locked until an unlock succeeds, so that a refused one is never saved with the look.
     if (specialItem) return BuyItemRequest(specialItem);
     WebCom::instance->Request(this, RoutesOfPerson().save, SaveFields(stage->Look(), isBoy),
                               &BeautySalon::OnSaveCurrentItemsRequestDone, {.holding = isSaveClicked});
 }
 
 void BeautySalon::BuyItemRequest(const AppearancePtr& item) {
+    // Without the money the bar stays, and with it the discard: otherwise only trying on another style would free her
+    // of the one that she cannot pay for.
     if (const int missing = item->GetPrice().Missing()) return GUIManager::instance->ShowNotEnoughtDiamonds(missing);
 
     AnalyticsManager::LogBeautySalonBuyItem(std::string(EnumName(item->appearanceType)), item->num);
@@ -247,6 +250,8 @@ void BeautySalon::BuyItemRequest(const AppearancePtr& item) {
 
 // The look is still to be saved after this.
 void BeautySalon::BuyItemRequestDone(const Json& answer, HumanAppearance& item) {
+    // A "0" without a message is a refusal too, and so is an answer that is no record: counting either as bought
+    // would give her a style that was never sold to her.
     if (ShowFailure(answer)) return;
 
     item.price = 0;
@@ -257,6 +262,8 @@ void BeautySalon::BuyItemRequestDone(const Json& answer, HumanAppearance& item) 
 }
 
 void BeautySalon::OnSaveCurrentItemsRequestDone(const Json& answer) {
+    // A refused save leaves the look unsaved, and with it the bar and the question on leaving: hiding them would let
+    // her lose the look without being asked.
     if (ShowRefusal(answer)) return;
 
     GUIManager::instance->UpdatePlayerResources();
