@@ -56,18 +56,19 @@ TEST(WornLayersTest, AMoveIsPostedAsTheOffsetsOfBoth) {
     EXPECT_EQ(posted, "items[0][id]=7 items[0][offset]=20 items[1][id]=8 items[1][offset]=-20 ");
 }
 
-TEST(WardrobeAnswersTest, CategoriesFollowTheCharactersOrderAndUnknownOnesComeLast) {
+TEST(WardrobeAnswersTest, CategoriesFollowTheCharactersOrderUnknownOnesComeLastAndARepeatedOneIsReplaced) {
     const Json data = Json::Parse(R"({"a": {"id": "30", "cnt": 1}, "b": {"id": "1", "cnt": 0, "seen": "False"},
-                                      "c": {"id": "9", "cnt": 2}, "d": {"id": "2"}})");
+                                      "c": {"id": "9", "cnt": 2}, "d": {"id": "2"}, "e": {"id": "9", "cnt": 5,
+                                      "seen": false}})");
     const auto order = [&](StoreType character) {
         std::string ids;
         for (const CategoryItemData& each : ParseWardrobeCategories(data, character))
             ids += each.id + (each.isSeen ? " " : "* ");
         return ids;
     };
-    EXPECT_EQ(order(StoreType::Lady), "9 1* 30 ");
-    EXPECT_EQ(order(StoreType::Boy), "1* 9 30 ");
-    EXPECT_EQ(order(StoreType::Pet), "30 1* 9 ");
+    EXPECT_EQ(order(StoreType::Lady), "9* 1* 30 ");
+    EXPECT_EQ(order(StoreType::Boy), "1* 9* 30 ");
+    EXPECT_EQ(order(StoreType::Pet), "30 1* 9* ");
 }
 
 TEST(WardrobeAnswersTest, ThePetWithClothesInThisModeIsPreferred) {

@@ -26,10 +26,13 @@ std::vector<CategoryItemData> ParseWardrobeCategories(const Json& categoriesData
     std::vector<CategoryItemData> categories;
     for (const auto& [key, record] : categoriesData.Members()) {
         if (!record.Has("id") || !record.Has("cnt")) continue;
-        categories.push_back({.itemCount = std::max(0, record.TryGetInt("cnt")),
-                              .id = record.TryGetString("id"),
-                              .isSeen = record.TryGetBool("seen", true),
-                              .translatedName = record.TryGetString("name")});
+        const CategoryItemData category{.itemCount = std::max(0, record.TryGetInt("cnt")),
+                                        .id = record.TryGetString("id"),
+                                        .isSeen = record.TryGetBool("seen", true),
+                                        .translatedName = record.TryGetString("name")};
+        // A category named again replaces its record in its first place.
+        const auto earlier = std::ranges::find(categories, category.id, &CategoryItemData::id);
+        (earlier == categories.end() ? categories.emplace_back() : *earlier) = category;
     }
     std::ranges::stable_sort(categories, {}, [order = DisplayOrder(character)](const CategoryItemData& category) {
         return std::ranges::find(order, ParseInt(category.id).value_or(0)) - order.begin();
