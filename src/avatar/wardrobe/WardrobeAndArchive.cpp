@@ -101,6 +101,7 @@ void WardrobeAndArchive::StartIntroduction() const {
 }
 
 void WardrobeAndArchive::OnLoadDone(const Json& answer) {
+    // A refused wardrobe tells her the server's reason, where it would otherwise stand empty without a word.
     if (IsRefusal(answer)) ShowMessage(answer);
     look->Load(answer);
     wardrobeColorFilter->ShowColors(answer["filterColors"]);

@@ -51,6 +51,7 @@ void WardrobeItemList::OnRequestEnd() {
 }
 
 void WardrobeItemList::OnPage(const Json& answer) {
+    // A refused page tells her the server's reason, where an empty page alone would say that the category is empty.
     if (ShowFailure(answer)) return;
     itemsScroller.AddPage(
         {ParseWardrobeItems(answer["items"], StaticData.storeType), query.isPaged && answer.TryGetBool("hasMore")});
