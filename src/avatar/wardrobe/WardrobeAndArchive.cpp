@@ -248,6 +248,7 @@ void WardrobeAndArchive::OnPetClicked(const LadyPetPtr& pet) {
 }
 
 void WardrobeAndArchive::CategoriesRequestDone(const Json& answer) {
+    // As with the load, a refusal says why rather than leave the pet's wardrobe empty without a word.
     if (ShowFailure(answer)) return;
     favourites->SetCount(answer.TryGetInt("favourite_items_count"));
     shelf->ShowCategories(answer["categoriesData"]);
