@@ -131,6 +131,7 @@ void CurrentLook::Save() {
     StaticData.isAppearanceDataDirty = true;
     const PostFields fields = clothes.empty() ? PostFields{{"clothes", 0}} : WornLayers::Describe("clothes", clothes);
     const auto onAnswer = [this](const Json& answer) {
+        // A "0" is a refusal, with its reason: counted as saved, the look would be lost without a word on leaving.
         if (ShowFailure(answer)) return;
         ReadSavedLookPictures(answer);
         UpdateSavedAppearance();
