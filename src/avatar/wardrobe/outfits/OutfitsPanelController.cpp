@@ -124,6 +124,7 @@ void OutfitsPanelController::DeselectOutfit() {
 void OutfitsPanelController::OnSaveOutfitPanel() {
     if (!selectedId || IsOutfitLoading() || isButtonClicked) return;
     const auto onAnswer = [this](const Json& answer) {
+        // A "0" is a refusal, with its reason: taken as saved, the outfit would stand as her look though it is not.
         if (ShowFailure(answer)) return;
         ReadSavedLookPictures(answer);
         StaticData.isAppearanceDataDirty = true;
@@ -179,6 +180,7 @@ void OutfitsPanelController::OnRenameButtonClicked(const OutfitData& outfit) {
 void OutfitsPanelController::OutfitRenameRequest(const std::string& id, const std::string& name) {
     renameOutfitPopUp->Hide();
     const auto onAnswer = [this, id, name](const Json& answer) {
+        // A "0" without a message is refused too: the list would otherwise show a name that the server kept from it.
         if (ShowFailure(answer)) return;
         const auto outfit = std::ranges::find(outfitsData, id, &OutfitData::id);
         if (outfit != outfitsData.end()) outfit->name = name;
@@ -194,6 +196,7 @@ void OutfitsPanelController::OnDeleteSelectedOutfitClicked(const OutfitData& out
 
 void OutfitsPanelController::OutfitDeleteRequest(const std::string& id) {
     const auto onAnswer = [this, id](const Json& answer) {
+        // A refused deletion changes nothing, and says why when the server does.
         if (ShowRefusal(answer)) return;
         std::erase_if(outfitsData, [&](const OutfitData& outfit) { return outfit.id == id; });
         outfitSlots->AddUsed(-1);
