@@ -26,6 +26,7 @@ void WardrobeFavourites::Toggle(const WearPtr& item, const std::string& openCate
     const bool isAdding = !item->isFavourite;
     if (isAdding && Count() >= maxCountFavouriteItems) return ShowLimit();
 
+    // The answer marks the item that it was sent for, which she may have left for another meanwhile.
     const auto onAnswer = [this, item, isAdding](const Json& answer) {
         if (!ShowFailure(answer)) isAdding ? Add(item) : Forget(item);
     };
