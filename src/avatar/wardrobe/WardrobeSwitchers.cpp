@@ -37,6 +37,7 @@ void WardrobeSwitchers::OnSwitchCharacterClicked(StoreType character) {
 }
 
 void WardrobeSwitchers::GetPetsRequestDone(const Json& answer) {
+    // A refusal says why and stays: read as a list without pets, it would open the wardrobe of a pet chosen before.
     if (ShowFailure(answer)) return;
     const std::optional<std::string> petId =
         answer.Has("pets") ? ChoosePetWithClothes(answer["pets"], isArchive) : StaticData.selectedPetId;

@@ -105,6 +105,7 @@ void WardrobeArchive::RemoveSingleItemFromArchiveRequest() {
 void WardrobeArchive::EmptyArchive() {
     archiveConfirmationPopup->Hide();
     const auto onAnswer = [this](const Json& answer) {
+        // Anything but a "1" empties nothing, and says why when the server does.
         if (ShowRefusal(answer)) return;
         if (IsIntroduction()) TutorialData.isItemRemovedFromArchive = true;
         onEmptied();
