@@ -63,6 +63,8 @@ TEST_F(Shops, TheShortfallNamesDollarsFirst) {
         {40, 0, 0, Price{Dollars, 60}},
         {100, 4, 8, Price{Diamonds, 3}},
         {100, 99, 4, Price{Diamonds, 1}},
+        // Her two spare emeralds buy none of the diamond goods, so they do not lessen the diamonds that she lacks.
+        {100, 12, 0, Price{Diamonds, 5}},
         {100, 0, 15, std::nullopt},
     };
     for (const auto& [dollars, emeralds, diamonds, missing] : cases) {

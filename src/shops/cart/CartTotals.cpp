@@ -42,7 +42,9 @@ void CartTotals::HandleNotEnoughEmeralds() {
     totalEmeralds = paidInEmeralds;
 }
 
-// The emeralds always suffice: what she lacks of them is among the diamonds.
+// The emeralds always suffice: what she lacks of them is among the diamonds. So the diamonds alone are weighed against
+// hers; weighing both against both would ask too few diamonds of her when her spare emeralds cannot pay for diamond
+// goods.
 std::optional<Price> CartTotals::Shortfall() const {
     for (const Price price : {Price{Resource::Dollars, totalDollars}, Price{Resource::Diamonds, totalDiamonds}}) {
         if (!price.IsAffordable()) return Price{price.currency, price.Missing()};
