@@ -119,6 +119,8 @@ void ApartmentEditor::OnSaveRequestDone(const Json& answer) {
     // A bare "false" says that there was nothing to save.
     const bool wasNeedless = EqualsIgnoringCase(answer.Text(), "false");
     if (!answer.Has("status") && !wasNeedless) return;
+    // A refusal keeps everything for another try, the choice of all rooms for a new view and the storage's counts as
+    // well: told that the room was saved, the storage would keep her unsaved pieces out of it after a revert.
     if (IsRefusal(answer)) return ShowMessage(answer);
     setViewToAllRooms = false;
     OnSaved();
