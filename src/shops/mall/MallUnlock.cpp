@@ -68,6 +68,8 @@ void MallUnlock::UnlockItems() {
     }
 }
 
+// The page and its price bar go only with a success: cleared before the answer, a refusal would leave her an empty
+// page that she can neither buy from nor unlock again.
 void MallUnlock::UnlockItemsRequestDone(const Json& answer) {
     if (ShowRefusal(answer)) return;
     areLockedItemsShown = false;
