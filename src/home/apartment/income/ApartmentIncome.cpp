@@ -77,6 +77,8 @@ void ApartmentIncome::OnClickCollectIncomeButton() {
 
 void ApartmentIncome::ApartmentCollectIncomeDone(const Json& answer) {
     MarkForTutorial(TutorialData.isApartmentIncomePopupBtnActive);
+    // A refused collect keeps its button, so that she can try again: hidden, it would leave the rent out of reach
+    // until the figures come again.
     if (ShowRefusal(answer)) return;
     MarkForTutorial(TutorialData.isApartmentIncomeCollected);
     PlayerData.haveMaxIncome = false;
