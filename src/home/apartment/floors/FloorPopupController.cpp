@@ -96,6 +96,7 @@ void FloorPopupController::OnClickBuyRoomButton(RoomComponent* room) {
 }
 
 void FloorPopupController::BuyRoom(RoomComponent* room) {
+    // An answer that is no record buys nothing either: taken for a purchase, it would show her a room that she lacks.
     const auto onDone = [room](const Json& answer) {
         if (ShowFailure(answer)) return;
         room->SetOwned();
@@ -107,6 +108,7 @@ void FloorPopupController::BuyRoom(RoomComponent* room) {
 
 void FloorPopupController::OnClickSetDefaultRoomButton(const RoomAddress& address) {
     if (isButtonClicked) return;
+    // As with a purchase, only a record that is no refusal moves her first room.
     const auto onDone = [this, address](const Json& answer) {
         if (ShowFailure(answer)) return;
         defaultRoom = address;
