@@ -47,6 +47,8 @@ void ConsentsPopup::Show() {
     RefreshContinueButton();
 }
 
+// Read from the boxes themselves: a flag that only a tap sets would leave Continue dead, pointing at nothing, in a
+// popup that asks for marketing alone.
 bool ConsentsPopup::HasAgreed() const {
     return std::ranges::none_of(rows, [](const auto& row) { return row->IsMissing(); });
 }
@@ -75,6 +77,7 @@ void ConsentsPopup::SendAgreements() {
 }
 
 void ConsentsPopup::OnAgreementsDone(const Json& answer) {
+    // An answer that is no record stores nothing, but frees Continue as a refusal does, so that she can send again.
     if (ShowFailure(answer)) return;
     PlayerData.showConsentsPopup = false;
     IdToLink.clear();
