@@ -56,7 +56,8 @@ private:
     void ProcessPurchase(const StoreProduct& product);
     void OnPaymentsDone(const Json& answer, const StoreProduct& product);
     void Settle(const StoreProduct& product);
-    /// None when the caller waits for another product.
+    /// None when the caller waits for another product: a purchase that the store hands over again must not run the
+    /// follow-up of the one that she is buying now.
     Action TakeCallback(const StoreProduct& product);
 
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason, const std::string& message);
