@@ -17,6 +17,7 @@ void EarlyUnlockPopup::OnCreate() {
 }
 
 void EarlyUnlockPopup::OnUnlockButtonClicked() {
+    // One unlock at a time: a second tap before the answer would spend the diamonds twice.
     if (isButtonClicked) return;
     // The diamonds are spent even if she has left by the time of the answer.
     WebCom::instance->Request(
