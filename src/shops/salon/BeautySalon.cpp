@@ -189,6 +189,8 @@ void BeautySalon::Wear(const AppearancePtr& item) {
     OnLookChanged();
 }
 
+// Every change arms the question on leaving, a removal from the strip too: its bar offers a save, and leaving without
+// a word would lose it.
 void BeautySalon::OnLookChanged() {
     wornStrip->UpdateDragDropCells(stage->Look());
     SetUnsaved(true);
