@@ -2,7 +2,7 @@
 
 #include "core/net/TapGuard.h"
 #include "home/apartment/ApartmentInfo.h"
-#include "social/gallery/GalleryExtraSlotsView.h"
+#include "social/gallery/slots/GalleryExtraSlotsView.h"
 #include "ui_kit/panels/PopupController.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "social/gallery/GalleryExtraSlotsView.h"
+#include "social/gallery/slots/GalleryExtraSlotsView.h"
 
 namespace velmora {
 

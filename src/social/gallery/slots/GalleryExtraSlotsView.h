@@ -2,7 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "social/gallery/GallerySlotPlan.h"
+#include "social/gallery/records/GallerySlotPlan.h"
 
 namespace velmora {
 
