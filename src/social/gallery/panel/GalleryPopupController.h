@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/net/TapGuard.h"
 #include "core/views/DownloadedImageHandler.h"
