@@ -1,6 +1,7 @@
 import { charge, DIAMONDS, found, ok, PictureAnswer, refuse } from '#sandbox';
 import { describeFurniture, describePiece, emptyRoom, FLOORS, GARDEN, keyOf, levelOf, companionOf } from './building.js';
 import { DEFAULT_VIEW, ownRoomSvg, pieceOf, roomPrice, ROOMS, viewOf, visitedRoomSvg } from './building.js';
+import { keepPhoto } from '#features/gallery/photos.js';
 import { SHOW_ROOMS } from './interiors.js';
 import { collectRent, describeRent } from './rent.js';
 import { storedCategories, storedItems } from './storage.js';
@@ -110,7 +111,7 @@ export default {
         const { photos, photoSlots } = player.gallery;
         if (photos.length >= photoSlots) refuse('Your gallery is full.', { available_photos: '0' });
         const [floor, room] = addressOf(fields);
-        photos.push({ name: 'My apartment', path: `img/apartment/rooms/${floor}-${room}.jpg` });
+        keepPhoto(player, { name: 'My apartment', url: `img/apartment/rooms/${floor}-${room}.jpg` });
         return ok({ message: 'The photo is in your gallery.' });
     },
 };
