@@ -82,7 +82,8 @@ export default {
     'gallery/get/next/photos'(player, fields) {
         const gallery = galleryOf(player, fields.text('ladyId', ''));
         const albumId = fields.number('albumId', 0);
-        const photos = albumId ? photosOfAlbum(gallery, albumId) : gallery.photos;
+        // The newest first.
+        const photos = (albumId ? photosOfAlbum(gallery, albumId) : gallery.photos).toReversed();
         const { records, hasMore } = pageOf(photos, fields.number('pageNum', 1));
         // An empty page is written as a list, as the server writes it.
         return {

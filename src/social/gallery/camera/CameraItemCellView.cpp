@@ -22,6 +22,7 @@ void CameraItemCellView::Populate(const CameraItemPtr& item) {
 }
 
 void CameraItemCellView::ShowThumb(CameraItemData& item) {
+    if (goNoPicture) goNoPicture->SetActive(item.thumbUrl.empty());
     if (item.thumbUrl.empty()) {
         itemThumbView->SetUpItemThumb();
         itemThumbView->ApplyRawImageTexture({});

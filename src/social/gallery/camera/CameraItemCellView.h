@@ -32,6 +32,8 @@ public:
     OPTIONAL_PIECE(Image, imgEmeralds);
     PIECE(Node, lockedLevel);
     PIECE(Label, txtLockedLevel);
+    /// Stands for the entry that has no picture: the photo without a background.
+    OPTIONAL_PIECE(Node, goNoPicture);
 
 private:
     void ShowThumb(CameraItemData& item);

@@ -1,5 +1,6 @@
 #include "social/gallery/camera/CameraPopupController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/net/Answers.h"
@@ -61,6 +62,15 @@ void CameraPopupController::Open() {
     PanelController::Open();
     buttonLock.Set();
     StartRoutine(WaitUntilLoaded());
+    StartRoutine(FitPicture());
+}
+
+Routine CameraPopupController::FitPicture() {
+    // The picture keeps the measures that the server draws the photo with, and is shown smaller where it must be.
+    co_await Until([this] { return pictureArea->Size().x > 0 && pictureArea->Size().y > 0; });
+    const Vec2 room = pictureArea->Size();
+    const Vec2 size = pictureFrame->Size();
+    pictureFrame->SetScale(std::min({room.x / size.x, room.y / size.y, 1.f}));
 }
 
 Routine CameraPopupController::WaitUntilLoaded() {
@@ -131,6 +141,7 @@ void CameraPopupController::ShowBackground(const CameraItemPtr& item) {
     backgroundPicture.Renew();
     if (item->id == CameraItemData::kNoBackgroundId) {
         PictureBackground->SetActive(false);
+        ShowScrollArrows(false);
         sceneLoadingCircle->SetActive(false);
         isBackgroundReady = true;
         return;
@@ -150,11 +161,14 @@ void CameraPopupController::OnBackgroundPicture(const SpritePtr& picture, const 
     const Vec2 size = picture ? picture->Size() : Vec2{backgroundHeight, backgroundHeight};
     PictureBackground->node->SetSize({backgroundHeight / size.y * size.x, backgroundHeight});
     PictureBackgroundScroller->SetHorizontalNormalizedPosition(0);
-    if (PictureBackgroundScrollArrow1 && PictureBackgroundScrollArrow2) {
-        PictureBackgroundScrollArrow1->SetActive(true);
-        PictureBackgroundScrollArrow2->SetActive(true);
-    }
+    ShowScrollArrows(true);
     isBackgroundReady = true;
+}
+
+void CameraPopupController::ShowScrollArrows(bool isShown) {
+    if (!PictureBackgroundScrollArrow1 || !PictureBackgroundScrollArrow2) return;
+    PictureBackgroundScrollArrow1->SetActive(isShown);
+    PictureBackgroundScrollArrow2->SetActive(isShown);
 }
 
 void CameraPopupController::ShowBuyBar(const CameraItemData& item) {

@@ -67,6 +67,7 @@ private:
     void ShowBackground(const CameraItemPtr& item);
     void OnBackgroundPicture(const SpritePtr& picture, const CameraItemPtr& item);
     void ShowBuyBar(const CameraItemData& item);
+    void ShowScrollArrows(bool isShown);
     void ShowPet(const CameraItemPtr& pet);
     void HidePet();
     void PlaceLady();
@@ -77,11 +78,14 @@ private:
     void DeliverPhoto();
     void ShowFlash();
     Routine WaitUntilLoaded();
+    Routine FitPicture();
     Routine WaitForModel(Ref<ModelController> model, Ref<Node> circle);
     Routine SaveAnimation();
 
     PIECE(ListView, itemsList);
     PIECE(BetweenPosition, itemsScrollerPosition);
+    PIECE(Node, pictureArea);
+    PIECE(Node, pictureFrame);
     PIECE(Node, PictureContainer);
     PIECE(ScrollView, PictureBackgroundScroller);
     PIECE(Image, PictureBackground);

@@ -36,7 +36,6 @@ Routine GalleryPopupController::ShowPhotosInAlbum() {
     CloseBtnMore();
     arePhotosInAlbum = true;
     btnBackToAlbums->SetActive(true);
-    objTitle->SetActive(false);
     ShowAlbumLabels(*currentAlbumViewed);
     goBtnAlbumNavigation->SetActive(true);
     containerNoThumbs->SetActive(false);

@@ -87,6 +87,7 @@ void GalleryPopupController::InitiateScrollers() {
     photosScrollerRect->node->SetActive(true);
     albumsScrollerRect->node->SetActive(false);
     photosInAlbumScrollerRect->node->SetActive(false);
+    SetTabTextColor(true);
     PanelController::Open();
 }
 

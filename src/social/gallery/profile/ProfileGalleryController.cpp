@@ -69,6 +69,7 @@ void ProfileGalleryController::Open() {
     albumsScrollerRect->node->SetActive(false);
     photosInAlbumScrollerRect->node->SetActive(false);
     headerGallery->SetActive(true);
+    SetTabColors(true);
     emptyState->SetActive(false);
     WebCom::instance->Request(pages, "gallery/get/settings", {{"ladyId", lady_id}},
                               [this](const Json& answer) { SettingsRequestDone(answer); });
