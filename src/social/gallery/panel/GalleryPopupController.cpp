@@ -33,6 +33,7 @@ void GalleryPopupController::OnCreate() {
     rectTransformPhotos->onClick.Connect(this, &GalleryPopupController::OnPhotosClick);
     rectTransformAlbums->onClick.Connect(this, &GalleryPopupController::OnAlbumsClick);
     btnMore->onClick.Connect(this, &GalleryPopupController::OnMoreClick);
+    goHolder->onClick.Connect(this, &GalleryPopupController::CloseBtnMore);
     btnTakePicture->onClick.Connect(this, &GalleryPopupController::OnBackToCameraClick);
     btnNoThumbs->onClick.Connect(this, &GalleryPopupController::OnBackToCameraClick);
     btnCreateAlbum->onClick.Connect(this, &GalleryPopupController::OnCreateAlbumClick);
@@ -371,9 +372,11 @@ Routine GalleryPopupController::HideMoreHolder() {
 }
 
 void GalleryPopupController::CloseBtnMore() {
-    if (!moreButtonsHolder->IsActive() || !isOptionsPanelOpen) return;
+    if (!moreButtonsHolder->IsActive()) return;
     goHolder->SetActive(false);
-    if (!btnMoreCoroutine.IsRunning()) btnMoreCoroutine = StartRoutine(HideMoreHolder());
+    // A choice made while the menu still opens closes it as well.
+    btnMoreCoroutine.Stop();
+    btnMoreCoroutine = StartRoutine(HideMoreHolder());
 }
 
 void GalleryPopupController::OnBackToCameraClick() {

@@ -222,7 +222,7 @@ private:
     PIECE(Button, goBtnForwardToAlbum);
     PIECE(Label, txtPhotosInCurrentAlbum);
     PIECE(Label, txtAlbumName);
-    PIECE(Node, goHolder);
+    PIECE(Button, goHolder);
     PIECE(Button, btnAddMoreSlots);
     PIECE(Label, txtBtnAddMoreSlots);
     PIECE(Node, btnMorePlusRotate);
