@@ -40,7 +40,7 @@ void GalleryPopupController::OnBuySlotClick() {
         return GUIManager::instance->ShowNotEnoughtDiamonds(plan.credits - PlayerData.diamonds);
     const char* route = AlbumsShown() ? "gallery/purchase/album" : "gallery/purchase/photo";
     WebCom::instance->Request(this, route, {{"plan_id", plan.id}}, &GalleryPopupController::OnBuySlotRequestDone,
-                              {.holding = isBuyingSlots, .busy = true, .refreshesBalances = true});
+                              {.holding = isBuyingSlots, .refreshesBalances = true});
 }
 
 void GalleryPopupController::OnBuySlotRequestDone(const Json& answer) {

@@ -69,7 +69,9 @@ void ProfileGalleryController::Open() {
     albumsScrollerRect->node->SetActive(false);
     photosInAlbumScrollerRect->node->SetActive(false);
     headerGallery->SetActive(true);
-    SetTabColors(true);
+    btnBackToAlbums->SetActive(false);
+    TopMenuCoroutine.Stop();
+    ResetTabs();
     emptyState->SetActive(false);
     WebCom::instance->Request(pages, "gallery/get/settings", {{"ladyId", lady_id}},
                               [this](const Json& answer) { SettingsRequestDone(answer); });
