@@ -1,5 +1,7 @@
 #pragma once
 
+#include "social/gallery/lists/GalleryAlbumCell.h"
+#include "social/gallery/lists/GalleryPhotoCell.h"
 #include "social/gallery/records/GalleryRows.h"
 #include "ui_kit/lists/RecycledListController.h"
 
@@ -65,6 +67,8 @@ private:
 class GalleryAlbumsRecycledList : public GalleryPagedList<GalleryAlbumsRowData> {
 public:
     GalleryAlbumsRecycledList() : GalleryPagedList(3, true, true) {}
+    /// The cell of the first row while it is in view, for the tutorial's hand.
+    GalleryAlbumsRowCellView* GetFirstRow() const { return FirstRowOf<GalleryAlbumsRowCellView>(); }
     bool hasMoreAlbums = false;
 
 private:
@@ -75,6 +79,7 @@ private:
 class GalleryPhotosRecycledList : public GalleryPagedList<GalleryPhotosRowData> {
 public:
     GalleryPhotosRecycledList() : GalleryPagedList(3, true, false) {}
+    GalleryPhotosRowCellView* GetFirstRow() const { return FirstRowOf<GalleryPhotosRowCellView>(); }
     bool hasMorePhotos = false;
 
 private:
@@ -85,6 +90,7 @@ private:
 class GalleryAlbumsCameraRecycledList : public GalleryPagedList<GalleryAlbumsRowData> {
 public:
     GalleryAlbumsCameraRecycledList() : GalleryPagedList(5, false, true) {}
+    GalleryAlbumsCellView* GetFirstRow() const { return FirstRowOf<GalleryAlbumsCellView>(); }
     bool hasMoreAlbums = false;
 
 private:

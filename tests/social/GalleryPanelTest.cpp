@@ -1,0 +1,137 @@
+#include "core/state/PlayerData.h"
+#include "social/gallery/panel/GalleryPopupController.h"
+#include "support/shell/ShellTest.h"
+
+namespace velmora {
+namespace {
+
+std::string PhotosPage(int firstId, int count, bool hasMore, int albumId = 0) {
+    std::string photos;
+    for (int id = firstId; id < firstId + count; ++id) {
+        if (!photos.empty()) photos += ",";
+        photos += fmt::format(R"("{0}": {{"id": "{0}", "album_id": "{1}", "name": "P{0}", "photo": "p{0}.jpg",
+                                 "type": "1"}})",
+                              id, albumId ? std::to_string(albumId) : "");
+    }
+    return fmt::format(R"({{"storage_path": "http://pics", "has_more": {}, "photos": {{{}}}}})", hasMore, photos);
+}
+
+/// Her own gallery, with three albums of which the first holds twelve photos.
+class GalleryPanelTest : public ShellTest {
+protected:
+    GalleryPopupController& Open() {
+        PlayerData.lady_id = 2001;
+        PlayerData.playerId = "1001";
+        RunFor(0.5);
+        gui.OpenGallery("2001", "1001");
+        RunFor(0.1);
+        Answer("gallery/get/settings", R"({"available_photos": "3", "available_albums": "1", "total_photos": "20",
+            "total_albums": "4", "photos_count": "17", "albums_count": "3",
+            "slotPlanPictures": {"1": {"id": 1, "slots": 5, "credits": 30}},
+            "slotPlanAlbums": {"9": {"id": 9, "slots": 1, "credits": 20}}})");
+        Answer("gallery/get/next/photos", PhotosPage(1, 5, false));
+        Answer("gallery/get/next/albums", R"({"hasMore": false, "albums": [
+            {"id": "1", "name": "Paris", "coverThumb": "", "photos_count": "12", "type": "1"},
+            {"id": "2", "name": "Rome", "coverThumb": "", "photos_count": "2", "type": "1"},
+            {"id": "3", "name": "Mine", "coverThumb": "", "photos_count": "0", "type": "2"}]})");
+        RunFor(0.5);
+        GalleryPopupController* gallery = FindAnywhere<GalleryPopupController>();
+        EXPECT_TRUE(gallery);
+        return *gallery;
+    }
+
+    void OpenAlbum(GalleryPopupController& gallery, int albumId) {
+        gallery.OnAlbumsClick();
+        RunFor(0.5);
+        gallery.OnSigleAlbumClick(albumId, false);
+        RunFor(0.5);
+    }
+
+    FakeHttp::Exchange& Last(std::string_view route) {
+        for (auto exchange = http.sent.rbegin(); exchange != http.sent.rend(); ++exchange)
+            if (exchange->request.url.find(route) != std::string::npos) return *exchange;
+        throw std::runtime_error("not sent");
+    }
+};
+
+TEST_F(GalleryPanelTest, AnAlbumFromTheCacheGoesOnFromItsOwnPageNotFromTheLastAlbums) {
+    GalleryPopupController& gallery = Open();
+    OpenAlbum(gallery, 1);
+    Answer("gallery/get/next/photos", PhotosPage(101, 5, true, 1));
+    gallery.OnClickNextAlbum();
+    Answer("gallery/get/next/photos", PhotosPage(201, 2, false, 2));
+    EXPECT_FALSE(gallery.photosInAlbumScroller.hasMorePhotos);
+
+    gallery.OnClickPreviousAlbum();
+    EXPECT_EQ(gallery.currentAlbumViewed->id, 1);
+    EXPECT_TRUE(gallery.photosInAlbumScroller.hasMorePhotos);
+    EXPECT_EQ(gallery.photosInAlbumScroller.pagesCount, 3);
+    EXPECT_EQ(gallery.photosInAlbumScroller.currentPage, 1);
+    EXPECT_EQ(gallery.photosInAlbum.size(), 5u);
+}
+
+TEST_F(GalleryPanelTest, ADeleteAnswerRemovesTheAlbumItWasAskedFor) {
+    GalleryPopupController& gallery = Open();
+    gallery.OpenAlbumExtendedOption(1, gallery.node);
+    gallery.OnDeleteOnlyAlbum();
+    gallery.OpenAlbumExtendedOption(2, gallery.node);
+    Answer("gallery/delete/album", R"({"status": "1"})");
+    ASSERT_EQ(gallery.Albums.size(), 2u);
+    EXPECT_EQ(gallery.Albums[0]->id, 2);
+    EXPECT_TRUE(gallery.shouldPhotosChange);
+}
+
+TEST_F(GalleryPanelTest, EveryMoveAnswerTakesTheAlbumRowsOutOfSelectMode) {
+    for (const char* answer : {R"({"status": "0", "message": "This album is full."})", R"({})"}) {
+        GalleryPopupController& gallery = Open();
+        gallery.TogglePhotoExtendedOptions(1, gallery.node);
+        gallery.OnPhotoMove();
+        RunFor(0.5);
+        ASSERT_FALSE(gallery.albumsScroller.data.empty());
+        EXPECT_TRUE(gallery.albumsScroller.data.front()->selectMode);
+        gallery.OnSigleAlbumClick(2, true);
+        EXPECT_EQ(Last("gallery/move/to/album").Field("albumId"), "2");
+        Answer("gallery/move/to/album", answer);
+        EXPECT_FALSE(gallery.isSelectMode) << answer;
+        for (const AlbumsRow& row : gallery.albumsScroller.data) EXPECT_FALSE(row->selectMode) << answer;
+        gallery.Close();
+        RunFor(1);
+    }
+}
+
+TEST_F(GalleryPanelTest, APhotoTakenOutOfAPartlyLoadedAlbumLowersItsCountByOne) {
+    GalleryPopupController& gallery = Open();
+    OpenAlbum(gallery, 1);
+    Answer("gallery/get/next/photos", PhotosPage(101, 5, true, 1));
+    gallery.TogglePhotoExtendedOptions(102, gallery.node);
+    gallery.OnPhotoMoveFromAlbum();
+    EXPECT_EQ(Last("gallery/remove/from/album").Field("photo_id"), "102");
+    Answer("gallery/remove/from/album", R"({"status": "1"})");
+    ASSERT_TRUE(gallery.currentAlbumViewed);
+    EXPECT_EQ(gallery.currentAlbumViewed->photos_count, 11);
+    EXPECT_EQ(gallery.photosInAlbum.size(), 4u);
+}
+
+TEST_F(GalleryPanelTest, TheSlotsPopupForgetsTheLastChoiceAndOffersThePlansOfTheTabShown) {
+    PlayerData.diamonds = 100;
+    GalleryPopupController& gallery = Open();
+    gallery.OnAddSlotsClick();
+    gallery.OnSlotClick(0);
+    gallery.OnBuySlotClick();
+    gallery.OnBuySlotClick();
+    EXPECT_EQ(Last("gallery/purchase/photo").Field("plan_id"), "1");
+    Answer("gallery/purchase/photo", R"({"status": "1"})");
+    gallery.OnAlbumsClick();
+    RunFor(0.5);
+    gallery.OnAddSlotsClick();
+    EXPECT_FALSE(gallery.currentSlotSelected);
+    const size_t sent = http.sent.size();
+    gallery.OnBuySlotClick();
+    EXPECT_EQ(http.sent.size(), sent);
+    gallery.OnSlotClick(0);
+    gallery.OnBuySlotClick();
+    EXPECT_EQ(Last("gallery/purchase/album").Field("plan_id"), "9");
+}
+
+} // namespace
+} // namespace velmora
