@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
@@ -371,12 +372,22 @@ Routine CameraPopupController::SaveAnimation() {
 }
 
 void CameraPopupController::ShowFlash() {
-    const Bitmap shot = Engine::Current().GetRenderer().Capture(*PictureContainer);
-    SaveImageEffect->SetSprite(shot.IsEmpty() ? nullptr : Sprite::Create(shot));
+    SaveImageEffect->SetSprite(CopyOfPicture());
     SaveImageEffect->node->SetSize(PictureContainer->Size());
     SaveImageEffect->node->SetScale(1);
     flashAnimationAlpha->ResetToBeginning();
     flashAnimationAlpha->PlayForward();
+}
+
+SpritePtr CameraPopupController::CopyOfPicture() const {
+    try {
+        const Bitmap shot = Engine::Current().GetRenderer().Capture(*PictureContainer);
+        return shot.IsEmpty() ? nullptr : Sprite::Create(shot);
+    } catch (const std::runtime_error& error) {
+        // Without a graphics context the flight to the gallery is only a shape.
+        Log::Warning("No copy of the camera's picture: {}", error.what());
+        return nullptr;
+    }
 }
 
 void CameraPopupController::OnTakePhotoDone(const Json& answer) {

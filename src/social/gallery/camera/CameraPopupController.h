@@ -77,6 +77,7 @@ private:
     void OnPhotoDone(const Json& answer);
     void DeliverPhoto();
     void ShowFlash();
+    SpritePtr CopyOfPicture() const;
     Routine WaitUntilLoaded();
     Routine FitPicture();
     Routine WaitForModel(Ref<ModelController> model, Ref<Node> circle);
