@@ -42,9 +42,8 @@ TEST_F(CameraPanelTest, WithNothingUnlockedThePhotoHasNoBackgroundAndCanStillBeT
 }
 
 TEST_F(CameraPanelTest, AChoosingCallerGetsThePhotoOnlyOnceTheAnswerHasComeAfterTheAnimation) {
-    CameraPopupController& camera = Open({owner, [this](const std::string& file, const std::string& url) {
-                                              photos.push_back(file + " " + url);
-                                          }});
+    CameraPopupController& camera =
+        Open({owner, [this](const std::string& file, const std::string& url) { photos.push_back(file + " " + url); }});
     const Ref<CameraPopupController> shown = &camera;
     Answer("gallery/get/info", kLockedOnly);
     RunFor(1);
@@ -59,9 +58,8 @@ TEST_F(CameraPanelTest, AChoosingCallerGetsThePhotoOnlyOnceTheAnswerHasComeAfter
 }
 
 TEST_F(CameraPanelTest, AChoosingCallerGetsNothingForARefusedPhotoAndTheGalleryOffersSlots) {
-    CameraPopupController& camera = Open({owner, [this](const std::string& file, const std::string&) {
-                                              photos.push_back(file);
-                                          }});
+    CameraPopupController& camera =
+        Open({owner, [this](const std::string& file, const std::string&) { photos.push_back(file); }});
     Answer("gallery/get/info", kLockedOnly);
     RunFor(1);
     camera.OnTakePictureClick();

@@ -38,7 +38,8 @@ TEST(GalleryAlbum, ReadsAlbumsInTheirOrderAndCountsPagesOfFive) {
     EXPECT_TRUE(albums[1]->photos.empty());
     EXPECT_EQ(IndexOfAlbum(albums, FindAlbum(albums, 2)), 1);
     EXPECT_EQ(FindAlbum(albums, 3), nullptr);
-    for (const auto& [count, pages] : {std::pair{0, 0}, {1, 1}, {5, 1}, {10, 2}, {11, 3}}) EXPECT_EQ(PagesFor(count), pages);
+    for (const auto& [count, pages] : {std::pair{0, 0}, {1, 1}, {5, 1}, {10, 2}, {11, 3}})
+        EXPECT_EQ(PagesFor(count), pages);
 }
 
 TEST(GalleryNames, CellsCutLongNamesToTenCharacters) {

@@ -48,7 +48,8 @@ export const isUnlocked = (player, background) => player.gallery.backgrounds.inc
 
 /** An entry of "backgrounds": an unlocked one says so by its key alone, a locked one by its price and level. */
 export function describeBackground(player, background) {
-    const entry = { id: String(background.id), thumb_url: thumbPath(background.id), url: backgroundPath(background.id) };
+    const { id } = background;
+    const entry = { id: String(id), thumb_url: thumbPath(id), url: backgroundPath(id) };
     if (isUnlocked(player, background)) return { ...entry, unlocked: '1' };
     return {
         ...entry,

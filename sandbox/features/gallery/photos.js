@@ -32,9 +32,10 @@ function backgroundMarkup({ bg, offset }) {
 }
 
 /** A figure of 512 units' canvas, stood in a box of `width` whose bottom middle is at (x, bottom). */
-const standing = (look, x, width, canvas) =>
-    placed([PHOTO_SIZE[0] / 2 + x - width / 2, PHOTO_SIZE[1] - (width * look.height) / canvas], { scale: width / canvas },
-        drawLook(look.look));
+function standing({ look, height }, x, width, canvas) {
+    const corner = [PHOTO_SIZE[0] / 2 + x - width / 2, PHOTO_SIZE[1] - (width * height) / canvas];
+    return placed(corner, { scale: width / canvas }, drawLook(look));
+}
 
 function figuresMarkup(shot) {
     const withCompanion = Boolean(shot.boy || shot.pet);

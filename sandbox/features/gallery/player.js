@@ -9,7 +9,10 @@ export const fresh = () => ({
 /** Her photos: with Julian, with her pets and alone, some in albums, one of them the server's own. */
 export function veteran() {
     const { lady, boyfriend, pets } = avatarVeteran();
-    const shot = (bg, members) => ({ lady: snapshot(lady), boy: null, pet: null, bg, mirrored: false, offset: 0, ...members });
+    const shot = (bg, members) => ({
+        ...{ lady: snapshot(lady), boy: null, pet: null, bg, mirrored: false, offset: 0 },
+        ...members,
+    });
     const photos = [
         ['Rose Stage', shot(1, { boy: snapshot(boyfriend) }), 1],
         ['Garden Walk', shot(2, { pet: snapshot(pets[0]), offset: 40 }), 1],

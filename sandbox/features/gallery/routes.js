@@ -1,7 +1,6 @@
 import { charge, DIAMONDS, found, keyed, ok, refuse } from '#sandbox';
-import { boyfriendOf, petById } from '#features/avatar/catalogue.js';
 import { flatPath } from '#art/figures/index.js';
-import { describePet } from '#features/avatar/catalogue.js';
+import { boyfriendOf, describePet, petById } from '#features/avatar/catalogue.js';
 import { BACKGROUNDS, backgroundById, describeBackground, isUnlocked } from './backgrounds.js';
 import { galleryOf } from './galleries.js';
 import { describePhoto, pageOf, photoFile, snapshot, storagePath } from './photos.js';
@@ -48,6 +47,9 @@ function checkName(name, longest) {
     // A name that is too long is refused without a word of its own.
     if (bytes(name) > longest) refuse(undefined);
 }
+
+/** What the camera needs of a pet: its id, its thumbnail and the layers of its picture. */
+const cameraPet = ({ pet_id, thumb, appearance }) => ({ pet_id, thumb, appearance });
 
 function ownGallery(player, fields, key) {
     if (fields.has(key) && Number(fields.text(key)) !== player.ladyId) refuse('This is not your gallery.');
@@ -181,7 +183,7 @@ export default {
         return {
             backgrounds: BACKGROUNDS.map((background) => describeBackground(player, background)),
             boyfriend: player.boyfriend ? { appearance: [flatPath(player.boyfriend)] } : {},
-            pets: pets.length ? { pets: keyed(pets, ({ pet_id, thumb, appearance }) => ({ pet_id, thumb, appearance }), 'pet_id') } : {},
+            pets: pets.length ? { pets: keyed(pets, cameraPet, 'pet_id') } : {},
         };
     },
 

@@ -148,9 +148,8 @@ void CameraPopupController::ShowBackground(const CameraItemPtr& item) {
         return;
     }
     sceneLoadingCircle->SetActive(true);
-    WebCom::instance->TextureRequest(backgroundPicture, item->imageUrl, [this, item](const SpritePtr& picture) {
-        OnBackgroundPicture(picture, item);
-    });
+    WebCom::instance->TextureRequest(backgroundPicture, item->imageUrl,
+                                     [this, item](const SpritePtr& picture) { OnBackgroundPicture(picture, item); });
 }
 
 void CameraPopupController::OnBackgroundPicture(const SpritePtr& picture, const CameraItemPtr& item) {
@@ -280,11 +279,13 @@ void CameraPopupController::OnMirrorClick() {
 void CameraPopupController::OnBuyBackgroundClick() {
     if (!currentBackground) return;
     const CameraItemPtr background = currentBackground;
-    PayOrTopUp({background->currencyType, background->price}, {this, [this, background] {
-                   if (PlayerData.level < background->minLevel)
-                       return GUIManager::instance->ShowErrorPopup(Translate("global_need_level", background->minLevel));
-                   SendUnlock();
-               }});
+    PayOrTopUp(
+        {background->currencyType, background->price},
+        {this, [this, background] {
+             if (PlayerData.level < background->minLevel)
+                 return GUIManager::instance->ShowErrorPopup(Translate("global_need_level", background->minLevel));
+             SendUnlock();
+         }});
 }
 
 void CameraPopupController::SendUnlock() {

@@ -37,10 +37,9 @@ void GalleryAlbumCell::Populate(const AlbumsRow& row) {
     ShowLeft(*row->LeftAlbum);
     ShowRight(row->RightAlbum.get());
     leftImage->SetAlpha(0);
-    row->DownloadPhotos({this, [this](const SpritePtr& cover, int id) { ShowCover(*leftImage, leftAlbumId, cover, id); }},
-                        {this, [this](const SpritePtr& cover, int id) {
-                             ShowCover(*rightImage, rightAlbumId, cover, id);
-                         }});
+    row->DownloadPhotos(
+        {this, [this](const SpritePtr& cover, int id) { ShowCover(*leftImage, leftAlbumId, cover, id); }},
+        {this, [this](const SpritePtr& cover, int id) { ShowCover(*rightImage, rightAlbumId, cover, id); }});
 }
 
 void GalleryAlbumCell::ShowLeft(GalleryAlbum& album) {

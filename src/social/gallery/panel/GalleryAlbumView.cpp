@@ -89,7 +89,9 @@ void GalleryPopupController::ReloadPhotosInAlbum() {
 
 void GalleryPopupController::GetPhotosInAlbumRequest() {
     const GalleryAlbumPtr album = currentAlbumViewed;
-    if (!album || album->id == 0 || std::ranges::find(albumIdsWithPhotosRequestsMade, album->id) != albumIdsWithPhotosRequestsMade.end()) return;
+    if (!album || album->id == 0 ||
+        std::ranges::find(albumIdsWithPhotosRequestsMade, album->id) != albumIdsWithPhotosRequestsMade.end())
+        return;
     photosInAlbumScroller.pagesCount = PagesFor(album->photos_count);
     const PostFields fields{{"albumId", album->id},
                             {"ladyId", lady_id},
@@ -117,8 +119,8 @@ void GalleryPopupController::GetPhotosInAlbumPageRequestDone(const Json& answer,
     AppendPhotos(photosInAlbum, answer, storage_url);
     album->shouldPhotosInAlbumChange = false;
     album->photos = photosInAlbum;
-    albumsWithPhotosNavigation[album->id] = {album, photosInAlbumScroller.currentPage,
-                                             photosInAlbumScroller.pagesCount, photosInAlbumScroller.hasMorePhotos};
+    albumsWithPhotosNavigation[album->id] = {album, photosInAlbumScroller.currentPage, photosInAlbumScroller.pagesCount,
+                                             photosInAlbumScroller.hasMorePhotos};
     if (AlbumViewShown()) PopulatePhotosInAlbumScroller(album);
 }
 

@@ -76,9 +76,9 @@ void GalleryPopupController::OnPhotoRename() {
 
 void GalleryPopupController::RenameTitle() {
     switch (renameType) {
-    case RenameType::Photo: return renameTitle->SetText(Translate("gallery_rename_photo"));
-    case RenameType::ExistingAlbum: return renameTitle->SetText(Translate("gallery_rename_album"));
-    case RenameType::NewAlbum: return renameTitle->SetText(Translate("gallery_create_new_album"));
+        case RenameType::Photo: return renameTitle->SetText(Translate("gallery_rename_photo"));
+        case RenameType::ExistingAlbum: return renameTitle->SetText(Translate("gallery_rename_album"));
+        case RenameType::NewAlbum: return renameTitle->SetText(Translate("gallery_create_new_album"));
     }
 }
 
@@ -97,17 +97,19 @@ void GalleryPopupController::OnPhotoRenamePopupDone() {
     RenameTitle();
     const RequestSettings busy{.holding = isRequestLoading, .busy = true};
     switch (renameType) {
-    case RenameType::ExistingAlbum:
-        if (!currentAlbumViewed) return;
-        return WebCom::instance->Request(this, "gallery/rename/album", {{"id", currentAlbumViewed->id}, {"name", name}},
-                                         &GalleryPopupController::OnAlbumRenameRequestDone, busy);
-    case RenameType::NewAlbum:
-        return WebCom::instance->Request(this, "gallery/create/album", {{"name", name}},
-                                         &GalleryPopupController::OnAlbumCreateRequestDone, busy);
-    case RenameType::Photo:
-        if (!currentPhotoViewed) return;
-        return WebCom::instance->Request(this, "gallery/rename/photo", {{"id", currentPhotoViewed->id}, {"name", name}},
-                                         &GalleryPopupController::OnPhotoRenameRequestDone, busy);
+        case RenameType::ExistingAlbum:
+            if (!currentAlbumViewed) return;
+            return WebCom::instance->Request(this, "gallery/rename/album",
+                                             {{"id", currentAlbumViewed->id}, {"name", name}},
+                                             &GalleryPopupController::OnAlbumRenameRequestDone, busy);
+        case RenameType::NewAlbum:
+            return WebCom::instance->Request(this, "gallery/create/album", {{"name", name}},
+                                             &GalleryPopupController::OnAlbumCreateRequestDone, busy);
+        case RenameType::Photo:
+            if (!currentPhotoViewed) return;
+            return WebCom::instance->Request(this, "gallery/rename/photo",
+                                             {{"id", currentPhotoViewed->id}, {"name", name}},
+                                             &GalleryPopupController::OnPhotoRenameRequestDone, busy);
     }
 }
 

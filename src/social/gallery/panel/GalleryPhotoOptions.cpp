@@ -114,9 +114,9 @@ void GalleryPopupController::OnPhotoMove() {
 
 void GalleryPopupController::MovePhotoToAlbum(const GalleryAlbumPtr& album) {
     if (isRequestLoading || !album || !currentPhotoViewed) return;
-    WebCom::instance->Request(this, "gallery/move/to/album", {{"albumId", album->id}, {"photoId", currentPhotoViewed->id}},
-                              &GalleryPopupController::OnPhotoMoveToAlbumDone,
-                              {.holding = isRequestLoading, .busy = true});
+    WebCom::instance->Request(
+        this, "gallery/move/to/album", {{"albumId", album->id}, {"photoId", currentPhotoViewed->id}},
+        &GalleryPopupController::OnPhotoMoveToAlbumDone, {.holding = isRequestLoading, .busy = true});
 }
 
 void GalleryPopupController::OnPhotoMoveToAlbumDone(const Json& answer) {
@@ -138,10 +138,9 @@ void GalleryPopupController::OnPhotoMoveToAlbumDone(const Json& answer) {
 
 void GalleryPopupController::OnPhotoMoveFromAlbum() {
     if (isRequestLoading || !currentPhotoViewed) return;
-    WebCom::instance->Request(this, "gallery/remove/from/album",
-                              {{"lady_id", lady_id}, {"photo_id", currentPhotoViewed->id}},
-                              &GalleryPopupController::OnMovePhotoFromAlbumRequestDone,
-                              {.holding = isRequestLoading, .busy = true});
+    WebCom::instance->Request(
+        this, "gallery/remove/from/album", {{"lady_id", lady_id}, {"photo_id", currentPhotoViewed->id}},
+        &GalleryPopupController::OnMovePhotoFromAlbumRequestDone, {.holding = isRequestLoading, .busy = true});
 }
 
 void GalleryPopupController::OnMovePhotoFromAlbumRequestDone(const Json& answer) {
@@ -164,10 +163,9 @@ void GalleryPopupController::OnMovePhotoFromAlbumRequestDone(const Json& answer)
 
 void GalleryPopupController::OnPhotoMakeCover() {
     if (isRequestLoading || !currentPhotoViewed) return;
-    WebCom::instance->Request(this, "gallery/make/cover",
-                              {{"album_id", currentPhotoViewed->album_id}, {"photo_id", currentPhotoViewed->id}},
-                              &GalleryPopupController::OnPhotoMakeCoverRequestDone,
-                              {.holding = isRequestLoading, .busy = true});
+    WebCom::instance->Request(
+        this, "gallery/make/cover", {{"album_id", currentPhotoViewed->album_id}, {"photo_id", currentPhotoViewed->id}},
+        &GalleryPopupController::OnPhotoMakeCoverRequestDone, {.holding = isRequestLoading, .busy = true});
 }
 
 void GalleryPopupController::OnPhotoMakeCoverRequestDone(const Json& answer) {

@@ -170,7 +170,8 @@ void GalleryPopupController::GetAlbums() {
 
 void GalleryPopupController::GetPhotosRequest() {
     const PostFields fields{{"ladyId", lady_id}, {"playerId", player_id}, {"pageNum", photosScroller.currentPage}};
-    WebCom::instance->Request(this, "gallery/get/next/photos", fields, &GalleryPopupController::GetPhotoPageRequestDone);
+    WebCom::instance->Request(this, "gallery/get/next/photos", fields,
+                              &GalleryPopupController::GetPhotoPageRequestDone);
     photosAreLoaded = false;
     photosScroller.SetLoading(true);
     if (PhotosShown()) containerNoThumbs->SetActive(false);
@@ -232,8 +233,7 @@ void GalleryPopupController::SetAlbumRowsSelectMode(bool selectMode) {
     albumsScroller.ReloadData();
 }
 
-void GalleryPopupController::ManageNoThumbsObjects(bool activate, const std::string& keyNoThumbs,
-                                                   bool activateButton) {
+void GalleryPopupController::ManageNoThumbsObjects(bool activate, const std::string& keyNoThumbs, bool activateButton) {
     containerNoThumbs->SetActive(activate);
     txtNoThumbs->SetText(Translate(keyNoThumbs));
     btnNoThumbs->SetActive(activateButton && isMyLady);
