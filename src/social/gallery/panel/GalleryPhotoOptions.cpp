@@ -108,7 +108,7 @@ void GalleryPopupController::OnPhotoMove() {
     } else {
         GetAlbums();
     }
-    tabMarkerMove = StartRoutine(MoveTabSelection(rectTransformAlbums->node, 0.1f));
+    MoveTabSelection(rectTransformAlbums->node, 0.1f);
     photosDropdownController->Close();
 }
 

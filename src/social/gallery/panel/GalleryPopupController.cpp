@@ -89,6 +89,7 @@ void GalleryPopupController::InitiateScrollers() {
     albumsScrollerRect->node->SetActive(false);
     photosInAlbumScrollerRect->node->SetActive(false);
     SetTabTextColor(true);
+    MoveTabSelection(rectTransformPhotos->node, 0);
     PanelController::Open();
 }
 
@@ -245,7 +246,7 @@ void GalleryPopupController::OnPhotosClick() {
     const bool isEmpty = photosAreLoaded && photosScroller.data.empty();
     ManageNoThumbsObjects(isEmpty, "gallery_no_photos", isEmpty);
     if (TopMenuCoroutine.IsRunning() || PhotosShown()) return;
-    tabMarkerMove = StartRoutine(MoveTabSelection(rectTransformPhotos->node, kMarkerSeconds));
+    MoveTabSelection(rectTransformPhotos->node, kMarkerSeconds);
     TopMenuCoroutine = StartRoutine(ShowMainTab(true));
 }
 
@@ -260,7 +261,7 @@ void GalleryPopupController::OnAlbumsClick() {
     }
     ManageNoThumbsObjects(albumsAreLoaded && albumsScroller.data.empty(), "gallery_no_albums", false);
     if (TopMenuCoroutine.IsRunning() || AlbumsShown()) return;
-    if (PhotosShown()) tabMarkerMove = StartRoutine(MoveTabSelection(rectTransformAlbums->node, kMarkerSeconds));
+    if (PhotosShown()) MoveTabSelection(rectTransformAlbums->node, kMarkerSeconds);
     TopMenuCoroutine = StartRoutine(ShowMainTab(false));
 }
 
@@ -307,17 +308,8 @@ Routine GalleryPopupController::ShowMainTab(bool showPhotos) {
     currentAlbumViewed = nullptr;
 }
 
-Routine GalleryPopupController::MoveTabSelection(Ref<Node> tab, float totalTime) {
-    const Vec2 size = tabSelection->Size();
-    tabSelection->SetSize({tabSizeX * tab->Size().x, size.y});
-    const float from = tabSelection->LocalPosition().x;
-    const float to = tab->LocalPosition().x;
-    for (float elapsed = 0; elapsed < totalTime; elapsed += Time::Delta()) {
-        const float t = elapsed / totalTime;
-        tabSelection->SetLocalPosition({from + t * (to - from), tabSelection->LocalPosition().y});
-        co_await NextFrame();
-    }
-    tabSelection->SetLocalPosition({to, tabSelection->LocalPosition().y});
+void GalleryPopupController::MoveTabSelection(Node* tab, float totalTime) {
+    tabSelection->MoveTabSelection(tab, totalTime);
 }
 
 void GalleryPopupController::SetTabTextColor(bool activePhotos) {

@@ -15,6 +15,7 @@
 #include "ui_kit/panels/PanelController.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/pickers/DropdownMenuController.h"
+#include "ui_kit/tabs/CutoutTabSelection.h"
 
 namespace velmora {
 
@@ -172,7 +173,7 @@ private:
     void SetTabTextColor(bool activePhotos);
     void SetAlbumRowsSelectMode(bool selectMode);
     Routine ShowMainTab(bool showPhotos);
-    Routine MoveTabSelection(Ref<Node> tab, float totalTime);
+    void MoveTabSelection(Node* tab, float totalTime);
     Routine ShowMoreHolder();
     Routine HideMoreHolder();
     Routine ShowPhotosInAlbum();
@@ -210,7 +211,7 @@ private:
     PIECE(Label, txtPhotosSlots);
     PIECE(Label, txtAlbums);
     PIECE(Label, txtAlbumsSlots);
-    PIECE(Node, tabSelection);
+    PIECE(CutoutTabSelection, tabSelection);
     PIECE(Node, activeLineRect);
     PIECE(Node, containerNoThumbs);
     PIECE(Label, txtNoThumbs);
@@ -258,7 +259,6 @@ private:
     PIECES(GalleryExtraSlotsView, slotsView);
     PIECE(Button, btnBuySlot);
 
-    PROPERTY(float, tabSizeX, 1.2f);
     PROPERTY(Color, colorInactive, (Color{0.6078432f, 0.4f, 0.6313726f, 1}));
     PROPERTY(Color, colorActive, (Color{1, 1, 1, 1}));
 
@@ -267,7 +267,6 @@ private:
     TapGuard isBuyingSlots;
     RoutineHandle TopMenuCoroutine;
     RoutineHandle btnMoreCoroutine;
-    RoutineHandle tabMarkerMove;
     Lifetime preview;
 };
 
