@@ -19,11 +19,11 @@ std::string PhotosPage(int firstId, int count, bool hasMore, int albumId = 0) {
 /// Her own gallery, with three albums of which the first holds twelve photos.
 class GalleryPanelTest : public ShellTest {
 protected:
-    GalleryPopupController& Open() {
+    GalleryPopupController& Open(PhotoCallback photoSelected = {}) {
         PlayerData.lady_id = 2001;
         PlayerData.playerId = "1001";
         RunFor(0.5);
-        gui.OpenGallery("2001", "1001");
+        gui.OpenGallery("2001", "1001", false, std::move(photoSelected));
         RunFor(0.1);
         Answer("gallery/get/settings", R"({"available_photos": "3", "available_albums": "1", "total_photos": "20",
             "total_albums": "4", "photos_count": "17", "albums_count": "3",
@@ -131,6 +131,17 @@ TEST_F(GalleryPanelTest, TheSlotsPopupForgetsTheLastChoiceAndOffersThePlansOfThe
     gallery.OnSlotClick(0);
     gallery.OnBuySlotClick();
     EXPECT_EQ(Last("gallery/purchase/album").Field("plan_id"), "9");
+}
+
+TEST_F(GalleryPanelTest, AChoosingCallerGetsTheTappedPhotoInPlaceOfItsPreview) {
+    std::vector<std::string> chosen;
+    GalleryPopupController& gallery = Open(
+        {owner, [&chosen](const std::string& file, const std::string& url) { chosen.push_back(file + " " + url); }});
+    const Ref<GalleryPopupController> shown = &gallery;
+    gallery.OnSinglePhotoClick(3, nullptr);
+    RunFor(1);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"p3.jpg http://pics/photos/p3.jpg"}));
+    EXPECT_FALSE(shown);
 }
 
 } // namespace
