@@ -31,7 +31,7 @@ function coverOf(gallery, album) {
     const photos = photosOfAlbum(gallery, album.id);
     const cover = photos.find((photo) => photo.id === album.coverId) ?? photos[0];
     if (!cover) return '';
-    return cover.url ?? `${storagePath(gallery.ladyId)}/photos/${photoFile(cover)}`;
+    return cover.url ?? `${storagePath(gallery.ladyId)}/covers/${photoFile(cover)}`;
 }
 
 const describeAlbum = (gallery, album) => ({
