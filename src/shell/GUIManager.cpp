@@ -338,7 +338,8 @@ void GUIManager::OpenAchievementsWindow() {
 }
 
 void GUIManager::OpenDailyWheel() {
-    panelHost->Open("Prefabs/Panels/DailyWheel");
+    CloseAllPanelOpenPanels();
+    Present("Prefabs/Panels/DailyWheel", panelContainer, DailyWheelRequest{});
 }
 
 void GUIManager::OpenFashionSeasons(const FashionSeasonsRequest& request) {

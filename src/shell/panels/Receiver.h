@@ -44,6 +44,9 @@ struct CameraRequest {
     PhotoCallback photoSelectedCallback;
 };
 
+/// The daily wheel is a popup over the panels' place, and opens itself.
+struct DailyWheelRequest {};
+
 struct FashionSeasonsRequest {
     bool atDailyTasks = false;
 };
