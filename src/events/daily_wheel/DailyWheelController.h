@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Box.h"
 #include "events/daily_wheel/DailyWheelDay.h"
 #include "events/daily_wheel/DailyWheelReward.h"
 #include "events/daily_wheel/DailyWheelSector.h"
@@ -92,7 +93,7 @@ private:
     PIECE(Node, sandClock);
     PIECE(Node, wheelOverlay);
     PIECE(Label, txtCurrentDay);
-    PIECE(Image, imgSliderFill);
+    PIECE(Box, imgSliderFill);
     PIECES(DailyWheelDay, days);
     PIECE(BetweenRotation, wheelRotation);
     PIECE(Tooltip, tooltip);

@@ -30,6 +30,7 @@ void DailyWheelReward::ShowRewards(const std::string& sprite, int amount, const 
     }
     wheelScaleTween->ResetToBeginning();
     wheelScaleTween->PlayForward();
+    alphaTween->PlayForward();
     IsDone = true;
 }
 

@@ -1,0 +1,38 @@
+import { clock, DAY, refuse } from '#sandbox';
+import { spin } from './wheel.js';
+
+/**
+ * `counter` is her day streak; `freeSpinDay` and `videoSpinDay` the days on which she last spun for free and for a
+ * video; `extraSpins` the spins that the server has granted beyond those.
+ */
+export const fresh = () => ({ wheel: { counter: 1, freeSpinDay: null, videoSpinDay: null, extraSpins: 0 } });
+export const veteran = () => ({ wheel: { counter: 12, extraSpins: 1 } });
+
+export const presets = {
+    /** Today's free and extra spins are gone; a video is left. */
+    wheelSpent: (player) => Object.assign(player.wheel, { freeSpinDay: today(), extraSpins: 0 }),
+    /** Nothing is left to spin today. */
+    wheelDone: (player) => Object.assign(player.wheel, { freeSpinDay: today(), videoSpinDay: today(), extraSpins: 0 }),
+};
+
+export const today = () => Math.floor(clock.now() / DAY);
+export const untilTomorrow = () => clock.until((today() + 1) * DAY);
+
+export const hasFreeSpin = ({ wheel }) => wheel.freeSpinDay !== today();
+export const hasVideoSpin = ({ wheel }) => wheel.videoSpinDay !== today();
+export const canSpin = (player) => hasFreeSpin(player) || player.wheel.extraSpins > 0 || hasVideoSpin(player);
+
+export const stats = (player) => ({
+    daily_wheel: { has_active_wheel_spin: canSpin(player), reset_daily_wheel_time_left: String(untilTomorrow()) },
+});
+
+export const badges = (player) => ({ has_active_wheel_spin: canSpin(player) });
+
+/** A video's spin, once a day when the others are spent. */
+export const videoRewards = (player) => ({
+    dailywheelspin() {
+        if (!hasVideoSpin(player)) refuse('There is no spin left today.');
+        player.wheel.videoSpinDay = today();
+        return spin(player);
+    },
+});
