@@ -295,7 +295,7 @@ void DailyWheelController::DestroyMe() {
     StopSpinSound();
     GUIManager::instance->PopulateHud();
     GUIManager::instance->SetHomeNotifications();
-    popupController->HideAndDestroy();
+    popupController->Hide({this, [this] { node->Destroy(); }});
 }
 
 } // namespace velmora
