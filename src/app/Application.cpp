@@ -6,6 +6,7 @@
 #include "engine/input/TextEntry.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextStack.h"
+#include "events/EventsServices.h"
 #include "notices/NoticeServices.h"
 #include "platform/stand_ins/StandIns.h"
 #include "shell/GUIManager.h"
@@ -70,6 +71,7 @@ void Application::InstallShell() {
     GUIManager::Install();
     InstallNoticeServices();
     InstallStoreServices();
+    InstallEventsServices();
 }
 
 void Application::Handle(const InputEvent& event) {

@@ -15,6 +15,9 @@ inline Signal<> onClosePetOrBoyfriend;
 /// A counter or a reset time that the home screen shows has changed. Reset times are always moments, never spans.
 inline Signal<> onHomeNotificationsChanged;
 
+/// A daily quest leads to her boyfriend, whom the home screen shows.
+inline Signal<> onOpenBoyfriend;
+
 /// The payload of the live event "available_nft_tokens", for the dice event.
 inline Signal<Json> OnNftsUpdateHandlers;
 

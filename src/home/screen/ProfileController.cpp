@@ -58,6 +58,7 @@ void ProfileController::OnCreate() {
     figures->btnPet->onClick.Connect(this, &ProfileController::OnPetClick);
     figures->btnLadyWardrobe->onClick.Connect(entries.Get(), &HomeEntries::OnWardrobeClick);
     Ports::onClosePetOrBoyfriend.Connect(this, &ProfileController::ClosePetOrBoyfriend);
+    Ports::onOpenBoyfriend.Connect(this, &ProfileController::OnBoyfriendClick);
 }
 
 void ProfileController::OnStarted() {
