@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
+#include "base/Decimals.h"
 
 namespace velmora::SeasonLadder {
 namespace {
@@ -52,7 +52,7 @@ float BigSliderValue(const BigSliderShape& shape, int maxLevels, int nextLevel, 
 }
 
 std::string Decimal(float value) {
-    return fmt::format("{}", value);
+    return ShortestDecimal(value);
 }
 
 } // namespace velmora::SeasonLadder

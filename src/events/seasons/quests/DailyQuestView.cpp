@@ -25,8 +25,6 @@ void CloseAll() {
     GUIManager::instance->CloseAllPanelOpenPanels();
 }
 
-void OpenRandomLadyProfile() {}
-
 } // namespace
 
 REGISTER_COMPONENT(DailyQuestView);
@@ -106,7 +104,7 @@ void DailyQuestView::OnClick() {
     if (id == "400010") return GoTo("FashionMachine");
     if (id == "400012" || id == "400025") {
         CloseAll();
-        return OpenRandomLadyProfile();
+        return GUIManager::instance->OpenRandomLadyProfile();
     }
     if (id == "400013") {
         CloseAll();
