@@ -207,12 +207,12 @@ void DailyTasksView::ClaimDailyDone(const Json& answer, Ref<DailyQuestView> ques
 
 void DailyTasksView::FlyQuestKeys(DailyQuestView& quest) {
     if (dailyKeys < maxDailyKeysAmount) {
-        quest.StartRewardAnimation(imgHeaderChest, rectDailySliderKeysTarget, {},
+        quest.StartRewardAnimation(Panel().imgHeaderChest, rectDailySliderKeysTarget, {},
                                    {this, [this] { SetDailyKeysAmount(-1); }});
         return;
     }
     SetDailyKeysAmount(-1);
-    quest.StartRewardAnimation(imgHeaderChest, nullptr, {}, {});
+    quest.StartRewardAnimation(Panel().imgHeaderChest, nullptr, {}, {});
 }
 
 // Shortcuts and help

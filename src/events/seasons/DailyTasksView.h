@@ -56,7 +56,6 @@ private:
     PIECE(Button, btnPageantShortcut);
     PIECE(Label, txtOneWinArenaKeysAmount);
     PIECE(Label, txtOneWinJudgeKeysAmount);
-    PIECE(Node, imgHeaderChest);
     PIECE(Button, btnHelp);
     PIECE(PopupController, dailyHelpPopup);
     PIECE(BetweenSlider, dtSliderHelpPopup);

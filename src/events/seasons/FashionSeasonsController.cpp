@@ -21,7 +21,8 @@ void FashionSeasonsController::OnCreate() {
     }
     instance = this;
     for (int index = 0; index < std::ssize(selectTabs); ++index)
-        if (auto* tab = selectTabs[index]->Get<Button>()) tab->onClick.Connect(this, [this, index] { OnClickSelectTab(index); });
+        if (auto* tab = selectTabs[index]->node->Get<Button>())
+            tab->onClick.Connect(this, [this, index] { OnClickSelectTab(index); });
 }
 
 void FashionSeasonsController::OnDestroy() {
@@ -51,7 +52,8 @@ void FashionSeasonsController::OnClickSelectTab(int selectedTab) {
     tasksView->SetActive(false);
     seasonView->SetActive(false);
     currentlySelectedTab = selectedTab;
-    if (selectedTab < std::ssize(selectTabs)) selection->MoveTabSelection(selectTabs[selectedTab]);
+    for (int index = 0; index < std::ssize(selectTabs); ++index) selectTabs[index]->SelectTab(index == selectedTab);
+    if (selectedTab < std::ssize(selectTabs)) selection->MoveTabSelection(selectTabs[selectedTab]->node);
 
     if (selectedTab == DailyTasksTab) {
         tasksView->SetActive(true);

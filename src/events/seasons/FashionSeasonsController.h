@@ -8,6 +8,7 @@
 #include "shell/panels/Receiver.h"
 #include "ui_kit/panels/PanelController.h"
 #include "ui_kit/panels/PopupController.h"
+#include "ui_kit/tabs/CutoutTab.h"
 #include "ui_kit/tabs/CutoutTabSelection.h"
 #include "ui_kit/tooltips/TooltipController.h"
 
@@ -68,12 +69,14 @@ public:
 
     PIECE(SeasonChestsView, seasonView);
     PIECE(DailyTasksView, tasksView);
+    /// Where a quest's keys fly.
+    PIECE(Node, imgHeaderChest);
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    PIECES(Node, selectTabs);
+    PIECES(CutoutTab, selectTabs);
     PIECE(CutoutTabSelection, selection);
     PIECE(Node, goSeasonNewLabel);
     PIECE(Node, goSeasonDot);

@@ -42,6 +42,7 @@ void SeasonChestsView::OnCreate() {
     btnGetKeys->onClick.Connect(this, [this] { getKeysPopup->Show(); });
     btnConfirmGetKeys->onClick.Connect(this, &SeasonChestsView::OnBuyKeys);
     btnSmallSliderKey->onClick.Connect(this, [this] { OnSmallSliderKeyPress(btnSmallSliderKey->node); });
+    btnPastHeader->onClick.Connect(this, [this] { pastDraggable->Switch(); });
     helpSnapper->onSnapFinish.Connect(this, &SeasonChestsView::OnHelpPopupCellSnap);
     getKeysSize->OnFinish.Connect(this, [this] { getKeysFitter->SetHorizontalFit(FitMode::Preferred); });
     for (ScrollView* list : {currentScroll.Get(), pastScroll.Get()})

@@ -93,6 +93,7 @@ private:
     PIECE(ScrollView, pastScroll);
     PIECE(Node, pastContent);
     PIECE(Draggable, pastDraggable);
+    PIECE(Button, btnPastHeader);
     PIECE(Node, premiumColumnBackground);
     PIECE(PopupController, helpPopup);
     PIECE(CellSnapper, helpSnapper);

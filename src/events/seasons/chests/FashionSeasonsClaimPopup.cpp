@@ -29,7 +29,8 @@ void FashionSeasonsClaimPopup::OnCreate() {
         auto* position = thumb.Get<BetweenGlobalPosition>();
         if (!alpha) alpha = thumb.Add<BetweenAlpha>();
         if (!position) position = thumb.Add<BetweenGlobalPosition>();
-        position->From = thumb.WorldPosition();
+        alpha->From = 0;
+        alpha->To = 1;
         alpha->Delay = RewardDelay * float(index);
         position->Delay = RewardDelay * float(index);
         alphaTweens.emplace_back(alpha);
@@ -124,6 +125,7 @@ void FashionSeasonsClaimPopup::StartRewardAnimation() {
         thumbs[index]->SetActive(true);
         if (rewardsData[index].type == ChestRewardType::RandomCollectionItem) StartRoutine(RevealMystery(index));
         BetweenGlobalPosition& position = *positionTweens[index];
+        position.From = rectChest->WorldPosition();
         position.To = thumbPositions[index]->WorldPosition();
         position.ResetToBeginning();
         position.PlayForward();
