@@ -102,6 +102,7 @@ void DailyTasksView::PopulateChests(const Json& chests) {
         for (const auto* labels : {&txtDailySliderGoals, &txtDailySliderGoalsHelpPopup})
             if (index < std::ssize(*labels)) (*labels)[index]->SetText(std::to_string(chest.requiredKeys));
     }
+    for (int index = count; index < std::ssize(dailySliderChests); ++index) dailySliderChests[index]->SetActive(false);
     if (count > 0) maxDailyKeysAmount = float(dailySliderChests[count - 1]->RequiredKeys());
 }
 

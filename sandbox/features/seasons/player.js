@@ -1,0 +1,80 @@
+import { clock, DAY } from '#sandbox';
+import { dailyCounts } from './quests.js';
+import { definitionOf, newSeasonEnd, nextChest, seasonEndsIn, unclaimedCount } from './ladder.js';
+
+const emptySeason = () => ({ keys: 0, premium: false, claimed: { free: [], premium: [] }, bonusClaimed: { free: 0, premium: 0 } });
+
+/**
+ * `season` and `pastSeason` hold her keys, her pass and what she has claimed of each ladder; `daily` the day's keys,
+ * the quests' states by id and the day's chests that she has claimed.
+ */
+export const fresh = () => ({
+    season: { ...emptySeason(), endsAt: null },
+    pastSeason: emptySeason(),
+    daily: { day: null, keys: 0, quests: {}, chestsClaimed: [] },
+});
+
+export const veteran = () => ({
+    season: { keys: 42, claimed: { free: [0], premium: [] } },
+    pastSeason: { keys: 75, premium: true, claimed: { free: [0, 1], premium: [0] } },
+    daily: { keys: 12, quests: { 400001: { score: 3 }, 400013: { score: 1 }, 400023: { score: 1, claimed: true } } },
+});
+
+export const presets = {
+    /** No season runs. */
+    noSeason: (player) => (player.season.endsAt = 0),
+    /** The pass is hers. */
+    seasonPass: (player) => (player.season.premium = true),
+    /** She has passed every regular goal and earns the bonus chests. */
+    bonusLevel: (player) => Object.assign(player.season, { keys: 347 }),
+    /** Nothing of the past season is left to claim. */
+    pastClaimed: (player) => Object.assign(player.pastSeason, { claimed: { free: [0, 1, 2, 3], premium: [] } }),
+};
+
+export function isRunning(player) {
+    if (player.season.endsAt === 0) return false;
+    if (player.season.endsAt === null || clock.until(player.season.endsAt) <= 0) player.season.endsAt = newSeasonEnd();
+    return true;
+}
+
+export function stats(player) {
+    const daily = dailyCounts(player);
+    const quests = {
+        daily_quests_data: {
+            reset_daily_quests_time_left: String(clock.until((Math.floor(clock.now() / DAY) + 1) * DAY)),
+            claimable_quests_info: { tasks_for_claim: String(daily.quests), chests_for_claim: String(daily.chests) },
+        },
+    };
+    if (!isRunning(player)) return { ...quests, fashion_season_data: { status: '0' } };
+    const definition = definitionOf(false);
+    return {
+        ...quests,
+        fashion_season_data: {
+            status: '1',
+            season_id: String(definition.id),
+            time_left: String(seasonEndsIn(player.season)),
+            is_premium_active: player.season.premium,
+            lady_progress: String(player.season.keys),
+            season_chests_data: {
+                seasons_total_unclaimed_count: String(unclaimedCount(definition, player.season) +
+                    unclaimedCount(definitionOf(true), player.pastSeason)),
+                ...nextChest(definition, player.season),
+            },
+        },
+    };
+}
+
+export function badges(player) {
+    const daily = dailyCounts(player);
+    return {
+        daily_quests_tasks_for_claim: String(daily.quests),
+        daily_quests_chests_for_claim: String(daily.chests),
+        total_unclaimed_chests_count: isRunning(player) ? String(unclaimedCount(definitionOf(false), player.season)) : '0',
+    };
+}
+
+/** The pass, bought in the store. */
+export const products = (player) => {
+    const unlock = () => (player.season.premium = true);
+    return { fashion_seasons: unlock, pack7: unlock };
+};

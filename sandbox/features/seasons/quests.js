@@ -1,0 +1,56 @@
+// The day's quests and chests. The day turns at midnight of the sandbox's clock, and starts the quests over.
+
+import { clock, DAY } from '#sandbox';
+
+/** `score` is where a fresh day starts; the veteran has progress of her own. */
+export const QUESTS = [
+    { id: '400001', type: '4', title: 'Win 3 duels in the arena', required: 3, keys: 5 },
+    { id: '400014', type: '4', title: 'Judge 5 looks at the pageant', required: 5, keys: 5 },
+    { id: '400021', type: '4', title: 'Spin the daily wheel', required: 1, keys: 3 },
+    { id: '400013', type: '4', title: 'Have a look at the popularity ladder', required: 1, keys: 2 },
+    { id: '400026', type: '13', title: 'Follow Velmora on Facebook', required: 1, keys: 10 },
+    { id: '400023', type: '4', title: 'Dress up in your wardrobe', required: 1, keys: 4 },
+];
+
+export const DAILY_CHESTS = [
+    { id: 'd1', required: 10, rewards: [{ type: '24', amount: '3', tooltip: 'Season keys' }, { type: '4', amount: '300', tooltip: 'Dollars' }] },
+    { id: 'd2', required: 20, rewards: [{ type: '24', amount: '5', tooltip: 'Season keys' }, { type: '2', amount: '5', tooltip: 'Emeralds' }] },
+    { id: 'd3', required: 30, rewards: [{ type: '24', amount: '8', tooltip: 'Season keys' }, { type: '17', amount: '2', tooltip: 'Diamonds' }] },
+];
+
+const today = () => Math.floor(clock.now() / DAY);
+
+/** The day's state, started over when the day has turned. */
+export function dayOf(player) {
+    const { daily } = player;
+    if (daily.day === null) daily.day = today();
+    if (daily.day !== today()) Object.assign(daily, { day: today(), keys: 0, quests: {}, chestsClaimed: [] });
+    return daily;
+}
+
+export function questState(player, quest) {
+    const state = dayOf(player).quests[quest.id] ?? { score: 0 };
+    const score = Math.min(state.score, quest.required);
+    const status = state.claimed ? 5 : score >= quest.required ? 4 : 1;
+    return { score, status };
+}
+
+export function chestStatus(player, chest) {
+    const daily = dayOf(player);
+    if (daily.chestsClaimed.includes(chest.id)) return 5;
+    return daily.keys >= chest.required ? 4 : 1;
+}
+
+export function dailyCounts(player) {
+    return {
+        quests: QUESTS.filter((quest) => questState(player, quest).status === 4).length,
+        chests: DAILY_CHESTS.filter((chest) => chestStatus(player, chest) === 4).length,
+    };
+}
+
+/** A quest that the game counts elsewhere moves on. */
+export function advanceQuest(player, id, by = 1) {
+    const daily = dayOf(player);
+    const state = (daily.quests[id] ??= { score: 0 });
+    state.score += by;
+}
