@@ -62,6 +62,7 @@ export function payRewards(player, list) {
     const KINDS = { 2: 'emeralds', 4: 'dollars', 17: 'diamonds' };
     for (const entry of list) if (KINDS[entry.type]) amounts[KINDS[entry.type]] = Number(entry.amount);
     reward(player, amounts);
+    for (const entry of list) if (entry.type === '18') player.fashionPoints += Number(entry.amount);
     return given;
 }
 

@@ -26,7 +26,7 @@ export const presets = {
     /** The pass is hers. */
     seasonPass: (player) => (player.season.premium = true),
     /** She has passed every regular goal and earns the bonus chests. */
-    bonusLevel: (player) => Object.assign(player.season, { keys: 347 }),
+    bonusLevel: (player) => Object.assign(player.season, { keys: 372 }),
     /** Nothing of the past season is left to claim. */
     pastClaimed: (player) => Object.assign(player.pastSeason, { claimed: { free: [0, 1, 2, 3], premium: [] } }),
 };

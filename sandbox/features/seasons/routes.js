@@ -110,9 +110,7 @@ export default {
             found(chest, 'quest');
             if (chestStatus(player, chest) !== 4) refuse('This chest is still closed.');
             dayOf(player).chestsClaimed.push(id);
-            const [keys, ...rest] = chest.rewards;
-            gainKeys(player, Number(keys.amount));
-            claimed = [keys, ...payRewards(player, rest)];
+            claimed = payRewards(player, chest.rewards);
         }
         return ok({ claimed_rewards: claimed, lady_stats: playerData(player) });
     },

@@ -49,6 +49,8 @@ void FashionSeasonsRewardThumbView::Clear() {
     imgThumb->node->SetScale(1);
     itemThumbView->ToggleColorCorner(false);
     itemThumbView->ToggleFashionPoints(false);
+    // A kind without a picture leaves the thumbnail empty rather than loading.
+    itemThumbView->ToggleLoadingCircle(false);
     if (mysteryAnimator) mysteryAnimator->SetEnabled(false);
     if (goAppearEffect) goAppearEffect->SetActive(false);
 }
