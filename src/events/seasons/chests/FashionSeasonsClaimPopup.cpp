@@ -84,8 +84,10 @@ void FashionSeasonsClaimPopup::Show(FashionSeasonsChestView& chest, const Json& 
     rewardsData = FashionSeasonsRewardData::ParseList(rawClaimedRewardsData);
     warningMessage = warning;
 
-    goSecondRow->SetActive(chest.Rewards().size() > size_t(RewardsInFirstRow));
-    for (int index = 0; index < ListedRewards(); ++index) thumbPositions[index]->SetActive(true);
+    // What the chest lists has its places, and so has what it gave, as far as there are places.
+    const int places = std::max(ListedRewards(), ShownRewards());
+    goSecondRow->SetActive(places > RewardsInFirstRow);
+    for (int index = 0; index < places; ++index) thumbPositions[index]->SetActive(true);
 
     const bool isPremium = chest.Type() == ChestType::Premium;
     (isPremium ? goPremiumChest : goChest)->SetActive(true);
