@@ -1,5 +1,5 @@
-#include "events/daily_rewards/DailyRewardsController.h"
 #include "engine/templates/Templates.h"
+#include "events/daily_rewards/DailyRewardsController.h"
 #include "support/shell/ShellTest.h"
 
 namespace velmora {

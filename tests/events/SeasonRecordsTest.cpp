@@ -12,14 +12,16 @@ using namespace SeasonLadder;
 
 TEST(SeasonRecordsTest, AChestReadsItsGoalEitherWayAndItsMysteryItemFromEitherRewardList) {
     const ChestData plain = ChestData::Parse(Json::Parse(R"({"id":"7","type":1,"status":"1","progress":30,
-        "rewards":[{"type":28}]})"), false);
+        "rewards":[{"type":28}]})"),
+                                             false);
     EXPECT_EQ(plain.requiredKeys, 30);
     EXPECT_TRUE(plain.hasMysteryItem);
     EXPECT_TRUE(plain.IsReached());
 
     const ChestData daily = ChestData::Parse(Json::Parse(R"({"id":"d1","type":12,"status":4,
         "progress":{"required":"20"},"is_chest_repeatable":true,"prepared_rewards":[{"type":24,"amount":"3"}],
-        "rewards":[{"type":28}]})"), true);
+        "rewards":[{"type":28}]})"),
+                                             true);
     EXPECT_EQ(daily.requiredKeys, 20);
     EXPECT_FALSE(daily.hasMysteryItem) << "the prepared rewards come first";
     EXPECT_TRUE(daily.isBonusChest && daily.isPastChest);

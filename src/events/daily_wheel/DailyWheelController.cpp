@@ -1,5 +1,6 @@
 #include "events/daily_wheel/DailyWheelController.h"
 
+#include "base/Strings.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/Answers.h"
 #include "core/ports/Signals.h"
@@ -7,7 +8,6 @@
 #include "core/state/ServerTime.h"
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
-#include "base/Strings.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 #include "store/rating/RateUsPopupController.h"
@@ -43,10 +43,10 @@ void DailyWheelController::OnCreate() {
     // A video's spin arrives through the store, which keeps pointing here after the wheel has gone.
     if (AdsManager::instance) {
         AdsManager::instance->OnAdWatchedAction = {Forever(), [wheel = Ref(this)](const Json& answer) {
-            if (!IsAnswer(answer)) return;
-            if (wheel) return wheel->GetSpinWheelDone(answer);
-            TakeSpinAnswer(answer);
-        }};
+                                                       if (!IsAnswer(answer)) return;
+                                                       if (wheel) return wheel->GetSpinWheelDone(answer);
+                                                       TakeSpinAnswer(answer);
+                                                   }};
     }
     wheelRotation->OnFinish.Connect(this, [this] { OnEndSpin(true); });
     btnWheel->onClick.Connect(this, &DailyWheelController::OnWheelClick);
@@ -61,8 +61,8 @@ void DailyWheelController::OnDestroy() {
 }
 
 void DailyWheelController::Open() {
-    for (Node* hidden : {timerBlock.Get(), wheelContent.Get(), sliderContent.Get(), extraSpinsBlock.Get(),
-                         sandClock.Get()})
+    for (Node* hidden :
+         {timerBlock.Get(), wheelContent.Get(), sliderContent.Get(), extraSpinsBlock.Get(), sandClock.Get()})
         hidden->SetActive(false);
     btnClose->SetActive(true);
     loadingCircle->SetActive(true);
@@ -111,8 +111,8 @@ void DailyWheelController::OnDailyWheelResponse(const Json& answer) {
 
 void DailyWheelController::UpdateButton() {
     dailyWheelReward->DisableAll();
-    const WheelRules::Buttons buttons = WheelRules::ButtonsFor(
-        {hasFreeDailySpin, extraSpinsCount, canWatchAdForSpin, isAdReadyToWatch});
+    const WheelRules::Buttons buttons =
+        WheelRules::ButtonsFor({hasFreeDailySpin, extraSpinsCount, canWatchAdForSpin, isAdReadyToWatch});
     btnSpin->SetActive(buttons.spin);
     btnWatchAd->SetActive(buttons.watchAd);
     btnWheel->SetInteractable(buttons.wheelPressable);
@@ -181,7 +181,8 @@ void DailyWheelController::GetSpinWheel() {
 void DailyWheelController::OnWatchAdClick() {
     wheelOverlay->SetActive(false);
     if (AdsManager::instance)
-        AdsManager::instance->ShowRewardedVideo(AdRewardsType::dailywheelspin, {this, &DailyWheelController::OnAdWatched});
+        AdsManager::instance->ShowRewardedVideo(AdRewardsType::dailywheelspin,
+                                                {this, &DailyWheelController::OnAdWatched});
 }
 
 void DailyWheelController::OnAdWatched(bool success) {
@@ -235,7 +236,8 @@ void DailyWheelController::ParseReward(const std::string& type, const Json& amou
 }
 
 void DailyWheelController::Spin(int sector) {
-    if (!spinSoundPlayer) spinSoundPlayer = SoundManager::instance->PlayContinuousSound(this, spinSound, kSpinSoundVolume);
+    if (!spinSoundPlayer)
+        spinSoundPlayer = SoundManager::instance->PlayContinuousSound(this, spinSound, kSpinSoundVolume);
     lightsAnimator->SetTrigger("StartSpinning");
     StartSpin(WheelRules::TargetAngle(sector), WheelRules::PositiveAngle(wheelRotation->node->Rotation()));
 }
@@ -262,14 +264,14 @@ void DailyWheelController::OnEndSpin(bool enableRewards) {
 void DailyWheelController::ShowReward() {
     dailyWheelReward->EnableAll();
     switch (rewardType) {
-    case WheelRewardType::Dollars: return dailyWheelReward->ShowRewards("Dollars", rewardAmount);
-    case WheelRewardType::Energy: return dailyWheelReward->ShowRewards("EnergyPageant", rewardAmount);
-    case WheelRewardType::EnergyAll:
-        return dailyWheelReward->ShowRewards("EnergyArena", rewardAmount, "EnergyPageant", rewardAmount);
-    case WheelRewardType::Emeralds: return dailyWheelReward->ShowRewards("Emerald", rewardAmount);
-    case WheelRewardType::Diamonds:
-        if (PlayerData.shouldShowRateUs) showRateUsOnDestroy = true;
-        return dailyWheelReward->ShowRewards("Diamonds", rewardAmount);
+        case WheelRewardType::Dollars: return dailyWheelReward->ShowRewards("Dollars", rewardAmount);
+        case WheelRewardType::Energy: return dailyWheelReward->ShowRewards("EnergyPageant", rewardAmount);
+        case WheelRewardType::EnergyAll:
+            return dailyWheelReward->ShowRewards("EnergyArena", rewardAmount, "EnergyPageant", rewardAmount);
+        case WheelRewardType::Emeralds: return dailyWheelReward->ShowRewards("Emerald", rewardAmount);
+        case WheelRewardType::Diamonds:
+            if (PlayerData.shouldShowRateUs) showRateUsOnDestroy = true;
+            return dailyWheelReward->ShowRewards("Diamonds", rewardAmount);
     }
 }
 

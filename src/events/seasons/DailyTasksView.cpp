@@ -52,9 +52,9 @@ void DailyTasksView::OnQuestsData(const Json& answer) {
     const int timeLeft = answer.TryGetInt("time_left");
     StaticData.dailyQuestsResetTimeLeft = timeLeft > 0 ? int(SecondsSinceStart()) + timeLeft : 0;
     dailyTasksTimer->StartCountdown(timeLeft, this, {this, [this] {
-        isTasksViewLoaded = false;
-        PopulateTasksView();
-    }});
+                                                         isTasksViewLoaded = false;
+                                                         PopulateTasksView();
+                                                     }});
 
     if (answer.Has("daily_quests")) PopulateTasks(answer["daily_quests"]);
     PopulateChests(answer["battle_pass_quests"]);
@@ -164,23 +164,25 @@ void DailyTasksView::OnClaimTaskReward(DailyQuestView& quest) {
 
 void DailyTasksView::Claim(const std::string& id, Ref<DailyQuestView> quest, Ref<FashionSeasonsChestView> chest) {
     const bool isChest = bool(chest);
-    WebCom::instance->Request(Forever(), "battlepass/daily/claim", {{"quest_id", id}},
-                              [self = Ref(this), quest, chest, isChest](const Json& answer) {
-                                  if (!answer.IsObject() || answer.Size() == 0) return;
-                                  if (IsRefusal(answer)) return ShowMessage(answer);
-                                  PlayerData.Parse(answer["lady_stats"]);
-                                  GUIManager::instance->PopulateHud();
-                                  Ports::onHomeNotificationsChanged();
-                                  if (!self || (isChest ? !chest : !quest)) return;
-                                  self->ClaimDailyDone(answer, quest, chest);
-                              },
-                              Panel().Waiting());
+    WebCom::instance->Request(
+        Forever(), "battlepass/daily/claim", {{"quest_id", id}},
+        [self = Ref(this), quest, chest, isChest](const Json& answer) {
+            if (!answer.IsObject() || answer.Size() == 0) return;
+            if (IsRefusal(answer)) return ShowMessage(answer);
+            PlayerData.Parse(answer["lady_stats"]);
+            GUIManager::instance->PopulateHud();
+            Ports::onHomeNotificationsChanged();
+            if (!self || (isChest ? !chest : !quest)) return;
+            self->ClaimDailyDone(answer, quest, chest);
+        },
+        Panel().Waiting());
 }
 
 void DailyTasksView::ClaimDailyDone(const Json& answer, Ref<DailyQuestView> quest, Ref<FashionSeasonsChestView> chest) {
     FashionSeasonsController& panel = Panel();
     SeasonChestsView& season = *panel.seasonView;
-    const Json& requirements = answer["lady_stats"]["fashion_season_data"]["season_chests_data"]["next_chest_requirements"];
+    const Json& requirements =
+        answer["lady_stats"]["fashion_season_data"]["season_chests_data"]["next_chest_requirements"];
     if (season.isSeasonViewLoaded) season.SetNextChestRequirements(requirements);
 
     const Json& claimed = answer["claimed_rewards"];

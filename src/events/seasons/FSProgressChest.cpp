@@ -9,8 +9,9 @@ REGISTER_COMPONENT(FSProgressChest);
 
 // A season that names no next goal shows an empty bar.
 float FSProgressChest::Progress() {
-    return PlayerData.fashionSeasonNextGoal > 0 ? PlayerData.fashionSeasonCurrentProgress / PlayerData.fashionSeasonNextGoal
-                                                : 0;
+    return PlayerData.fashionSeasonNextGoal > 0
+               ? PlayerData.fashionSeasonCurrentProgress / PlayerData.fashionSeasonNextGoal
+               : 0;
 }
 
 void FSProgressChest::OnCreate() {

@@ -1,8 +1,8 @@
 #include "events/seasons/FashionSeasonsController.h"
 
+#include "core/ports/Signals.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
-#include "core/ports/Signals.h"
 #include "core/views/ViewUtilities.h"
 #include "events/seasons/DailyTasksView.h"
 #include "events/seasons/SeasonChestsView.h"
@@ -87,7 +87,8 @@ RequestSettings FashionSeasonsController::Waiting() {
 void FashionSeasonsController::ShowRewardsPreview(const std::vector<FashionSeasonsRewardData>& rewards) {
     rewardsPreviewGrid->DestroyChildren();
     for (const FashionSeasonsRewardData& reward : rewards) {
-        auto* thumb = Utilities::AddChild(rewardsPreviewGrid, Ref(rewardThumbTemplate->Get<FashionSeasonsRewardThumbView>()));
+        auto* thumb =
+            Utilities::AddChild(rewardsPreviewGrid, Ref(rewardThumbTemplate->Get<FashionSeasonsRewardThumbView>()));
         thumb->PopulateData(reward, true);
         const Ref<FashionSeasonsRewardThumbView> view = thumb;
         thumb->button->onClick.Connect(this, [this, view] { OnThumbClick(*view); });

@@ -58,7 +58,9 @@ public:
     int CurrentUnclaimedPremiumBonusChests() const {
         return currentSeasonData ? currentSeasonData->unclaimedPremiumBonusChests : 0;
     }
-    int PastUnclaimedPremiumBonusChests() const { return pastSeasonData ? pastSeasonData->unclaimedPremiumBonusChests : 0; }
+    int PastUnclaimedPremiumBonusChests() const {
+        return pastSeasonData ? pastSeasonData->unclaimedPremiumBonusChests : 0;
+    }
     int PastUnclaimedPremiumBonusChestsIfPremiumBought() const {
         return pastSeasonData ? pastSeasonData->unclaimedPremiumBonusChestsIfPremiumBought : 0;
     }

@@ -60,9 +60,9 @@ void SeasonChestsView::OnDestroy() {
 void SeasonChestsView::RequestSeason() {
     const bool isPrevious = isSeasonViewLoaded;
     pastPanel->SetActive(false);
-    WebCom::instance->Request(this, "battlepass/season/data", {{"is_previous", isPrevious ? "True" : "False"}},
-                              [this, isPrevious](const Json& answer) { OnSeasonData(answer, isPrevious); },
-                              Panel().Waiting());
+    WebCom::instance->Request(
+        this, "battlepass/season/data", {{"is_previous", isPrevious ? "True" : "False"}},
+        [this, isPrevious](const Json& answer) { OnSeasonData(answer, isPrevious); }, Panel().Waiting());
 }
 
 void SeasonChestsView::OnSeasonData(const Json& answer, bool isPrevious) {
@@ -96,9 +96,9 @@ void SeasonChestsView::ShowCurrentSeason(const Json& answer) {
     const int timeLeft = answer.TryGetInt("time_left");
     StaticData.fashionSeasonResetTimeLeft = timeLeft > 0 ? int(SecondsSinceStart()) + timeLeft : 0;
     seasonTimer->StartCountdown(timeLeft, this, {this, [this] {
-        isSeasonViewLoaded = false;
-        RequestSeason();
-    }});
+                                                     isSeasonViewLoaded = false;
+                                                     RequestSeason();
+                                                 }});
     buyPremiumTimer->StartCountdown(timeLeft, this, {});
 
     SetNextChestRequirements(chests["next_chest_requirements"]);
@@ -227,9 +227,10 @@ void SeasonChestsView::SetSeasonsKeysAmount(float amount) {
                            SeasonLadder::CompletedBonusSpans(oldKeys, seasonSliderGoals, currentMaxLevels);
         season.unclaimedFreeBonusChests += earned;
         season.unclaimedPremiumBonusChests += earned;
-        bonusChestRow->freeChest->UpdateBonusChestUnclaimedCount(season.unclaimedFreeBonusChests, season.isPremiumBought);
+        bonusChestRow->freeChest->UpdateBonusChestUnclaimedCount(season.unclaimedFreeBonusChests,
+                                                                 season.isPremiumBought);
         bonusChestRow->premiumChest->UpdateBonusChestUnclaimedCount(season.unclaimedPremiumBonusChests,
-                                                                   season.isPremiumBought);
+                                                                    season.isPremiumBought);
     } else if (season.nextLevel >= 1 && season.nextLevel - 1 < std::ssize(currentSeasonChestRows)) {
         currentSeasonChestRows[season.nextLevel - 1]->ChangeToYellowCircle();
     }
@@ -361,8 +362,8 @@ void SeasonChestsView::OnClaimSeasonChestDone(const Json& answer, Ref<FashionSea
     FashionSeasonsController& panel = Panel();
     auto& season = chest->IsPastChest() ? *panel.pastSeasonData : *panel.currentSeasonData;
     if (chest->IsBonusChest()) {
-        int& count = chest->Type() == ChestType::Premium ? season.unclaimedPremiumBonusChests
-                                                         : season.unclaimedFreeBonusChests;
+        int& count =
+            chest->Type() == ChestType::Premium ? season.unclaimedPremiumBonusChests : season.unclaimedFreeBonusChests;
         count = std::max(0, count - 1);
         chest->UpdateBonusChestUnclaimedCount(count, season.isPremiumBought);
     } else {
@@ -422,14 +423,15 @@ void SeasonChestsView::OnBuyKeys() {
         return GUIManager::instance->ShowNotEnoughtDiamonds(int(getKeysPrice - PlayerData.diamonds));
     }
     if (Panel().IsWaitingRequest()) return;
-    WebCom::instance->Request(Forever(), "battlepass/season/buykeys", {},
-                              [self = Ref(this)](const Json& answer) {
-                                  if (!answer.IsObject() || answer.Size() == 0) return;
-                                  if (IsRefusal(answer)) return ShowMessage(answer);
-                                  TakePlayerData(answer);
-                                  if (self) self->OnBuyKeysDone(answer);
-                              },
-                              Panel().Waiting());
+    WebCom::instance->Request(
+        Forever(), "battlepass/season/buykeys", {},
+        [self = Ref(this)](const Json& answer) {
+            if (!answer.IsObject() || answer.Size() == 0) return;
+            if (IsRefusal(answer)) return ShowMessage(answer);
+            TakePlayerData(answer);
+            if (self) self->OnBuyKeysDone(answer);
+        },
+        Panel().Waiting());
 }
 
 void SeasonChestsView::OnBuyKeysDone(const Json& answer) {
@@ -453,9 +455,11 @@ void SeasonChestsView::OnClickBonusChestInfo(Node* target) {
 }
 
 void SeasonChestsView::OnHelpPopupCellSnap() {
-    if (fsHelpPopupCurrentPage < std::ssize(helpPageDots)) helpPageDots[fsHelpPopupCurrentPage]->SetColor(InactivePageIndexColor);
+    if (fsHelpPopupCurrentPage < std::ssize(helpPageDots))
+        helpPageDots[fsHelpPopupCurrentPage]->SetColor(InactivePageIndexColor);
     fsHelpPopupCurrentPage = helpSnapper->index;
-    if (fsHelpPopupCurrentPage < std::ssize(helpPageDots)) helpPageDots[fsHelpPopupCurrentPage]->SetColor(ActivePageIndexColor);
+    if (fsHelpPopupCurrentPage < std::ssize(helpPageDots))
+        helpPageDots[fsHelpPopupCurrentPage]->SetColor(ActivePageIndexColor);
 }
 
 void SeasonChestsView::FitPremiumColumn() {

@@ -15,8 +15,8 @@ inline constexpr char DailyChestTypeIndex[] = "0";
 
 inline constexpr std::array<int, 31> freeChestsByRowIndex{4, 1, 3, 2, 4, 1, 4, 2, 3, 1, 2, 3, 4, 2, 3, 2,
                                                           1, 4, 2, 1, 3, 4, 2, 4, 1, 3, 4, 1, 3, 2, 3};
-inline constexpr std::array<int, 31> premiumChestsByRowIndex{5,  29, 32, 7,  34, 21, 9,  35, 6,  33, 19,
-                                                             14, 22, 30, 10, 26, 25, 17, 15, 8,  28, 5,
+inline constexpr std::array<int, 31> premiumChestsByRowIndex{5,  29, 32, 7,  34, 21, 9,  35, 6, 33, 19,
+                                                             14, 22, 30, 10, 26, 25, 17, 15, 8, 28, 5,
                                                              11, 13, 12, 18, 31, 16, 23, 24, 20};
 
 /// A row beyond the tables takes the art of the last.

@@ -93,7 +93,8 @@ void FashionSeasonsClaimPopup::Show(FashionSeasonsChestView& chest, const Json& 
     (isPremium ? goPremiumChest : goChest)->SetActive(true);
     const auto& pictures = isPremium ? imgPremiumChest : imgChest;
     const SpritePtr sprites[] = {chest.closedSprite, chest.topSprite, chest.topSprite, chest.bottomSprite};
-    for (int index = 0; index < std::min<int>(4, std::ssize(pictures)); ++index) pictures[index]->SetSprite(sprites[index]);
+    for (int index = 0; index < std::min<int>(4, std::ssize(pictures)); ++index)
+        pictures[index]->SetSprite(sprites[index]);
     Picture(pictures, Closed, true);
 
     popupAnimator->SetEnabled(true);

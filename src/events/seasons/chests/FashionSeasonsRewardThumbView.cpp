@@ -104,8 +104,10 @@ void FashionSeasonsRewardThumbView::DrawResource() {
     if (type == PageantPasses) {
         DrawSprite(pageantPassSprite, true);
     } else {
-        const char* icon = type == Emeralds ? "Emerald" : type == Diamonds ? "Diamonds"
-                                                        : type == FashionPoints ? "FashionPoints" : "Dollars";
+        const char* icon = type == Emeralds        ? "Emerald"
+                           : type == Diamonds      ? "Diamonds"
+                           : type == FashionPoints ? "FashionPoints"
+                                                   : "Dollars";
         DrawSprite(IconsManager::GetIcon(icon), true);
     }
     ShowAmount();
@@ -115,14 +117,14 @@ void FashionSeasonsRewardThumbView::DrawResource() {
 void FashionSeasonsRewardThumbView::DrawConsumable() {
     itemThumbView->SetUpConsumableThumb();
     switch (rewardData.type) {
-    case PictureSlots: DrawSprite(pictureSlotsSprite, true); break;
-    case AlbumSlots: DrawSprite(albumSlotsSprite, true); break;
-    case OutfitSlots: DrawSprite(outfitSlotsSprite, true); break;
-    case FreeWheelSpin: DrawSprite(wheelSpinSprite, true); break;
-    case MaxEnergy:
-    case EnergyFill: DrawEnergy(); break;
-    case Talent: DrawTalent(); break;
-    default: break;
+        case PictureSlots: DrawSprite(pictureSlotsSprite, true); break;
+        case AlbumSlots: DrawSprite(albumSlotsSprite, true); break;
+        case OutfitSlots: DrawSprite(outfitSlotsSprite, true); break;
+        case FreeWheelSpin: DrawSprite(wheelSpinSprite, true); break;
+        case MaxEnergy:
+        case EnergyFill: DrawEnergy(); break;
+        case Talent: DrawTalent(); break;
+        default: break;
     }
     ShowAmount();
     itemThumbView->ToggleLoadingCircle(false);
@@ -146,7 +148,8 @@ void FashionSeasonsRewardThumbView::DrawTalent() {
         DrawSprite(charismaSprite, false);
         const std::string bonus = rewardData.rawData["bonus"].TryGetString("max_bonus_value");
         for (int mark = 4; mark <= 6; ++mark)
-            if (bonus == std::to_string(mark) && mark - 4 < std::ssize(goCharisma)) goCharisma[mark - 4]->SetActive(true);
+            if (bonus == std::to_string(mark) && mark - 4 < std::ssize(goCharisma))
+                goCharisma[mark - 4]->SetActive(true);
     } else if (talent == "2") {
         DrawSprite(interiorDesignerSprite, false);
     } else if (talent == "3") {

@@ -36,7 +36,8 @@ void DailyQuestView::OnCreate() {
 void DailyQuestView::Set(const DailyQuestData& questData) {
     currentQuestData = questData;
     canvasGroup->SetAlpha(1);
-    for (Node* part : {goActive.Get(), goCompleted.Get(), goInteractBtn->node, goGetRewardBtn->node}) part->SetActive(false);
+    for (Node* part : {goActive.Get(), goCompleted.Get(), goInteractBtn->node, goGetRewardBtn->node})
+        part->SetActive(false);
     if (questData.status == DailyQuestStatus::Rewarded) {
         goCompleted->SetActive(true);
         txtCompletedTitle->SetText(questData.title);
@@ -78,8 +79,8 @@ void DailyQuestView::StartRewardAnimation(Node* trHeaderChest, Node* trDailyProg
     keys.particlesTarget = trHeaderChest;
     const Ref<AnimationParameters> parameters = &keys;
     const Action restore{parameters, [parameters, scaling] {
-        if (parameters) parameters->scalingTarget = scaling;
-    }};
+                             if (parameters) parameters->scalingTarget = scaling;
+                         }};
     if (!animations.IncreaseFashionSeasonKeysAnimation(start, amount, LerpType::Lerp, onFirstPrticleChestAnim, restore))
         restore();
     keys.particlesTarget = target;

@@ -36,7 +36,7 @@ ChestData ChestData::Parse(const Json& record, bool isPastChest) {
     chest.isBonusChest = record.TryGetBool("is_chest_repeatable");
     chest.isPastChest = isPastChest;
     chest.rewardsData = FashionSeasonsRewardData::ParseList(record.Has("prepared_rewards") ? record["prepared_rewards"]
-                                                                                          : record["rewards"]);
+                                                                                           : record["rewards"]);
     chest.hasMysteryItem = std::ranges::any_of(chest.rewardsData, [](const FashionSeasonsRewardData& reward) {
         return reward.type == ChestRewardType::RandomCollectionItem;
     });

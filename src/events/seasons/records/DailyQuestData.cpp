@@ -12,7 +12,8 @@ DailyQuestData DailyQuestData::Parse(const Json& record) {
     quest.currentScore = progress.TryGetInt("score");
     quest.requiredScore = progress.TryGetInt("required");
     const Json& rewards = record["prepared_rewards"];
-    if (rewards.IsList() && !rewards.Items().empty()) quest.rewardData = FashionSeasonsRewardData::Parse(rewards.Items()[0]);
+    if (rewards.IsList() && !rewards.Items().empty())
+        quest.rewardData = FashionSeasonsRewardData::Parse(rewards.Items()[0]);
     return quest;
 }
 
