@@ -11,6 +11,10 @@ const SHOES = 18;
 export const SEASONS = {
     current: { id: 7, goals: [10, 25, 45, 70, 100, 135, 175, 220, 270, 325, 40], days: 30 },
     past: { id: 6, goals: [10, 30, 60, 100, 30], days: 30 },
+    /** The shortest a season can be: one level and the bonus row. */
+    short: { id: 8, goals: [30, 15], days: 7 },
+    /** The longest: thirty levels and the bonus row. */
+    long: { id: 9, goals: [...Array.from({ length: 30 }, (_, row) => 10 * (row + 1) * (row + 2) / 2), 60], days: 60 },
 };
 
 const money = (type, amount, tooltip) => ({ type: String(type), amount: String(amount), tooltip });
@@ -70,7 +74,8 @@ export const rewardsOf = (column, row) => (column === 'free' ? FREE : PREMIUM)[r
 
 /** The season's state for her: her keys, her pass and what she has claimed. */
 export const seasonOf = (player, isPast) => (isPast ? player.pastSeason : player.season);
-export const definitionOf = (isPast) => (isPast ? SEASONS.past : SEASONS.current);
+/** The ladder of her past season, or of the current one, which a preset may make the shortest or the longest. */
+export const definitionOf = (isPast, player) => (isPast ? SEASONS.past : SEASONS[player.season.ladder ?? 'current']);
 
 const regularGoals = ({ goals }) => goals.slice(0, -1);
 const bonusSpan = ({ goals }) => goals.at(-1);

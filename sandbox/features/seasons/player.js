@@ -27,6 +27,10 @@ export const presets = {
     seasonPass: (player) => (player.season.premium = true),
     /** She has passed every regular goal and earns the bonus chests. */
     bonusLevel: (player) => Object.assign(player.season, { keys: 372 }),
+    /** The season has one level and its bonus row. */
+    shortSeason: (player) => Object.assign(player.season, { ladder: 'short', keys: 12, claimed: { free: [], premium: [] } }),
+    /** The season has thirty levels and its bonus row. */
+    longSeason: (player) => Object.assign(player.season, { ladder: 'long', keys: 1234 }),
     /** Nothing of the past season is left to claim. */
     pastClaimed: (player) => Object.assign(player.pastSeason, { claimed: { free: [0, 1, 2, 3], premium: [] } }),
 };
@@ -46,7 +50,7 @@ export function stats(player) {
         },
     };
     if (!isRunning(player)) return { ...quests, fashion_season_data: { status: '0' } };
-    const definition = definitionOf(false);
+    const definition = definitionOf(false, player);
     return {
         ...quests,
         fashion_season_data: {
@@ -57,7 +61,7 @@ export function stats(player) {
             lady_progress: String(player.season.keys),
             season_chests_data: {
                 seasons_total_unclaimed_count: String(unclaimedCount(definition, player.season) +
-                    unclaimedCount(definitionOf(true), player.pastSeason)),
+                    unclaimedCount(definitionOf(true, player), player.pastSeason)),
                 ...nextChest(definition, player.season),
             },
         },
@@ -69,7 +73,7 @@ export function badges(player) {
     return {
         daily_quests_tasks_for_claim: String(daily.quests),
         daily_quests_chests_for_claim: String(daily.chests),
-        total_unclaimed_chests_count: isRunning(player) ? String(unclaimedCount(definitionOf(false), player.season)) : '0',
+        total_unclaimed_chests_count: isRunning(player) ? String(unclaimedCount(definitionOf(false, player), player.season)) : '0',
     };
 }
 

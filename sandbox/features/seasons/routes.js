@@ -18,7 +18,7 @@ function gainKeys(player, keys) {
 }
 
 function claimSeasonChest(player, isPast, id) {
-    const definition = definitionOf(isPast);
+    const definition = definitionOf(isPast, player);
     const season = seasonOf(player, isPast);
     const [, column, rowText] = found(id.match(/^\d+-(free|premium)-(\d+)$/), 'chest');
     const row = Number(rowText);
@@ -40,7 +40,7 @@ export default {
     'battlepass/season/data'(player, fields) {
         requireSeason(player);
         const isPast = fields.text('is_previous') === 'True';
-        const definition = definitionOf(isPast);
+        const definition = definitionOf(isPast, player);
         const season = seasonOf(player, isPast);
         return ok({
             is_premium_active: season.premium,
@@ -65,7 +65,7 @@ export default {
 
     'battlepass/season/buykeys'(player) {
         requireSeason(player);
-        const { next_level: level, next_chest_requirements: next } = nextChest(definitionOf(false), player.season);
+        const { next_level: level, next_chest_requirements: next } = nextChest(definitionOf(false, player), player.season);
         if (level === '') refuse('No keys are sold for the bonus chests.');
         charge(player, Number(next.diamonds), DIAMONDS);
         player.season.keys += Number(next.keys_needed);
