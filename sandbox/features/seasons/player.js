@@ -1,4 +1,5 @@
-import { clock, DAY } from '#sandbox';
+import { clock } from '#sandbox';
+import { untilDayEnd } from '#features/wheel/day.js';
 import { dailyCounts } from './quests.js';
 import { definitionOf, newSeasonEnd, nextChest, seasonEndsIn, unclaimedCount } from './ladder.js';
 
@@ -45,7 +46,7 @@ export function stats(player) {
     const daily = dailyCounts(player);
     const quests = {
         daily_quests_data: {
-            reset_daily_quests_time_left: String(clock.until((Math.floor(clock.now() / DAY) + 1) * DAY)),
+            reset_daily_quests_time_left: String(untilDayEnd(player)),
             claimable_quests_info: { tasks_for_claim: String(daily.quests), chests_for_claim: String(daily.chests) },
         },
     };

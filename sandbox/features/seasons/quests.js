@@ -1,6 +1,6 @@
-// The day's quests and chests. The day turns at midnight of the sandbox's clock, and starts the quests over.
+// The day's quests and chests, which start over as the game's day turns.
 
-import { clock, DAY } from '#sandbox';
+import { dayNumber } from '#features/wheel/day.js';
 
 /** `score` is where a fresh day starts; the veteran has progress of her own. */
 export const QUESTS = [
@@ -18,13 +18,12 @@ export const DAILY_CHESTS = [
     { id: 'd3', required: 30, rewards: [{ type: '17', amount: '2', tooltip: 'Diamonds' }, { type: '4', amount: '800', tooltip: 'Dollars' }] },
 ];
 
-const today = () => Math.floor(clock.now() / DAY);
-
 /** The day's state, started over when the day has turned. */
 export function dayOf(player) {
     const { daily } = player;
-    if (daily.day === null) daily.day = today();
-    if (daily.day !== today()) Object.assign(daily, { day: today(), keys: 0, quests: {}, chestsClaimed: [] });
+    const today = dayNumber(player);
+    if (daily.day === null) daily.day = today;
+    if (daily.day !== today) Object.assign(daily, { day: today, keys: 0, quests: {}, chestsClaimed: [] });
     return daily;
 }
 

@@ -1,4 +1,5 @@
-import { clock, DAY, refuse } from '#sandbox';
+import { refuse } from '#sandbox';
+import { dayNumber, untilDayEnd } from './day.js';
 import { spin } from './wheel.js';
 
 /**
@@ -10,20 +11,17 @@ export const veteran = () => ({ wheel: { counter: 12, extraSpins: 1 } });
 
 export const presets = {
     /** Today's free and extra spins are gone; a video is left. */
-    wheelSpent: (player) => Object.assign(player.wheel, { freeSpinDay: today(), extraSpins: 0 }),
+    wheelSpent: (player) => Object.assign(player.wheel, { freeSpinDay: dayNumber(player), extraSpins: 0 }),
     /** Nothing is left to spin today. */
-    wheelDone: (player) => Object.assign(player.wheel, { freeSpinDay: today(), videoSpinDay: today(), extraSpins: 0 }),
+    wheelDone: (player) => Object.assign(player.wheel, { freeSpinDay: dayNumber(player), videoSpinDay: dayNumber(player), extraSpins: 0 }),
 };
 
-export const today = () => Math.floor(clock.now() / DAY);
-export const untilTomorrow = () => clock.until((today() + 1) * DAY);
-
-export const hasFreeSpin = ({ wheel }) => wheel.freeSpinDay !== today();
-export const hasVideoSpin = ({ wheel }) => wheel.videoSpinDay !== today();
+export const hasFreeSpin = (player) => player.wheel.freeSpinDay !== dayNumber(player);
+export const hasVideoSpin = (player) => player.wheel.videoSpinDay !== dayNumber(player);
 export const canSpin = (player) => hasFreeSpin(player) || player.wheel.extraSpins > 0 || hasVideoSpin(player);
 
 export const stats = (player) => ({
-    daily_wheel: { has_active_wheel_spin: canSpin(player), reset_daily_wheel_time_left: String(untilTomorrow()) },
+    daily_wheel: { has_active_wheel_spin: canSpin(player), reset_daily_wheel_time_left: String(untilDayEnd(player)) },
 });
 
 export const badges = (player) => ({ has_active_wheel_spin: canSpin(player) });
@@ -32,7 +30,7 @@ export const badges = (player) => ({ has_active_wheel_spin: canSpin(player) });
 export const videoRewards = (player) => ({
     dailywheelspin() {
         if (!hasVideoSpin(player)) refuse('There is no spin left today.');
-        player.wheel.videoSpinDay = today();
+        player.wheel.videoSpinDay = dayNumber(player);
         return spin(player);
     },
 });
