@@ -343,6 +343,8 @@ void GUIManager::OpenDailyWheel() {
 }
 
 void GUIManager::OpenFashionSeasons(const FashionSeasonsRequest& request) {
+    // Without a running season there is only the day's tab to show.
+    if (!request.atDailyTasks && !PlayerData.hasActiveFashionSeason) return;
     panelHost->Open("Prefabs/Panels/FashionSeasons", request);
 }
 

@@ -24,5 +24,6 @@ export function signIn(player) {
         promo.paidOn = today;
         reward(player, DAYS[promo.day - 1]);
     }
-    return { cross_promo: { claimed: isNewDay, finished: promo.day >= DAYS.length && !isNewDay ? 1 : 0, progress: promo.day } };
+    const finished = promo.day >= DAYS.length && !isNewDay ? 1 : 0;
+    return { cross_promo: { claimed: isNewDay, finished, progress: promo.day } };
 }

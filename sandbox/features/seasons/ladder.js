@@ -31,7 +31,10 @@ const FREE = [
 const PREMIUM = [
     [money(17, 5, 'Diamonds'), money(4, 1000, 'Dollars')],
     [clothes(DRESS, 3), money(2, 10, 'Emeralds')],
-    [{ type: '28', amount: '1', tooltip: 'A mystery item', reward: [{ item: clothes(DRESS, 5) }] }, money(17, 3, 'Diamonds')],
+    [
+        { type: '28', amount: '1', tooltip: 'A mystery item', reward: [{ item: clothes(DRESS, 5) }] },
+        money(17, 3, 'Diamonds'),
+    ],
     [money(2, 15, 'Emeralds'), money(4, 2000, 'Dollars'), money(17, 5, 'Diamonds'), money(18, 40, 'Fashion points')],
 ];
 
@@ -70,7 +73,10 @@ export function payRewards(player, list) {
     return given;
 }
 
-export const rewardsOf = (column, row) => (column === 'free' ? FREE : PREMIUM)[row % (column === 'free' ? FREE : PREMIUM).length];
+export function rewardsOf(column, row) {
+    const chests = column === 'free' ? FREE : PREMIUM;
+    return chests[row % chests.length];
+}
 
 /** The season's state for her: her keys, her pass and what she has claimed. */
 export const seasonOf = (player, isPast) => (isPast ? player.pastSeason : player.season);
@@ -136,7 +142,8 @@ export function nextChest(definition, season) {
 export function unclaimedCount(definition, season) {
     let count = 0;
     for (const column of ['free', 'premium'])
-        for (const chest of chestsOf(definition, season, column)) if (chest.status === 1 && !chest.is_chest_repeatable) count++;
+        for (const chest of chestsOf(definition, season, column))
+            if (chest.status === 1 && !chest.is_chest_repeatable) count++;
     count += unclaimedBonus(definition, season, 'free');
     if (season.premium) count += unclaimedBonus(definition, season, 'premium');
     return count;

@@ -3,7 +3,12 @@ import { untilDayEnd } from '#features/wheel/day.js';
 import { dailyCounts } from './quests.js';
 import { definitionOf, newSeasonEnd, nextChest, seasonEndsIn, unclaimedCount } from './ladder.js';
 
-const emptySeason = () => ({ keys: 0, premium: false, claimed: { free: [], premium: [] }, bonusClaimed: { free: 0, premium: 0 } });
+const emptySeason = () => ({
+    keys: 0,
+    premium: false,
+    claimed: { free: [], premium: [] },
+    bonusClaimed: { free: 0, premium: 0 },
+});
 
 /**
  * `season` and `pastSeason` hold her keys, her pass and what she has claimed of each ladder; `daily` the day's keys,
@@ -29,7 +34,8 @@ export const presets = {
     /** She has passed every regular goal and earns the bonus chests. */
     bonusLevel: (player) => Object.assign(player.season, { keys: 372 }),
     /** The season has one level and its bonus row. */
-    shortSeason: (player) => Object.assign(player.season, { ladder: 'short', keys: 12, claimed: { free: [], premium: [] } }),
+    shortSeason: (player) =>
+        Object.assign(player.season, { ladder: 'short', keys: 12, claimed: { free: [], premium: [] } }),
     /** The season has thirty levels and its bonus row. */
     longSeason: (player) => Object.assign(player.season, { ladder: 'long', keys: 1234 }),
     /** Nothing of the past season is left to claim. */
@@ -74,7 +80,9 @@ export function badges(player) {
     return {
         daily_quests_tasks_for_claim: String(daily.quests),
         daily_quests_chests_for_claim: String(daily.chests),
-        total_unclaimed_chests_count: isRunning(player) ? String(unclaimedCount(definitionOf(false, player), player.season)) : '0',
+        total_unclaimed_chests_count: isRunning(player)
+            ? String(unclaimedCount(definitionOf(false, player), player.season))
+            : '0',
     };
 }
 

@@ -13,9 +13,21 @@ export const QUESTS = [
 ];
 
 export const DAILY_CHESTS = [
-    { id: 'd1', required: 10, rewards: [{ type: '4', amount: '300', tooltip: 'Dollars' }, { type: '2', amount: '3', tooltip: 'Emeralds' }] },
-    { id: 'd2', required: 20, rewards: [{ type: '2', amount: '5', tooltip: 'Emeralds' }, { type: '4', amount: '500', tooltip: 'Dollars' }] },
-    { id: 'd3', required: 30, rewards: [{ type: '17', amount: '2', tooltip: 'Diamonds' }, { type: '4', amount: '800', tooltip: 'Dollars' }] },
+    {
+        id: 'd1',
+        required: 10,
+        rewards: [{ type: '4', amount: '300', tooltip: 'Dollars' }, { type: '2', amount: '3', tooltip: 'Emeralds' }],
+    },
+    {
+        id: 'd2',
+        required: 20,
+        rewards: [{ type: '2', amount: '5', tooltip: 'Emeralds' }, { type: '4', amount: '500', tooltip: 'Dollars' }],
+    },
+    {
+        id: 'd3',
+        required: 30,
+        rewards: [{ type: '17', amount: '2', tooltip: 'Diamonds' }, { type: '4', amount: '800', tooltip: 'Dollars' }],
+    },
 ];
 
 /** The day's state, started over when the day has turned. */

@@ -65,7 +65,8 @@ export default {
 
     'battlepass/season/buykeys'(player) {
         requireSeason(player);
-        const { next_level: level, next_chest_requirements: next } = nextChest(definitionOf(false, player), player.season);
+        const definition = definitionOf(false, player);
+        const { next_level: level, next_chest_requirements: next } = nextChest(definition, player.season);
         if (level === '') refuse('No keys are sold for the bonus chests.');
         charge(player, Number(next.diamonds), DIAMONDS);
         player.season.keys += Number(next.keys_needed);

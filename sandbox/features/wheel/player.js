@@ -13,7 +13,8 @@ export const presets = {
     /** Today's free and extra spins are gone; a video is left. */
     wheelSpent: (player) => Object.assign(player.wheel, { freeSpinDay: dayNumber(player), extraSpins: 0 }),
     /** Nothing is left to spin today. */
-    wheelDone: (player) => Object.assign(player.wheel, { freeSpinDay: dayNumber(player), videoSpinDay: dayNumber(player), extraSpins: 0 }),
+    wheelDone: (player) =>
+        Object.assign(player.wheel, { freeSpinDay: dayNumber(player), videoSpinDay: dayNumber(player), extraSpins: 0 }),
 };
 
 export const hasFreeSpin = (player) => player.wheel.freeSpinDay !== dayNumber(player);

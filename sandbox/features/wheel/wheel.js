@@ -30,7 +30,9 @@ const PAYS = {
 
 /** Turns the wheel: the server picks the sector and pays it. */
 export function spin(player) {
-    const open = SECTORS.map((prize, sector) => ({ ...prize, sector })).filter(({ unlockDay }) => unlockDay <= player.wheel.counter);
+    const open = SECTORS.map((prize, sector) => ({ ...prize, sector })).filter(
+        ({ unlockDay }) => unlockDay <= player.wheel.counter,
+    );
     const { sector } = random.pick(open);
     const prize = SECTORS[sector];
     reward(player, PAYS[prize.subType ?? prize.type](prize.amount));
