@@ -78,8 +78,12 @@ export function rewardsOf(column, row) {
     return chests[row % chests.length];
 }
 
-/** The season's state for her: her keys, her pass and what she has claimed. */
-export const seasonOf = (player, isPast) => (isPast ? player.pastSeason : player.season);
+/**
+ * The season's state for her: her keys, her pass and what she has claimed. The current season's pass is the store's
+ * product, which the VIP shop's delivery records.
+ */
+export const seasonOf = (player, isPast) =>
+    isPast ? player.pastSeason : { ...player.season, premium: player.hasSeasonPass };
 /** The ladder of her past season, or of the current one, which a preset may make the shortest or the longest. */
 export const definitionOf = (isPast, player) => (isPast ? SEASONS.past : SEASONS[player.season.ladder ?? 'current']);
 

@@ -1,22 +1,22 @@
 import { clock } from '#sandbox';
 import { untilDayEnd } from '#features/wheel/day.js';
 import { dailyCounts } from './quests.js';
-import { definitionOf, newSeasonEnd, nextChest, seasonEndsIn, unclaimedCount } from './ladder.js';
+import { definitionOf, newSeasonEnd, nextChest, seasonEndsIn, seasonOf, unclaimedCount } from './ladder.js';
 
 const emptySeason = () => ({
     keys: 0,
-    premium: false,
     claimed: { free: [], premium: [] },
     bonusClaimed: { free: 0, premium: 0 },
 });
 
 /**
- * `season` and `pastSeason` hold her keys, her pass and what she has claimed of each ladder; `daily` the day's keys,
- * the quests' states by id and the day's chests that she has claimed.
+ * `season` and `pastSeason` hold her keys and what she has claimed of each ladder, and the past one her pass (the
+ * current one's is `hasSeasonPass`, which the store delivers); `daily` the day's keys, the quests' states by id and
+ * the day's chests that she has claimed.
  */
 export const fresh = () => ({
     season: { ...emptySeason(), endsAt: null },
-    pastSeason: emptySeason(),
+    pastSeason: { ...emptySeason(), premium: false },
     daily: { day: null, keys: 0, quests: {}, chestsClaimed: [] },
 });
 
@@ -30,7 +30,7 @@ export const presets = {
     /** No season runs. */
     noSeason: (player) => (player.season.endsAt = 0),
     /** The pass is hers. */
-    seasonPass: (player) => (player.season.premium = true),
+    seasonPass: (player) => (player.hasSeasonPass = true),
     /** She has passed every regular goal and earns the bonus chests. */
     bonusLevel: (player) => Object.assign(player.season, { keys: 372 }),
     /** The season has one level and its bonus row. */
@@ -64,12 +64,12 @@ export function stats(player) {
             status: '1',
             season_id: String(definition.id),
             time_left: String(seasonEndsIn(player.season)),
-            is_premium_active: player.season.premium,
+            is_premium_active: player.hasSeasonPass,
             lady_progress: String(player.season.keys),
             season_chests_data: {
-                seasons_total_unclaimed_count: String(unclaimedCount(definition, player.season) +
+                seasons_total_unclaimed_count: String(unclaimedCount(definition, seasonOf(player, false)) +
                     unclaimedCount(definitionOf(true, player), player.pastSeason)),
-                ...nextChest(definition, player.season),
+                ...nextChest(definition, seasonOf(player, false)),
             },
         },
     };
@@ -81,13 +81,7 @@ export function badges(player) {
         daily_quests_tasks_for_claim: String(daily.quests),
         daily_quests_chests_for_claim: String(daily.chests),
         total_unclaimed_chests_count: isRunning(player)
-            ? String(unclaimedCount(definitionOf(false, player), player.season))
+            ? String(unclaimedCount(definitionOf(false, player), seasonOf(player, false)))
             : '0',
     };
 }
-
-/** The pass, bought in the store. */
-export const products = (player) => {
-    const unlock = () => (player.season.premium = true);
-    return { fashion_seasons: unlock, pack7: unlock };
-};
