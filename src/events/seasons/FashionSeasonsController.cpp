@@ -98,7 +98,7 @@ void FashionSeasonsController::ShowRewardsPreview(const std::vector<FashionSeaso
 
 void FashionSeasonsController::OnThumbClick(FashionSeasonsRewardThumbView& thumb) {
     TooltipViewData data;
-    data.SetTooltipView(ChildAlignment::TopLeft, TextAlign::Left, TooltipDirection::Top, {}, Insets{20, 25, 25, 25});
+    data.SetTooltipView(ChildAlignment::TopLeft, TextAlign::Left, TooltipDirection::Top, {}, RectOffsetRewardPreviewTooltip);
     if (thumb.IsPreview()) {
         data.SetTooltipFashionSeasonRewardData(thumb.tooltip, thumb.PreviewAmount(), thumb.RewardType(),
                                                thumb.EnergyType());

@@ -28,6 +28,8 @@ public:
     static constexpr int DailyTasksTab = 0;
     static constexpr int SeasonTab = 1;
     static constexpr float TimeBetweenWaveAnimations = 0.3f;
+    /// Around a reward's tooltip.
+    static constexpr Insets RectOffsetRewardPreviewTooltip{.top = 20, .right = 25, .bottom = 25, .left = 25};
 
     /// The one live panel.
     static inline Ref<FashionSeasonsController> instance;
