@@ -98,7 +98,8 @@ void FashionSeasonsController::ShowRewardsPreview(const std::vector<FashionSeaso
 
 void FashionSeasonsController::OnThumbClick(FashionSeasonsRewardThumbView& thumb) {
     TooltipViewData data;
-    data.SetTooltipView(ChildAlignment::TopLeft, TextAlign::Left, TooltipDirection::Top, {}, RectOffsetRewardPreviewTooltip);
+    data.SetTooltipView(ChildAlignment::TopLeft, TextAlign::Left, TooltipDirection::Top, {},
+                        RectOffsetRewardPreviewTooltip);
     if (thumb.IsPreview()) {
         data.SetTooltipFashionSeasonRewardData(thumb.tooltip, thumb.PreviewAmount(), thumb.RewardType(),
                                                thumb.EnergyType());
