@@ -1,0 +1,7 @@
+#include "social/achievements/AchievementTapButton.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(AchievementTapButton);
+
+} // namespace velmora
