@@ -115,7 +115,8 @@ void ExpRankingPanel::UpdateHeader() {
 void ExpRankingPanel::UpdateMyLadyView() {
     const bool isOwnTier = !selectedTierId.empty() && selectedTierId == ladyTierId;
     goMyLady->SetActive(isOwnTier);
-    goExpRankingScroller->SetOffsetMax({goExpRankingScroller->OffsetMax().x, isOwnTier ? -myLadyRowHeight : 0.f});
+    Node* list = rankingScroller->node;
+    list->SetOffsetMax({list->OffsetMax().x, isOwnTier ? -myLadyRowHeight : -listTop});
 }
 
 void ExpRankingPanel::PopulateRankingScroller() {

@@ -48,7 +48,9 @@ private:
     PIECE(LeagueRankingEntryCellView, myLadyRankingView);
     PIECES(LeaguesPanelLeagueItem, tierItems);
     /// How far her own row pushes the list down.
-    PROPERTY(float, myLadyRowHeight, 128);
+    PROPERTY(float, myLadyRowHeight, 136);
+    /// Where the list begins without her row.
+    PROPERTY(float, listTop, 8);
 
     Ref<RankingController> mainController;
     RecycledListController<PlayerRankingData> playersRanking;
