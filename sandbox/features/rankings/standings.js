@@ -5,7 +5,7 @@ import { flatPath } from '#art/figures/index.js';
 import { clubKeys } from '#features/town/profiles.js';
 import { address, clock, DAY } from '#sandbox';
 import { playerData } from '#features/player/stats.js';
-import { cast, clubById, clubs, pictureOf } from '#features/town/cast.js';
+import { cast, clubById, clubOfPlayer, clubs, pictureOf } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 import { contestResults, podiumOf } from '#features/town/standing.js';
 import { crowd } from './crowd.js';
@@ -39,7 +39,8 @@ export function leaguesOf(key) {
             maxLevelRequired: index === LEAGUE_NAMES.length - 1 ? '0' : String(10 + index * 6),
             rewardRanks: [
                 { minRank: '1', maxRank: '1', rewards: [{ type: 'credits', amount: String(20 * scale) }] },
-                { minRank: '2', maxRank: '3', rewards: [{ type: 'emeralds', amount: String(15 * scale) }] },
+                { minRank: '2', maxRank: '2', rewards: [{ type: 'emeralds', amount: String(15 * scale) }] },
+                { minRank: '3', maxRank: '3', rewards: [{ type: 'emeralds', amount: String(10 * scale) }] },
                 {
                     minRank: '4',
                     maxRank: '10',
@@ -87,7 +88,7 @@ const playerRow = (player, extra) => ({
     level: String(player.level),
     avatar: playerData(player).avatar,
     lady_img: address.picture(flatPath(player.lady, 'full')),
-    guild_id: '',
+    ...clubOfLady({ club: clubOfPlayer(player)?.id }),
     ...extra,
 });
 

@@ -48,7 +48,7 @@ function rowsOf(player, tier) {
                 name: player.name,
                 level: String(player.level),
                 avatarUrl: playerData(player).avatar,
-                guildId: '',
+                ...clubOf({ club: player.town.club?.id }),
                 ...common,
             };
         return {

@@ -158,7 +158,10 @@ void RankingController::SelectTab(int tabIndex) {
 void RankingController::ClearTabContent() {
     resizingScroller->EnableToggling();
     playersRanking.clear();
+    // A list left far down would spring back through the header's threshold and close it again.
+    rankingRows.scroller->StopMovement();
     rankingRows.ClearAndReloadData();
+    rankingRows.scroller->SetScrollPosition(0);
     isGuildRanking = false;
     for (LeagueTopLadyView* view : topLadies) view->Clear();
     for (Node* each : {myLadyRow->node, myClubRow->node, btnFindMe->node, goNotInLeague.Get(), goNotInClub.Get()})
@@ -472,17 +475,29 @@ void RankingController::OnPageAnswer(int page, const Json& answer) {
     if (!rows.IsList()) return;
     ReadRows(rows, playersRanking);
     std::ranges::stable_sort(playersRanking, ByRank);
+    // The refill shows the first row again: no page is asked for until the list has come to the row it keeps.
     waitForPageLoad = true;
     PopulateRankingScroller();
-    waitForPageLoad = false;
-    if (!ladyIdToJumpTo.empty()) JumpToLady(std::exchange(ladyIdToJumpTo, {}), 0.02f);
+    const std::string target = std::exchange(ladyIdToJumpTo, {});
+    if (target.empty() || !JumpToLady(target, 0.02f)) StartRoutine(EndPageLoad());
 }
 
-void RankingController::JumpToLady(const std::string& id, float seconds) {
+Routine RankingController::EndPageLoad() {
+    co_await NextFrame();
+    co_await EndOfFrame();
+    waitForPageLoad = false;
+}
+
+bool RankingController::JumpToLady(const std::string& id, float seconds) {
     const auto found = std::ranges::find(rankingRows.data, id, &PlayerRankingData::RowId);
-    if (found == rankingRows.data.end()) return;
+    if (found == rankingRows.data.end()) return false;
     rankingRows.JumpTo(int(found - rankingRows.data.begin()),
-                       {.scrollerOffset = 0.5f, .cellOffset = 0.5f, .easing = Easing::OutBack, .seconds = seconds});
+                       {.scrollerOffset = 0.5f,
+                        .cellOffset = 0.5f,
+                        .easing = Easing::OutBack,
+                        .seconds = seconds,
+                        .onComplete = {this, [this] { StartRoutine(EndPageLoad()); }}});
+    return true;
 }
 
 void RankingController::OnFindMyLadyClick() {
@@ -491,7 +506,10 @@ void RankingController::OnFindMyLadyClick() {
     const int rank = isGuildRanking ? ladyRankingData->ladyGuildPosition : ladyRankingData->ladyRankingPosition;
     const std::optional<int> page = pages.PageOfRank(rank);
     if (!page) return;
-    if (pages.IsLoaded(*page)) return JumpToLady(ladyRankingData->RowId(), 0.7f);
+    if (pages.IsLoaded(*page)) {
+        JumpToLady(ladyRankingData->RowId(), 0.7f);
+        return;
+    }
     playersRanking.clear();
     rankingRows.ClearAndReloadData();
     resizingScroller->ExpandScroller();

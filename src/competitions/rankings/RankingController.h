@@ -85,7 +85,9 @@ private:
     void GetRankingNextPage();
     void GetRankingPage(int page);
     void OnPageAnswer(int page, const Json& answer);
-    void JumpToLady(const std::string& id, float seconds);
+    /// False when no row of the list has that id.
+    bool JumpToLady(const std::string& id, float seconds);
+    Routine EndPageLoad();
     void ReadRows(const Json& rows, std::vector<PlayerRankingData>& into) const;
     void OnScrollSetPerformanceHigh();
 

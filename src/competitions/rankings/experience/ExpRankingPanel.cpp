@@ -28,6 +28,7 @@ void ExpRankingPanel::OnCreate() {
             view.PopulateEntry(row, mainController);
         });
     playersRanking.onRecordShown.Connect(this, &ExpRankingPanel::OnRecordShown);
+    scrollerInitiated = true;
 }
 
 void ExpRankingPanel::Open(RankingController* controller) {
@@ -39,7 +40,8 @@ void ExpRankingPanel::Open(RankingController* controller) {
 }
 
 void ExpRankingPanel::Close() {
-    ClearScroller();
+    // A panel that was never opened has no list yet.
+    if (scrollerInitiated) ClearScroller();
     if (lastSelectedTier) lastSelectedTier->Deselect();
     lastSelectedTier = nullptr;
     node->SetActive(false);
@@ -159,8 +161,17 @@ void ExpRankingPanel::OnPageAnswer(int page, const Json& answer) {
     auto rows = PlayerRankingData::ParseList(answer["ranking"], PlayerRankingData::ParseExperience);
     std::ranges::move(rows, std::back_inserter(playersRanking.data));
     std::ranges::stable_sort(playersRanking.data, ByRank);
-    PopulateRankingScroller();
-    if (!ladyIdToJumpTo.empty()) JumpToLady(std::exchange(ladyIdToJumpTo, {}), 0.02f);
+    // The refill shows the first row again: no page is asked for until the list has come to the row it keeps.
+    waitForPageLoad = true;
+    playersRanking.ReloadData();
+    const std::string target = std::exchange(ladyIdToJumpTo, {});
+    if (target.empty() || !JumpToLady(target, 0.02f)) StartRoutine(EndPageLoad());
+}
+
+Routine ExpRankingPanel::EndPageLoad() {
+    co_await NextFrame();
+    co_await EndOfFrame();
+    waitForPageLoad = false;
 }
 
 void ExpRankingPanel::OnTierClicked(LeaguesPanelLeagueItem* item) {
@@ -180,7 +191,10 @@ void ExpRankingPanel::OnFindMyLadyClick() {
     if (isLoading) return;
     const std::optional<int> page = pages.PageOfRank(ladyRankingData.ladyRankingPosition);
     if (!page) return;
-    if (pages.IsLoaded(*page)) return JumpToLady(ladyRankingData.ladyId, 0.7f);
+    if (pages.IsLoaded(*page)) {
+        JumpToLady(ladyRankingData.ladyId, 0.7f);
+        return;
+    }
     ClearScroller();
     pages.Renew(pages.totalPages, pages.perPage);
     pages.currentPage = *page;
@@ -188,11 +202,16 @@ void ExpRankingPanel::OnFindMyLadyClick() {
     GetRankingPage(*page);
 }
 
-void ExpRankingPanel::JumpToLady(const std::string& id, float seconds) {
+bool ExpRankingPanel::JumpToLady(const std::string& id, float seconds) {
     const auto found = std::ranges::find(playersRanking.data, id, &PlayerRankingData::ladyId);
-    if (found == playersRanking.data.end()) return;
+    if (found == playersRanking.data.end()) return false;
     playersRanking.JumpTo(static_cast<int>(found - playersRanking.data.begin()),
-                          {.scrollerOffset = 0.5f, .cellOffset = 0.5f, .seconds = seconds});
+                          {.scrollerOffset = 0.5f,
+                           .cellOffset = 0.5f,
+                           .easing = Easing::OutBack,
+                           .seconds = seconds,
+                           .onComplete = {this, [this] { StartRoutine(EndPageLoad()); }}});
+    return true;
 }
 
 void ExpRankingPanel::ClearScroller() {

@@ -30,7 +30,9 @@ private:
     void GetRankingPreviousPage();
     void OnRecordShown(int index);
     void OnTierClicked(LeaguesPanelLeagueItem* item);
-    void JumpToLady(const std::string& id, float seconds);
+    /// False when no row of the list has that id.
+    bool JumpToLady(const std::string& id, float seconds);
+    Routine EndPageLoad();
     void ClearScroller();
     void UpdateTiers();
     void UpdateHeader();
@@ -63,6 +65,7 @@ private:
     std::string ladyIdToJumpTo;
     bool waitForPageLoad = false;
     bool isLoading = false;
+    bool scrollerInitiated = false;
 };
 
 } // namespace velmora

@@ -17,6 +17,7 @@ void SetTop(Node& node, float top) {
 } // namespace
 
 void RankingResizingScroller::OnCreate() {
+    target = rectTransformScroller->OffsetMax().y;
     recycledList->onValueChanged.Connect(this, [this](Vec2) { OnScroll(); });
 }
 
@@ -47,7 +48,15 @@ void RankingResizingScroller::RetractScrollerToBottom() {
 
 void RankingResizingScroller::ResizeTo(float top) {
     resizing.Stop();
+    target = top;
+    if (!node->IsActiveInTree()) return SetTop(*rectTransformScroller, top);
     resizing = StartRoutine(Resize(kResizeSeconds, rectTransformScroller->OffsetMax().y, top));
+}
+
+void RankingResizingScroller::OnDisable() {
+    // The list is hidden while its next page or tab loads; it comes back at the size it was going to.
+    resizing.Stop();
+    SetTop(*rectTransformScroller, target);
 }
 
 Routine RankingResizingScroller::Resize(float duration, float start, float end) {

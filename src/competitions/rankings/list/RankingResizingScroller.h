@@ -24,6 +24,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     void OnScroll();
     void ResizeTo(float top);
     Routine Resize(float duration, float start, float end);
@@ -39,6 +40,7 @@ private:
     PROPERTY(float, openThreshold, 10);
     PROPERTY(float, closeThreshold, 200);
     RoutineHandle resizing;
+    float target = 0;
 };
 
 } // namespace velmora
