@@ -712,7 +712,8 @@ void RankingController::PopulateLastWinners() {
     winnersScroller->PopulateViews(lastTopWinners, this);
     // Without her own result of the last season the covers take its room.
     const bool hasOwn = goLastWinnerOwn->IsActiveInTree() || isPreviousPodium;
-    winnersScroller->node->SetOffsetMin({winnersScroller->node->OffsetMin().x, hasOwn ? 0.f : -100.f});
+    const float bottom = hasOwn ? winnersBottom : winnersBottom - coversExtension;
+    winnersScroller->node->SetOffsetMin({winnersScroller->node->OffsetMin().x, bottom});
 }
 
 void RankingController::OnArrowClick() {

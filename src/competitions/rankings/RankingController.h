@@ -153,6 +153,9 @@ private:
     PIECE(LeagueRankingEntryCellView, lastWinnerOwnRow);
     PIECE(Node, txtNoWinners);
     PIECE(Button, btnArrow);
+    /// Where the covers end above her own row of the last season, and how much lower they reach without it.
+    PROPERTY(float, winnersBottom, 152);
+    PROPERTY(float, coversExtension, 100);
 
     PIECE(RankingOptionsMenu, rankingOptionsMenu);
     PIECE(PopupController, joinPopup);

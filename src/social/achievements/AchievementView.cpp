@@ -63,6 +63,8 @@ void AchievementView::ShowFinished() {
     targetValue = animationValue = 1;
     btnClaimReward->node->SetActive(false);
     goCupsContainer->SetActive(false);
+    goReward->SetActive(false);
+    txtProgress->SetText("");
 }
 
 void AchievementView::SetClaimButtonEnabled(bool isEnabled) {

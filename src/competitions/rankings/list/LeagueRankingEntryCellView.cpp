@@ -25,10 +25,8 @@ void LeagueRankingEntryCellView::PopulateEntry(const PlayerRankingData& data, Ra
     txtLevel->SetText(Utilities::FormatNumbers(data.ladyLevel, true));
     if (txtLadyName) txtLadyName->SetText(data.ladyName);
     SetBackground(data.IsOwn());
-    if (rawAvatar) {
-        rawAvatar->node->SetActive(true);
-        rawAvatar->Load(data.avatarUrl);
-    }
+    if (goAvatar) goAvatar->SetActive(true);
+    if (rawAvatar) rawAvatar->Load(data.avatarUrl);
     if (data.hasGuild) {
         SetGuildBackground();
         if (txtGuildName) {
@@ -51,10 +49,8 @@ void LeagueRankingEntryCellView::PopulateGuildEntry(const PlayerRankingData& dat
     ShowPosition();
     if (txtLadyName) txtLadyName->SetText(data.guildName);
     if (txtGuildName) txtGuildName->node->SetActive(false);
-    if (rawAvatar) {
-        rawAvatar->Clear();
-        rawAvatar->node->SetActive(false);
-    }
+    if (rawAvatar) rawAvatar->Clear();
+    if (goAvatar) goAvatar->SetActive(false);
     txtLevel->SetText(Utilities::FormatNumbers(data.guildLevel, true));
     if (goMembers) goMembers->SetActive(true);
     if (txtMembersCount)

@@ -36,6 +36,7 @@ private:
     PIECE(Label, txtPosition);
     PIECE(Label, txtLevel);
     OPTIONAL_PIECE(Label, txtLadyName);
+    OPTIONAL_PIECE(Node, goAvatar);
     OPTIONAL_PIECE(PictureView, rawAvatar);
     OPTIONAL_PIECE(Label, txtGuildName);
     PIECE(Node, goGuildLogo);
