@@ -100,6 +100,7 @@ void ExpRankingPanel::UpdateTiers() {
         if (tier.id == selectedTierId) {
             item->MarkAsSelected();
             lastSelectedTier = item;
+            if (tiers) tiers->Reveal(*item->node);
         }
         if (tier.id == ladyTierId) item->MarkAsMyLeague();
     }

@@ -49,6 +49,7 @@ private:
     PIECE(Node, goMyLady);
     PIECE(LeagueRankingEntryCellView, myLadyRankingView);
     PIECES(LeaguesPanelLeagueItem, tierItems);
+    OPTIONAL_PIECE(ScrollView, tiers);
     /// How far her own row pushes the list down.
     PROPERTY(float, myLadyRowHeight, 136);
     /// Where the list begins without her row.

@@ -39,6 +39,7 @@ void LeaguesDivisionsPanel::PopulateLeagues() {
     if (!own) return;
     own->MarkAsMyLeague();
     own->MarkAsSelected();
+    if (leaguesScroll) leaguesScroll->Reveal(*own->node);
     OnLeagueSelected(own);
 }
 

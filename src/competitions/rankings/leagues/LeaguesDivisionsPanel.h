@@ -3,6 +3,7 @@
 #include "competitions/rankings/leagues/LeaguesPanelLeagueItem.h"
 #include "competitions/rankings/leagues/LeaguesPanelRewardItem.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/scroll/ScrollView.h"
 
 namespace velmora {
 
@@ -35,6 +36,7 @@ private:
     PIECE(LeaguesPanelRewardItem, singleRewardItem);
     PIECES(LeaguesPanelRewardItem, rewardItems);
     PIECES(LeaguesPanelLeagueItem, leagueItems);
+    OPTIONAL_PIECE(ScrollView, leaguesScroll);
     OPTIONAL_PIECE(Button, btnBack);
     OPTIONAL_PIECE(Button, btnClose);
     PROPERTY(Color, DefaultBackgroundColor, Color::FromBytes(26, 2, 33, 138));

@@ -16,7 +16,7 @@ void ReadLong(const Json& row, std::string_view key, int64_t& field) {
 PlayerRankingData PlayerRankingData::ParseLady(const Json& row, const std::string& type) {
     PlayerRankingData data{.type = type};
     ReadIfPresent(row, "lady_id", data.ladyId);
-    ReadPlayerTextIfPresent(row, "name", data.ladyName);
+    ReadIfPresent(row, "name", data.ladyName);
     ReadIfPresent(row, "level", data.ladyLevel);
     ReadIfPresent(row, "avatar", data.avatarUrl);
     ReadIfPresent(row, "lady_img", data.ladyImgUrl);
@@ -50,7 +50,7 @@ PlayerRankingData PlayerRankingData::ParseClub(const Json& row) {
 PlayerRankingData PlayerRankingData::ParseExperience(const Json& row) {
     PlayerRankingData data{.type = "player"};
     ReadIfPresent(row, "ladyId", data.ladyId);
-    ReadPlayerTextIfPresent(row, "name", data.ladyName);
+    ReadIfPresent(row, "name", data.ladyName);
     ReadIfPresent(row, "level", data.ladyLevel);
     ReadIfPresent(row, "avatarUrl", data.avatarUrl);
     ReadIfPresent(row, "guildId", data.guildId);

@@ -14,7 +14,7 @@ ContestWinner ContestWinner::Parse(const Json& winner) {
     ReadIfPresent(winner, "rating", data.rating);
     ReadIfPresent(winner, "lady_id", data.ladyId);
     ReadIfPresent(winner, "player_id", data.playerId);
-    ReadPlayerTextIfPresent(winner, "lady_name", data.ladyName);
+    ReadIfPresent(winner, "lady_name", data.ladyName);
     ReadIfPresent(winner, "exp", data.experience);
     ReadIfPresent(winner, "level", data.level);
     return data;
