@@ -47,8 +47,8 @@ TEST_F(RankingRecordsTest, ALadysRowReadsHerClubOnlyWithAClubAndDecodesOnlyTheCl
          "guild_logo":{"1":{"name":"back","num":"2","color":"3"},"2":{"name":"front","num":"4","color":"1","left":"30","top":"28"}}},
         {"lady_id":"2105","name":"Ann","guild_id":"","guild_name":"Ignored","guild_logo":"none"},
         "not a row"])");
-    const auto parsed = PlayerRankingData::ParseList(
-        rows, [](const Json& row) { return PlayerRankingData::ParseLady(row, "1"); });
+    const auto parsed =
+        PlayerRankingData::ParseList(rows, [](const Json& row) { return PlayerRankingData::ParseLady(row, "1"); });
     ASSERT_EQ(parsed.size(), 2u);
     EXPECT_EQ(parsed[0].ladyName, "<b>Zoë & \"Mia\"</b>");
     EXPECT_EQ(parsed[0].guildName, "Tea & Roses");

@@ -9,9 +9,11 @@ namespace {
 std::string Achievement(const std::string& questId, const std::string& category, int status,
                         const std::string& isCompleted = "False") {
     return R"({"quest_id":")" + questId + R"(","description":"Goal )" + questId + R"(","progress_percentage":"40",
-        "completed_stages":"1","current_stage":"2","total_stages":"3","is_completed":")" + isCompleted + R"(",
-        "current_achievement":{"required_score":"10","status":")" + std::to_string(status) +
-           R"(","category_name":")" + category + R"(","reward":{"type":"credits","amount":"5"}}})";
+        "completed_stages":"1","current_stage":"2","total_stages":"3","is_completed":")" +
+           isCompleted + R"(",
+        "current_achievement":{"required_score":"10","status":")" +
+           std::to_string(status) + R"(","category_name":")" + category +
+           R"(","reward":{"type":"credits","amount":"5"}}})";
 }
 
 Json List(const std::string& main, const std::string& social) {

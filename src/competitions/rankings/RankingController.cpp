@@ -60,11 +60,13 @@ void RankingController::OnCreate() {
     btnApply->onClick.Connect(this, &RankingController::OnApplyToGuildClick);
     btnBackDiamond->onClick.Connect(this, &RankingController::OnRankingRewardsClick);
     btnCloseDiamond->onClick.Connect(this, &RankingController::OnCloseDiamondClick);
-    rankingRows.Initiate<LeagueRankingEntryCellView>(
-        rankingList, [this](LeagueRankingEntryCellView& view, PlayerRankingData& row) {
-            if (isGuildRanking) view.PopulateGuildEntry(row, this);
-            else view.PopulateEntry(row, this);
-        });
+    rankingRows.Initiate<LeagueRankingEntryCellView>(rankingList,
+                                                     [this](LeagueRankingEntryCellView& view, PlayerRankingData& row) {
+                                                         if (isGuildRanking)
+                                                             view.PopulateGuildEntry(row, this);
+                                                         else
+                                                             view.PopulateEntry(row, this);
+                                                     });
     rankingRows.onRecordShown.Connect(this, &RankingController::OnRecordShown);
     rankingList->scroller->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
 }
@@ -98,10 +100,14 @@ void RankingController::OnTabClick(int tabIndex) {
     static constexpr const char* kKeys[] = {ArenaRankingKey, PageantRankingKey, PodiumRankingKey, PlayerRankingKey,
                                             ClubsRankingKey};
     if (isLoading || expRankingPanel->IsLoading() || tabIndex >= 5 || currentRankingType == kKeys[tabIndex]) return;
-    if (tabIndex <= 1) OnArenaTabClick(kKeys[tabIndex], tabIndex);
-    else if (tabIndex == 2) OnPodiumTabClick();
-    else if (tabIndex == 3) OnPlayersTabClick();
-    else OnClubsTabClick();
+    if (tabIndex <= 1)
+        OnArenaTabClick(kKeys[tabIndex], tabIndex);
+    else if (tabIndex == 2)
+        OnPodiumTabClick();
+    else if (tabIndex == 3)
+        OnPlayersTabClick();
+    else
+        OnClubsTabClick();
 }
 
 void RankingController::OnArenaTabClick(const char* key, int tabIndex) {
@@ -254,7 +260,7 @@ void RankingController::ShowLeagueStatus() {
         btnFindMe->node->SetActive(false);
         goNotInLeague->SetActive(true);
         txtNotInLeague->SetText(Translate(currentRankingType == ArenaRankingKey ? "leagues_noleague_compete_arena"
-                                                                                 : "leagues_noleague_compete_pageant"));
+                                                                                : "leagues_noleague_compete_pageant"));
     }
     if (!isLeagueEmpty) {
         goTopThree->SetActive(true);
@@ -280,8 +286,10 @@ void RankingController::PopulateCurrentSeason() {
         txtLeagueName->SetColor(Color::White());
     }
     // A season that is already over shows no time, and stays on this screen.
-    if (leagueTimeLeft >= 1) seasonTimer->StartCountdown(leagueTimeLeft, {this, &RankingController::OnSeasonOver});
-    else seasonTimer->StartCountdown(0);
+    if (leagueTimeLeft >= 1)
+        seasonTimer->StartCountdown(leagueTimeLeft, {this, &RankingController::OnSeasonOver});
+    else
+        seasonTimer->StartCountdown(0);
     TintHeaderButtons(btnRanking);
 }
 
@@ -658,8 +666,8 @@ void RankingController::ReloadCurrentTab() {
 
 void RankingController::OnViewPreviousWinnersClick() {
     TintHeaderButtons(nullptr);
-    for (Node* each : {goNoResults.Get(), leaguesDivisionsPanel->node, goPodiumRewards.Get(), goTopThree.Get(),
-                       goRankingList.Get()})
+    for (Node* each :
+         {goNoResults.Get(), leaguesDivisionsPanel->node, goPodiumRewards.Get(), goTopThree.Get(), goRankingList.Get()})
         each->SetActive(false);
     goLastWinners->SetActive(true);
     for (Node* each : {winnersScroller->node, goLastWinnerOwn.Get(), txtNoWinners.Get()}) each->SetActive(false);

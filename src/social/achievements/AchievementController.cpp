@@ -110,13 +110,13 @@ void AchievementController::GetAchievementReward(AchievementView* view) {
     if (isWaitingRequest || !view) return;
     isWaitingRequest = true;
     // The badges are asked about again after a claim even when the window has gone meanwhile.
-    WebCom::instance->Request(Forever(), "achievements/get/reward", {{"id", view->Data().currentQuestId}},
-                              [self = Ref<AchievementController>(this), view = Ref<AchievementView>(view)](
-                                  const Json& answer) {
-                                  if (IsAccepted(answer)) GUIManager::instance->GetNotificationsFlags();
-                                  if (self) self->OnClaimAnswer(view, answer);
-                              },
-                              {.onEnd = {this, [this] { isWaitingRequest = false; }}, .refreshesBalances = true});
+    WebCom::instance->Request(
+        Forever(), "achievements/get/reward", {{"id", view->Data().currentQuestId}},
+        [self = Ref<AchievementController>(this), view = Ref<AchievementView>(view)](const Json& answer) {
+            if (IsAccepted(answer)) GUIManager::instance->GetNotificationsFlags();
+            if (self) self->OnClaimAnswer(view, answer);
+        },
+        {.onEnd = {this, [this] { isWaitingRequest = false; }}, .refreshesBalances = true});
 }
 
 void AchievementController::OnClaimAnswer(Ref<AchievementView> view, const Json& answer) {

@@ -50,11 +50,13 @@ void AchievementView::ApplyAchievement() {
 
     if (!achievementData.IsUnderWay() && !achievementData.IsClaimable()) return;
     txtStagesProgress->SetText(std::to_string(achievementData.currentStage) + "/" + achievementData.totalStagesCount);
-    targetValue = float(std::clamp(achievementData.progressPercentage, 0, MaxProgressPercentage)) /
-                  MaxProgressPercentage;
+    targetValue =
+        float(std::clamp(achievementData.progressPercentage, 0, MaxProgressPercentage)) / MaxProgressPercentage;
     ShowPercentage();
-    if (achievementData.IsUnderWay()) SetClaimButtonEnabled(false);
-    else containerPulseEffect->SetPulsing(true);
+    if (achievementData.IsUnderWay())
+        SetClaimButtonEnabled(false);
+    else
+        containerPulseEffect->SetPulsing(true);
 }
 
 void AchievementView::ShowFinished() {

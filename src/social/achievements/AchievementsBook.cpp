@@ -55,8 +55,7 @@ bool AchievementsBook::ReadAgain(const Json& answer, const std::string& shownCat
     return changedShown;
 }
 
-void AchievementsBook::OnClaimed(const std::string& category, const std::string& questId,
-                                 const AchievementData& next) {
+void AchievementsBook::OnClaimed(const std::string& category, const std::string& questId, const AchievementData& next) {
     if (Category* entries = achievements.Find(category)) {
         const int siblingIndex = entries->contains(questId) ? entries->at(questId).siblingIndex : 0;
         entries->erase(questId);

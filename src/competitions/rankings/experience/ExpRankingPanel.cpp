@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "competitions/rankings/RankingController.h"
+#include "competitions/rankings/records/LeagueData.h"
 #include "core/net/WebCom.h"
 #include "core/state/AnswerReads.h"
 #include "core/state/PlayerData.h"
-#include "competitions/rankings/records/LeagueData.h"
 
 namespace velmora {
 
@@ -24,9 +24,8 @@ bool ByRank(const PlayerRankingData& a, const PlayerRankingData& b) {
 
 void ExpRankingPanel::OnCreate() {
     playersRanking.Initiate<LeagueRankingEntryCellView>(
-        rankingScroller, [this](LeagueRankingEntryCellView& view, PlayerRankingData& row) {
-            view.PopulateEntry(row, mainController);
-        });
+        rankingScroller,
+        [this](LeagueRankingEntryCellView& view, PlayerRankingData& row) { view.PopulateEntry(row, mainController); });
     playersRanking.onRecordShown.Connect(this, &ExpRankingPanel::OnRecordShown);
     scrollerInitiated = true;
 }

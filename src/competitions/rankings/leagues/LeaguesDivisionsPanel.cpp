@@ -53,7 +53,8 @@ void LeaguesDivisionsPanel::OnLeagueSelected(LeaguesPanelLeagueItem* item) {
     ShowRewards(*league);
 
     goRankingCupBtn->node->SetActive(false);
-    const bool isOwn = !rankingController->IsLeagueMissing() && item->LeagueId == rankingController->LadyCurrentLeagueId();
+    const bool isOwn =
+        !rankingController->IsLeagueMissing() && item->LeagueId == rankingController->LadyCurrentLeagueId();
     imgBackground->SetColor(isOwn ? MyLeagueBackgroundColor : DefaultBackgroundColor);
     goDefaultCrownCircle->SetActive(!isOwn);
     goActiveCrownCircle->SetActive(isOwn);

@@ -34,11 +34,16 @@ void LeagueRankingEntryCellView::PopulateEntry(const PlayerRankingData& data, Ra
             txtGuildName->SetText(data.guildName);
         }
     }
-    if (data.type == "1") ShowProgress(data.ladyDuelsWon, goArenaIcon);
-    else if (data.type == "2") ShowProgress(data.ladyDuelsWon, goPageantIcon);
-    else if (data.type == "4") ShowProgress(data.rating, goPodiumStar);
-    else if (data.type == "player") ShowProgress(data.experience, goExperienceIcon);
-    else ShowProgress(data.ladyDuelsWon, nullptr);
+    if (data.type == "1")
+        ShowProgress(data.ladyDuelsWon, goArenaIcon);
+    else if (data.type == "2")
+        ShowProgress(data.ladyDuelsWon, goPageantIcon);
+    else if (data.type == "4")
+        ShowProgress(data.rating, goPodiumStar);
+    else if (data.type == "player")
+        ShowProgress(data.experience, goExperienceIcon);
+    else
+        ShowProgress(data.ladyDuelsWon, nullptr);
 }
 
 void LeagueRankingEntryCellView::PopulateGuildEntry(const PlayerRankingData& data, RankingController* mainController) {

@@ -72,8 +72,10 @@ Routine RankingResizingScroller::Resize(float duration, float start, float end) 
 void RankingResizingScroller::OnScroll() {
     if (!shouldToggle) return;
     const float position = recycledList->ScrollPosition();
-    if (position > closeThreshold && isOpen) ExpandScroller();
-    else if (position <= openThreshold && !isOpen) RetractScroller();
+    if (position > closeThreshold && isOpen)
+        ExpandScroller();
+    else if (position <= openThreshold && !isOpen)
+        RetractScroller();
 }
 
 } // namespace velmora

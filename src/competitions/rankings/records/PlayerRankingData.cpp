@@ -36,7 +36,7 @@ PlayerRankingData PlayerRankingData::ParseClub(const Json& row) {
     PlayerRankingData data{.type = "clubs", .hasGuild = true};
     ReadIfPresent(row, "id", data.guildId);
     ReadIfPresent(row, "name", data.guildNameAsReceived);
-    data.guildName = Utilities::HtmlDecode(data.guildNameAsReceived);
+    ReadPlayerTextIfPresent(row, "name", data.guildName);
     ReadIfPresent(row, "level", data.guildLevel);
     ReadIfPresent(row, "count_members", data.guildMembers);
     ReadIfPresent(row, "max_members", data.guildMaxMembers);

@@ -78,8 +78,8 @@ void LastWinnerLadyView::UpdatePosition() {
 
 void LastWinnerLadyView::UpdateReward() {
     if (ladyData.type == "1" || ladyData.type == "2") {
-        const LeagueData* league = mainController ? mainController->LeaguesData().Find(mainController->LadyCurrentLeagueId())
-                                                  : nullptr;
+        const LeagueData* league =
+            mainController ? mainController->LeaguesData().Find(mainController->LadyCurrentLeagueId()) : nullptr;
         if (!league) return reward->node->SetActive(false);
         const auto& ranges = league->leagueRewards;
         const auto range = ranges.size() == 1 ? ranges.begin() : ranges.find(ladyData.ladyRankingPosition - 1);
