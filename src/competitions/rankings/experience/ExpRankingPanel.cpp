@@ -28,6 +28,7 @@ void ExpRankingPanel::OnCreate() {
         [this](LeagueRankingEntryCellView& view, PlayerRankingData& row) { view.PopulateEntry(row, mainController); });
     playersRanking.onRecordShown.Connect(this, &ExpRankingPanel::OnRecordShown);
     scrollerInitiated = true;
+    btnFindMyLady->onClick.Connect(this, &ExpRankingPanel::OnFindMyLadyClick);
 }
 
 void ExpRankingPanel::Open(RankingController* controller) {

@@ -48,6 +48,7 @@ private:
     PIECE(ListView, rankingScroller);
     PIECE(Node, goMyLady);
     PIECE(LeagueRankingEntryCellView, myLadyRankingView);
+    PIECE(Button, btnFindMyLady);
     PIECES(LeaguesPanelLeagueItem, tierItems);
     OPTIONAL_PIECE(ScrollView, tiers);
     /// How far her own row pushes the list down.
