@@ -8,7 +8,8 @@ export const fresh = () => ({
 });
 
 export const veteran = () => ({
-    // The veteran has finished the club's only stage, waits for the last reward of her wardrobe and for others in every category.
+    // The veteran has finished the club's only stage, and waits for the last reward of her wardrobe and for others
+    // in every category.
     achievementsClaimed: { 1: 2, 2: 1, 4: 1, 5: 2, 8: 1, 10: 1 },
     achievementScores: { items: 140, furniture: 12, winter: 3, comments: 2 },
 });
