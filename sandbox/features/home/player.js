@@ -22,7 +22,6 @@ export function stats({ dayEndsAt }) {
 const BUSY_BADGES = {
     daily_quests_tasks_for_claim: '2',
     daily_quests_chests_for_claim: '1',
-    unclaimed_achievements_info: { 1: '2', 2: '0' },
     max_apartment_income: true,
     has_new_profile_comment: true,
 };
