@@ -135,7 +135,7 @@ void RankingController::OnPlayersTabClick() {
     ClearTabContent();
     currentRankingType = PlayerRankingKey;
     for (Node* each : {goCurrentSeason.Get(), goTopThree.Get(), goRankingList.Get(), goLastWinners.Get(),
-                       goPodiumRewards.Get(), goNoResults.Get()})
+                       goPodiumRewards.Get(), goNoResults.Get(), btnArrow->node})
         each->SetActive(false);
     leaguesDivisionsPanel->node->SetActive(false);
     expRankingPanel->Open(this);
