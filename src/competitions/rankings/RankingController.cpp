@@ -68,7 +68,6 @@ void RankingController::OnCreate() {
                                                              view.PopulateEntry(row, this);
                                                      });
     rankingRows.onRecordShown.Connect(this, &RankingController::OnRecordShown);
-    rankingList->scroller->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
 }
 
 void RankingController::OnStarted() {
@@ -527,10 +526,6 @@ void RankingController::OnFindMyLadyClick() {
     GetRankingPage(*page);
 }
 
-void RankingController::OnScrollSetPerformanceHigh() {
-    if (GUIManager::instance->GetPerformance() != Performance::High)
-        GUIManager::instance->SetPerformance(Performance::High, 1);
-}
 
 // The header's buttons
 

@@ -89,7 +89,6 @@ private:
     bool JumpToLady(const std::string& id, float seconds);
     Routine EndPageLoad();
     void ReadRows(const Json& rows, std::vector<PlayerRankingData>& into) const;
-    void OnScrollSetPerformanceHigh();
 
     // The header's buttons and views
     void OnRankingInfoClick();

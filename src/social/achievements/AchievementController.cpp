@@ -14,7 +14,6 @@ REGISTER_COMPONENT(AchievementController);
 void AchievementController::OnCreate() {
     for (AchievementsTab* tab : achievementTabs) tab->onClick.Connect(this, [this, tab] { SelectTab(tab); });
     achievementTemplate->node->SetActive(false);
-    achievementsScroll->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
 }
 
 void AchievementController::OnEnable() {
@@ -148,9 +147,5 @@ void AchievementController::FlyReward(const Json& reward, Vec2 start) {
     }
 }
 
-void AchievementController::OnScrollSetPerformanceHigh() {
-    if (GUIManager::instance->GetPerformance() != Performance::High)
-        GUIManager::instance->SetPerformance(Performance::High, 1);
-}
 
 } // namespace velmora

@@ -31,7 +31,6 @@ private:
     void UpdateTabDots();
     void FlyReward(const Json& reward, Vec2 start);
     AchievementsTab* TabOf(const std::string& category) const;
-    void OnScrollSetPerformanceHigh();
 
     PIECES(AchievementsTab, achievementTabs);
     PIECE(CutoutTabSelection, selection);
