@@ -526,7 +526,6 @@ void RankingController::OnFindMyLadyClick() {
     GetRankingPage(*page);
 }
 
-
 // The header's buttons
 
 void RankingController::OnRankingClick() {

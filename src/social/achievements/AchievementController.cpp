@@ -147,5 +147,4 @@ void AchievementController::FlyReward(const Json& reward, Vec2 start) {
     }
 }
 
-
 } // namespace velmora
