@@ -11,5 +11,8 @@ export const veteran = () => ({
 
 export const presets = {
     'crowded-rankings': (player) => (player.rankings.crowded = true),
-    'no-leagues': (player) => (player.rankings.inLeague = { 1: false, 2: false }),
+    'no-leagues': (player) => {
+        player.rankings.inLeague = { 1: false, 2: false };
+        if (player.arena) player.arena.won = 0;
+    },
 };

@@ -3,6 +3,7 @@ import { htmlEncoded } from '#features/town/encoding.js';
 import { ok, refuse } from '#sandbox';
 import {
     CLUBS_PER_PAGE,
+    isInLeague,
     clubRanking,
     LADIES_PER_PAGE,
     leagueRanking,
@@ -27,14 +28,14 @@ function leagueKey(fields) {
 /** A league's rows; she is among them only once she has taken part. */
 function leagueRows(player, key, previous = false) {
     const rows = leagueRanking(player, key, previous);
-    if (player.rankings.inLeague[key]) return rows;
+    if (isInLeague(player, key)) return rows;
     const own = ownOf(player, rows);
     return rows.filter((row) => row !== own).map((row, index) => ({ ...row, rank: String(index + 1) }));
 }
 
 function leagueData(player, key, previous) {
     const rows = leagueRanking(player, key, previous);
-    const inLeague = player.rankings.inLeague[key];
+    const inLeague = isInLeague(player, key);
     const shown = leagueRows(player, key, previous);
     return ok({
         isInLeague: inLeague,

@@ -99,6 +99,12 @@ function standing(player, score, ownScore) {
     return everyone.sort((a, b) => b.score - a.score || (a.lady?.id ?? 0) - (b.lady?.id ?? 0));
 }
 
+/** Her wins of the season: those before the sandbox began, and each duel that she has won in the arena since. */
+const seasonWins = (player, key) => player.rankings.wins[key] + (key === '1' ? (player.arena?.won ?? 0) : 0);
+
+/** She is in a league once she has won there. */
+export const isInLeague = (player, key) => player.rankings.inLeague[key] || (key === '1' && player.arena?.won > 0);
+
 const arenaWins = (lady) => Number(contestResults(lady).arena_duels_won);
 const pageantWins = (lady) => Number(contestResults(lady).beauty_pageant_duels_won);
 
@@ -106,7 +112,7 @@ const pageantWins = (lady) => Number(contestResults(lady).beauty_pageant_duels_w
 export function leagueRanking(player, key, previous = false) {
     const wins = key === '1' ? arenaWins : pageantWins;
     const score = previous ? (lady) => (wins(lady) * 7 + lady.id) % 401 : wins;
-    const own = player.rankings.wins[key] + (previous ? -40 : 0);
+    const own = seasonWins(player, key) + (previous ? -40 : 0);
     return standing(player, score, own).map((entry, index) => {
         const extra = { rank: String(index + 1), duels_won: String(entry.score) };
         return entry.player ? playerRow(player, extra) : ladyRow(entry.lady, extra);
