@@ -39,7 +39,7 @@ TEST_F(RankingControllerTest, ThePodiumsPrizesAfterARefusedFirstAnswerShowNoPlac
     Step(2);
     rankings.OnRankingRewardsClick();
     Step(2);
-    const Node* prizes = rankings.node->Find("goPodiumRewards");
+    const Node* prizes = rankings.node->Find("podiumRewards");
     ASSERT_TRUE(prizes && prizes->IsActive());
     const std::vector<Label*> amounts = prizes->GetAllInChildren<Label>(Search::All);
     int places = 0;

@@ -12,7 +12,6 @@
 #include "core/text/Translation.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
-#include "ui_kit/pictures/SmallGuildLogoFitter.h"
 
 namespace velmora {
 
@@ -57,7 +56,6 @@ void RankingController::OnCreate() {
     btnArrow->onClick.Connect(this, &RankingController::OnArrowClick);
     btnFindMe->onClick.Connect(this, &RankingController::OnFindMyLadyClick);
     for (Button* go : btnGo) go->onClick.Connect(this, &RankingController::OnNotInLeagueGoBtnClicked);
-    btnApply->onClick.Connect(this, &RankingController::OnApplyToGuildClick);
     btnBackDiamond->onClick.Connect(this, &RankingController::OnRankingRewardsClick);
     btnCloseDiamond->onClick.Connect(this, &RankingController::OnCloseDiamondClick);
     rankingRows.Initiate<LeagueRankingEntryCellView>(rankingList,
@@ -134,7 +132,7 @@ void RankingController::OnPlayersTabClick() {
     ClearTabContent();
     currentRankingType = PlayerRankingKey;
     for (Node* each : {goCurrentSeason.Get(), goTopThree.Get(), goRankingList.Get(), goLastWinners.Get(),
-                       goPodiumRewards.Get(), goNoResults.Get(), btnArrow->node})
+                       podiumRewards->node, goNoResults.Get(), btnArrow->node})
         each->SetActive(false);
     leaguesDivisionsPanel->node->SetActive(false);
     expRankingPanel->Open(this);
@@ -147,7 +145,7 @@ void RankingController::OnClubsTabClick() {
     goRankingPanel->SetActive(true);
     goRankingList->SetActive(true);
     leaguesDivisionsPanel->node->SetActive(false);
-    for (Node* each : {goLastWinners.Get(), goPodiumRewards.Get(), btnArrow->node}) each->SetActive(false);
+    for (Node* each : {goLastWinners.Get(), podiumRewards->node, btnArrow->node}) each->SetActive(false);
     expRankingPanel->Close();
     currentRankingType = ClubsRankingKey;
     GetClubsData();
@@ -359,23 +357,6 @@ void RankingController::OnPodiumAnswer(const Json& answer) {
     PopulateRankingScroller();
 }
 
-void RankingController::PopulatePodiumRewards() {
-    for (Label* amount : podiumRewardAmounts) amount->node->Parent()->SetActive(false);
-    // Without an accepted podium answer there is nothing to show, and every place stays hidden.
-    if (!podiumData) return;
-    static constexpr Resource kKinds[] = {Resource::Diamonds, Resource::Emeralds, Resource::Dollars};
-    for (const auto& [index, range] : podiumData->podiumRewards) {
-        if (range.minRank < 1 || range.minRank > 3) continue;
-        for (int kind = 0; kind < 3; ++kind) {
-            const size_t label = size_t((range.minRank - 1) * 3 + kind);
-            const int amount = range.AmountOf(kKinds[kind]);
-            if (label >= podiumRewardAmounts.size() || amount == 0) continue;
-            podiumRewardAmounts[label]->node->Parent()->SetActive(true);
-            podiumRewardAmounts[label]->SetText(Utilities::FormatNumbers(amount, kKinds[kind] != Resource::Dollars));
-        }
-    }
-}
-
 // The clubs
 
 void RankingController::GetClubsData() {
@@ -530,7 +511,7 @@ void RankingController::OnFindMyLadyClick() {
 
 void RankingController::OnRankingClick() {
     btnArrow->node->SetActive(false);
-    for (Node* each : {goNoResults.Get(), leaguesDivisionsPanel->node, goPodiumRewards.Get(), goLastWinners.Get()})
+    for (Node* each : {goNoResults.Get(), leaguesDivisionsPanel->node, podiumRewards->node, goLastWinners.Get()})
         each->SetActive(false);
     expRankingPanel->Close();
     goRankingPanel->SetActive(true);
@@ -560,8 +541,9 @@ void RankingController::OnRankingRewardsClick() {
     }
     goTopThree->SetActive(false);
     goRankingList->SetActive(false);
-    goPodiumRewards->SetActive(true);
-    PopulatePodiumRewards();
+    podiumRewards->node->SetActive(true);
+    // Without an accepted podium answer there is nothing to show, and every place stays hidden.
+    podiumRewards->PopulatePodiumRewards(podiumData);
 }
 
 void RankingController::OnRankingInfoClick() {
@@ -590,29 +572,7 @@ void RankingController::OpenGuildMenu(const Node* target, const PlayerRankingDat
 
 void RankingController::OnJoinGuildClick(const PlayerRankingData& row) {
     if (!IsClubsUnlocked()) return ShowClubsLockMessage();
-    selectedGuildRankingData = row;
-    txtJoinName->SetText(row.guildName);
-    txtJoinLevel->SetText(std::to_string(row.guildLevel));
-    txtJoinMembers->SetText(std::to_string(row.guildMembers) + "/" + std::to_string(row.guildMaxMembers));
-    joinLogo->Show(row.guildBackground, row.guildForeground);
-    inputJoinMessage->SetText("");
-    joinPopup->Show();
-}
-
-void RankingController::OnApplyToGuildClick() {
-    if (isLoading) return;
-    PostFields fields{{"guild_name", selectedGuildRankingData.guildNameAsReceived}};
-    if (!inputJoinMessage->Text().empty()) fields.Add("message", inputJoinMessage->Text());
-    const auto onAnswer = [this](const Json& answer) {
-        const std::string message = answer.TryGetString("message");
-        if (IsAccepted(answer)) {
-            inputJoinMessage->SetText("");
-            joinPopup->Hide();
-        }
-        if (!message.empty()) GUIManager::instance->ShowNotification(message);
-    };
-    WebCom::instance->Request(this, "guilds/send/application/by/name", std::move(fields), onAnswer,
-                              {.holding = isLoading});
+    joinPopup->Show(row, isLoading);
 }
 
 void RankingController::OnVisitGuildClick(const PlayerRankingData& row) {
@@ -661,7 +621,7 @@ void RankingController::ReloadCurrentTab() {
 void RankingController::OnViewPreviousWinnersClick() {
     TintHeaderButtons(nullptr);
     for (Node* each :
-         {goNoResults.Get(), leaguesDivisionsPanel->node, goPodiumRewards.Get(), goTopThree.Get(), goRankingList.Get()})
+         {goNoResults.Get(), leaguesDivisionsPanel->node, podiumRewards->node, goTopThree.Get(), goRankingList.Get()})
         each->SetActive(false);
     goLastWinners->SetActive(true);
     for (Node* each : {winnersScroller->node, goLastWinnerOwn.Get(), txtNoWinners.Get()}) each->SetActive(false);

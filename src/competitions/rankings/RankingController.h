@@ -1,15 +1,15 @@
 #pragma once
 
+#include "competitions/rankings/clubs/GuildJoinPopup.h"
+#include "competitions/rankings/clubs/RankingOptionsMenu.h"
 #include "competitions/rankings/experience/ExpRankingPanel.h"
 #include "competitions/rankings/leagues/LeagueTopLadyView.h"
 #include "competitions/rankings/leagues/LeaguesDivisionsPanel.h"
-#include "competitions/rankings/list/RankingOptionsMenu.h"
+#include "competitions/rankings/leagues/PodiumRewardsView.h"
 #include "competitions/rankings/list/RankingResizingScroller.h"
 #include "competitions/rankings/records/LeagueData.h"
 #include "competitions/rankings/winners/RankingWinnersScroller.h"
 #include "core/net/TapGuard.h"
-#include "engine/ui/InputField.h"
-#include "ui_kit/panels/PopupController.h"
 #include "ui_kit/tabs/CutoutTabSelection.h"
 #include "ui_kit/tabs/RankingTab.h"
 #include "ui_kit/timers/Timer.h"
@@ -76,7 +76,6 @@ private:
     void PopulateCurrentSeason();
     void OnSeasonOver();
     void PopulateTopLadies();
-    void PopulatePodiumRewards();
 
     // The list
     void PopulateRankingScroller();
@@ -93,7 +92,6 @@ private:
     // The header's buttons and views
     void OnRankingInfoClick();
     void OnNotInLeagueGoBtnClicked();
-    void OnApplyToGuildClick();
     void OnCloseDiamondClick();
     void ResetHeaderTabs();
     void ReloadCurrentTab();
@@ -141,9 +139,7 @@ private:
     PIECE(Node, goLoading);
 
     PIECE(LeaguesDivisionsPanel, leaguesDivisionsPanel);
-    PIECE(Node, goPodiumRewards);
-    /// Diamonds, emeralds and dollars of the first place, then of the second and the third.
-    PIECES(Label, podiumRewardAmounts);
+    PIECE(PodiumRewardsView, podiumRewards);
     PIECE(ExpRankingPanel, expRankingPanel);
 
     PIECE(Node, goLastWinners);
@@ -157,13 +153,7 @@ private:
     PROPERTY(float, coversExtension, 100);
 
     PIECE(RankingOptionsMenu, rankingOptionsMenu);
-    PIECE(PopupController, joinPopup);
-    PIECE(Label, txtJoinName);
-    PIECE(Label, txtJoinLevel);
-    PIECE(Label, txtJoinMembers);
-    PIECE(SmallGuildLogoFitter, joinLogo);
-    PIECE(InputField, inputJoinMessage);
-    PIECE(Button, btnApply);
+    PIECE(GuildJoinPopup, joinPopup);
 
     LeagueList leaguesData;
     int ladyCurrentLeagueId = 0;
@@ -187,7 +177,6 @@ private:
     TapGuard isLoading;
     bool waitForPageLoad = false;
     std::string ladyIdToJumpTo;
-    PlayerRankingData selectedGuildRankingData;
     bool isArrowUp = false;
 };
 

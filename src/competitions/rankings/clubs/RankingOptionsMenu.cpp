@@ -1,4 +1,4 @@
-#include "competitions/rankings/list/RankingOptionsMenu.h"
+#include "competitions/rankings/clubs/RankingOptionsMenu.h"
 
 #include "competitions/rankings/RankingController.h"
 #include "core/state/PlayerData.h"
