@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "core/state/EventsData.h"
 #include "core/state/StaticData.h"
+#include "core/text/Utilities.h"
 #include "events/model/EventScene.h"
 #include "events/popup/EventsPopupController.h"
 #include "events/popup/EventsPopupData.h"
@@ -58,7 +59,7 @@ TEST_F(EventsModel, RecordsReadTheAnswersForms) {
 
 TEST_F(EventsModel, WaitsAreWrittenInTheirTwoLargestUnits) {
     const auto shortForm = [](int seconds) {
-        return Replace(Replace(ShortRemainingTime(seconds), "global_time_", ""), "_short", "");
+        return Replace(Replace(Utilities::ShortRemainingTime(seconds), "global_time_", ""), "_short", "");
     };
     for (const auto& [seconds, text] : {std::pair{90, "1minutes 30seconds"},
                                         {59, "59seconds"},

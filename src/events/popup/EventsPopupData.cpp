@@ -65,17 +65,6 @@ EventsPopupSpecialOfferData EventsPopupSpecialOfferData::Parse(const Json& offer
             .typeTranslated = offer.TryGetString("typeTranslated")};
 }
 
-std::string ShortRemainingTime(int seconds) {
-    seconds = std::max(seconds, 0);
-    const int days = seconds / 86400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60;
-    const auto unit = [](int amount, const char* tag) { return std::to_string(amount) + Translate(tag); };
-    if (days > 0) return unit(days, "global_time_days_short") + " " + unit(hours, "global_time_hours_short");
-    if (hours > 0) return unit(hours, "global_time_hours_short") + " " + unit(minutes, "global_time_minutes_short");
-    if (minutes > 0)
-        return unit(minutes, "global_time_minutes_short") + " " + unit(seconds % 60, "global_time_seconds_short");
-    return unit(seconds, "global_time_seconds_short");
-}
-
 std::string EarlyUnlockWait(const std::string& earlyUnlockAfter) {
     const int seconds = static_cast<int>(ParseDouble(earlyUnlockAfter).value_or(0));
     const int days = seconds / 86400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60;

@@ -61,8 +61,6 @@ struct EventsPopupSpecialOfferData {
     std::string typeTranslated;
 };
 
-/// "1d 4h", "4h 3m", "3m 20s" or "20s", for a limited pet.
-std::string ShortRemainingTime(int seconds);
 /// How long an early unlock waits, as "mallstreet_unlocked_for_free" continues: "  1 day 4 hours" and the like.
 std::string EarlyUnlockWait(const std::string& earlyUnlockAfter);
 

@@ -82,6 +82,7 @@ void Timer::Tick() {
 void Timer::ShowTime(int seconds) const {
     const std::string time = timeFormat == Format::Clock   ? Utilities::TimeFormat(seconds)
                              : timeFormat == Format::Hours ? Utilities::HoursFormat(seconds)
+                             : timeFormat == Format::Short ? Utilities::ShortRemainingTime(seconds)
                                                            : Utilities::GetFormattedRemainingTime(seconds);
     Translation::SetText(TextComponent(), sentence.empty() ? time : Translate(sentence, time));
 }
