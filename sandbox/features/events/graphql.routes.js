@@ -3,7 +3,7 @@
 
 import { buildSchema, graphqlSync } from 'graphql';
 import { Refusal } from '../../frame/answers.js';
-import { describeMap, gridOf, isLocked, MAP_EVENT, openSquare, priceOf, triesOf, unlockZone, zoneOf } from './maps.js';
+import { accessTokenOf, describeMap, gridOf, isLocked, MAP_EVENT, openSquare, priceOf, triesOf, unlockZone, zoneOf } from './maps.js';
 
 const schema = buildSchema(`
     type Query { maps(eventId: Int!): Maps }
@@ -59,9 +59,6 @@ const schema = buildSchema(`
         OpenGridBoxMutation(eventId: Int, zoneId: Int, positionX: Int, positionY: Int): OpenedSquare
     }
 `);
-
-/** What stands in for the game's login on this address: the cookie that the events list set. */
-export const accessTokenOf = (player) => `map-${player.token}`;
 
 /** A refusal, or a zone that cannot be entered, is told in the answer's top-level "message". */
 class Told extends Error {}

@@ -29,6 +29,7 @@ export const fresh = () => ({
     startedAt: clock.now(),
     /** The events that a preset has ended, or made to end soon, by id: the moment when each ends. */
     endings: {},
+    /** Collections that open by themselves at these moments, unless she opens them sooner (city's `earlyUnlocks`). */
     earlyUnlocks: { 103: clock.now() + HOUR + 30 * MINUTE },
     trophyLocked: [102],
 });
@@ -57,9 +58,10 @@ function describeLimitedCollection(player, id) {
     const collection = COLLECTIONS.find((each) => each.id === id);
     const card = describeCollection(player, collection);
     const opensAt = player.eventsList.earlyUnlocks[id];
+    const isWaiting = opensAt > clock.now() && !player.earlyUnlocks.includes(`${card.mallType}/${card.id}`);
     return {
         ...card,
-        ...(opensAt > clock.now() ? { unlocked_after: String(clock.until(opensAt)) } : {}),
+        ...(isWaiting ? { unlocked_after: String(clock.until(opensAt)) } : {}),
         ...(player.eventsList.trophyLocked.includes(id) ? { lockedBy: { trophy: { trophy_id: 1 } } } : {}),
     };
 }

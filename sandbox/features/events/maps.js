@@ -57,6 +57,9 @@ export const newMap = (zones) => ({
 
 export const fresh = () => newMap(5);
 
+/** What stands in for the game's login on the GraphQL address: the cookie that the events list sets. */
+export const accessTokenOf = (player) => `map-${player.token}`;
+
 export const presets = {
     ...Object.fromEntries([2, 3, 4, 5, 6, 7, 8, 9].map((zones) => [`map${zones}`, (p) => (p.eventMaps = newMap(zones))])),
     /** The map event ends in half a minute. */
