@@ -73,7 +73,10 @@ Routine Timer::CountDown() {
 }
 
 void Timer::Tick() {
-    if (remainingTime >= CurrentSecond()) return ShowTime(SecondsLeft());
+    if (remainingTime >= CurrentSecond()) {
+        ShowTime(SecondsLeft());
+        return onTick(SecondsLeft());
+    }
     const Action onFinish = finishAction;
     ResetTimer();
     onFinish();

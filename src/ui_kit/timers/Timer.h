@@ -30,6 +30,9 @@ public:
     Label* TextComponent() const { return node->Get<Label>(); }
     std::string ToString() const { return TextComponent()->Text(); }
 
+    /// Each second that is shown, with the seconds left, for a text that holds the time among other words.
+    Signal<int> onTick;
+
 private:
     void OnEnable() override;
     void OnDetach() override { timerRoutine.Stop(); }
