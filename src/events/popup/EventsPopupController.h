@@ -58,6 +58,9 @@ public:
     PIECE(Node, goPanelBoutique);
     PIECE(EventsBoutique, boutique);
     std::vector<Ref<Node>>& boutiqueViews() { return boutique->boutiqueViews; }
+    /// The tutorial turns these off while it shows the boutique.
+    Button& goButtonUnlockAll() { return *boutique->goButtonUnlockAll; }
+    Button& goButtonDrawNew() { return *boutique->goButtonDrawNew; }
 
 private:
     void OnCreate() override;
