@@ -50,10 +50,6 @@ std::string EventMapFloatingReward::BoosterText(const std::string& tooltip) {
     return std::string(Trim(tooltip.substr(0, bar))) + "\n" + std::string(Trim(tooltip.substr(bar + 1)));
 }
 
-void EventMapFloatingReward::OnCreate() {
-    rise->On("Risen", this, &EventMapFloatingReward::OnAnimationEnd);
-}
-
 void EventMapFloatingReward::PopulateData(const Json& reward, Action onReceive) {
     onSpecialRewardReceive = std::move(onReceive);
     thumbView->node->SetActive(false);
@@ -76,6 +72,9 @@ void EventMapFloatingReward::PopulateData(const Json& reward, Action onReceive) 
         ShowResource(static_cast<EventsRewardType>(type), reward);
     }
     node->SetActive(true);
+    transitions.FadeCanvasGroup(riser, 0, 1, riseSeconds / 6);
+    transitions.MoveTransformLocal(riser->node, {}, {0, riseHeight}, riseSeconds,
+                                   {this, &EventMapFloatingReward::OnAnimationEnd});
 }
 
 void EventMapFloatingReward::ShowSpecialItem(const Json& item) {
@@ -149,7 +148,6 @@ Routine EventMapFloatingReward::KeepBoosterTextInside() {
 
 void EventMapFloatingReward::OnAnimationEnd() {
     if (!isRewardSpecial) return node->Destroy();
-    rise->SetEnabled(false);
     flyingReward->Play(flyingReward->node->CanvasPosition(), onSpecialRewardReceive);
 }
 

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "base/Json.h"
-#include "engine/animation/Animator.h"
+#include "engine/ui/graphics/Group.h"
 #include "engine/ui/Label.h"
 #include "events/map/zone/EventMapsFlyingSpecialReward.h"
+#include "ui_kit/animators/Transitions.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
@@ -39,7 +40,7 @@ public:
     static std::string BoosterText(const std::string& tooltip);
 
     void PopulateData(const Json& reward, Action onSpecialRewardReceive);
-    /// The rise's end, an event of the template's animator.
+    /// The rise's end.
     void OnAnimationEnd();
     /// Where a piece of clothing flies, on the canvas.
     void SetFlightTarget(Vec2 target) { flyingReward->targetPosition = target; }
@@ -47,8 +48,6 @@ public:
     bool isRewardSpecial = false;
 
 private:
-    void OnCreate() override;
-
     void ShowSpecialItem(const Json& item);
     void ShowResource(EventsRewardType type, const Json& reward);
     Routine KeepBoosterTextInside();
@@ -62,7 +61,10 @@ private:
     PIECE(Node, goFashionPoints);
     PIECE(Label, txtResourceAmount);
     PIECE(EventMapsFlyingSpecialReward, flyingReward);
-    PIECE(Animator, rise);
+    PIECE(Group, riser);
+    PROPERTY(float, riseHeight, 150);
+    PROPERTY(float, riseSeconds, 1);
+    Transitions transitions;
     Action onSpecialRewardReceive;
 };
 
