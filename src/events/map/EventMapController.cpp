@@ -296,7 +296,10 @@ void EventMapController::OpenAllRewards() {
 
 void EventMapController::OpenPreviewPopup(const EventItemThumbView& thumbView) {
     Json::Object reward = thumbView.data->rawData.Members();
-    if (reward.contains("default_color")) reward["color"] = reward["default_color"];
+    if (reward.contains("default_color")) {
+        const Json color = reward["default_color"];
+        reward["color"] = color;
+    }
     ItemsPreviewPopup::OpenEventItem(Utilities::MapItemTypeToPreviewEnumType(thumbView.data->type), {Json(reward)});
 }
 
