@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/Json.h"
-#include "engine/ui/graphics/Group.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/graphics/Group.h"
 #include "events/map/zone/EventMapsFlyingSpecialReward.h"
 #include "ui_kit/animators/Transitions.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
