@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "events/map/EventMapController.h"
 #include "events/map/EventsHeaderView.h"
+#include "events/map/rewards/EventMapAllRewardsController.h"
 #include "events/map/zone/EventMapFloatingReward.h"
 #include "events/map/zone/EventMapZoneController.h"
 #include "shell/loading/SceneLoadingScreen.h"
@@ -119,6 +120,22 @@ TEST_F(EventMapTest, ARefusedOpeningChangesNothing) {
     AnswerGraphQL(R"({"data": {"maps": {"OpenGridBoxMutation": {"status": "0", "rewards": null}}}})");
     EXPECT_EQ(Zone().unopenedGridSquares, 3);
     EXPECT_EQ(Zone().CurrentZoneData->emeraldAmount, 5);
+}
+
+TEST_F(EventMapTest, ItsRewardPanelsHideOnClosingAndOpenAgainFilled) {
+    AnswerGraphQL(MapAnswer());
+    auto& panel = *Find("eventMapAllRewardsPanel").Get<EventMapAllRewardsController>();
+    for (int opening = 0; opening < 2; ++opening) {
+        Map().OpenAllRewards();
+        Step(2);
+        EXPECT_TRUE(panel.node->IsActive()) << opening;
+        EXPECT_EQ(panel.rewardsViews.size(), 1u) << opening;
+        panel.Close();
+        RunFor(1);
+        ASSERT_TRUE(panel.node) << "closing only hides it";
+        EXPECT_FALSE(panel.node->IsActive()) << opening;
+        EXPECT_TRUE(panel.rewardsViews.empty()) << opening;
+    }
 }
 
 TEST(EventMapBooster, ATooltipWithoutABarIsOnePart) {
