@@ -111,5 +111,40 @@ TEST_F(EventsPopupTest, OneLevelBelowEventsOpensOnTheLimitedTabAndLowerOnTheBout
     }
 }
 
+TEST_F(EventsPopupTest, DrawingNewGreysOutWhenFewAreLeftAndNoneNewCanBeDrawn) {
+    EventsPopupController& panel = Open("{}");
+    const struct {
+        int left;
+        bool canDrawNew, isGrey;
+    } cases[] = {{3, false, true}, {6, false, false}, {3, true, false}, {0, false, false}};
+    for (const auto& [left, canDrawNew, isGrey] : cases) {
+        const std::string block = fmt::format(
+            R"({{"b": {{"availableNewRandomCollectionsLeft": "{}", "isAvailableDrawNewRandomCollections": {},
+                        "isAvailableNextDraw": true}}}})",
+            left, canDrawNew);
+        panel.boutique->ParseRandomCollections(Json::Parse(block), "b", false);
+        EXPECT_EQ(panel.goButtonDrawNew().IsInteractable(), !isGrey) << left << canDrawNew;
+    }
+}
+
+TEST_F(EventsPopupTest, OnlyAPaidDrawIsCheckedAgainstHerDiamonds) {
+    EventsPopupController& panel = Open("{}");
+    PlayerData.diamonds = 5;
+    for (const auto& [isFree, isSent] : {std::pair{true, true}, {false, false}}) {
+        const std::string block = fmt::format(
+            R"({{"b": {{"isAvailableFreeDraw": {}, "priceNewDraw": {{"currency": 3, "amount": 20}}}}}})", isFree);
+        panel.boutique->ParseRandomCollections(Json::Parse(block), "b", false);
+        const int before = Requests("random/draw");
+        if (isFree) {
+            panel.node->Find("btnFreeDraw")->Get<Button>()->onClick();
+        } else {
+            panel.boutique->OnClickDrawNew();
+            gui.panelContainer->Find("btnOk")->Get<Button>()->onClick();
+        }
+        Step();
+        EXPECT_EQ(Requests("random/draw"), before + int{isSent}) << isFree;
+    }
+}
+
 } // namespace
 } // namespace velmora
