@@ -5,7 +5,7 @@ import { ITEMS } from '#art/figures/index.js';
 import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
 import { stockOf } from '#features/boosters/catalogue.js';
 import { reward } from '#features/player/rewards.js';
-import { charge, clock, DAY, DIAMONDS, EMERALDS, HOUR, MINUTE, random } from '#sandbox';
+import { charge, clock, DAY, DIAMONDS, EMERALDS, HOUR, MINUTE } from '#sandbox';
 import { endOf, EVENTS } from './list.js';
 
 export const MAP_EVENT = EVENTS.find(({ type }) => type === 'map');
@@ -27,11 +27,17 @@ const RESOURCES = [
     { type: 29, amount: 400 },
 ];
 
+/** The same order for the same zone, without drawing on the sandbox's chance, which other features' journeys share. */
+function scattered(list, seed) {
+    const weight = (i) => ((i + 1) * 2654435761 + (seed + 1) * 40503) % 4294967296;
+    return list.map((value, i) => [weight(i), value]).sort(([a], [b]) => a - b).map(([, value]) => value);
+}
+
 function newZone(index) {
     const size = 3 + (index % 3);
     const regular = [0, 1].map((piece) => ({ item: 3 * index + piece, needed: piece + 1, owned: 0 }));
     const pieces = regular.flatMap(({ item, needed }) => Array(needed).fill(item));
-    const squares = random.shuffled([...pieces, null, ...Array(size * size - pieces.length - 1).fill('resource')]);
+    const squares = scattered([...pieces, null, ...Array(size * size - pieces.length - 1).fill('resource')], index);
     return {
         id: 71 + index,
         name: NAMES[index],
