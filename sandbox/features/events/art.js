@@ -18,7 +18,6 @@ const PRIZES = {
     boss: () => kit.trophy({ metal: 'silver', mark: 'gem' }),
     slot: () => kit.symbol('crown'),
     christmascalendar: () => kit.symbol('star'),
-    deck: () => placed([0, 0], { scale: 0.86 }, kit.card({ symbol: 'crown' })),
     pet: () => kit.symbol('heart', { mood: 'rose' }),
 };
 

@@ -1,5 +1,6 @@
 // What the events panel lists: an event of every game, decks, collections, a limited pet and the boutique.
 
+import { deckById, secondsLeft } from '#features/carnival/cards.js';
 import { COLLECTIONS, describeCollection } from '#features/mall/collections.js';
 import { STORE } from '#features/pets/store.js';
 import { clock, DAY, HOUR, MINUTE } from '#sandbox';
@@ -21,7 +22,8 @@ export const EVENTS = [
     { id: 22, type: 'christmascalendar', title: 'Winter Calendar', typeTranslated: 'Calendar', lasts: 9 * DAY },
 ];
 
-export const DECK = { id: 31, name: 'Midnight Hearts', lasts: DAY + 7 * HOUR };
+/** The carnival's limited deck that every player can open. */
+export const DECK = { id: 101, name: 'Midnight Hearts' };
 const LIMITED_PET = STORE.find(({ level }) => level === 0);
 const LIMITED_COLLECTIONS = [101, 102, 103];
 
@@ -77,8 +79,8 @@ export function eventsList(player) {
                 id: String(DECK.id),
                 name: DECK.name,
                 type_translated: 'Lucky cards',
-                time_left: clock.until(player.eventsList.startedAt + DECK.lasts),
-                ended_on: clock.date(player.eventsList.startedAt + DECK.lasts),
+                time_left: secondsLeft(deckById(String(DECK.id))),
+                ended_on: clock.date(clock.now() + secondsLeft(deckById(String(DECK.id)))),
             },
         ],
         collections: Object.fromEntries(

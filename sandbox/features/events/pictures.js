@@ -1,4 +1,4 @@
-import { DECK, EVENTS } from './list.js';
+import { EVENTS } from './list.js';
 import { eventTile, zoneBackground, zoneDetails, zoneTile } from './art.js';
 
 export default {
@@ -9,6 +9,5 @@ export default {
     'img/mobile/events/{id}/zone-0{index}': ({ index }) => zoneTile(Number(index)),
     'img/mobile/events/{id}/zone-details-0{index}': ({ index }) => zoneDetails(Number(index)),
     'img/mobile/events/{id}/map-0{index}': ({ index }) => zoneBackground(Number(index)),
-    [`img/mobile/lucky-cards/${DECK.id}/thumb`]: () => eventTile('deck'),
     'img/mobile/limited/{id}/thumb': () => eventTile('pet'),
 };

@@ -31,8 +31,6 @@ struct EventsState {
 
     std::map<std::string, EventNotificationData> EventsNotificationsDictionary;
 
-    /// The deck that the scene "LuckyCards" opens once its decks are shown; the scene clears it.
-    std::string AutoOpenDeckId;
     /// The events panel is to go on to the boutique when it next opens.
     bool OpenBoutique = false;
     /// Set by the gifts event, which reloads after one of its gifts has been opened in the inventory.

@@ -18,6 +18,7 @@
 #include "events/popup/rows/EventsPopupLimitedDeckView.h"
 #include "events/popup/rows/EventsPopupLimitedItemView.h"
 #include "events/popup/rows/EventsPopupSpecialOfferView.h"
+#include "events/prize_games/lucky_cards/LuckyCards.h"
 #include "shell/GUIManager.h"
 #include "shops/early_unlock/EarlyUnlockPopup.h"
 
@@ -272,7 +273,7 @@ void EventsPopupController::OnClickEvent(Ref<EventsPopupEventView> view) {
 }
 
 void EventsPopupController::OnClickLimitedDeck(const std::string& id) {
-    EventsData.AutoOpenDeckId = id;
+    LuckyCards::AutoOpenDeckId = id;
     GUIManager::instance->TransitionToNextScene("LuckyCards", true);
 }
 
