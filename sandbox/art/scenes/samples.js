@@ -8,14 +8,9 @@ const BACKDROP = [1024, 1792];
 const ROOM = [1340, 630];
 
 export const SAMPLES = {
-    'img/mobile/events/{id}/map-0{zone}': () => kit.scenePicture(BACKDROP, 0.75, kit.eventMap({ zones: 6, done: 2 })),
-    'img/mobile/events/{id}/zone-0{zone}': () =>
-        kit.scenePicture(BACKDROP, 0.5, kit.stage({ mood: 'garden', lights: true })),
     'img/mobile/events/{id}/event-currency': () => kit.iconPicture(128, kit.coin({ mark: 'heart' })),
     'img/mobile/events/{id}/box-currency': () => kit.iconPicture(128, kit.coin({ metal: 'violet', mark: 'star' })),
     'img/mobile/events/{id}/collected-currency': () => kit.iconPicture(128, kit.coin({ metal: 'pink', mark: 'glint' })),
-    'img/mobile/events/{id}/thumb': () =>
-        kit.iconPicture(256, placed([0, 16], { scale: 0.82 }, kit.chest({ open: true }))),
     'img/mobile/events/40/tile-straight': () => kit.iconPicture(128, kit.pathTile({ shape: 'straight' })),
     'img/mobile/events/40/tile-corner': () => kit.iconPicture(128, kit.pathTile({ shape: 'corner' })),
     'img/mobile/events/40/background-repeat': () => kit.scenePicture([512, 512], 1, kit.repeat({ mood: 'garden' })),

@@ -17,6 +17,10 @@ export const COLLECTIONS = [
     { id: 201, title: 'Riviera Summer', store: LADY, designs: [2], price: { amount: 25, currency: DIAMONDS } },
     { id: 202, title: 'Rose Garden', store: LADY, designs: [5], price: { amount: 40, currency: EMERALDS } },
     { id: 203, title: 'City Lights', store: LADY, designs: [6, 7], price: { amount: 0, currency: DOLLARS } },
+    // The boutique of the events panel draws these too.
+    { id: 204, title: 'Silk Road', store: LADY, designs: [3], price: { amount: 30, currency: DIAMONDS } },
+    { id: 205, title: 'Opera Night', store: LADY, designs: [4], price: { amount: 35, currency: EMERALDS } },
+    { id: 206, title: 'Country Manor', store: FURNISHINGS, designs: [2], price: { amount: 25, currency: DIAMONDS } },
 ];
 
 export const collectionById = (id) => found(COLLECTIONS.find((each) => each.id === Number(id)), 'collection');

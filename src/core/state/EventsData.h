@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Callback.h"
 #include "base/Json.h"
@@ -14,9 +16,18 @@ struct EventsState {
     /// Replaces the table by the poll's "events_notifications" and sets `StaticData.hasAnyEventFreeTry` from it.
     /// Anything but a list empties the table.
     void PopulateEventsNotification(const Json& list);
-    /// Sets the free try of an event or deck in the table, and `StaticData.hasAnyEventFreeTry` from the whole table.
-    /// An id that the table does not hold changes nothing.
-    void UpdateEventNotification(const std::string& eventId, bool hasFreeTry);
+    /// What an event game says once its free try is used, or comes back. An id that the table lacks is ignored;
+    /// returns whether the id was known.
+    bool UpdateEventNotification(const std::string& eventId, bool hasFreeTry);
+    /// Whether the table holds a free try for that event or deck.
+    bool HasFreeTry(const std::string& id, EventNotificationData::NotificationType type) const;
+
+    /// Takes the "events" object of the events list as the table from event id to type. The first of two events
+    /// with one id keeps its type.
+    static void ReadEventTypes(const Json& events);
+    /// The event that a scene of that type is to show: `StaticData.currentEventId`, if the last events list gave
+    /// it that type.
+    static std::optional<std::string> CurrentEventOfType(std::string_view type);
 
     std::map<std::string, EventNotificationData> EventsNotificationsDictionary;
 

@@ -81,6 +81,17 @@ std::string GetFormattedRemainingTime(double seconds) {
                        Translate("global_time_hours_short"));
 }
 
+std::string ShortRemainingTime(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int days = seconds / 86400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60;
+    const auto unit = [](int amount, const char* tag) { return std::to_string(amount) + Translate(tag); };
+    if (days > 0) return unit(days, "global_time_days_short") + " " + unit(hours, "global_time_hours_short");
+    if (hours > 0) return unit(hours, "global_time_hours_short") + " " + unit(minutes, "global_time_minutes_short");
+    if (minutes > 0)
+        return unit(minutes, "global_time_minutes_short") + " " + unit(seconds % 60, "global_time_seconds_short");
+    return unit(seconds, "global_time_seconds_short");
+}
+
 std::string HoursFormat(double seconds) {
     const int64_t time = WholeSeconds(seconds);
     return fmt::format("{:02}:{:02}:{:02}", time / kHour, time % kHour / kMinute, time % kMinute);

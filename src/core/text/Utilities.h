@@ -22,6 +22,8 @@ std::string TimeFormat(double seconds);
 std::string GetFormattedRemainingTime(double seconds);
 /// "01:02:05" and "100:00:05": the hours are never carried into days.
 std::string HoursFormat(double seconds);
+/// "1d 4h", "4h 3m", "3m 20s" or "20s": the two largest units.
+std::string ShortRemainingTime(int seconds);
 /// "5m ago", "23h ago" or "Yesterday".
 std::string TimePassedSince(double seconds);
 

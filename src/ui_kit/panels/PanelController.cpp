@@ -16,6 +16,7 @@ void PanelController::Open() {
     if (backgroundAlphaTween) backgroundAlphaTween->Replay(true, 0);
     if (contentAlphaTween) contentAlphaTween->Replay(true, delayBetweenBackgroundAndContent);
     if (contentScaleTween) contentScaleTween->Replay(true, delayBetweenBackgroundAndContent);
+    if (contentAlphaTween) contentAlphaTween->node->GetOrAdd<Group>()->SetCatchesTaps(true);
     if (btnClose && closesByButton) btnClose->onClick.Connect(this, &PanelController::Close);
     onShow();
     Ports::sound->PlayPopupOpen();
@@ -41,7 +42,9 @@ void PanelController::Close() {
 
 void PanelController::FinishHide() {
     onFinishHide();
-    node->Destroy();
+    if (!hidesOnClose) return node->Destroy();
+    isPanelOpened = isHidingInProgress = false;
+    SetActive(false);
 }
 
 } // namespace velmora

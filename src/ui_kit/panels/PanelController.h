@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// Base of the full-screen panels, which fade in once and destroy themselves when they have faded out.
+/// Base of the full-screen panels, which fade in once and destroy themselves when they have faded out; a panel
+/// that a scene holds and opens again says `hidesOnClose="true"` and is only hidden.
 /// An override of `Open` or `Close` calls this one.
 class PanelController : public Component {
 public:
@@ -24,6 +25,7 @@ public:
     /// Calls `Close`. A panel whose button does something else first says `closesByButton="false"`.
     OPTIONAL_PIECE(Button, btnClose);
     PROPERTY(bool, closesByButton, true);
+    PROPERTY(bool, hidesOnClose, false);
     PROPERTY(float, delayBetweenBackgroundAndContent, 0.06f);
 
 private:

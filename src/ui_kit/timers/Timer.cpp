@@ -73,7 +73,10 @@ Routine Timer::CountDown() {
 }
 
 void Timer::Tick() {
-    if (remainingTime >= CurrentSecond()) return ShowTime(SecondsLeft());
+    if (remainingTime >= CurrentSecond()) {
+        ShowTime(SecondsLeft());
+        return onTick(SecondsLeft());
+    }
     const Action onFinish = finishAction;
     ResetTimer();
     onFinish();
@@ -82,6 +85,7 @@ void Timer::Tick() {
 void Timer::ShowTime(int seconds) const {
     const std::string time = timeFormat == Format::Clock   ? Utilities::TimeFormat(seconds)
                              : timeFormat == Format::Hours ? Utilities::HoursFormat(seconds)
+                             : timeFormat == Format::Short ? Utilities::ShortRemainingTime(seconds)
                                                            : Utilities::GetFormattedRemainingTime(seconds);
     Translation::SetText(TextComponent(), sentence.empty() ? time : Translate(sentence, time));
 }

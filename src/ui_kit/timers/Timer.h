@@ -10,8 +10,8 @@ namespace velmora {
 /// Counts down on the label of its node, by the real clock, so that time passes while it is hidden or stopped.
 class Timer : public Component {
 public:
-    /// "47:59:59" and "2d 0h"; "05:07" and "1:05:07"; or "100:00:05".
-    enum class Format { Remaining, Clock, Hours };
+    /// "47:59:59" and "2d 0h"; "05:07" and "1:05:07"; "100:00:05"; or "1d 4h" and "3m 20s".
+    enum class Format { Remaining, Clock, Hours, Short };
 
     /// Replaces the running countdown. A hidden timer starts, and finishes, when it is next shown.
     /// `onFinish` comes a second after zero is shown, and may start the next countdown.
@@ -29,6 +29,9 @@ public:
     int SecondsLeft() const;
     Label* TextComponent() const { return node->Get<Label>(); }
     std::string ToString() const { return TextComponent()->Text(); }
+
+    /// Each second that is shown, with the seconds left, for a text that holds the time among other words.
+    Signal<int> onTick;
 
 private:
     void OnEnable() override;

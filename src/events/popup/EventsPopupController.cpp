@@ -1,0 +1,321 @@
+#include "events/popup/EventsPopupController.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/net/WebCom.h"
+#include "core/ports/TutorialPort.h"
+#include "core/state/EventsData.h"
+#include "core/state/MallEntry.h"
+#include "core/state/PlayerData.h"
+#include "core/state/ServerTime.h"
+#include "core/state/StaticData.h"
+#include "core/state/TutorialData.h"
+#include "core/text/Translation.h"
+#include "core/views/ViewUtilities.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/layout/Layout.h"
+#include "events/model/EventScene.h"
+#include "events/popup/rows/EventsPopupEventView.h"
+#include "events/popup/rows/EventsPopupLimitedDeckView.h"
+#include "events/popup/rows/EventsPopupLimitedItemView.h"
+#include "events/popup/rows/EventsPopupSpecialOfferView.h"
+#include "events/prize_games/lucky_cards/LuckyCards.h"
+#include "shell/GUIManager.h"
+#include "shops/early_unlock/EarlyUnlockPopup.h"
+
+namespace velmora {
+namespace {
+
+Ref<EventsPopupController> openPanel;
+
+constexpr float kTabFade = 0.13f;
+constexpr float kRowsDelay = 0.2f;
+
+} // namespace
+
+REGISTER_COMPONENT(EventsPopupController);
+
+EventsPopupController* EventsPopupController::Instance() {
+    return openPanel ? &*openPanel : nullptr;
+}
+
+void EventsPopupController::PopulateEventsNotification(const Json& eventsNotification) {
+    EventsData.PopulateEventsNotification(eventsNotification);
+}
+
+void EventsPopupController::UpdateEventNotification(const std::string& eventId, bool hasFreeTry) {
+    if (EventsData.UpdateEventNotification(eventId, hasFreeTry)) GUIManager::instance->UpdateFooterEventsNotification();
+}
+
+void EventsPopupController::OnCreate() {
+    openPanel = this;
+    for (int index = 0; index < std::ssize(tabs); ++index) {
+        tabs[index]->node->Get<Button>()->onClick.Connect(this, [this, index] {
+            if (index == kLimitedTab) return OnLimitedTabClick();
+            OnBoutiqueTabClick();
+        });
+    }
+    boutique->onFreeDrawDue.Connect(this, &EventsPopupController::GetEvents);
+    boutique->onCollectionClick.Connect(this, &EventsPopupController::OnClickCollection);
+    limitedScroller->onValueChanged.Connect(this, &EventsPopupController::OnScrollSetPerformanceHigh);
+}
+
+void EventsPopupController::OnDetach() {
+    if (openPanel == this) openPanel = {};
+}
+
+// Opening and loading
+
+void EventsPopupController::Open() {
+    loadingCircle->SetActive(true);
+    PanelController::Open();
+    GetEvents();
+    boutique->ShowFreeTryDot();
+    StartEventsIntroduction();
+}
+
+void EventsPopupController::StartEventsIntroduction() {
+    if (PlayerData.level != TutorialScriptableObject::UnlockAtLevel("Events") - 1 ||
+        TutorialData.isEventsFirstVisited || EventsData.EventsNotificationsDictionary.empty())
+        return;
+    Ports::tutorial->Start(TutorialMainStep::EventsFirstVisit);
+}
+
+void EventsPopupController::GetEvents() {
+    WebCom::instance->Request(this, "events/get/count", {}, &EventsPopupController::OnGetEventsDone);
+}
+
+void EventsPopupController::OnGetEventsDone(const Json& answer) {
+    if (!answer.IsObject()) return;
+    // A refreshed answer replaces the rows, and leaves the player on the tab that she had chosen.
+    const int previousTab = isBoutiqueSelected ? kBoutiqueTab : isEventsSelected ? kLimitedTab : -1;
+    PanelController::Open();
+    loadingCircle->SetActive(false);
+    txtEmpty->SetActive(false);
+    ClearLimitedRows();
+    goPanelLimited->SetActive(false);
+    goPanelBoutique->SetActive(false);
+    isEventsSelected = isBoutiqueSelected = false;
+
+    eventsCount += static_cast<int>(answer["lady_parties"].Items().size());
+    ParseEvents(answer);
+    ParseLimitedDecks(answer);
+    ParseCollections(answer);
+    ParseLimited(answer);
+    ParseSpecialOffers(answer);
+    if (answer.Has("outletRandomCollections"))
+        boutique->ParseRandomCollections(answer, "outletRandomCollections", false);
+
+    ChooseTab(previousTab);
+    Layout::Rebuild(*node);
+    rowsAnimation.Stop();
+    rowsAnimation = StartRoutine(ContentItemsAnimations());
+}
+
+void EventsPopupController::ClearLimitedRows() {
+    for (const Ref<Node>& row : std::exchange(contentItems, {})) {
+        if (row) row->Destroy();
+    }
+    eventsCount = 0;
+}
+
+void EventsPopupController::ChooseTab(int previousTab) {
+    if (previousTab == kLimitedTab) return OnLimitedTabClick();
+    if (previousTab == kBoutiqueTab) return OnBoutiqueTabClick();
+    if (std::exchange(MallEntry::isMall, false)) {
+        const int type = MallEntry::collectionType;
+        if (type == MallEntry::kLockedOutlet || type == MallEntry::kOpenOutlet) return OnBoutiqueTabClick();
+        return SelectLimitedTabIfUnlocked();
+    }
+    if (std::exchange(EventsData.OpenBoutique, false)) return OnBoutiqueTabClick();
+    SelectLimitedTabIfUnlocked();
+}
+
+void EventsPopupController::AddRow(Node* row) {
+    row->SetActive(true);
+    contentItems.emplace_back(row);
+}
+
+// The sections of the answer
+
+void EventsPopupController::ParseEvents(const Json& data) {
+    const Json& events = data["events"];
+    if (!events.IsObject()) return;
+    eventsCount += static_cast<int>(events.Size());
+    EventsState::ReadEventTypes(events);
+    for (const auto& [key, event] : events.Members()) {
+        EventsPopupEventView* row = Utilities::AddChild(limitedContainer, eventViewTemplate);
+        AddRow(row->node);
+        row->PopulateData(EventsPopupEventData::Parse(event));
+        row->onClick.Connect(this, &EventsPopupController::OnClickEvent);
+    }
+    timeOfParsingEvents = SecondsSinceStart();
+}
+
+void EventsPopupController::ParseLimitedDecks(const Json& data) {
+    const Json& decks = data["limited_decks"];
+    if (!decks.IsList()) return;
+    eventsCount += static_cast<int>(decks.Size());
+    for (const Json& deck : decks.Items()) {
+        EventsPopupLimitedDeckView* row = Utilities::AddChild(limitedContainer, deckViewTemplate);
+        AddRow(row->node);
+        row->PopulateData(EventsPopupLimitedDeckData::ParseLimitedDeckData(deck));
+        row->onClick.Connect(this, &EventsPopupController::OnClickLimitedDeck);
+    }
+}
+
+void EventsPopupController::ParseCollections(const Json& data) {
+    const Json& collections = data["collections"];
+    if (!collections.IsObject()) return;
+    // Those of the boyfriend's store count, also for a player who has none to dress.
+    eventsCount += static_cast<int>(collections.Size());
+    for (const auto& [key, collection] : collections.Members()) {
+        const auto record = EventsPopupCollectionData::Parse(collection, MallEntry::kRegularCollection);
+        if (record.type == static_cast<int>(StoreType::Boy) && !PlayerData.isEngaged) continue;
+        EventsPopupCollectionView* card = Utilities::AddChild(limitedContainer, collectionViewTemplate);
+        AddRow(card->node);
+        card->PopulateData(record, {boutique, &EventsBoutique::OnClickTooltip});
+        card->button->onClick.Connect(this, [this, view = Ref(card)] { OnClickCollection(view); });
+    }
+}
+
+void EventsPopupController::ParseLimited(const Json& data) {
+    const Json& pets = data["limited"]["pets"];
+    if (!data["limited"].IsObject() || !pets.IsObject()) return;
+    for (const auto& [key, pet] : pets.Members()) {
+        EventsPopupLimitedItemView* row = Utilities::AddChild(limitedContainer, limitedItemTemplate);
+        AddRow(row->node);
+        row->Populate(EventsPopupLimitedData::Parse(pet));
+        row->onClick.Connect(this, &EventsPopupController::OnClickLimitedItem);
+    }
+}
+
+void EventsPopupController::ParseSpecialOffers(const Json& data) {
+    const Json& offers = data["special_offers"];
+    if (!offers.IsList()) return;
+    eventsCount += static_cast<int>(offers.Size());
+    for (const Json& offer : offers.Items()) {
+        EventsPopupSpecialOfferView* row = Utilities::AddChild(limitedContainer, specialOfferTemplate);
+        AddRow(row->node);
+        row->PopulateData(EventsPopupSpecialOfferData::Parse(offer));
+        row->onClick.Connect(this, &EventsPopupController::OnClickSpecialOffer);
+    }
+}
+
+// Tabs
+
+void EventsPopupController::SelectLimitedTabIfUnlocked() {
+    if (PlayerData.level < TutorialScriptableObject::UnlockAtLevel("Events") - 1) return OnBoutiqueTabClick();
+    OnLimitedTabClick();
+}
+
+void EventsPopupController::OnLimitedTabClick() {
+    if (loadingCircle->IsActive() || isEventsSelected) return;
+    SelectTab(kLimitedTab);
+    isEventsSelected = true;
+    isBoutiqueSelected = false;
+    txtEmpty->SetActive(false);
+    goPanelLimited->SetActive(true);
+    goPanelBoutique->SetActive(false);
+    if (eventsCount >= 1) return;
+    txtEmpty->SetActive(true);
+    Translation::SetText(txtEmpty, Translate("hud_eventspopup_events_list_empty"));
+}
+
+void EventsPopupController::OnBoutiqueTabClick() {
+    if (loadingCircle->IsActive() || isBoutiqueSelected) return;
+    SelectTab(kBoutiqueTab);
+    isBoutiqueSelected = true;
+    isEventsSelected = false;
+    txtEmpty->SetActive(false);
+    goPanelLimited->SetActive(false);
+    goPanelBoutique->SetActive(true);
+    boutique->UpdateFreeDraw();
+    boutique->UpdateWithNoAvailableCollections();
+}
+
+void EventsPopupController::SelectTab(int tabIndex) {
+    if (currentTabIndex >= 0 && currentTabIndex < std::ssize(tabs)) tabs[currentTabIndex]->SelectTab(false, kTabFade);
+    currentTabIndex = tabIndex;
+    tabs.at(tabIndex)->SelectTab(true, kTabFade);
+    tabSelection->MoveTabSelection(tabs[tabIndex]->node);
+}
+
+void EventsPopupController::OnScrollSetPerformanceHigh() {
+    if (GUIManager::instance->GetPerformance() != Performance::High)
+        GUIManager::instance->SetPerformance(Performance::High, 1);
+}
+
+// Rows
+
+Routine EventsPopupController::ContentItemsAnimations() {
+    GUIManager::instance->SetPerformance(Performance::High, 1);
+    std::vector<Ref<Node>> rows = contentItems;
+    for (const Ref<Node>& row : rows) row->GetOrAdd<Group>()->SetAlpha(0);
+    co_await Seconds(kRowsDelay);
+    for (const Ref<Node>& row : rows) {
+        if (!row) continue;
+        const float height = row->Height();
+        transitions.FadeCanvasGroupIn(row->GetOrAdd<Group>(), contentItemsAnimationDuration);
+        if (Node* card = row->Find("card")) {
+            transitions.MoveTransformLocal(card, {0, height / 2}, {}, contentItemsAnimationDuration);
+        }
+        co_await Seconds(contentItemsAnimationDuration / 2);
+    }
+}
+
+void EventsPopupController::OnClickEvent(Ref<EventsPopupEventView> view) {
+    const EventsPopupEventData& event = view->data;
+    if (event.type == "christmascalendar") return GUIManager::instance->OpenChristmasCalendarEventPanel();
+    // The scene gets the answer's seconds, less those that have passed since.
+    const int elapsed = static_cast<int>(SecondsSinceStart() - timeOfParsingEvents);
+    if (!EventScene::Open(event.id, event.type, event.timeLeft - elapsed))
+        AnalyticsManager::LogError("Event not implemented: " + event.type);
+}
+
+void EventsPopupController::OnClickLimitedDeck(const std::string& id) {
+    LuckyCards::AutoOpenDeckId = id;
+    GUIManager::instance->TransitionToNextScene("LuckyCards", true);
+}
+
+void EventsPopupController::OnClickLimitedItem(const EventsPopupLimitedData& limitedData) {
+    if (limitedData.limitedItemType != EventLimitedItemType::Pet) return;
+    if (!limitedData.isOwned) return GUIManager::instance->TransitionToNextScene("PetShop", true);
+    StaticData.storeType = StoreType::Pet;
+    StaticData.selectedPetId = limitedData.id;
+    GUIManager::instance->TransitionToNextScene("MallStore", true);
+}
+
+void EventsPopupController::OnClickSpecialOffer(const std::string& id) {
+    GUIManager::instance->OpenSpecialOfferPopup(id);
+}
+
+// Collections
+
+void EventsPopupController::OnClickCollection(Ref<EventsPopupCollectionView> view) {
+    selectedView = view;
+    const EventsPopupCollectionData& data = view->data;
+    data.HandToMall();
+    if (data.isEarlyUnlockDateEmpty) {
+        if (data.NeedsTrophy()) return GUIManager::instance->ShowErrorPopup(Translate("street_shop_lock_needtrophy"));
+        return GUIManager::instance->TransitionToNextScene("MallStore", true);
+    }
+    auto* popup = Templates::Create<EarlyUnlockPopup>(EarlyUnlockPopup::kTemplate,
+                                                      GUIManager::instance->goScreenSafeAreaContainer);
+    earlyUnlockPopup = popup;
+    popup->onUnlockRequestDone = {this, &EventsPopupController::OnUnlockCollection};
+    popup->popupController->onHide.Connect(this, [this] {
+        if (earlyUnlockPopup) earlyUnlockPopup->node->Destroy();
+    });
+    popup->popupController->Show();
+    Translation::SetText(popup->txtUnlockTimer, Translate("mallstreet_unlocked_for_free") + " <color=#ff0084>" +
+                                                    EarlyUnlockWait(data.earlyUnlockAfter) + "</color>");
+}
+
+void EventsPopupController::OnUnlockCollection() {
+    if (!selectedView) return;
+    selectedView->data.isEarlyUnlockDateEmpty = true;
+    selectedView->PopulateData(selectedView->data, {boutique, &EventsBoutique::OnClickTooltip});
+    selectedView = {};
+}
+
+} // namespace velmora

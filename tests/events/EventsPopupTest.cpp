@@ -1,0 +1,150 @@
+#include "core/state/EventsData.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "core/state/TutorialData.h"
+#include "events/popup/EventsPopupController.h"
+#include "events/popup/rows/EventsPopupEventView.h"
+#include "support/shell/ShellTest.h"
+
+namespace velmora {
+namespace {
+
+/// An answer with two events, and a boutique whose free draw comes back in `freeDrawIn` seconds.
+std::string EventsList(int freeDrawIn) {
+    return fmt::format(R"({{"events": {{
+        "a": {{"id": 7, "type": "map", "title": "Isles", "time_left": "3600"}},
+        "b": {{"id": 8, "type": "dice2", "title": "Dice", "time_left": 7200}}}},
+        "outletRandomCollections": {{"collections": [], "timeLeftFreeDraw": {}, "isAvailableFreeDraw": false}}}})",
+                       freeDrawIn);
+}
+
+class EventsPopupTest : public ShellTest {
+protected:
+    EventsPopupTest() {
+        PlayerData.token = "token";
+        PlayerData.level = 25;
+        Step(3);
+    }
+
+    EventsPopupController& Open(const std::string& answer) {
+        gui.OnEventsClick();
+        Step();
+        Answer("events/get/count", answer);
+        Step();
+        return *EventsPopupController::Instance();
+    }
+
+    int Requests(std::string_view route) const {
+        return static_cast<int>(std::ranges::count_if(
+            http.sent, [route](const auto& exchange) { return Contains(exchange.request.url, route); }));
+    }
+
+    static int ActiveRows(const EventsPopupController& panel) {
+        int rows = 0;
+        for (const Ref<Node>& row : panel.contentItems) rows += row && row->IsActive();
+        return rows;
+    }
+};
+
+TEST_F(EventsPopupTest, AFreeDrawThatComesBackReplacesTheRowsAndKeepsTheChosenTab) {
+    for (const bool isBoutique : {false, true}) {
+        EventsPopupController& panel = Open(EventsList(2));
+        if (isBoutique) panel.OnBoutiqueTabClick();
+        RunFor(4);
+        Answer("events/get/count", EventsList(0));
+        Step();
+        EXPECT_EQ(ActiveRows(panel), 2) << isBoutique;
+        EXPECT_EQ(panel.eventsCount, 2) << isBoutique;
+        EXPECT_EQ(panel.goPanelLimited->IsActive(), !isBoutique);
+        EXPECT_EQ(panel.goPanelBoutique->IsActive(), isBoutique);
+        gui.CloseAllPanelOpenPanels();
+        Step(2);
+    }
+}
+
+TEST_F(EventsPopupTest, OnlyTheLastBoutiqueBlockCountsDownToTheNextFreeDraw) {
+    EventsPopupController& panel = Open(EventsList(30));
+    panel.boutique->ParseRandomCollections(Json::Parse(R"({"b": {"timeLeftFreeDraw": 2}})"), "b", false);
+    const int before = Requests("events/get/count");
+    RunFor(40);
+    EXPECT_EQ(Requests("events/get/count"), before + 1);
+}
+
+TEST_F(EventsPopupTest, AnOpenedEventGetsItsAnswersSecondsLessThoseSincePassed) {
+    EventsPopupController& panel = Open(EventsList(0));
+    RunFor(60.5);
+    panel.contentItems.front()->Get<EventsPopupEventView>()->button->onClick();
+    EXPECT_EQ(StaticData.currentEventId, "7");
+    EXPECT_EQ(StaticData.timeLeftOfLastOpenedEvent, 3540);
+}
+
+TEST_F(EventsPopupTest, PetsDoNotCountForTheEmptyListButCollectionsOfTheBoyfriendDo) {
+    const struct {
+        const char* answer;
+        int shown, counted;
+    } cases[] = {
+        {"{}", 0, 0},
+        {R"({"limited": {"pets": {"p": {"id": 7, "name": "Mochi", "time_left": 60, "to_date": "x", "is_owned": "0"}}}})",
+         1, 0},
+        {R"({"collections": {"c": {"id": 1, "type": 3, "mallType": 3, "close_date": "x", "time_left": 60,
+                                   "title": "Him"}}})",
+         0, 1},
+    };
+    for (const auto& [answer, shown, counted] : cases) {
+        EventsPopupController& panel = Open(answer);
+        EXPECT_EQ(ActiveRows(panel), shown) << answer;
+        EXPECT_EQ(panel.eventsCount, counted) << answer;
+        EXPECT_EQ(panel.node->Find("txtEmpty")->IsActive(), counted == 0) << answer;
+        gui.CloseAllPanelOpenPanels();
+        Step(2);
+    }
+}
+
+TEST_F(EventsPopupTest, OneLevelBelowEventsOpensOnTheLimitedTabAndLowerOnTheBoutique) {
+    const int level = TutorialScriptableObject::UnlockAtLevel("Events") - 1;
+    for (const auto& [playerLevel, isBoutique] : {std::pair{level, false}, {level - 1, true}}) {
+        PlayerData.level = playerLevel;
+        EventsPopupController& panel = Open("{}");
+        EXPECT_EQ(panel.isBoutiqueSelected, isBoutique) << playerLevel;
+        gui.CloseAllPanelOpenPanels();
+        Step(2);
+    }
+}
+
+TEST_F(EventsPopupTest, DrawingNewGreysOutWhenFewAreLeftAndNoneNewCanBeDrawn) {
+    EventsPopupController& panel = Open("{}");
+    const struct {
+        int left;
+        bool canDrawNew, isGrey;
+    } cases[] = {{3, false, true}, {6, false, false}, {3, true, false}, {0, false, false}};
+    for (const auto& [left, canDrawNew, isGrey] : cases) {
+        const std::string block = fmt::format(
+            R"({{"b": {{"availableNewRandomCollectionsLeft": "{}", "isAvailableDrawNewRandomCollections": {},
+                        "isAvailableNextDraw": true}}}})",
+            left, canDrawNew);
+        panel.boutique->ParseRandomCollections(Json::Parse(block), "b", false);
+        EXPECT_EQ(panel.goButtonDrawNew().IsInteractable(), !isGrey) << left << canDrawNew;
+    }
+}
+
+TEST_F(EventsPopupTest, OnlyAPaidDrawIsCheckedAgainstHerDiamonds) {
+    EventsPopupController& panel = Open("{}");
+    PlayerData.diamonds = 5;
+    for (const auto& [isFree, isSent] : {std::pair{true, true}, {false, false}}) {
+        const std::string block = fmt::format(
+            R"({{"b": {{"isAvailableFreeDraw": {}, "priceNewDraw": {{"currency": 3, "amount": 20}}}}}})", isFree);
+        panel.boutique->ParseRandomCollections(Json::Parse(block), "b", false);
+        const int before = Requests("random/draw");
+        if (isFree) {
+            panel.node->Find("btnFreeDraw")->Get<Button>()->onClick();
+        } else {
+            panel.boutique->OnClickDrawNew();
+            gui.panelContainer->Find("btnOk")->Get<Button>()->onClick();
+        }
+        Step();
+        EXPECT_EQ(Requests("random/draw"), before + int{isSent}) << isFree;
+    }
+}
+
+} // namespace
+} // namespace velmora
