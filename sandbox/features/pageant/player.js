@@ -6,7 +6,7 @@ export const fresh = () => ({
 });
 
 // Fourteen duels of the past, more than a page: two won and waiting to be collected.
-const PAST = [2003, 2005, 2007, 2009, 2011, 2013, 2015, 2017, 2019, 2021, 2023, 2025, 2027, 2029];
+const PAST = [2103, 2105, 2107, 2109, 2111, 2113, 2115, 2117, 2119, 2121, 2123, 2125, 2127, 2129];
 
 export const veteran = () => ({
     pageantPasses: 5,
