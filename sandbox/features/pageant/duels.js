@@ -31,7 +31,9 @@ function duelRecord(duel, player) {
     };
 }
 
-const secondsLeft = (duel) => Math.max(0, clock.until(duel.nextAt));
+/** Until the duel is decided: a duel without an opponent yet also waits for its judges after that. */
+const secondsLeft = (duel) =>
+    Math.max(0, clock.until(duel.nextAt) + (duel.stage === 'opponent' ? JUDGING_SECONDS : 0));
 
 /** The update of one duel, as the room pushes it and the status check answers it. */
 export function duelUpdate(player, duel) {
@@ -75,7 +77,7 @@ function advance(player, duelId) {
     } else {
         duel.stage = 'finished';
         // She wins two duels of three, so that there is something to collect.
-        duel.won = duel.id % 3 !== 0;
+        duel.won = (duel.id - 5000) % 3 !== 0;
         duel.nextAt = clock.now();
     }
     push(player, duel);
