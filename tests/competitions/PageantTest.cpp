@@ -247,5 +247,28 @@ TEST_F(PageantTest, ALayerThatFailsStillCountsAsArrivedSoTheLadyShows) {
     EXPECT_EQ(view.LoadingCount(), 0);
 }
 
+TEST_F(PageantTest, ARecycledRowShowsOnlyTheFaceOfTheDuelItShows) {
+    BeautyPageant& pageant = EnterWithData();
+    BeautyPageantScrollerPanel& history = *pageant.panelScroller;
+    history.Show();
+    RunFor(1);
+    auto* cell = dynamic_cast<BeautyPageantScrollerCellView*>(history.recycledList->GetCellViewAtDataIndex(0));
+    ASSERT_TRUE(cell);
+    auto rowOf = [](const char* id, const char* avatar) {
+        return BeautyPageantData::ParseLogEntry(
+            Json::Parse(std::string(R"({"id": ")") + id +
+                        R"(", "display_lady": {"lady": {"id": "7"}, "info": {"avatar": ")" + avatar + R"("}}})"));
+    };
+    cell->Set(rowOf("51", "img/first-face.png"), &history);
+    cell->Set(rowOf("52", "img/second-face.png"), &history);
+    Step(1);
+    Answer("first-face", "", 404);
+    Step(1);
+    EXPECT_FALSE(cell->rawImgLadyAvatar->GetSprite()) << "the first row's face came after the cell moved on";
+    Answer("second-face", "", 404);
+    Step(1);
+    EXPECT_TRUE(cell->rawImgLadyAvatar->GetSprite());
+}
+
 } // namespace
 } // namespace velmora
