@@ -167,7 +167,8 @@ void BeautyPageantJudge::SetRewards(int dollars, int experience, int emeralds, i
                                                        rewardBattlePass->RewardAmount());
                                                }});
     SetRewardElement(*rewardPass, BeautyPageant::RewardPassForJudging, {});
-    if (isJudging) rewardPass->SetActive(true);
+    // Only a judge earns passes.
+    rewardPass->SetActive(isJudging);
     if (!StaticData.isPageantBlackFridayPromoActive) return;
     rewardDollars->UpdatePromoAmountText();
     rewardBattlePass->UpdatePromoAmountText();
