@@ -19,11 +19,11 @@ void BeautyPageantThemeInfoPopup::ShowThemeInfo(const std::string& themeText, co
 }
 
 void BeautyPageantThemeInfoPopup::GetThemeImage(const std::string& url) {
-    WebCom::instance->TextureRequest(this, url, &BeautyPageantThemeInfoPopup::OnGetThemeImageDone);
+    WebCom::instance->TextureRequest(this, url, &BeautyPageantThemeInfoPopup::OnGetGetThemeImageDone);
     goLoading->SetActive(true);
 }
 
-void BeautyPageantThemeInfoPopup::OnGetThemeImageDone(const SpritePtr& sprite) {
+void BeautyPageantThemeInfoPopup::OnGetGetThemeImageDone(const SpritePtr& sprite) {
     goLoading->SetActive(false);
     Node* picture = rectTransformImageContainer->AddChild("rawImgTheme");
     picture->FillParent();

@@ -21,7 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
-    void OnGetThemeImageDone(const SpritePtr& sprite);
+    void OnGetGetThemeImageDone(const SpritePtr& sprite);
 
     PIECE(Label, txtTitle);
     PIECE(Node, rectTransformImageContainer);

@@ -37,7 +37,7 @@ Image* BeautyPageantLadyView::LoadImageFromUrl(const std::string& url, Action on
     auto arrived = std::make_shared<bool>(false);
     auto once = [this, kept, onFinish, arrived](const SpritePtr& sprite) {
         if (std::exchange(*arrived, true)) return;
-        OnLayerArrived(kept, sprite, onFinish);
+        OnSpriteRequestDone(kept, sprite, onFinish);
     };
     WebCom::instance->SpriteRequest(this, url, once,
                                     {.onFail = {this, [once](const WebComError&) { once(nullptr); }},
@@ -46,7 +46,8 @@ Image* BeautyPageantLadyView::LoadImageFromUrl(const std::string& url, Action on
     return layer;
 }
 
-void BeautyPageantLadyView::OnLayerArrived(const Ref<Image>& layer, const SpritePtr& sprite, const Action& onFinish) {
+void BeautyPageantLadyView::OnSpriteRequestDone(const Ref<Image>& layer, const SpritePtr& sprite,
+                                                const Action& onFinish) {
     if (layer) {
         if (sprite) layer->SetSprite(sprite);
         --imgCount;

@@ -43,7 +43,7 @@ public:
 
 private:
     void OnDisable() override;
-    void OnLayerArrived(const Ref<Image>& layer, const SpritePtr& sprite, const Action& onFinish);
+    void OnSpriteRequestDone(const Ref<Image>& layer, const SpritePtr& sprite, const Action& onFinish);
     void ShowLayersWhenAllArrived();
     Routine LoadingLadyImageRoutine();
     Routine ChangeShadowsAnimation(int index);

@@ -32,13 +32,13 @@ void WinLights::Hide() {
 void WinLights::SwingIn(const LightParams& light) {
     light.imgLight->SetActive(true);
     transitions.FadeGraphic(light.imgLight, 0, kAlpha, duration);
-    transitions.RotateTransformLocal(light.imgLight->node, light.angleStart, light.angleEnd, duration);
+    transitions.RotateTransformLocal(light.imgLight->node, light.vectorStart, light.vectorEnd, duration);
 }
 
 void WinLights::SwingOut(const LightParams& light) {
     transitions.FadeGraphic(light.imgLight, kAlpha, 0, duration);
     Ref<Image> image = light.imgLight;
-    transitions.RotateTransformLocal(light.imgLight->node, light.angleEnd, light.angleStart, duration,
+    transitions.RotateTransformLocal(light.imgLight->node, light.vectorEnd, light.vectorStart, duration,
                                      {this, [image] {
                                           if (image) image->SetActive(false);
                                       }});

@@ -16,8 +16,8 @@ private:
     /// A beam's angles, in degrees, as it swings in.
     struct LightParams {
         Ref<Image> imgLight;
-        float angleStart = 0;
-        float angleEnd = 0;
+        float vectorStart = 0;
+        float vectorEnd = 0;
     };
     static constexpr float kAlpha = 0.3f;
 
