@@ -118,6 +118,11 @@ TEST_F(PageantTest, CompetingNeedsAPassAndOpensTheWaitThatItsDuelIsIn) {
     pageant.OnPressCompete();
     pageant.OnPressCompete();
     EXPECT_EQ(Sent("beautypageant/compete"), 1);
+    Fail("beautypageant/compete");
+    Step(2);
+    EXPECT_FALSE(pageant.isWaiting) << "a lost connection leaves her free to compete again";
+    pageant.OnPressCompete();
+    EXPECT_EQ(Sent("beautypageant/compete"), 2);
     Answer("beautypageant/compete", R"({"status": "1", "duel": {"id": "41", "status": "1"}, "time_left": "20",
                                          "first_lady": {"data": {"lady": {"id": "2001"}}}})");
     Step(2);

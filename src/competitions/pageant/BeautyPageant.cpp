@@ -255,7 +255,8 @@ void BeautyPageant::CompeteRequest() {
     PostFields fields;
     if (IsTutorialActive) fields.Add("is_tutorial_competing", "true");
     GUIManager::instance->ShowLoadingIndicator(1);
-    WebCom::instance->Request(this, "beautypageant/compete", fields, &BeautyPageant::OnCompeteRequestDone);
+    WebCom::instance->Request(this, "beautypageant/compete", fields, &BeautyPageant::OnCompeteRequestDone,
+                              {.onEnd = {this, [this] { isWaiting = false; }}});
 }
 
 void BeautyPageant::OnCompeteRequestDone(const Json& answer) {

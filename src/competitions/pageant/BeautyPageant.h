@@ -53,6 +53,8 @@ public:
     bool IsSocketConnectionEnabled = true;
     bool IsJudgingAnonymous = true;
 
+    /// A compete is under way. Like the panels' flags of their requests, it falls however the request ends, so that a
+    /// lost connection leaves no button dead.
     bool isWaiting = false;
     bool isLoadingData = false;
     bool areLogsLoading = false;

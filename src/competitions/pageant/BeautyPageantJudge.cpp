@@ -300,7 +300,8 @@ void BeautyPageantJudge::ChooseDuelWinnerRequest(const std::string& duelId, cons
     GUIManager::instance->ShowLoadingIndicator(1);
     WebCom::instance->Request(this, "beautypageant/choose/duel/winner",
                               {{"lady_id", PlayerData.lady_id}, {"duel_id", duelId}, {"winner_id", winnerId}},
-                              &BeautyPageantJudge::OnChooseDuelWinnerRequestDone);
+                              &BeautyPageantJudge::OnChooseDuelWinnerRequestDone,
+                              {.onEnd = {this, [this] { isWaiting = false; }}});
 }
 
 Routine BeautyPageantJudge::HandleJudgingTimeout(BeautyPageantDataPtr record) {

@@ -231,7 +231,8 @@ void BeautyPageantScrollerPanel::OnPressCellViewCollect(BeautyPageantScrollerCel
     PostFields fields{{"duel_id", duelId}};
     if (panelMain->IsTutorialActive) fields.Add("complete_claim_action", "true");
     WebCom::instance->Request(this, "beautypageant/claim/reward", fields,
-                              [this, duelId](const Json& answer) { OnClaimRewardRequestDone(answer, duelId); });
+                              [this, duelId](const Json& answer) { OnClaimRewardRequestDone(answer, duelId); },
+                              {.onEnd = {this, [this] { isClaimingReward = false; }}});
 }
 
 BeautyPageantDataPtr BeautyPageantScrollerPanel::ClaimedRow(const std::string& duelId) const {
@@ -271,7 +272,8 @@ void BeautyPageantScrollerPanel::OnPressCollectAll() {
     if (isClaimingReward) return;
     isClaimingReward = true;
     WebCom::instance->Request(this, "beautypageant/claim/all/rewards", {},
-                              &BeautyPageantScrollerPanel::OnClaimAllRewardsRequestDone);
+                              &BeautyPageantScrollerPanel::OnClaimAllRewardsRequestDone,
+                              {.onEnd = {this, [this] { isClaimingReward = false; }}});
 }
 
 void BeautyPageantScrollerPanel::OnClaimAllRewardsRequestDone(const Json& answer) {
@@ -301,7 +303,8 @@ void BeautyPageantScrollerPanel::OnPressCellViewPreview(BeautyPageantScrollerCel
     if (panelMain->IsTutorialActive) fields.Add("complete_review_action", "true");
     GUIManager::instance->ShowLoadingIndicator(1);
     WebCom::instance->Request(this, "beautypageant/review/duel", fields,
-                              &BeautyPageantScrollerPanel::OnReviewDuelRequestDone);
+                              &BeautyPageantScrollerPanel::OnReviewDuelRequestDone,
+                              {.onEnd = {this, [this] { isReviewingDuel = false; }}});
 }
 
 void BeautyPageantScrollerPanel::OnReviewDuelRequestDone(const Json& answer) {
