@@ -39,14 +39,18 @@ void BeautyPageantScrollerPanel::OnRectResized() {
 
 Routine BeautyPageantScrollerPanel::CalculateLimits() {
     co_await EndOfFrame();
-    if (!rectVisibleArea) co_return;
+    isLimitPending = false;
+    if (!ReadLimits()) co_return;
+    SetHeight(isOpen ? dragYMax : dragYMin);
+    if (!isOpen && !isDragActive) SetActive(false);
+}
+
+bool BeautyPageantScrollerPanel::ReadLimits() {
+    if (!rectVisibleArea) return false;
     const std::array<Vec2, 4> corners = rectVisibleArea->WorldCorners();
-    // The corners start at the bottom left and go round by the top.
     dragYMin = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     dragYMax = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    SetHeight(isOpen ? dragYMax : dragYMin);
-    isLimitPending = false;
-    if (!isOpen && !isDragActive) SetActive(false);
+    return true;
 }
 
 void BeautyPageantScrollerPanel::SetHeight(float height) {
@@ -66,10 +70,10 @@ void BeautyPageantScrollerPanel::OnBeginDrag(const Pointer& pointer) {
 
 void BeautyPageantScrollerPanel::SetPosition(const Pointer& pointer) {
     SetHeight(std::clamp(PointerHeight(pointer) + dragYOffset, dragYMin, dragYMax));
-    // The screen's y grows downward.
-    if (pointer.delta.y < 0)
+    // A finger that moves up opens it, one that moves down closes it, and one that only moves sideways leaves it.
+    if (pointer.delta.y > 0)
         isOpen = true;
-    else if (pointer.delta.y > 0)
+    else if (pointer.delta.y < 0)
         isOpen = false;
 }
 
@@ -87,6 +91,8 @@ void BeautyPageantScrollerPanel::OnPointerUp(const Pointer& pointer) {
 }
 
 void BeautyPageantScrollerPanel::Show() {
+    // The first opening comes before any change of size, and slides up from the closed place.
+    if (dragYMax <= dragYMin && ReadLimits()) SetHeight(dragYMin);
     SetActive(true);
     isOpen = true;
     Slide();

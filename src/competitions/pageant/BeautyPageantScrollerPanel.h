@@ -60,6 +60,8 @@ private:
     void OnCreate() override;
     void OnRectResized() override;
     Routine CalculateLimits();
+    /// The heights of the open and closed places, from the visible area.
+    bool ReadLimits();
     void SetPosition(const Pointer& pointer);
     float PointerHeight(const Pointer& pointer) const;
     void Slide();
