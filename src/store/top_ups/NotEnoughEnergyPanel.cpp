@@ -37,6 +37,8 @@ void NotEnoughEnergyPanel::OnEnergyData(const Json& answer) {
 
 void NotEnoughEnergyPanel::OnRefillClick() {
     GUIManager& shell = *GUIManager::instance;
+    // What she must have is what the refill costs now: a free one takes no diamonds, so lacking them would refuse her
+    // a refill that the server gives away.
     if (isButtonClicked || !shell.ValidateSpendingDiamonds(energyInfo.Cost())) return;
     if (energyInfo.Cost() < 1 || !ShouldConfirm()) return Refill();
     confirmation = shell.OpenDiamondsConfirmationPopup(energyInfo.price,
