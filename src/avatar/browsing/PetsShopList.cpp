@@ -42,6 +42,7 @@ void PetsShopList::OnPetsAnswer(const Json& answer, bool isArchive) {
         LadyPet& pet = *listed.emplace_back(std::make_shared<LadyPet>(petData));
         pet.isSelected = pet.petId == StaticData.selectedPetId;
     }
+    // Outside the archive an empty list says so too, as every list of the kit does, rather than stay blank.
     txtPetshopContent->SetTextTag(isArchive ? "wardrobe_archive_no_pet_clothes" : "global_nothing_here");
     pets.Show(std::move(listed));
 }

@@ -24,6 +24,7 @@ void ModelController::BasicImagesModelBind(const std::vector<std::string>& urlLi
     answer.Renew();
     CancelPictures();
     std::vector<std::string> urls = urlList;
+    // An empty address asks for nothing, so counting it would keep the figure loading for ever.
     std::erase(urls, "");
     loaderCount = static_cast<int>(urls.size());
 

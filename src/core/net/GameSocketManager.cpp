@@ -46,6 +46,7 @@ void GameSocketManager::Connect(const Json& data) {
     socketManager->Open();
 }
 
+// The rooms go too: they are those of the lady who leaves, and whoever signs in next must not be joined to them.
 void GameSocketManager::CloseConnection() {
     DropConnection();
     OnLateConnectActions.clear();

@@ -47,7 +47,7 @@ struct PlayerLoginState {
     int maxArenaEnergy = 0;        ///< Where refilling stops.
     int arenaEnergyCapacity = 99;  ///< The most she may hold.
     float arenaEnergyTimeLeft = 0; ///< When the next point comes, in real seconds since start; 0 for never.
-    bool ShouldShowRefillArenaConfirmation = true;
+    bool ShouldShowRefillArenaConfirmation = true; ///< Cleared by "don't ask again" on the refill, until logout.
 
     std::string beauty_pageant_theme;
     int beauty_pageant_wins = 0;

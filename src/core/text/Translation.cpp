@@ -56,6 +56,8 @@ void Download(const std::string& lang, Callback<float> onProgress) {
     const std::string version = ServerData.currentTranslationsVersion;
     const auto onFile = [lang, version](const std::string& file) {
         const Json texts = Json::Parse(file);
+        // Only a readable file is kept: a broken one would otherwise stand for the version, and every later start
+        // would show tags instead of texts until the server's next version.
         if (texts.IsObject() && eTagCache::SaveDataToCache(FileNameOf(lang), file)) {
             Platform::Current().preferences.SetString("trans_" + lang, version);
         }
@@ -76,6 +78,7 @@ void Download(const std::string& lang, Callback<float> onProgress) {
 
 void Translation::LoadRequest(const std::string& lang, Action onDone, Callback<float> onProgress) {
     // A download that ended in maintenance or the like called nobody, and has to start over.
+    // The caller goes on now, and only now: it is not told a second time when a download under way ends.
     if (lang == currentLoadedLanguage && (languageLoaded || isDownloading)) {
         onTranslationRequestDone = {};
         return onDone();

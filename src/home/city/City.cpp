@@ -55,6 +55,8 @@ void City::OnScrollValueChange(Vec2 position) {
     lastScrollPosition = position.x;
 }
 
+// A way out whose scene cannot be opened brings the map back, and lets it be tapped again: the clouds would otherwise
+// stay closed over a city that no longer answers.
 void City::OnSceneMissing() {
     if (!isButtonClicked) return;
     isButtonClicked.Release();

@@ -44,6 +44,7 @@ void StorageInventory::ReadItems(const Json& answer) {
     currentCategoryItems.clear();
     for (const Json& entry : EntriesOf(answer)) {
         auto item = std::make_shared<StorageItemData>(StorageItemData::Parse(entry));
+        // A piece without pictures would stand in the room unseen, where no tap could find it to take it away again.
         if (!item->imgs_url.empty()) currentCategoryItems.push_back(std::move(item));
     }
 }

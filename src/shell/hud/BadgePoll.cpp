@@ -81,6 +81,7 @@ void BadgePoll::OnFlags(const Json& answer) {
 void BadgePoll::RenewChatCredentials() {
     if (ServerTime::GetTime() < StaticData.chatSockConnectionTimestamp + kChatCredentialsSeconds) return;
     WebCom::instance->Request(session->login, "chat/get/token", {}, [](const Json& answer) {
+        // A refusal is a record too, but it holds no credentials: it leaves the chat's own, without an error.
         if (answer.Has("timestamp") && answer.Has("hash")) StaticData.ParseChatSocketConnectionData(answer);
     });
 }

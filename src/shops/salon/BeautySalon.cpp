@@ -176,6 +176,8 @@ void BeautySalon::OnSizeButtonClicked() {
 void BeautySalon::RemoveStoreItem(AppearanceType type) {
     if (!CanChangeLook()) return;
     stage->Remove(type);
+    // The bill goes with the locked style that she no longer wears, also when the list shows another item: it would
+    // otherwise ask her to pay for, or discard, a style that is gone.
     if (specialItem && specialItem->appearanceType == type) SetSpecialItem(nullptr);
 
     const bool wasSelected = shelf->selectedItem && shelf->selectedItem->appearanceType == type;

@@ -29,6 +29,7 @@ void EnergyBoosterView::Populate(const Energy& data) {
 }
 
 void EnergyBoosterView::FillEnergy() {
+    // A free refill takes no diamonds, so lacking them must not stop it.
     if (isButtonClicked || !GUIManager::instance->ValidateSpendingDiamonds(currentData.Cost())) return;
     // The shell owns the answer: the header must follow even when the panel has closed meanwhile.
     const auto onAnswer = [view = Ref(this)](const Json& answer) {
@@ -43,9 +44,12 @@ void EnergyBoosterView::FillEnergy() {
 }
 
 void EnergyBoosterView::FillEnergyDone(const Json& answer) {
+    // A refused or unreadable answer keeps the offer as it was: showing the energy as full would be untrue, and the
+    // refill could not be tried again before the panel reopened.
     if (ShowRefusal(answer)) return;
     const AdReward& energy = AdReward::Of(currentData.RewardKind());
     energy.Credit(currentData.amount);
+    // The header is redrawn from her balances, which would otherwise still hold the diamonds that she has paid.
     PlayerData.diamonds -= currentData.Cost();
     const Action redrawHeader{GUIManager::instance, [] { GUIManager::instance->PopulateHud(); }};
     if (!energy.Fly(imgReward->WorldPosition(), currentData.amount, redrawHeader)) redrawHeader();

@@ -75,12 +75,13 @@ void RateUsPopupController::OnSendFeedbackSelected() {
 }
 
 // Nothing waits for the answer to a cancellation, so that the popup can be left whatever the network does.
+// Unless the server has answered a rating, the popup goes with the answer to the cancelled one, so that a refusal
+// can still be told.
 void RateUsPopupController::OnCancelSelected() {
-    if (!isRateDataSent && !isSending) {
-        AnalyticsManager::LogGenericEvent("RateUs_Cancel");
-        SendRateData(0);
-    }
-    Hide();
+    if (isRateDataSent) return Hide();
+    if (isSending) return;
+    AnalyticsManager::LogGenericEvent("RateUs_Cancel");
+    SendRateData(0);
 }
 
 void RateUsPopupController::SendRateData(int stars, const std::string& feedback) {

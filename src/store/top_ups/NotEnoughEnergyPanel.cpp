@@ -1,6 +1,7 @@
 #include "store/top_ups/NotEnoughEnergyPanel.h"
 
 #include "core/net/WebCom.h"
+#include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "shell/GUIManager.h"
@@ -37,6 +38,8 @@ void NotEnoughEnergyPanel::OnEnergyData(const Json& answer) {
 
 void NotEnoughEnergyPanel::OnRefillClick() {
     GUIManager& shell = *GUIManager::instance;
+    // What she must have is what the refill costs now: a free one takes no diamonds, so lacking them would refuse her
+    // a refill that the server gives away.
     if (isButtonClicked || !shell.ValidateSpendingDiamonds(energyInfo.Cost())) return;
     if (energyInfo.Cost() < 1 || !ShouldConfirm()) return Refill();
     confirmation = shell.OpenDiamondsConfirmationPopup(energyInfo.price,
@@ -65,8 +68,10 @@ void NotEnoughEnergyPanel::OnRefillDone(const Json& answer) {
     popupController->HideAndDestroy();
 }
 
+// "Don't ask again" is kept with her data, so that a logout brings the question back for whoever signs in next.
 bool& NotEnoughEnergyPanel::ShouldConfirm() const {
-    return IsForPageant() ? ShouldShowRefillPageantConfirmation : ShouldShowRefillArenaConfirmation;
+    return IsForPageant() ? PlayerData.ShouldShowRefillPageantConfirmation
+                          : PlayerData.ShouldShowRefillArenaConfirmation;
 }
 
 } // namespace velmora

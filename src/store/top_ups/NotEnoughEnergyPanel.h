@@ -10,10 +10,6 @@ namespace velmora {
 /// Offers a player who has run out of an energy a refill, or a video that pays a little of it.
 class NotEnoughEnergyPanel : public VideoTopUpPanel, public Receiver<NotEnoughEnergyRequest> {
 public:
-    /// Cleared by "don't ask again", until the game is closed.
-    static inline bool ShouldShowRefillArenaConfirmation = true;
-    static inline bool ShouldShowRefillPageantConfirmation = true;
-
     /// Whether the refill is free is taken from the server, not from the request.
     void Receive(const NotEnoughEnergyRequest& request) override;
 
