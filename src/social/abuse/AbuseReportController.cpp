@@ -36,7 +36,7 @@ void AbuseReportController::OnCreate() {
     btnSubmit->onClick.Connect(this, &AbuseReportController::OnSubmitReportClick);
     goBackButton->onClick.Connect(this, &AbuseReportController::OnBackToMainPanelClick);
     for (AbuseReasonView* part : reasonViews) {
-        part->onClick.Connect(this, [this, view = Ref(part)] {
+        part->button->onClick.Connect(this, [this, view = Ref(part)] {
             if (view) OnChooseReasonClick(*view);
         });
     }
@@ -113,7 +113,7 @@ void AbuseReportController::OnReasonsDone(const Json& answer) {
 void AbuseReportController::AddReasonRow(const std::string& value, const std::string& text) {
     auto* row = Utilities::AddChild(trOptionContainer, Ref(abuseOptionPrefab.Get()));
     row->Bind(value, text);
-    row->onClick.Connect(this, [this, view = Ref(row)] {
+    row->button->onClick.Connect(this, [this, view = Ref(row)] {
         if (view) OnReasonOptionClick(*view);
     });
     optionsWithId.emplace_back(row);

@@ -8,8 +8,8 @@ namespace velmora {
 /// The comments of the feed, newest first, each row as tall as its record was measured.
 class CommentsScroller : public RecycledListController<CommentData> {
 public:
-    static constexpr float TopOffsetWithDescription = -355;
-    static constexpr float TopOffsetWithoutDescription = -250;
+    static constexpr float TopOffsetWithDescription = -152;
+    static constexpr float TopOffsetWithoutDescription = -16;
 
     float GetCellViewSize(RecyclingScroller&, int index) override { return data.at(index).dataCellHeight; }
 

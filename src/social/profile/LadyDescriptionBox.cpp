@@ -39,7 +39,8 @@ void LadyDescriptionBox::ShowEmpty() {
 
 void LadyDescriptionBox::UpdateHeaderData(const std::string& text) {
     filling.Stop();
-    filling = StartRoutine(Fill(text));
+    // A box that is hidden holds nothing to measure: the social tab fills it as it opens.
+    if (node->IsActiveInTree()) filling = StartRoutine(Fill(text));
 }
 
 Routine LadyDescriptionBox::Fill(std::string text) {
@@ -47,7 +48,7 @@ Routine LadyDescriptionBox::Fill(std::string text) {
     btnLadyInfo->SetInteractable(false);
     isDescriptionExpanded = false;
     goArrow->SetActive(false);
-    txtLadyInfo->node->SetHeight(defaultLadyInfoHeight);
+    SetShownHeight(defaultLadyInfoHeight);
     if (description.empty()) {
         ShowEmpty();
         co_return;
@@ -61,6 +62,12 @@ Routine LadyDescriptionBox::Fill(std::string text) {
     descriptionVisibleCharacters = shown;
     btnLadyInfo->SetInteractable(true);
     txtLadyInfo->SetText(FormatShortDescription(description, descriptionVisibleCharacters));
+}
+
+void LadyDescriptionBox::SetShownHeight(float height) {
+    txtLadyInfo->node->SetHeight(height);
+    btnLadyInfo->node->SetHeight(height);
+    scrollLadyInfo->node->SetHeight(std::min(height, maxExpandedHeight));
 }
 
 void LadyDescriptionBox::OnLadyDescriptionClick() {
@@ -81,10 +88,10 @@ Routine LadyDescriptionBox::ChangeHeight() {
     goArrow->SetActive(expands);
     if (!expands) goContainerInfo->SetAnchoredPosition({0, 0});
     for (float t = 0; t < 1; t += 5 * Time::Delta()) {
-        txtLadyInfo->node->SetHeight(from + (to - from) * std::clamp(t, 0.0f, 1.0f));
+        SetShownHeight(from + (to - from) * std::clamp(t, 0.0f, 1.0f));
         co_await EndOfFrame();
     }
-    txtLadyInfo->node->SetHeight(to);
+    SetShownHeight(to);
     isDescriptionExpanded = expands;
     scrollLadyInfo->SetEnabled(expands);
     if (!expands) txtLadyInfo->SetText(FormatShortDescription(description, descriptionVisibleCharacters));

@@ -36,7 +36,10 @@ private:
     PIECE(Button, btnLadyInfo);
     PIECE(Node, goArrow);
     PIECE(Label, txtEmptyInfo);
-    PROPERTY(float, defaultLadyInfoHeight, 40);
+    PROPERTY(float, defaultLadyInfoHeight, 64);
+    /// Beyond it, her opened description scrolls.
+    PROPERTY(float, maxExpandedHeight, 360);
+    void SetShownHeight(float height);
     std::string description;
     bool isDescriptionExpanded = false;
     int descriptionVisibleCharacters = 0;

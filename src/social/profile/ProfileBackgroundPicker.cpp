@@ -66,7 +66,10 @@ void ProfileBackgroundPicker::OnBackgroundTextureDone(const SpritePtr& picture, 
     // The saved background of a lady who is no longer shown.
     if (isSaved && savedId != chosenBackground) return;
     rawImageBackground->SetSprite(picture);
-    rawImageBackground->SetNativeSize();
+    // As tall as the tab, and as wide as the picture then is, so that she can slide it.
+    const Vec2 size = picture ? picture->Size() : Vec2{};
+    const float height = scrollRectBackground->node->Height();
+    if (size.y > 0) rawImageBackground->node->SetWidth(std::max(scrollRectBackground->node->Width(), height * size.x / size.y));
     SetLoading(false);
     goBackgroundContainer->SetActive(true);
     if (!isSaved) return;

@@ -71,7 +71,7 @@ void ProfileInfoView::ShowFaintTrophies(const Json& trophies, const std::vector<
     if (!trophies["positions"].IsObject()) return;
     for (const auto& [place, won] : TrophyPlaces(trophies)) {
         if (place <= 0 || place >= static_cast<int>(list.size())) continue;
-        if (auto* picture = list[place]->Get<Graphic>()) picture->SetAlpha(won ? 1 : 0.2f);
+        for (Graphic* picture : list[place]->GetAllInChildren<Graphic>(Search::All)) picture->SetAlpha(won ? 1 : 0.2f);
     }
 }
 

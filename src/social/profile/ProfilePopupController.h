@@ -124,7 +124,6 @@ private:
     PIECE(Button, btnBooster);
     PIECE(Button, btnGuildLogo);
     PIECE(Button, btnChangeBackground);
-    PIECE(Button, btnCloseProfile);
     int loadingCounter = 0;
     /// The answer that follows a change of lady refills whichever tab is chosen.
     bool refillsSelectedTab = false;
