@@ -43,7 +43,8 @@ void CommentController::Reset() {
     isNewCommentDataBeingLoaded = false;
     isOnScrollUpdate = false;
     markedComments.clear();
-    commentsScroller.ClearAndReloadData();
+    // Before the tab is first opened, the feed has no list yet.
+    if (commentsScroller.scroller) commentsScroller.ClearAndReloadData();
     ClearCachedAvatars();
 }
 
