@@ -18,7 +18,12 @@
 #include "social/profile/ProfileGalleryTab.h"
 #include "social/profile/ProfileInfoView.h"
 #include "social/profile/ProfilePopupSubheaderController.h"
+#include "engine/ui/InputField.h"
 #include "store/boosters/PopularityBoostersController.h"
+#include "ui_kit/panels/PopupController.h"
+#include "ui_kit/search/LadyNameSearchPanel.h"
+#include "ui_kit/search/NameWithLevel.h"
+#include "ui_kit/search/SearchLadyNameScrollController.h"
 
 namespace velmora {
 
@@ -79,6 +84,8 @@ void ProfilePopupController::OnCreate() {
     subheaderController->buttonAvatar->onClick.Connect(this, &ProfilePopupController::OpenProfileSettings);
     ladyDescription->goBtnEmptyInfo->onClick.Connect(this, &ProfilePopupController::OpenProfileSettings);
     ladyDescription->goBtnEditInfo->onClick.Connect(this, &ProfilePopupController::OpenProfileSettings);
+    btnSearchLady->onClick.Connect(this, &ProfilePopupController::OnSearchLadyButtonClick);
+    btnSearchByLadyName->onClick.Connect(this, &ProfilePopupController::SearchByLadyName);
     InstallGallery();
 }
 
@@ -323,6 +330,42 @@ void ProfilePopupController::ReloadPanel(const std::string& ladyId, const std::s
     commentsController->Reset();
     refillsSelectedTab = true;
     GetProfileRequest(true);
+}
+
+// A lady by her name
+
+void ProfilePopupController::OnSearchLadyButtonClick() {
+    if (LoadingCounter() != 0) return;
+    ClearLadyNameSearchScroller();
+    inputSearchLadyName->SetText("");
+    searchForLadyPopup->Show();
+    searchByLadyNameScrollController->onClickAction = {this, &ProfilePopupController::OnSearchLadyNameResultClicked};
+    searchByLadyNameScrollController->GetNewPrefabSize();
+}
+
+void ProfilePopupController::ClearLadyNameSearchScroller() {
+    searchByLadyNameScrollController->ClearScroller();
+    searchByLadyNameScrollController->ladiesList.clear();
+}
+
+void ProfilePopupController::SearchByLadyName() {
+    ClearLadyNameSearchScroller();
+    const std::string name = inputSearchLadyName->Text();
+    if (!IsLongEnoughForNameSearch(name)) return;
+    WebCom::instance->Request(this, LadyNameSearchPanel::kRoute, {{"name", name}},
+                              &ProfilePopupController::SearchByLadyNameDone);
+    AddLoading(1);
+}
+
+void ProfilePopupController::SearchByLadyNameDone(const Json& answer) {
+    AddLoading(-1);
+    if (!searchForLadyPopup->IsActive() || searchForLadyPopup->HidingInProgress || !answer.IsList()) return;
+    searchByLadyNameScrollController->ShowAnswer(answer);
+}
+
+void ProfilePopupController::OnSearchLadyNameResultClicked(const LadySearchResultData& row) {
+    searchForLadyPopup->Hide();
+    ReloadPanel(row.ladyId, row.playerId);
 }
 
 // Actions

@@ -13,6 +13,10 @@
 namespace velmora {
 
 class CommentController;
+class InputField;
+class PopupController;
+class SearchLadyNameScrollController;
+struct LadySearchResultData;
 class LadyDescriptionBox;
 class PodiumVote;
 class ProfileBackgroundPicker;
@@ -113,6 +117,11 @@ private:
     void OpenProfileSettings();
     Routine ReloadAfterSettings(Ref<PanelController> settings);
     void InstallGallery();
+    void OnSearchLadyButtonClick();
+    void ClearLadyNameSearchScroller();
+    void SearchByLadyName();
+    void SearchByLadyNameDone(const Json& answer);
+    void OnSearchLadyNameResultClicked(const LadySearchResultData& row);
 
     PIECES(RankingTab, tabs);
     PIECE(CutoutTabSelection, tabSelection);
@@ -124,6 +133,11 @@ private:
     PIECE(Button, btnBooster);
     PIECE(Button, btnGuildLogo);
     PIECE(Button, btnChangeBackground);
+    PIECE(Button, btnSearchLady);
+    PIECE(PopupController, searchForLadyPopup);
+    PIECE(InputField, inputSearchLadyName);
+    PIECE(Button, btnSearchByLadyName);
+    PIECE(SearchLadyNameScrollController, searchByLadyNameScrollController);
     int loadingCounter = 0;
     /// The answer that follows a change of lady refills whichever tab is chosen.
     bool refillsSelectedTab = false;
