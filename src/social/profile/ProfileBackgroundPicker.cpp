@@ -117,6 +117,7 @@ void ProfileBackgroundPicker::CloseEditing() {
     popup->companionViews->profileViewSwitcher->SetActive(true);
     goContainerEditBackground->SetActive(false);
     scrollRectBackground->SetEnabled(false);
+    UpdateScrollerArrows();
 }
 
 void ProfileBackgroundPicker::OnGetBackgroundsRequestDone(const Json& answer) {

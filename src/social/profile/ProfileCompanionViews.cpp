@@ -29,6 +29,8 @@ void ProfileCompanionViews::UpdateButtons(const ProfileData& shown, bool isProfi
     profile = shown;
     goButtonsContainer->SetActive(true);
     goChangeBgBtn->SetActive(isProfileOfCurrentPlayer);
+    // She cannot challenge herself.
+    popup->btnDuel->SetActive(!isProfileOfCurrentPlayer);
     profileViewSwitcher->ResetToDefault();
     const std::pair<const char*, bool> shownButtons[] = {
         {BoyViewType, profile.hasBoyfriend}, {PetViewType, profile.hasPet}, {CarViewType, profile.hasCars},

@@ -78,6 +78,7 @@ public:
     int currentTabIndex = ProfileTabIndex;
 
     PIECE(Button, btnRandomLady);
+    PIECE(Button, btnDuel);
     PIECE(Node, rectProfileBtn);
     PIECE(Node, rectSocialBtn);
     PIECE(Node, goProfileView);
@@ -129,7 +130,6 @@ private:
     PIECE(Node, goFeedNotification);
     PIECE(Node, goSocialView);
     PIECE(Node, goGalleryView);
-    PIECE(Button, btnDuel);
     PIECE(Button, btnBooster);
     PIECE(Button, btnGuildLogo);
     PIECE(Button, btnChangeBackground);
