@@ -200,7 +200,9 @@ void ProfileBackgroundPicker::ShowBuyButtons(const CameraItemData& item) {
 
 void ProfileBackgroundPicker::OnBackgroundScrollerValueChanged() {
     UpdateScrollerArrows();
-    if (!isBackgroundViewOpened || isBackgroundPositionChanged || !currentBackground) return;
+    // Only her own sliding counts, not a picture that arrives and moves the view.
+    const bool isSliding = scrollRectBackground->IsDragging() || scrollRectBackground->Velocity() != Vec2{};
+    if (!isSliding || !isBackgroundViewOpened || isBackgroundPositionChanged || !currentBackground) return;
     tweenBuyPanel->SetActive(true);
     tweenBuyPanel->PlayForward();
     if (currentBackground->isOwned) ShowBuyButtons(*currentBackground);
