@@ -6,6 +6,7 @@
 #include "base/Decimals.h"
 #include "base/Strings.h"
 #include "base/Unicode.h"
+#include "core/state/records/ProfileData.h"
 
 namespace velmora {
 
@@ -44,6 +45,8 @@ bool HasClub(const Json& answer) {
 
 bool IsShowableProfile(const Json& answer) {
     if (!answer.IsObject() || !answer.Has("guild_id")) return false;
+    // The server names no lady by a false or empty id.
+    if (!ProfileData::IsProfile(answer) || !answer["lady_id"].HasValue()) return false;
     for (const char* key : kRequiredTexts) {
         if (!answer.Has(key)) return false;
     }
