@@ -328,6 +328,8 @@ void ProfilePopupController::ReloadPanel(const std::string& ladyId, const std::s
     LadyId = ladyId;
     PlayerId = playerId;
     commentsController->Reset();
+    // From now on, what comes of the last lady's feed is not this one's.
+    commentsController->commentsTargetPlayerId = playerId;
     refillsSelectedTab = true;
     GetProfileRequest(true);
 }
