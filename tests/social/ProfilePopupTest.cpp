@@ -9,8 +9,8 @@
 #include "social/profile/ProfilePopupController.h"
 #include "social/profile/ProfilePopupSubheaderController.h"
 #include "support/shell/ShellTest.h"
-#include "ui_kit/dialogs/ErrorPopupController.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
+#include "ui_kit/dialogs/ErrorPopupController.h"
 
 namespace velmora {
 namespace {
@@ -20,11 +20,14 @@ std::string ProfileOf(const std::string& ladyId, const std::string& extra = "") 
     return R"({"player_id":")" + playerId + R"(","lady_id":")" + ladyId + R"(","lady_name":"Lady )" + ladyId +
            R"(","lady_level":"19","lady_image_url":"","boyfriend_image_url":"","register_date":"2026-01-02 10:00:00",
         "boyfriend":false,"pet":false,"cars_count":"0","guild_id":false,"arena_duels_total":"9",
-        "arena_duels_won":")" + ladyId.substr(2) + R"(","arena_rank":"1","arena_division_name":"B","arena_division_id":"2",
+        "arena_duels_won":")" +
+           ladyId.substr(2) + R"(","arena_rank":"1","arena_division_name":"B","arena_division_id":"2",
         "beauty_pageant_duels":"3","beauty_pageant_duels_won":"1","beauty_pageant_rank":"5",
-        "beauty_pageant_division_name":"G","beauty_pageant_division_id":"14","player_connection":"0","popularity":{"style":")" + ladyId.substr(2) + R"("},
+        "beauty_pageant_division_name":"G","beauty_pageant_division_id":"14","player_connection":"0","popularity":{"style":")" +
+           ladyId.substr(2) + R"("},
         "podiums":{"weekly":null,"monthly":null,"apartment":null,"can_vote":null},
-        "podium":{"rating":"10","hasWonAllPrizes":"False","availableVoteRatings":["1","2","3"])" + extra + "}}";
+        "podium":{"rating":"10","hasWonAllPrizes":"False","availableVoteRatings":["1","2","3"])" +
+           extra + "}}";
 }
 
 class ProfilePopupTest : public ShellTest {

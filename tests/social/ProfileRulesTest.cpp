@@ -29,8 +29,8 @@ TEST(ProfileAnswer, OnlyAWholeProfileIsShown) {
         R"({"player_id":false})",
         R"({"arena_rank":"first"})",
         R"({"register_date":"soon"})",
-        R"({"boyfriend":true})",  // without his name
-        R"({"guild_id":"7"})",    // without the club's keys
+        R"({"boyfriend":true})", // without his name
+        R"({"guild_id":"7"})",   // without the club's keys
         R"({"podiums":{"weekly":null}})",
     };
     for (const char* change : broken) EXPECT_FALSE(IsShowableProfile(Profile(change))) << change;
@@ -46,16 +46,16 @@ TEST(ProfileAnswer, TheShortDescriptionGivesItsLastThreePlacesToTheDots) {
 }
 
 TEST(ProfileAnswer, ABackgroundsPlaceIsSentToTwoPlacesHalvesToEven) {
-    const std::pair<float, const char*> cases[] = {{0.125f, "0.12"}, {0.5f, "0.5"}, {-0.2f, "0"}, {0.004f, "0"},
-                                                   {1, "1"}, {0.675f, "0.68"}};
+    const std::pair<float, const char*> cases[] = {{0.125f, "0.12"}, {0.5f, "0.5"}, {-0.2f, "0"},
+                                                   {0.004f, "0"},    {1, "1"},      {0.675f, "0.68"}};
     for (const auto& [position, sent] : cases) EXPECT_EQ(BackgroundPositionText(position), sent) << position;
 }
 
 TEST(Backgrounds, AnyUnlockedMarkOwnsAndOnlyTheLeadingOwnedAreSorted) {
     std::vector<CameraItemData> list;
-    for (const char* entry : {R"({"id":"3","unlocked":false})", R"({"id":"10","unlocked":"0"})",
-                              R"({"id":"7","unlocked":null})", R"({"id":"5","price":"40","currency":"2","min_level":"9"})",
-                              R"({"id":"12","unlocked":1})"}) {
+    for (const char* entry :
+         {R"({"id":"3","unlocked":false})", R"({"id":"10","unlocked":"0"})", R"({"id":"7","unlocked":null})",
+          R"({"id":"5","price":"40","currency":"2","min_level":"9"})", R"({"id":"12","unlocked":1})"}) {
         list.push_back(CameraItemData::ParseBackground(Json::Parse(entry)));
     }
     SortBackgrounds(list);

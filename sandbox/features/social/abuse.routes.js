@@ -21,7 +21,8 @@ const THANKS = 'Thank you. Our moderators will look into it.';
 const reasonOf = (value) => found(REASONS.find(([each]) => each === Number(value) && each !== 0), 'reason');
 
 export default {
-    'abuse/get/reasons': () => ok({ reasons: REASONS.map(([value, translation]) => ({ value: String(value), translation })) }),
+    'abuse/get/reasons': () =>
+        ok({ reasons: REASONS.map(([value, translation]) => ({ value: String(value), translation })) }),
 
     'player/report/profile/abuse'(player, fields) {
         found(ladyByPlayerId(fields.text('player_id')), 'lady');

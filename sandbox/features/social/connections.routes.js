@@ -16,7 +16,8 @@ export default {
     'playerconnections/connection/delete'(player, fields) {
         const lady = found(ladyByPlayerId(fields.text('playerId')), 'lady');
         if (connectionOf(player, lady) === undefined) refuse('She is on none of your lists.');
-        if (fields.has('type') && connectionOf(player, lady) !== fields.number('type')) refuse('She is not on that list.');
+        const type = fields.number('type', connectionOf(player, lady));
+        if (connectionOf(player, lady) !== type) refuse('She is not on that list.');
         connect(player, lady);
         return ok({ message: `${lady.name} is no longer on your lists.` });
     },

@@ -74,7 +74,7 @@ void AbuseReportController::ManagePanels(bool openOptions, bool closeAll) {
     goReportPanel->SetActive(!openOptions && !closeAll);
     goChooseReasonPanel->SetActive(openOptions && !closeAll);
     goBackButton->SetActive(openOptions && !closeAll);
-    const char* header = openOptions                        ? "abuse_report_selectReason"
+    const char* header = openOptions                         ? "abuse_report_selectReason"
                          : reportType == ReportType::Profile ? "abuse_report_profile_header"
                                                              : "abuse_report_message_header";
     Translation::SetText(txtHeaderText, Translate(header));
@@ -169,12 +169,9 @@ void AbuseReportController::OnBackToMainPanelClick() {
 PostFields AbuseReportController::ReportFields() const {
     const std::string reason = choice.SelectedReason().value_or("");
     switch (reportType) {
-    case ReportType::Message:
-        return {{"id", request.itemId}, {"type", "1"}, {"abuse_reason", reason}};
-    case ReportType::ProfileComment:
-        return {{"comment_id", request.itemId}, {"abuse_reason", reason}};
-    case ReportType::Profile:
-        break;
+        case ReportType::Message: return {{"id", request.itemId}, {"type", "1"}, {"abuse_reason", reason}};
+        case ReportType::ProfileComment: return {{"comment_id", request.itemId}, {"abuse_reason", reason}};
+        case ReportType::Profile: break;
     }
     PostFields fields{{"player_id", request.playerId}};
     for (const auto& [part, value] : choice.Reasons()) fields.Add("abuses[" + part + "]", value);

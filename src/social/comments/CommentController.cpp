@@ -16,9 +16,8 @@ namespace velmora {
 REGISTER_COMPONENT(CommentController);
 
 void CommentController::OnCreate() {
-    commentsScroller.Initiate<CommentView>(commentsList, [this](CommentView& view, CommentData& comment) {
-        view.Populate(comment, *this);
-    });
+    commentsScroller.Initiate<CommentView>(
+        commentsList, [this](CommentView& view, CommentData& comment) { view.Populate(comment, *this); });
     commentsList->scroller->onValueChanged.Connect(this, [this](Vec2) { OnScrollChange(); });
     commentInputField->Placeholder().SetText(Translate("profile_add_comment") + " ...");
     btnSend->onClick.Connect(this, &CommentController::OnClickAddNewComment);
@@ -79,8 +78,9 @@ SpritePtr CommentController::CachedAvatar(const std::string& ladyId) const {
 
 void CommentController::GetCommentPages(int pageNum, const std::string& playerId) {
     isNewCommentDataBeingLoaded = true;
-    WebCom::instance->Request(this, "player/get/profile/comments/pages/count", {{"id", playerId}},
-                              [this, pageNum, playerId](const Json& answer) { OnPagesCounted(answer, pageNum, playerId); });
+    WebCom::instance->Request(
+        this, "player/get/profile/comments/pages/count", {{"id", playerId}},
+        [this, pageNum, playerId](const Json& answer) { OnPagesCounted(answer, pageNum, playerId); });
 }
 
 void CommentController::OnPagesCounted(const Json& answer, int pageNum, const std::string& playerId) {
@@ -98,7 +98,8 @@ void CommentController::OnPagesCounted(const Json& answer, int pageNum, const st
         return;
     }
     if (count == pageNum) areAllPagesLoadedFromServer = true;
-    WebCom::instance->Request(this, "player/get/profile/comments", {{"id", playerId}, {"page", std::to_string(pageNum)}},
+    WebCom::instance->Request(this, "player/get/profile/comments",
+                              {{"id", playerId}, {"page", std::to_string(pageNum)}},
                               [this, playerId](const Json& answer) { OnPageDone(answer, playerId); });
 }
 
@@ -217,7 +218,8 @@ void CommentController::OnClickMarkComment(CommentView& view) {
     goUnmarkAllBtn->SetActive(!single);
     if (single) goInviteToPartyBtn->SetActive(marked.front()->canInviteLadyToParty);
     const std::string ownLady = std::to_string(PlayerData.lady_id);
-    const bool hasOwn = std::ranges::any_of(marked, [&](const CommentData* each) { return each->fromLadyId == ownLady; });
+    const bool hasOwn =
+        std::ranges::any_of(marked, [&](const CommentData* each) { return each->fromLadyId == ownLady; });
     goReportBtn->SetActive(comment->repotedCount == 0 && !hasOwn && single);
     goDeleteBtn->SetActive(IsOwnProfile());
 }
@@ -241,9 +243,10 @@ void CommentController::OnClickDeselectAllComments() {
 void CommentController::OnClickDeleteMarkedComments() {
     std::string ids;
     for (const std::string& id : markedComments) ids += id + ",";
-    WebCom::instance->Request(this, "player/delete/multiple/profile/comments",
-                              {{"id", commentsTargetPlayerId}, {"comments_ids", ids}, {"player_id", commentsTargetPlayerId}},
-                              &CommentController::OnDeleted, {.busy = true});
+    WebCom::instance->Request(
+        this, "player/delete/multiple/profile/comments",
+        {{"id", commentsTargetPlayerId}, {"comments_ids", ids}, {"player_id", commentsTargetPlayerId}},
+        &CommentController::OnDeleted, {.busy = true});
 }
 
 void CommentController::OnDeleted(const Json& answer) {
@@ -292,8 +295,8 @@ Routine CommentController::Quote(std::string text) {
 void CommentController::OnClickInviteToParty() {
     const std::vector<CommentData*> marked = MarkedComments();
     if (marked.empty()) return;
-    WebCom::instance->Request(this, "party/planning/sendinvitations/send", {{"ladiesIds[0]=", marked.front()->fromLadyId}},
-                              [this](const Json& answer) {
+    WebCom::instance->Request(this, "party/planning/sendinvitations/send",
+                              {{"ladiesIds[0]=", marked.front()->fromLadyId}}, [this](const Json& answer) {
                                   if (!answer.IsObject()) return;
                                   OnClickDeselectAllComments();
                                   NotifyMessage(answer);

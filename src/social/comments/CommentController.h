@@ -38,7 +38,9 @@ public:
     void UpdateNotifications();
 
     SpritePtr CachedAvatar(const std::string& ladyId) const;
-    void CacheAvatar(const std::string& ladyId, const SpritePtr& picture) { cachedAvatars.try_emplace(ladyId, picture); }
+    void CacheAvatar(const std::string& ladyId, const SpritePtr& picture) {
+        cachedAvatars.try_emplace(ladyId, picture);
+    }
     /// The comments in the marking order.
     std::vector<CommentData*> MarkedComments();
 

@@ -66,7 +66,8 @@ CommentData CommentData::Parse(const Json& comment, int64_t serverTime) {
     data.repotedCount = comment.TryGetInt("reported");
     data.createdOnTimespan = static_cast<double>(serverTime - comment.TryGetInt("created_on_timestamp"));
     data.ladyLevel = comment["lady_level"].Text();
-    data.canInviteLadyToParty = comment["can_be_invited_to_party"].IsBool() && comment["can_be_invited_to_party"].AsBool();
+    data.canInviteLadyToParty =
+        comment["can_be_invited_to_party"].IsBool() && comment["can_be_invited_to_party"].AsBool();
     data.SetCommentText(PlayerText(comment["comment"]));
     data.SetCreatedOnDate(comment["created_on"]);
     return data;

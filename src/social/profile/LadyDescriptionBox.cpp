@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Unicode.h"
-#include "engine/time/Time.h"
 #include "core/text/Translation.h"
+#include "engine/time/Time.h"
 #include "social/comments/CommentsScroller.h"
 #include "social/profile/ProfileAnswer.h"
 

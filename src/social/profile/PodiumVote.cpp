@@ -73,9 +73,9 @@ void PodiumVote::SetStars(const std::vector<std::string>& ratings, bool emptySta
             using Role = VotingStar::Role;
             star->role = emptyStars ? Role::Empty : isAvailableVoting ? Role::Vote : Role::LimitReached;
             switch (star->role) {
-            case Role::Empty: star->onVoteDone = {this, &PodiumVote::OnEmptyStarPressed}; break;
-            case Role::Vote: star->onVoteDone = {this, &PodiumVote::OnVoteStarPressed}; break;
-            default: star->onVoteDone = {this, &PodiumVote::OnVotePressedWhenLimitIsReached}; break;
+                case Role::Empty: star->onVoteDone = {this, &PodiumVote::OnEmptyStarPressed}; break;
+                case Role::Vote: star->onVoteDone = {this, &PodiumVote::OnVoteStarPressed}; break;
+                default: star->onVoteDone = {this, &PodiumVote::OnVotePressedWhenLimitIsReached}; break;
             }
         }
         star->SetActive(true);
@@ -108,7 +108,8 @@ void PodiumVote::OnVotePressedWhenLimitIsReached(VotingStar&) {
 
 void PodiumVote::OnVoteLimitReachedCooldownReset() {
     if (voteLimitPopup->IsActive()) voteLimitPopup->Hide();
-    // Only the stars of the cool-down vote now: her own grey stars and the empty ones of a closed vote stay as they are.
+    // Only the stars of the cool-down vote now: her own grey stars and the empty ones of a closed vote stay as they
+    // are.
     for (const Ref<VotingStar>& star : votingStars) {
         if (!star || star->role != VotingStar::Role::LimitReached) continue;
         star->role = VotingStar::Role::Vote;

@@ -12,12 +12,18 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array kRequiredTexts = {"player_id", "lady_id", "lady_name", "lady_image_url", "boyfriend_image_url",
-                                       "arena_division_name", "beauty_pageant_division_name"};
-constexpr std::array kRequiredNumbers = {"lady_level",        "cars_count",           "arena_duels_total",
-                                         "arena_duels_won",   "arena_rank",           "arena_division_id",
-                                         "beauty_pageant_duels", "beauty_pageant_duels_won", "beauty_pageant_rank",
-                                         "beauty_pageant_division_id"};
+constexpr std::array kRequiredTexts = {"player_id",
+                                       "lady_id",
+                                       "lady_name",
+                                       "lady_image_url",
+                                       "boyfriend_image_url",
+                                       "arena_division_name",
+                                       "beauty_pageant_division_name"};
+constexpr std::array kRequiredNumbers = {"lady_level",           "cars_count",
+                                         "arena_duels_total",    "arena_duels_won",
+                                         "arena_rank",           "arena_division_id",
+                                         "beauty_pageant_duels", "beauty_pageant_duels_won",
+                                         "beauty_pageant_rank",  "beauty_pageant_division_id"};
 
 bool IsNumber(const Json& value) {
     return value.IsNumber() || (value.IsString() && ParseInt(value.Text()).has_value());

@@ -62,14 +62,16 @@ Routine ProfileBackgroundPicker::PlaceSaved(float position) {
     scrollRectBackground->SetHorizontalNormalizedPosition(position);
 }
 
-void ProfileBackgroundPicker::OnBackgroundTextureDone(const SpritePtr& picture, bool isSaved, const std::string& savedId) {
+void ProfileBackgroundPicker::OnBackgroundTextureDone(const SpritePtr& picture, bool isSaved,
+                                                      const std::string& savedId) {
     // The saved background of a lady who is no longer shown.
     if (isSaved && savedId != chosenBackground) return;
     rawImageBackground->SetSprite(picture);
     // As tall as the tab, and as wide as the picture then is, so that she can slide it.
     const Vec2 size = picture ? picture->Size() : Vec2{};
     const float height = scrollRectBackground->node->Height();
-    if (size.y > 0) rawImageBackground->node->SetWidth(std::max(scrollRectBackground->node->Width(), height * size.x / size.y));
+    if (size.y > 0)
+        rawImageBackground->node->SetWidth(std::max(scrollRectBackground->node->Width(), height * size.x / size.y));
     SetLoading(false);
     goBackgroundContainer->SetActive(true);
     if (!isSaved) return;
@@ -153,9 +155,8 @@ void ProfileBackgroundPicker::SelectThumbBackground(CameraItemCellView& cell) {
 
 void ProfileBackgroundPicker::SelectBackground(const CameraItemData& item) {
     currentBackground = item;
-    WebCom::instance->TextureRequest(this, item.imageUrl, [this](const SpritePtr& picture) {
-        OnBackgroundTextureDone(picture, false, {});
-    });
+    WebCom::instance->TextureRequest(this, item.imageUrl,
+                                     [this](const SpritePtr& picture) { OnBackgroundTextureDone(picture, false, {}); });
     SetLoading(true);
     goContainerEditBackground->SetActive(true);
     scrollRectBackground->SetEnabled(true);
@@ -182,19 +183,19 @@ void ProfileBackgroundPicker::ShowBuyButtons(const CameraItemData& item) {
     if (item.isOwned) return;
     const std::string price = Utilities::FormatNumbers(item.price, true, false);
     switch (item.currencyType) {
-    case Resource::Diamonds:
-        goBuyWithDiamonds->SetActive(true);
-        txtBuyWithDiamondsPrice->SetText(price);
-        break;
-    case Resource::Emeralds:
-        goBuyWithEmeralds->SetActive(true);
-        txtBuyWithEmeraldsPricce->SetText(price);
-        break;
-    case Resource::Dollars:
-        goBuyWithDollars->SetActive(true);
-        txtBuyWithDollarsPrice->SetText(price);
-        break;
-    default: break;
+        case Resource::Diamonds:
+            goBuyWithDiamonds->SetActive(true);
+            txtBuyWithDiamondsPrice->SetText(price);
+            break;
+        case Resource::Emeralds:
+            goBuyWithEmeralds->SetActive(true);
+            txtBuyWithEmeraldsPricce->SetText(price);
+            break;
+        case Resource::Dollars:
+            goBuyWithDollars->SetActive(true);
+            txtBuyWithDollarsPrice->SetText(price);
+            break;
+        default: break;
     }
 }
 
@@ -233,7 +234,7 @@ void ProfileBackgroundPicker::SetBackground() {
     }
     if (item.currencyType == Resource::Emeralds && PlayerData.emeralds < item.price) {
         return shell.ShowNotEnoughEmeralds(item.price - PlayerData.emeralds,
-                                          {this, [this, item] { UnlockBackgroundRequest(item); }});
+                                           {this, [this, item] { UnlockBackgroundRequest(item); }});
     }
     if (item.currencyType == Resource::Diamonds && PlayerData.diamonds < item.price) {
         return shell.ShowNotEnoughtDiamonds(item.price - PlayerData.diamonds);
@@ -245,11 +246,9 @@ void ProfileBackgroundPicker::SetBackground() {
 void ProfileBackgroundPicker::SetBackgroundRequest(const CameraItemData& item) {
     const float position = RoundedBackgroundPosition(scrollRectBackground->HorizontalNormalizedPosition());
     chosenBackgroundScrollPosition = position;
-    WebCom::instance->Request(this, "backgrounds/set",
-                              {{"id", item.id}, {"horizontal_position", BackgroundPositionText(position)}},
-                              [this, id = item.id, position](const Json& answer) {
-                                  OnSetBackgroundRequestDone(answer, id, position);
-                              });
+    WebCom::instance->Request(
+        this, "backgrounds/set", {{"id", item.id}, {"horizontal_position", BackgroundPositionText(position)}},
+        [this, id = item.id, position](const Json& answer) { OnSetBackgroundRequestDone(answer, id, position); });
 }
 
 void ProfileBackgroundPicker::OnSetBackgroundRequestDone(const Json& answer, const std::string& id, float) {

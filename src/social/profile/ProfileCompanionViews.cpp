@@ -17,9 +17,8 @@ namespace velmora {
 REGISTER_COMPONENT(ProfileCompanionViews);
 
 void ProfileCompanionViews::OnCreate() {
-    profileViewSwitcher->onOptionClick.Connect(this, [this](const Ref<Node>& button) {
-        OnSideExpandableButtonsClick(button.Get());
-    });
+    profileViewSwitcher->onOptionClick.Connect(
+        this, [this](const Ref<Node>& button) { OnSideExpandableButtonsClick(button.Get()); });
     goPetPrefab->SetActive(false);
     goCarPrefab->SetActive(false);
     petLayerPrefab->SetActive(false);
@@ -32,9 +31,10 @@ void ProfileCompanionViews::UpdateButtons(const ProfileData& shown, bool isProfi
     // She cannot challenge herself.
     popup->btnDuel->SetActive(!isProfileOfCurrentPlayer);
     profileViewSwitcher->ResetToDefault();
-    const std::pair<const char*, bool> shownButtons[] = {
-        {BoyViewType, profile.hasBoyfriend}, {PetViewType, profile.hasPet}, {CarViewType, profile.hasCars},
-        {ApartmentViewType, true}};
+    const std::pair<const char*, bool> shownButtons[] = {{BoyViewType, profile.hasBoyfriend},
+                                                         {PetViewType, profile.hasPet},
+                                                         {CarViewType, profile.hasCars},
+                                                         {ApartmentViewType, true}};
     for (const auto& [name, isShown] : shownButtons) {
         if (Node* button = profileViewSwitcher->FindButtonByName(name)) button->SetActive(isShown);
     }
@@ -133,7 +133,8 @@ void ProfileCompanionViews::ShowCarsView() {
     currentSelectedView = CarViewType;
     ResetView();
     popup->AddLoading(1);
-    WebCom::instance->Request(this, "cars/get/list", {{"lady_id", profile.ladyId}}, &ProfileCompanionViews::GetCarsDone);
+    WebCom::instance->Request(this, "cars/get/list", {{"lady_id", profile.ladyId}},
+                              &ProfileCompanionViews::GetCarsDone);
 }
 
 void ProfileCompanionViews::GetPetsRequestDone(const Json& answer) {

@@ -13,8 +13,8 @@ REGISTER_COMPONENT(ProfileInfoView);
 namespace {
 
 /// The crown of each league, in the order of `LeagueType`.
-constexpr const char* kCrowns[] = {"bronze", "bronze", "silver", "gold", "gold",
-                                   "emerald", "emerald", "ruby", "ruby", "diamond"};
+constexpr const char* kCrowns[] = {"bronze",  "bronze",  "silver", "gold", "gold",
+                                   "emerald", "emerald", "ruby",   "ruby", "diamond"};
 
 SpritePtr CrownOf(LeagueType type) {
     return IconsManager::GetIconCrown(kCrowns[static_cast<int>(type)]);
@@ -62,9 +62,8 @@ void ProfileInfoView::Populate(const ProfileData& profile) {
     imgPageantCrown->SetSprite(CrownOf(profile.beautyPageantRankingType));
     Translation::SetText(txtArenaResults, Translate("profile_info_arena_info", profile.arenaDuelsWon,
                                                     profile.arenaDuelsTotal, profile.arenaRank));
-    Translation::SetText(txtBeautyPageantResults,
-                         Translate("profile_info_pageant_info", profile.beautyPageantWon, profile.beautyPageantTotal,
-                                   profile.beautyPageantRank));
+    Translation::SetText(txtBeautyPageantResults, Translate("profile_info_pageant_info", profile.beautyPageantWon,
+                                                            profile.beautyPageantTotal, profile.beautyPageantRank));
 }
 
 void ProfileInfoView::ShowFaintTrophies(const Json& trophies, const std::vector<Ref<Node>>& list) {
@@ -88,9 +87,9 @@ void ProfileInfoView::ShowWonTrophies(const Json& trophies, const std::vector<Re
 void ProfileInfoView::UpdatePopularityStats(const ProfileData& profile) {
     const PopularityStats& values = profile.popularityStatsValues;
     const PopularityStats& bases = profile.basePopularityStats;
-    const int32_t shown[] = {values.style, values.creativity, values.devotion,
+    const int32_t shown[] = {values.style,  values.creativity, values.devotion,
                              values.beauty, values.generosity, values.loyalty};
-    const int32_t averages[] = {bases.style, bases.creativity, bases.devotion,
+    const int32_t averages[] = {bases.style,  bases.creativity, bases.devotion,
                                 bases.beauty, bases.generosity, bases.loyalty};
     for (size_t stat = 0; stat < std::min(statBars.size(), statAmounts.size()) && stat < 6; ++stat) {
         statAmounts[stat]->SetText(std::to_string(shown[stat]));

@@ -8,6 +8,7 @@
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/InputField.h"
 #include "shell/GUIManager.h"
 #include "social/comments/CommentController.h"
 #include "social/profile/LadyDescriptionBox.h"
@@ -18,7 +19,6 @@
 #include "social/profile/ProfileGalleryTab.h"
 #include "social/profile/ProfileInfoView.h"
 #include "social/profile/ProfilePopupSubheaderController.h"
-#include "engine/ui/InputField.h"
 #include "store/boosters/PopularityBoostersController.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/search/LadyNameSearchPanel.h"
@@ -69,10 +69,9 @@ void ProfilePopupController::OnCreate() {
     for (size_t index = 0; index < tabs.size(); ++index) {
         tabs[index]->onClick.Connect(this, [this, index] {
             using Handler = void (ProfilePopupController::*)();
-            static constexpr Handler kHandlers[] = {&ProfilePopupController::OnProfileTabClick,
-                                                    &ProfilePopupController::OnGameStatsTabClick,
-                                                    &ProfilePopupController::OnSocialTabClick,
-                                                    &ProfilePopupController::OnGalleryTabClick};
+            static constexpr Handler kHandlers[] = {
+                &ProfilePopupController::OnProfileTabClick, &ProfilePopupController::OnGameStatsTabClick,
+                &ProfilePopupController::OnSocialTabClick, &ProfilePopupController::OnGalleryTabClick};
             if (index < std::size(kHandlers)) (this->*kHandlers[index])();
         });
     }
@@ -169,7 +168,8 @@ void ProfilePopupController::OnGetProfileRequestDone(const Json& answer) {
 }
 
 void ProfilePopupController::ShowLadyNotActive() {
-    GUIManager::instance->ShowErrorPopup(Translate("lady_not_active"), {this, &ProfilePopupController::OnCloseButtonPressed});
+    GUIManager::instance->ShowErrorPopup(Translate("lady_not_active"),
+                                         {this, &ProfilePopupController::OnCloseButtonPressed});
 }
 
 void ProfilePopupController::ReleasePictures() {
@@ -187,7 +187,8 @@ void ProfilePopupController::ShowProfile(const Json& answer) {
     LadyName = profile.ladyName;
     LadyId = profile.ladyId;
     isProfileOfCurrentPlayer = profile.playerId == PlayerData.playerId;
-    if (answer.Has("can_be_invited_to_party")) subheaderController->goInviteToParty->SetActive(profile.canBeInvitedToParty);
+    if (answer.Has("can_be_invited_to_party"))
+        subheaderController->goInviteToParty->SetActive(profile.canBeInvitedToParty);
     if (profile.hasGuild && profile.guildId == PlayerData.guildId) {
         PlayerData.UpdateGuildLogoData(profile.guildLogoBig.ToString(), profile.guildLogoSmall.ToString(),
                                        profile.guildLogoSmall.left, profile.guildLogoSmall.top);
@@ -209,16 +210,16 @@ void ProfilePopupController::ShowProfile(const Json& answer) {
 void ProfilePopupController::RefillSelectedTab() {
     // Another lady came in on this tab: it shows her, as its button would.
     switch (currentTabIndex) {
-    case GameStatsTabIndex: profileInfoView->Populate(currentProfileData); break;
-    case SocialTabIndex:
-        ladyDescription->Prepare(currentProfileData.ladyInfo, LadyId == std::to_string(PlayerData.lady_id),
-                                 commentsController->commentsScroller);
-        commentsController->Initiate(*this);
-        break;
-    case GalleryTabIndex:
-        if (galleryPopupController) galleryPopupController->Open(LadyId, PlayerId);
-        break;
-    default: break;
+        case GameStatsTabIndex: profileInfoView->Populate(currentProfileData); break;
+        case SocialTabIndex:
+            ladyDescription->Prepare(currentProfileData.ladyInfo, LadyId == std::to_string(PlayerData.lady_id),
+                                     commentsController->commentsScroller);
+            commentsController->Initiate(*this);
+            break;
+        case GalleryTabIndex:
+            if (galleryPopupController) galleryPopupController->Open(LadyId, PlayerId);
+            break;
+        default: break;
     }
 }
 

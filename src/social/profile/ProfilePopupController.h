@@ -25,9 +25,9 @@ class ProfileGalleryTab;
 class ProfileInfoView;
 class ProfilePopupSubheaderController;
 
-/// The profile of any lady, her own included: "Prefabs/Panels/Profile", opened by the shell's openers. It shows one lady
-/// at a time on four tabs (her picture and companions, her game stats, her description and comments, her gallery) and
-/// can change to another lady without closing.
+/// The profile of any lady, her own included: "Prefabs/Panels/Profile", opened by the shell's openers. It shows one
+/// lady at a time on four tabs (her picture and companions, her game stats, her description and comments, her gallery)
+/// and can change to another lady without closing.
 class ProfilePopupController : public PanelController, public Receiver<ProfileRequest> {
 public:
     static constexpr int ProfileTabIndex = 0;

@@ -51,7 +51,8 @@ void ProfilePopupSubheaderController::ShowFriendOption(bool isFollowed) {
 
 void ProfilePopupSubheaderController::ShowIgnoreOption(bool isIgnored) {
     goImgUnignoreLine->SetActive(isIgnored);
-    Translation::SetText(txtIgnoreUnignore, Translate(isIgnored ? "profile_options_unignore" : "profile_options_ignore"));
+    Translation::SetText(txtIgnoreUnignore,
+                         Translate(isIgnored ? "profile_options_unignore" : "profile_options_ignore"));
 }
 
 void ProfilePopupSubheaderController::SetDefaultHeader() {
