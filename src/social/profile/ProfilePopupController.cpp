@@ -262,8 +262,8 @@ void ProfilePopupController::ShowProfileTab() {
     goGalleryView->SetActive(false);
     subheaderController->ShowProfileTabHeader(isProfileOfCurrentPlayer);
     if (!hasProfile) return;
-    companionViews->UpdateButtons(currentProfileData, isProfileOfCurrentPlayer);
     companionViews->ShowLadyView();
+    companionViews->SelectLadyButton();
 }
 
 void ProfilePopupController::OnGameStatsTabClick() {
