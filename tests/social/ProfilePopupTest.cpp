@@ -2,6 +2,7 @@
 
 #include "core/state/PlayerData.h"
 #include "engine/ui/Label.h"
+#include "social/abuse/AbuseReportController.h"
 #include "social/comments/CommentController.h"
 #include "social/profile/PodiumVote.h"
 #include "social/profile/ProfileBackgroundPicker.h"
@@ -172,6 +173,45 @@ TEST_F(ProfilePopupTest, AFirstSavedBackgroundStaysWhenSheNextCancels) {
     Answer("backgrounds/set", R"({"status":"1"})");
     RunFor(0.5);
     EXPECT_EQ(picker.chosenBackground, "4");
+}
+
+TEST_F(ProfilePopupTest, AReportThatIsTakenLateStillSaysSoButOnlyACallerThatLastsHearsOfIt) {
+    int heard = 0;
+    Lifetime caller;
+    const auto report = [&] {
+        gui.OpenAbuseReport({.reportType = AbuseReportRequest::ReportType::ProfileComment,
+                             .itemId = "7",
+                             .text = "Hi",
+                             .ladyName = "Mia",
+                             .onReportSubmitted = {caller, [&] { ++heard; }}});
+        RunFor(0.5);
+        // The reasons are asked for once in the process.
+        if (heard == 0) {
+            Answer("abuse/get/reasons",
+                   R"({"reasons":[{"value":"0","translation":"None"},{"value":"4","translation":"Bully"}]})");
+            RunFor(0.5);
+        }
+        auto* panel = FindAnywhere<AbuseReportController>();
+        panel->OnChooseReasonClick(*panel->node->Find("reasonComment")->Get<AbuseReasonView>());
+        for (AbuseOptionView* option : panel->node->GetAllInChildren<AbuseOptionView>()) {
+            if (option->Id == "4") panel->OnReasonOptionClick(*option);
+        }
+        panel->OnSubmitReportClick();
+        RunFor(0.2);
+        EXPECT_EQ(http.Waiting("player/report/profile/comment").Field("comment_id"), "7");
+        return Ref(panel);
+    };
+    const Ref<AbuseReportController> first = report();
+    first->node->DestroyNow();
+    Answer("player/report/profile/comment", R"({"status":"1","message":"Thanks"})");
+    RunFor(0.5);
+    EXPECT_EQ(heard, 1) << "the feed that asked is still there";
+
+    report();
+    caller.Renew();
+    Answer("player/report/profile/comment", R"({"status":"1","message":"Thanks"})");
+    RunFor(0.5);
+    EXPECT_EQ(heard, 1) << "the feed that asked has gone";
 }
 
 } // namespace
