@@ -1,5 +1,6 @@
 #include "social/profile/ProfilePopupController.h"
 
+#include "competitions/arena/Arena.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
@@ -381,10 +382,10 @@ void ProfilePopupController::OnDuelButtonPressed() {
                               [this, victim](const Json& answer) { OnCheckChallengeDone(answer, victim); });
 }
 
-void ProfilePopupController::OnCheckChallengeDone(const Json& answer, const std::string&) {
+void ProfilePopupController::OnCheckChallengeDone(const Json& answer, const std::string& ladyId) {
     if (!answer.IsObject() || !answer.Has("status")) return;
     if (IsRefusal(answer) && answer.Has("message")) return ShowMessage(answer);
-    // The arena's server picks her opponent, so the arena is only opened.
+    Arena::ladyId = ladyId;
     GUIManager::instance->TransitionToNextScene("Arena");
     Close();
 }
