@@ -9,6 +9,6 @@ function room(id) {
 }
 
 export default {
-    'img/profile/backgrounds/{id}': ({ id }) => room(id) && scenePicture(SIZE, 0.7, room(id)),
+    'img/profile/backgrounds/{id}': ({ id }) => room(id) && scenePicture(SIZE, 0.6, room(id)),
     'img/profile/backgrounds/thumbs/{id}': ({ id }) => room(id) && scenePicture(SIZE, 0.12, room(id)),
 };
