@@ -31,16 +31,16 @@ test('a background is bought once, at her level, and saved only when she owns it
     const list = await ask('backgrounds/get');
     assert.deepEqual(
         list.filter((each) => 'unlocked' in each).map(({ id }) => id),
-        ['1', '2', '3', '4'],
+        ['1', '2'],
     );
     assert.equal((await ask('backgrounds/set', { id: '5', horizontal_position: '0.5' })).status, '0');
-    assert.equal((await ask('backgrounds/unlock', { id: '8' })).status, '0', 'level 99 is out of her reach');
+    assert.equal((await ask('backgrounds/unlock', { id: '6' })).status, '0', 'level 30 is out of her reach');
     assert.equal((await ask('backgrounds/unlock', { id: '5' })).status, '1');
     assert.equal((await ask('backgrounds/unlock', { id: '5' })).status, '0');
     assert.equal((await ask('backgrounds/set', { id: '5', horizontal_position: '1.5' })).status, '0');
     assert.equal((await ask('backgrounds/set', { id: '5', horizontal_position: '0.12' })).status, '1');
     const own = await ask('player/get/profile/by/lady/id', { lady_id: '2001' });
-    const saved = { background_id: '5', url: 'img/profile/backgrounds/5.jpg', horizontal_position: '0.12' };
+    const saved = { background_id: '5', url: 'img/gallery/backgrounds/5.jpg', horizontal_position: '0.12' };
     assert.deepEqual(own.background, saved);
 });
 

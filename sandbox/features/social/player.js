@@ -6,10 +6,10 @@ import { backgroundKey } from './backgrounds.js';
  * that she owns and the one that she chose, and until when her podium votes cool down.
  */
 export const fresh = () => ({
-    social: { comments: [], deleted: [], reported: [], backgrounds: [], background: null, voteCoolDownUntil: 0 },
+    social: { comments: [], deleted: [], reported: [], background: null, voteCoolDownUntil: 0 },
 });
 
-export const veteran = () => ({ social: { backgrounds: [4], background: { id: 3, position: 0.35 } } });
+export const veteran = () => ({ social: { background: { id: 2, position: 0.35 } } });
 
 export const presets = {
     /** Her podium votes cool down for ten minutes. */
@@ -52,4 +52,4 @@ export { podiumVote as podium } from './podium.js';
 
 /** The background that a lady of the town has chosen: those above level 20 have one. */
 export const ladyProfile = (player, lady) =>
-    lady.level >= 20 ? backgroundKey({ id: 1 + (lady.id % 8), position: (lady.id % 10) / 10 }) : {};
+    lady.level >= 20 ? backgroundKey({ id: 1 + (lady.id % 6), position: (lady.id % 10) / 10 }) : {};

@@ -1,4 +1,4 @@
-import { charge, clock, found, refuse } from '#sandbox';
+import { clock, found, refuse } from '#sandbox';
 import { connectionOf, IGNORE, ladyById } from '#features/town/cast.js';
 import { BACKGROUNDS, backgroundById, describeBackground, owns } from './backgrounds.js';
 import { podiumVote, VOTE_COOL_DOWN } from './podium.js';
@@ -21,14 +21,6 @@ export default {
         const position = Number(fields.text('horizontal_position'));
         if (!(position >= 0 && position <= 1)) refuse('That is no place on the picture.');
         player.social.background = { id: background.id, position };
-    },
-
-    'backgrounds/unlock'(player, fields) {
-        const background = found(backgroundById(fields.text('id')), 'background');
-        if (owns(player, background)) refuse('You have it already.');
-        if (player.level < background.minLevel) refuse(`Reach level ${background.minLevel} first.`);
-        charge(player, background.price, background.currency);
-        player.social.backgrounds.push(background.id);
     },
 
     'arena/check/challenge'(player, fields) {

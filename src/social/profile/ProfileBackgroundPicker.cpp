@@ -16,9 +16,9 @@ REGISTER_COMPONENT(ProfileBackgroundPicker);
 
 void ProfileBackgroundPicker::OnCreate() {
     backgroundsScroller.Initiate(backgroundsList);
-    backgroundsScroller.onClick.Connect(this, [this](const CameraItemData& item) {
+    backgroundsScroller.onClick.Connect(this, [this](const BackgroundItemData& item) {
         if (IsLoading()) return;
-        for (CameraItemCellView* cell : backgroundsList->node->GetAllInChildren<CameraItemCellView>()) {
+        for (BackgroundCellView* cell : backgroundsList->node->GetAllInChildren<BackgroundCellView>()) {
             if (cell->data.id == item.id && cell->active) return SelectThumbBackground(*cell);
         }
     });
@@ -128,8 +128,8 @@ void ProfileBackgroundPicker::OnGetBackgroundsRequestDone(const Json& answer) {
     backgroundsData.clear();
     backgroundsScroller.selectedItemBackground.reset();
     for (const Json& entry : answer.Items()) {
-        backgroundsData.push_back(CameraItemData::ParseBackground(entry));
-        const CameraItemData& item = backgroundsData.back();
+        backgroundsData.push_back(BackgroundItemData::ParseBackground(entry));
+        const BackgroundItemData& item = backgroundsData.back();
         if (chosenBackground != "0" && item.id == chosenBackground) {
             backgroundsScroller.selectedItemBackground = item;
             SelectBackground(item);
@@ -144,7 +144,7 @@ void ProfileBackgroundPicker::OnGetBackgroundsRequestDone(const Json& answer) {
 
 // Choosing
 
-void ProfileBackgroundPicker::SelectThumbBackground(CameraItemCellView& cell) {
+void ProfileBackgroundPicker::SelectThumbBackground(BackgroundCellView& cell) {
     if (IsLoading()) return;
     if (backgroundsScroller.previousSelection) backgroundsScroller.previousSelection->DeSelect();
     cell.Select();
@@ -153,7 +153,7 @@ void ProfileBackgroundPicker::SelectThumbBackground(CameraItemCellView& cell) {
     SelectBackground(cell.data);
 }
 
-void ProfileBackgroundPicker::SelectBackground(const CameraItemData& item) {
+void ProfileBackgroundPicker::SelectBackground(const BackgroundItemData& item) {
     currentBackground = item;
     WebCom::instance->TextureRequest(this, item.imageUrl,
                                      [this](const SpritePtr& picture) { OnBackgroundTextureDone(picture, false, {}); });
@@ -175,7 +175,7 @@ void ProfileBackgroundPicker::HideBuyButtons() {
     goBuyWithDiamonds->SetActive(false);
 }
 
-void ProfileBackgroundPicker::ShowBuyButtons(const CameraItemData& item) {
+void ProfileBackgroundPicker::ShowBuyButtons(const BackgroundItemData& item) {
     imgBillBackground->SetActive(!item.isOwned);
     HideBuyButtons();
     btnApply->SetActive(item.isOwned);
@@ -226,7 +226,7 @@ void ProfileBackgroundPicker::OnBackgroundApplyChangesPressed() {
 
 void ProfileBackgroundPicker::SetBackground() {
     if (!currentBackground) return;
-    const CameraItemData item = *currentBackground;
+    const BackgroundItemData item = *currentBackground;
     if (item.isOwned) return SetBackgroundRequest(item);
     auto& shell = *GUIManager::instance;
     if (item.currencyType == Resource::Dollars && PlayerData.dollars < item.price) {
@@ -243,7 +243,7 @@ void ProfileBackgroundPicker::SetBackground() {
     shell.ShowErrorPopup(Translate("global_need_level", item.minLevel));
 }
 
-void ProfileBackgroundPicker::SetBackgroundRequest(const CameraItemData& item) {
+void ProfileBackgroundPicker::SetBackgroundRequest(const BackgroundItemData& item) {
     const float position = RoundedBackgroundPosition(scrollRectBackground->HorizontalNormalizedPosition());
     chosenBackgroundScrollPosition = position;
     WebCom::instance->Request(
@@ -265,7 +265,7 @@ void ProfileBackgroundPicker::OnSetBackgroundRequestDone(const Json& answer, con
     }
 }
 
-void ProfileBackgroundPicker::UnlockBackgroundRequest(const CameraItemData& item) {
+void ProfileBackgroundPicker::UnlockBackgroundRequest(const BackgroundItemData& item) {
     WebCom::instance->Request(this, "backgrounds/unlock", {{"id", item.id}},
                               [this, id = item.id](const Json& answer) { OnBuyBackgroundRequestDone(answer, id); },
                               {.refreshesBalances = true});
@@ -275,10 +275,10 @@ void ProfileBackgroundPicker::OnBuyBackgroundRequestDone(const Json& answer, con
     if (!answer.Has("status")) return;
     if (!IsAccepted(answer)) return ShowMessage(answer);
     // The answer is of the background that was bought, whichever she has chosen since.
-    for (CameraItemData& item : backgroundsScroller.data) {
+    for (BackgroundItemData& item : backgroundsScroller.data) {
         if (item.id == id) item.isOwned = true;
     }
-    for (CameraItemData& item : backgroundsData) {
+    for (BackgroundItemData& item : backgroundsData) {
         if (item.id == id) item.isOwned = true;
     }
     if (currentBackground && currentBackground->id == id) {

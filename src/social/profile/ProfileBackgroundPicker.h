@@ -5,7 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/scroll/ScrollView.h"
-#include "social/camera/CameraItemCellView.h"
+#include "social/profile/backgrounds/BackgroundCellView.h"
 #include "ui_kit/animators/Betweens.h"
 
 namespace velmora {
@@ -26,13 +26,13 @@ public:
     void OnBackgroundButtonPressed();
     void OnBackgroundCancelChangesPressed();
     void OnBackgroundApplyChangesPressed();
-    void SelectThumbBackground(CameraItemCellView& cell);
+    void SelectThumbBackground(BackgroundCellView& cell);
     bool IsBackgroundViewOpened() const { return isBackgroundViewOpened; }
     void HideBuyPanel() { tweenBuyPanel->SetActive(false); }
 
     Ref<ProfilePopupController> popup;
-    std::vector<CameraItemData> backgroundsData;
-    std::optional<CameraItemData> currentBackground;
+    std::vector<BackgroundItemData> backgroundsData;
+    std::optional<BackgroundItemData> currentBackground;
     std::string chosenBackground = "0";
     float chosenBackgroundScrollPosition = 0;
     bool isBackgroundSet = false;
@@ -43,15 +43,15 @@ private:
     void OnBackgroundTextureDone(const SpritePtr& picture, bool isSaved, const std::string& savedId);
     void OnBackgroundOpenPressed();
     void OnGetBackgroundsRequestDone(const Json& answer);
-    void SelectBackground(const CameraItemData& item);
+    void SelectBackground(const BackgroundItemData& item);
     void OnBackgroundScrollerValueChanged();
     void UpdateScrollerArrows();
-    void ShowBuyButtons(const CameraItemData& item);
+    void ShowBuyButtons(const BackgroundItemData& item);
     void HideBuyButtons();
     void CloseEditing();
     void SetBackground();
-    void SetBackgroundRequest(const CameraItemData& item);
-    void UnlockBackgroundRequest(const CameraItemData& item);
+    void SetBackgroundRequest(const BackgroundItemData& item);
+    void UnlockBackgroundRequest(const BackgroundItemData& item);
     void OnSetBackgroundRequestDone(const Json& answer, const std::string& id, float position);
     void OnBuyBackgroundRequestDone(const Json& answer, const std::string& id);
     bool IsLoading() const;
@@ -76,7 +76,7 @@ private:
     PIECE(Button, btnApply);
     PIECE(Button, btnCancel);
     PIECE(Button, btnBuy);
-    CameraRecycledList backgroundsScroller;
+    BackgroundsList backgroundsScroller;
     SpritePtr currentBackgroundTexture;
     bool isBackgroundViewOpened = false;
     bool isBackgroundPositionChanged = false;

@@ -11,6 +11,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/InputField.h"
 #include "shell/GUIManager.h"
+#include "shell/panels/PanelHost.h"
 #include "social/comments/CommentController.h"
 #include "social/profile/LadyDescriptionBox.h"
 #include "social/profile/PodiumVote.h"
@@ -93,7 +94,14 @@ void ProfilePopupController::InstallGallery() {
     const bool exists = Templates::Exists(ProfileGalleryTab::kTemplate);
     if (tabs.size() > GalleryTabIndex) tabs[GalleryTabIndex]->SetActive(exists);
     if (!exists) return;
-    galleryPopupController = Templates::Create<ProfileGalleryTab>(ProfileGalleryTab::kTemplate, goGalleryView);
+    galleryView = Templates::Create(ProfileGalleryTab::kTemplate, goGalleryView);
+    if (galleryView) galleryPopupController = galleryView->Get<ProfileGalleryTab>();
+}
+
+void ProfilePopupController::OpenGallery() {
+    if (galleryPopupController) return galleryPopupController->Open(LadyId, PlayerId);
+    // The gallery's own view takes the lady as the shell would hand her over.
+    if (galleryView) HandOver(*galleryView, GalleryRequest{.lady_id = LadyId, .player_id = PlayerId});
 }
 
 void ProfilePopupController::OnStarted() {
@@ -293,14 +301,14 @@ void ProfilePopupController::OnSocialTabClick() {
 }
 
 void ProfilePopupController::OnGalleryTabClick() {
-    if (currentTabIndex == GalleryTabIndex || IsLoadingShown() || !galleryPopupController) return;
+    if (currentTabIndex == GalleryTabIndex || IsLoadingShown() || !galleryView) return;
     SelectTab(GalleryTabIndex);
     subheaderController->ShowGalleryTabHeader();
     goSocialView->SetActive(false);
     goProfileView->SetActive(false);
     profileInfoView->SetActive(false);
     goGalleryView->SetActive(true);
-    galleryPopupController->Open(LadyId, PlayerId);
+    OpenGallery();
 }
 
 // Another lady

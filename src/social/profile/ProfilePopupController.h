@@ -92,6 +92,7 @@ public:
     PIECE(LadyDescriptionBox, ladyDescription);
     /// Null until the gallery is installed.
     Ref<ProfileGalleryTab> galleryPopupController;
+    Ref<Node> galleryView;
 
 private:
     void OnCreate() override;
@@ -118,6 +119,7 @@ private:
     void OpenProfileSettings();
     Routine ReloadAfterSettings(Ref<PanelController> settings);
     void InstallGallery();
+    void OpenGallery();
     void OnSearchLadyButtonClick();
     void ClearLadyNameSearchScroller();
     void SearchByLadyName();

@@ -1,11 +1,11 @@
-#include "social/camera/CameraItemData.h"
+#include "social/profile/backgrounds/BackgroundItemData.h"
 
 #include <cstdlib>
 
 namespace velmora {
 
-CameraItemData CameraItemData::ParseBackground(const Json& entry) {
-    CameraItemData item;
+BackgroundItemData BackgroundItemData::ParseBackground(const Json& entry) {
+    BackgroundItemData item;
     item.id = entry["id"].Text();
     item.thumbUrl = entry["thumb_url"].Text();
     item.imageUrl = entry["url"].Text();
@@ -17,8 +17,8 @@ CameraItemData CameraItemData::ParseBackground(const Json& entry) {
     return item;
 }
 
-void SortBackgrounds(std::vector<CameraItemData>& backgrounds) {
-    const auto number = [](const CameraItemData& item) { return std::atoi(item.id.c_str()); };
+void SortBackgrounds(std::vector<BackgroundItemData>& backgrounds) {
+    const auto number = [](const BackgroundItemData& item) { return std::atoi(item.id.c_str()); };
     for (size_t i = 0; i + 1 < backgrounds.size() && backgrounds[i].isOwned; ++i) {
         for (size_t j = i + 1; j < backgrounds.size() && backgrounds[j].isOwned; ++j) {
             if (number(backgrounds[i]) < number(backgrounds[j])) std::swap(backgrounds[i], backgrounds[j]);

@@ -2,22 +2,22 @@
 
 #include "core/views/DownloadedImageHandler.h"
 #include "engine/ui/scroll/CellView.h"
-#include "social/camera/CameraItemData.h"
+#include "social/profile/backgrounds/BackgroundItemData.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/prices/PriceView.h"
 
 namespace velmora {
 
 /// A background or a pet in a list to choose from, with its price while it is for sale.
-class CameraItemCellView : public CellView {
+class BackgroundCellView : public CellView {
 public:
-    void Populate(const CameraItemData& item);
+    void Populate(const BackgroundItemData& item);
     /// The border of the chosen one.
     void Select() { goSelection->SetActive(true); }
     void DeSelect() { goSelection->SetActive(false); }
     void HidePrice() { goPrice->SetActive(false); }
 
-    CameraItemData data;
+    BackgroundItemData data;
 
 private:
     PIECE(DownloadedImageHandler, imgThumb);
@@ -26,13 +26,13 @@ private:
     PIECE(PriceView, price);
 };
 
-/// The list of `CameraItemCellView`s, which remembers the chosen item and its cell.
-class CameraRecycledList : public RecycledListController<CameraItemData> {
+/// The list of `BackgroundCellView`s, which remembers the chosen item and its cell.
+class BackgroundsList : public RecycledListController<BackgroundItemData> {
 public:
     void Initiate(ListView* list);
 
-    std::optional<CameraItemData> selectedItemBackground;
-    Ref<CameraItemCellView> previousSelection;
+    std::optional<BackgroundItemData> selectedItemBackground;
+    Ref<BackgroundCellView> previousSelection;
 };
 
 } // namespace velmora

@@ -8,9 +8,9 @@
 namespace velmora {
 
 /// A background or a pet that a photo or a profile can take, owned or for sale.
-struct CameraItemData {
+struct BackgroundItemData {
     /// A "backgrounds/get" entry: "unlocked" alone, whatever its value, makes it hers.
-    static CameraItemData ParseBackground(const Json& entry);
+    static BackgroundItemData ParseBackground(const Json& entry);
 
     std::string id;
     std::string thumbUrl;
@@ -22,6 +22,6 @@ struct CameraItemData {
 };
 
 /// Her own backgrounds first, the newest (highest id) first; those for sale stay in the server's order.
-void SortBackgrounds(std::vector<CameraItemData>& backgrounds);
+void SortBackgrounds(std::vector<BackgroundItemData>& backgrounds);
 
 } // namespace velmora
