@@ -84,7 +84,7 @@ TEST_F(Records, AProfileReadsHerLeaguesClubAndTiesToThePlayer) {
         "guild_logo": {"1": {"name": "bg", "num": "2", "color": "5", "top": 9},
                        "2": {"name": "em", "num": "7", "color": "1", "top": "4.5", "left": "6"}},
         "arena_division_id": "14", "arena_duels_won": "30", "beauty_pageant_division_id": "5",
-        "popularity": {"style": 10, "loyalty": "3"}, "base_average_popularity": {"style": 8},
+        "popularity": {"style": 10, "loyalty": "3"}, "base_average_popularity": {"style_basic_average": 8, "beauty": 5},
         "profile_info_as_text": null, "player_connection": "2", "can_be_invited_to_party": true,
         "podiums": {"weekly": {"rank": 1}}, "achievements": {"a": 1}})"));
     EXPECT_EQ(profile.ladyName, "<b>Zoé</b>");
@@ -103,7 +103,7 @@ TEST_F(Records, AProfileReadsHerLeaguesClubAndTiesToThePlayer) {
     EXPECT_EQ(profile.arenaRankingType, LeagueType::Gold);
     EXPECT_EQ(profile.beautyPageantRankingType, LeagueType::Platinum);
     EXPECT_EQ(profile.popularityStatsValues, (PopularityStats{.style = 10, .loyalty = 3}));
-    EXPECT_EQ(profile.basePopularityStats.style, 8);
+    EXPECT_EQ(profile.basePopularityStats, (PopularityStats{.style = 8})) << "averages are named after their stats";
     EXPECT_TRUE(profile.ladyInfo.empty());
     EXPECT_TRUE(profile.isIgnored);
     EXPECT_FALSE(profile.isFollowed);

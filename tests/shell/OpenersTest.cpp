@@ -83,8 +83,7 @@ TEST_F(Openers, WhatNothingOpensYetSaysSoAndLeavesWhatShows) {
     const PanelController* mailbox = gui.CurrentOpenedPanel();
     ASSERT_TRUE(mailbox);
 
-    gui.OpenProfileByLadyId("7");
-    gui.OpenAbuseReport({.playerId = "9"});
+    gui.OnPlayerConnectionsClick();
     EXPECT_EQ(Notice(), Translate("global_unavailable"));
     EXPECT_EQ(gui.CurrentOpenedPanel(), mailbox);
     EXPECT_EQ(Heard(), (Names{"write 7 Colette"}));

@@ -1,9 +1,14 @@
-import { flatPath, randomLook } from '#art/figures/index.js';
+import { flatPath } from '#art/figures/index.js';
+import { ladyById, petLookOf } from '#features/town/cast.js';
 import { gather, keyed, ok } from '#sandbox';
 import { boyfriendOf, describeAppearance, describeClothes, describePet, lookOfLady, newPet, petById } from './catalogue.js';
 
-const petsOfLady = (player, ladyId) =>
-    ladyId === player.ladyId ? player.pets : [newPet(ladyId, 'Pearl', randomLook('pet', ladyId), { loyalty: 24 })];
+/** Hers, or those of a lady of the town. */
+function petsOfLady(player, ladyId) {
+    if (ladyId === player.ladyId) return player.pets;
+    const lady = ladyById(ladyId);
+    return lady ? lady.pets.map((pet) => newPet(pet.id, pet.name, petLookOf(pet), { loyalty: 24 })) : [];
+}
 
 export default {
     'lady/appearance': (player) => ok({ appearance: describeAppearance(player.lady) }),

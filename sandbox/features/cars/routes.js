@@ -1,4 +1,5 @@
 import { charge, clock, DIAMONDS, found, keyed, ok, refuse } from '#sandbox';
+import { ladyById } from '#features/town/cast.js';
 import { BOOST_DURATION, CARS, COOL_DOWN, describeCar, newCar } from './garage.js';
 
 const REPAINT_PRICE = 5;
@@ -15,7 +16,7 @@ export default {
 
     'cars/get/list'(player, fields) {
         const ladyId = fields.number('lady_id');
-        const cars = ladyId === player.ladyId ? player.cars : [newCar(1 + (ladyId % 3)), newCar(1 + ((ladyId + 1) % 3))];
+        const cars = ladyId === player.ladyId ? player.cars : (ladyById(ladyId)?.cars ?? []).map(newCar);
         return keyed(cars, (car) => describeCar(car));
     },
 

@@ -1,5 +1,5 @@
 import { flatPath } from '#art/figures/index.js';
-import { address, clock, DAY } from '#sandbox';
+import { address, clock, DAY, gather } from '#sandbox';
 import { boyfriendLookOf, clubById, connectionOf, lookOf, petLookOf } from './cast.js';
 import { htmlEncoded } from './encoding.js';
 import { basePopularity, contestResults, podiumOf, podiumsOf, popularityOf } from './standing.js';
@@ -62,12 +62,13 @@ export function describeLady(player, lady) {
         ...clubKeys(clubById(lady.club)),
         ...contestResults(lady),
         podiums: podiumsOf(lady),
-        podium: podiumOf(lady),
+        podium: { ...podiumOf(lady), ...gather('podium', player, lady) },
         popularity: popularityOf(lady),
         base_average_popularity: basePopularity(),
         ...(lady.about !== null && { profile_info_as_text: htmlEncoded(lady.about) }),
         player_connection: connectionKey(player, lady),
         can_be_invited_to_party: connectionOf(player, lady) === 0,
         server_time: String(clock.now()),
+        ...gather('ladyProfile', player, lady),
     };
 }

@@ -65,7 +65,11 @@ void PanelHost::OpenProfile(const ProfileRequest& request) {
     if (!request.NamesSomeone()) return;
     // Only one profile at a time; a missing one leaves the one that shows.
     if (!Templates::Exists(profilePath)) return static_cast<void>(Templates::Create(profilePath, panelContainer));
-    if (const Ref<Node> shown = std::exchange(profile, nullptr)) shown->DestroyNow();
+    // The one that showed fades out as the new one fades in.
+    if (const Ref<Node> shown = std::exchange(profile, nullptr)) {
+        auto* panel = shown->Get<PanelController>();
+        panel && !panel->isHidingInProgress ? panel->Close() : shown->DestroyNow();
+    }
     profile = Present(profilePath, panelContainer, request);
 }
 

@@ -2,14 +2,15 @@
 
 namespace velmora {
 
-PopularityStats PopularityStats::Parse(const Json& stats) {
+PopularityStats PopularityStats::Parse(const Json& stats, std::string_view suffix) {
+    const auto read = [&](std::string_view name) { return stats.TryGetInt(std::string(name) + std::string(suffix)); };
     return {
-        .style = stats.TryGetInt("style"),
-        .creativity = stats.TryGetInt("creativity"),
-        .devotion = stats.TryGetInt("devotion"),
-        .beauty = stats.TryGetInt("beauty"),
-        .generosity = stats.TryGetInt("generosity"),
-        .loyalty = stats.TryGetInt("loyalty"),
+        .style = read("style"),
+        .creativity = read("creativity"),
+        .devotion = read("devotion"),
+        .beauty = read("beauty"),
+        .generosity = read("generosity"),
+        .loyalty = read("loyalty"),
     };
 }
 

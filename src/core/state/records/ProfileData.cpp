@@ -26,7 +26,8 @@ ProfileData ProfileData::Parse(const Json& answer) {
 
     profile.popularityStats = answer["popularity"];
     profile.popularityStatsValues = PopularityStats::Parse(answer["popularity"]);
-    profile.basePopularityStats = PopularityStats::Parse(answer["base_average_popularity"]);
+    // Each average is named after its stat: "style_basic_average".
+    profile.basePopularityStats = PopularityStats::Parse(answer["base_average_popularity"], "_basic_average");
 
     if (answer["profile_info_as_text"].HasValue()) profile.ladyInfo = PlayerText(answer["profile_info_as_text"]);
     profile.crownUrl = answer["tiara_image"].Text();

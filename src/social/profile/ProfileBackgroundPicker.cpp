@@ -1,0 +1,297 @@
+#include "social/profile/ProfileBackgroundPicker.h"
+
+#include "core/net/Answers.h"
+#include "core/net/WebCom.h"
+#include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
+#include "core/text/Utilities.h"
+#include "shell/GUIManager.h"
+#include "social/profile/ProfileAnswer.h"
+#include "social/profile/ProfileCompanionViews.h"
+#include "social/profile/ProfilePopupController.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(ProfileBackgroundPicker);
+
+void ProfileBackgroundPicker::OnCreate() {
+    backgroundsScroller.Initiate(backgroundsList);
+    backgroundsScroller.onClick.Connect(this, [this](const BackgroundItemData& item) {
+        if (IsLoading()) return;
+        for (BackgroundCellView* cell : backgroundsList->node->GetAllInChildren<BackgroundCellView>()) {
+            if (cell->data.id == item.id && cell->active) return SelectThumbBackground(*cell);
+        }
+    });
+    scrollRectBackground->onValueChanged.Connect(this, [this](Vec2) { OnBackgroundScrollerValueChanged(); });
+    scrollRectBackground->SetEnabled(false);
+    btnApply->onClick.Connect(this, &ProfileBackgroundPicker::OnBackgroundApplyChangesPressed);
+    btnBuy->onClick.Connect(this, &ProfileBackgroundPicker::OnBackgroundApplyChangesPressed);
+    btnCancel->onClick.Connect(this, &ProfileBackgroundPicker::OnBackgroundCancelChangesPressed);
+}
+
+bool ProfileBackgroundPicker::IsLoading() const {
+    return popup && popup->IsLoadingShown();
+}
+
+void ProfileBackgroundPicker::SetLoading(bool shown) {
+    if (popup) popup->ShowLoadingOverlay(shown);
+}
+
+// The saved background
+
+void ProfileBackgroundPicker::ShowSaved(const Json& background) {
+    chosenBackground = background.Has("background_id") ? background["background_id"].Text() : "0";
+    const bool hasPosition = background.Has("horizontal_position");
+    const float position = hasPosition ? background.TryGetFloat("horizontal_position")
+                                       : scrollRectBackground->HorizontalNormalizedPosition();
+    StartRoutine(PlaceSaved(position));
+    goBackgroundContainer->SetActive(false);
+    isBackgroundSet = false;
+    if (chosenBackground != "0") {
+        const std::string id = chosenBackground;
+        WebCom::instance->TextureRequest(this, background["url"].Text(), [this, id](const SpritePtr& picture) {
+            OnBackgroundTextureDone(picture, true, id);
+        });
+        SetLoading(true);
+    }
+    if (hasPosition) chosenBackgroundScrollPosition = position;
+}
+
+Routine ProfileBackgroundPicker::PlaceSaved(float position) {
+    co_await NextFrame();
+    scrollRectBackground->SetHorizontalNormalizedPosition(position);
+}
+
+void ProfileBackgroundPicker::OnBackgroundTextureDone(const SpritePtr& picture, bool isSaved,
+                                                      const std::string& savedId) {
+    // The saved background of a lady who is no longer shown.
+    if (isSaved && savedId != chosenBackground) return;
+    rawImageBackground->SetSprite(picture);
+    // As tall as the tab, and as wide as the picture then is, so that she can slide it.
+    const Vec2 size = picture ? picture->Size() : Vec2{};
+    const float height = scrollRectBackground->node->Height();
+    if (size.y > 0)
+        rawImageBackground->node->SetWidth(std::max(scrollRectBackground->node->Width(), height * size.x / size.y));
+    SetLoading(false);
+    goBackgroundContainer->SetActive(true);
+    if (!isSaved) return;
+    currentBackgroundTexture = picture;
+    isBackgroundSet = true;
+}
+
+void ProfileBackgroundPicker::DestroyBackgroundTexture() {
+    rawImageBackground->SetSprite(nullptr);
+    currentBackgroundTexture = nullptr;
+}
+
+// Opening and closing
+
+void ProfileBackgroundPicker::OnBackgroundButtonPressed() {
+    if (IsLoading()) return;
+    if (isListShown) return OnBackgroundCancelChangesPressed();
+    OnBackgroundOpenPressed();
+}
+
+void ProfileBackgroundPicker::OnBackgroundOpenPressed() {
+    isBackgroundViewOpened = true;
+    popup->companionViews->goChangeBgBtn->SetActive(false);
+    popup->companionViews->profileViewSwitcher->SetActive(false);
+    UpdateScrollerArrows();
+    popup->AddLoading(1);
+    WebCom::instance->Request(this, "backgrounds/get", {}, &ProfileBackgroundPicker::OnGetBackgroundsRequestDone);
+    isBackgroundPositionChanged = false;
+}
+
+void ProfileBackgroundPicker::OnBackgroundCancelChangesPressed() {
+    if (IsLoading()) return;
+    if (currentBackgroundTexture) rawImageBackground->SetSprite(currentBackgroundTexture);
+    if (!isBackgroundSet) goBackgroundContainer->SetActive(false);
+    CloseEditing();
+    scrollRectBackground->SetHorizontalNormalizedPosition(chosenBackgroundScrollPosition);
+    tweenBackgroundsScroller->PlayReverse();
+    tweenBuyPanel->PlayReverse();
+    isListShown = false;
+}
+
+void ProfileBackgroundPicker::CloseEditing() {
+    isBackgroundViewOpened = false;
+    popup->companionViews->goChangeBgBtn->SetActive(true);
+    popup->companionViews->profileViewSwitcher->SetActive(true);
+    goContainerEditBackground->SetActive(false);
+    scrollRectBackground->SetEnabled(false);
+    UpdateScrollerArrows();
+}
+
+void ProfileBackgroundPicker::OnGetBackgroundsRequestDone(const Json& answer) {
+    popup->AddLoading(-1);
+    if (!answer.IsList()) return;
+    backgroundsData.clear();
+    backgroundsScroller.selectedItemBackground.reset();
+    for (const Json& entry : answer.Items()) {
+        backgroundsData.push_back(BackgroundItemData::ParseBackground(entry));
+        const BackgroundItemData& item = backgroundsData.back();
+        if (chosenBackground != "0" && item.id == chosenBackground) {
+            backgroundsScroller.selectedItemBackground = item;
+            SelectBackground(item);
+        }
+    }
+    SortBackgrounds(backgroundsData);
+    backgroundsScroller.data = backgroundsData;
+    backgroundsScroller.ReloadData();
+    tweenBackgroundsScroller->PlayForward();
+    isListShown = true;
+}
+
+// Choosing
+
+void ProfileBackgroundPicker::SelectThumbBackground(BackgroundCellView& cell) {
+    if (IsLoading()) return;
+    if (backgroundsScroller.previousSelection) backgroundsScroller.previousSelection->DeSelect();
+    cell.Select();
+    backgroundsScroller.previousSelection = &cell;
+    backgroundsScroller.selectedItemBackground = cell.data;
+    SelectBackground(cell.data);
+}
+
+void ProfileBackgroundPicker::SelectBackground(const BackgroundItemData& item) {
+    currentBackground = item;
+    WebCom::instance->TextureRequest(this, item.imageUrl,
+                                     [this](const SpritePtr& picture) { OnBackgroundTextureDone(picture, false, {}); });
+    SetLoading(true);
+    goContainerEditBackground->SetActive(true);
+    scrollRectBackground->SetEnabled(true);
+    if (item.id == chosenBackground && !isBackgroundPositionChanged) {
+        tweenBuyPanel->PlayReverse();
+        return;
+    }
+    tweenBuyPanel->SetActive(true);
+    tweenBuyPanel->PlayForward();
+    ShowBuyButtons(item);
+}
+
+void ProfileBackgroundPicker::HideBuyButtons() {
+    goBuyWithDollars->SetActive(false);
+    goBuyWithEmeralds->SetActive(false);
+    goBuyWithDiamonds->SetActive(false);
+}
+
+void ProfileBackgroundPicker::ShowBuyButtons(const BackgroundItemData& item) {
+    imgBillBackground->SetActive(!item.isOwned);
+    HideBuyButtons();
+    btnApply->SetActive(item.isOwned);
+    btnBuy->SetActive(!item.isOwned);
+    if (item.isOwned) return;
+    const std::string price = Utilities::FormatNumbers(item.price, true, false);
+    switch (item.currencyType) {
+        case Resource::Diamonds:
+            goBuyWithDiamonds->SetActive(true);
+            txtBuyWithDiamondsPrice->SetText(price);
+            break;
+        case Resource::Emeralds:
+            goBuyWithEmeralds->SetActive(true);
+            txtBuyWithEmeraldsPricce->SetText(price);
+            break;
+        case Resource::Dollars:
+            goBuyWithDollars->SetActive(true);
+            txtBuyWithDollarsPrice->SetText(price);
+            break;
+        default: break;
+    }
+}
+
+void ProfileBackgroundPicker::OnBackgroundScrollerValueChanged() {
+    UpdateScrollerArrows();
+    // Only her own sliding counts, not a picture that arrives and moves the view.
+    const bool isSliding = scrollRectBackground->IsDragging() || scrollRectBackground->Velocity() != Vec2{};
+    if (!isSliding || !isBackgroundViewOpened || isBackgroundPositionChanged || !currentBackground) return;
+    tweenBuyPanel->SetActive(true);
+    tweenBuyPanel->PlayForward();
+    if (currentBackground->isOwned) ShowBuyButtons(*currentBackground);
+    isBackgroundPositionChanged = true;
+}
+
+void ProfileBackgroundPicker::UpdateScrollerArrows() {
+    const float position = scrollRectBackground->HorizontalNormalizedPosition();
+    goLeftArrow->SetActive(isBackgroundViewOpened && position >= LeftScrollerArrowLimit);
+    goRightArrow->SetActive(isBackgroundViewOpened && position <= RightScrollerArrowLimit);
+}
+
+// Applying
+
+void ProfileBackgroundPicker::OnBackgroundApplyChangesPressed() {
+    if (IsLoading()) return;
+    CloseEditing();
+    SetBackground();
+}
+
+void ProfileBackgroundPicker::SetBackground() {
+    if (!currentBackground) return;
+    const BackgroundItemData item = *currentBackground;
+    if (item.isOwned) return SetBackgroundRequest(item);
+    auto& shell = *GUIManager::instance;
+    if (item.currencyType == Resource::Dollars && PlayerData.dollars < item.price) {
+        return shell.ShowNotEnoughtDollars(item.price - PlayerData.dollars);
+    }
+    if (item.currencyType == Resource::Emeralds && PlayerData.emeralds < item.price) {
+        return shell.ShowNotEnoughEmeralds(item.price - PlayerData.emeralds,
+                                           {this, [this, item] { UnlockBackgroundRequest(item); }});
+    }
+    if (item.currencyType == Resource::Diamonds && PlayerData.diamonds < item.price) {
+        return shell.ShowNotEnoughtDiamonds(item.price - PlayerData.diamonds);
+    }
+    if (PlayerData.level >= item.minLevel) return UnlockBackgroundRequest(item);
+    shell.ShowErrorPopup(Translate("global_need_level", item.minLevel));
+}
+
+void ProfileBackgroundPicker::SetBackgroundRequest(const BackgroundItemData& item) {
+    const float position = RoundedBackgroundPosition(scrollRectBackground->HorizontalNormalizedPosition());
+    chosenBackgroundScrollPosition = position;
+    WebCom::instance->Request(
+        this, "backgrounds/set", {{"id", item.id}, {"horizontal_position", BackgroundPositionText(position)}},
+        [this, id = item.id, position](const Json& answer) { OnSetBackgroundRequestDone(answer, id, position); });
+}
+
+void ProfileBackgroundPicker::OnSetBackgroundRequestDone(const Json& answer, const std::string& id, float) {
+    if (!answer.Has("status")) return;
+    if (!IsAccepted(answer)) return ShowMessage(answer);
+    chosenBackground = id;
+    tweenBuyPanel->PlayReverse();
+    tweenBackgroundsScroller->PlayReverse();
+    isListShown = false;
+    if (rawImageBackground->GetSprite()) {
+        currentBackgroundTexture = rawImageBackground->GetSprite();
+        // Her first background stays when she next cancels or changes tab.
+        isBackgroundSet = true;
+    }
+}
+
+void ProfileBackgroundPicker::UnlockBackgroundRequest(const BackgroundItemData& item) {
+    WebCom::instance->Request(this, "backgrounds/unlock", {{"id", item.id}},
+                              [this, id = item.id](const Json& answer) { OnBuyBackgroundRequestDone(answer, id); },
+                              {.refreshesBalances = true});
+}
+
+void ProfileBackgroundPicker::OnBuyBackgroundRequestDone(const Json& answer, const std::string& id) {
+    if (!answer.Has("status")) return;
+    if (!IsAccepted(answer)) return ShowMessage(answer);
+    // The answer is of the background that was bought, whichever she has chosen since.
+    for (BackgroundItemData& item : backgroundsScroller.data) {
+        if (item.id == id) item.isOwned = true;
+    }
+    for (BackgroundItemData& item : backgroundsData) {
+        if (item.id == id) item.isOwned = true;
+    }
+    if (currentBackground && currentBackground->id == id) {
+        currentBackground->isOwned = true;
+        imgBillBackground->SetActive(false);
+        HideBuyButtons();
+        btnBuy->SetActive(false);
+        btnApply->SetActive(true);
+    }
+    if (backgroundsScroller.previousSelection && backgroundsScroller.previousSelection->data.id == id) {
+        backgroundsScroller.previousSelection->HidePrice();
+    }
+    backgroundsScroller.ReloadFromCurrentPosition();
+}
+
+} // namespace velmora

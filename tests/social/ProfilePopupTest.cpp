@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "core/state/PlayerData.h"
+#include "engine/ui/Label.h"
+#include "social/abuse/AbuseReportController.h"
+#include "social/comments/CommentController.h"
+#include "social/profile/PodiumVote.h"
+#include "social/profile/ProfileBackgroundPicker.h"
+#include "social/profile/ProfileInfoView.h"
+#include "social/profile/ProfilePopupController.h"
+#include "social/profile/ProfilePopupSubheaderController.h"
+#include "support/shell/ShellTest.h"
+#include "ui_kit/dialogs/ConfirmationPopupController.h"
+#include "ui_kit/dialogs/ErrorPopupController.h"
+
+namespace velmora {
+namespace {
+
+std::string ProfileOf(const std::string& ladyId, const std::string& extra = "") {
+    const std::string playerId = std::to_string(std::stoi(ladyId) - 1000);
+    return R"({"player_id":")" + playerId + R"(","lady_id":")" + ladyId + R"(","lady_name":"Lady )" + ladyId +
+           R"(","lady_level":"19","lady_image_url":"","boyfriend_image_url":"","register_date":"2026-01-02 10:00:00",
+        "boyfriend":false,"pet":false,"cars_count":"0","guild_id":false,"arena_duels_total":"9",
+        "arena_duels_won":")" +
+           ladyId.substr(2) + R"(","arena_rank":"1","arena_division_name":"B","arena_division_id":"2",
+        "beauty_pageant_duels":"3","beauty_pageant_duels_won":"1","beauty_pageant_rank":"5",
+        "beauty_pageant_division_name":"G","beauty_pageant_division_id":"14","player_connection":"0","popularity":{"style":")" +
+           ladyId.substr(2) + R"("},
+        "podiums":{"weekly":null,"monthly":null,"apartment":null,"can_vote":null},
+        "podium":{"rating":"10","hasWonAllPrizes":"False","availableVoteRatings":["1","2","3"])" +
+           extra + "}}";
+}
+
+class ProfilePopupTest : public ShellTest {
+protected:
+    ProfilePopupTest() {
+        PlayerData.playerId = "1001";
+        PlayerData.lady_id = 2001;
+        PlayerData.level = 1;
+        RunFor(0.5);
+    }
+
+    ProfilePopupController& Open(const std::string& ladyId, const std::string& extra = "") {
+        gui.OpenProfileByLadyId(ladyId);
+        RunFor(0.5);
+        EXPECT_EQ(http.Waiting("player/get/profile/by/lady/id").Field("lady_id"), ladyId);
+        Answer("player/get/profile/by/lady/id", ProfileOf(ladyId, extra));
+        RunFor(0.5);
+        return *ProfilePopupController::instance;
+    }
+
+    void AnswerPages(const std::string& playerId, int pages) {
+        EXPECT_EQ(http.Waiting("pages/count").Field("id"), playerId);
+        Answer("pages/count", std::to_string(pages));
+    }
+
+    static std::string Page(const std::string& firstId) {
+        return R"({"server_time_timestamp":100,"comments":[{"id":")" + firstId +
+               R"(","lady_id":"2102","lady_name":"Camille","comment":"Hi","created_on":"2026-01-02 10:00:00",
+               "created_on_timestamp":90,"lady_level":"3","reported":"0"}]})";
+    }
+};
+
+TEST_F(ProfilePopupTest, AnErrorInPlaceOfAProfileSaysSheIsNotActiveAndItsOkCloses) {
+    gui.OpenProfileByLadyId("2104");
+    RunFor(0.5);
+    Answer("player/get/profile/by/lady/id", R"({"status":"0","message":"Oops"})");
+    RunFor(0.5);
+    auto* error = FindAnywhere<ErrorPopupController>();
+    ASSERT_TRUE(error);
+    ASSERT_TRUE(ProfilePopupController::instance);
+    EXPECT_FALSE(ProfilePopupController::instance->hasProfile);
+    error->OnClickOk();
+    RunFor(1);
+    EXPECT_FALSE(ProfilePopupController::instance);
+}
+
+TEST_F(ProfilePopupTest, ALadyWhoComesInOnTheStatsTabIsShownThereAtOnce) {
+    ProfilePopupController& popup = Open("2104");
+    popup.OnGameStatsTabClick();
+    RunFor(0.5);
+    popup.ReloadPanel("2133", "1133");
+    RunFor(0.2);
+    Answer("player/get/profile/by/lady/id", ProfileOf("2133"));
+    RunFor(0.5);
+    EXPECT_EQ(popup.profileInfoView->node->Find("txtStyleAmount")->Get<Label>()->Text(), "33");
+    EXPECT_EQ(popup.LadyName, "Lady 2133");
+}
+
+TEST_F(ProfilePopupTest, IgnoringAFriendOffersToBefriendHerAgainAndAsksToBefriend) {
+    ProfilePopupController& popup = Open("2104");
+    ProfilePopupSubheaderController& header = *popup.subheaderController;
+    header.OnClickIgnoreUnignore();
+    RunFor(0.5);
+    FindAnywhere<ConfirmationPopupController>()->OnClickOk();
+    RunFor(0.2);
+    EXPECT_EQ(http.Waiting("connection/add").Field("type"), "2");
+    Answer("connection/add", R"({"status":"1"})");
+    RunFor(0.2);
+    EXPECT_EQ(header.node->Find("txtFollowSign")->Get<Label>()->Text(), "+");
+    header.OnClickFollowUnfollow();
+    RunFor(0.2);
+    EXPECT_EQ(http.Waiting("connection/add").Field("type"), "0");
+}
+
+TEST_F(ProfilePopupTest, TheEndOfACoolDownRearmsOnlyTheStarsThatWaitedForIt) {
+    ProfilePopupController& own = Open("2001", R"(,"isAvailableVoting":{"status":"0","time_left":"5"})");
+    own.podiumVote->votingStars.at(0)->OnClickVotingStar();
+    RunFor(6);
+    own.podiumVote->votingStars.at(0)->OnClickVotingStar();
+    RunFor(0.2);
+    EXPECT_THROW(http.Waiting("contest/podium/vote"), std::exception) << "her own stars never vote";
+
+    ProfilePopupController& other = Open("2104", R"(,"isAvailableVoting":{"status":"0","time_left":"5"})");
+    other.podiumVote->votingStars.at(0)->OnClickVotingStar();
+    RunFor(0.5);
+    EXPECT_THROW(http.Waiting("contest/podium/vote"), std::exception) << "the limit dialog opens";
+    RunFor(6);
+    other.podiumVote->votingStars.at(0)->OnClickVotingStar();
+    RunFor(0.2);
+    EXPECT_EQ(http.Waiting("contest/podium/vote").Field("rating"), "3");
+}
+
+TEST_F(ProfilePopupTest, APageForAnotherLadyOrForAHiddenFeedIsDroppedAndTheFeedStartsAgain) {
+    ProfilePopupController& popup = Open("2104");
+    popup.OnSocialTabClick();
+    RunFor(0.2);
+    AnswerPages("1104", 1);
+    RunFor(0.2);
+    // She leaves the tab before the page comes: the page is dropped, and opening the tab again starts over.
+    popup.OnProfileTabClick();
+    RunFor(0.2);
+    Answer("player/get/profile/comments", Page("1"));
+    RunFor(0.5);
+    CommentController& feed = *popup.commentsController;
+    EXPECT_FALSE(feed.initialized);
+    EXPECT_FALSE(feed.isNewCommentDataBeingLoaded);
+    popup.OnSocialTabClick();
+    RunFor(0.2);
+    AnswerPages("1104", 1);
+    RunFor(0.2);
+    EXPECT_EQ(http.Waiting("player/get/profile/comments").Field("page"), "1");
+
+    // A lady of one page, then another: the next lady's pages are asked for, and the first one's late page is not hers.
+    popup.ReloadPanel("2133", "1133");
+    RunFor(0.2);
+    Answer("player/get/profile/comments", Page("1"));
+    Answer("player/get/profile/by/lady/id", ProfileOf("2133"));
+    RunFor(0.5);
+    AnswerPages("1133", 2);
+    RunFor(0.2);
+    Answer("player/get/profile/comments", Page("20"));
+    RunFor(1);
+    ASSERT_EQ(feed.commentsScroller.data.size(), 1u);
+    EXPECT_EQ(feed.commentsScroller.data[0].commentId, "20");
+    EXPECT_FALSE(feed.areAllPagesLoadedFromServer);
+}
+
+TEST_F(ProfilePopupTest, AFirstSavedBackgroundStaysWhenSheNextCancels) {
+    ProfilePopupController& popup = Open("2001");
+    ProfileBackgroundPicker& picker = *popup.backgroundPicker;
+    picker.OnBackgroundButtonPressed();
+    RunFor(0.2);
+    Answer("backgrounds/get", R"([{"id":"4","thumb_url":"t","url":"u","unlocked":"1"},
+                                  {"id":"5","thumb_url":"t","url":"v","price":"9","currency":"3"}])");
+    RunFor(0.5);
+    picker.currentBackground = picker.backgroundsData.at(0);
+    picker.OnBackgroundApplyChangesPressed();
+    RunFor(0.2);
+    EXPECT_EQ(http.Waiting("backgrounds/set").Field("id"), "4");
+    // She chooses another before the answer: the answer is of the one she saved.
+    picker.currentBackground = picker.backgroundsData.at(1);
+    Answer("backgrounds/set", R"({"status":"1"})");
+    RunFor(0.5);
+    EXPECT_EQ(picker.chosenBackground, "4");
+}
+
+TEST_F(ProfilePopupTest, AReportThatIsTakenLateStillSaysSoButOnlyACallerThatLastsHearsOfIt) {
+    int heard = 0;
+    Lifetime caller;
+    const auto report = [&] {
+        gui.OpenAbuseReport({.reportType = AbuseReportRequest::ReportType::ProfileComment,
+                             .itemId = "7",
+                             .text = "Hi",
+                             .ladyName = "Mia",
+                             .onReportSubmitted = {caller, [&] { ++heard; }}});
+        RunFor(0.5);
+        // The reasons are asked for once in the process.
+        if (heard == 0) {
+            Answer("abuse/get/reasons",
+                   R"({"reasons":[{"value":"0","translation":"None"},{"value":"4","translation":"Bully"}]})");
+            RunFor(0.5);
+        }
+        auto* panel = FindAnywhere<AbuseReportController>();
+        panel->OnChooseReasonClick(*panel->node->Find("reasonComment")->Get<AbuseReasonView>());
+        for (AbuseOptionView* option : panel->node->GetAllInChildren<AbuseOptionView>()) {
+            if (option->Id == "4") panel->OnReasonOptionClick(*option);
+        }
+        panel->OnSubmitReportClick();
+        RunFor(0.2);
+        EXPECT_EQ(http.Waiting("player/report/profile/comment").Field("comment_id"), "7");
+        return Ref(panel);
+    };
+    const Ref<AbuseReportController> first = report();
+    first->node->DestroyNow();
+    Answer("player/report/profile/comment", R"({"status":"1","message":"Thanks"})");
+    RunFor(0.5);
+    EXPECT_EQ(heard, 1) << "the feed that asked is still there";
+
+    report();
+    caller.Renew();
+    Answer("player/report/profile/comment", R"({"status":"1","message":"Thanks"})");
+    RunFor(0.5);
+    EXPECT_EQ(heard, 1) << "the feed that asked has gone";
+}
+
+} // namespace
+} // namespace velmora
