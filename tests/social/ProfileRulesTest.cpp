@@ -2,9 +2,9 @@
 
 #include "social/abuse/AbuseReasonChoice.h"
 #include "social/abuse/AbuseReportController.h"
+#include "social/gallery/camera/CameraItemData.h"
 #include "social/profile/ProfileAnswer.h"
 #include "social/profile/ProfileInfoView.h"
-#include "social/profile/backgrounds/BackgroundItemData.h"
 
 namespace velmora {
 namespace {
@@ -52,20 +52,20 @@ TEST(ProfileAnswer, ABackgroundsPlaceIsSentToTwoPlacesHalvesToEven) {
 }
 
 TEST(Backgrounds, AnyUnlockedMarkOwnsAndOnlyTheLeadingOwnedAreSorted) {
-    std::vector<BackgroundItemData> list;
+    std::vector<CameraItemPtr> list;
     for (const char* entry :
          {R"({"id":"3","unlocked":false})", R"({"id":"10","unlocked":"0"})", R"({"id":"7","unlocked":null})",
           R"({"id":"5","price":"40","currency":"2","min_level":"9"})", R"({"id":"12","unlocked":1})"}) {
-        list.push_back(BackgroundItemData::ParseBackground(Json::Parse(entry)));
+        list.push_back(CameraItemData::ParseBackground(Json::Parse(entry)));
     }
     SortBackgrounds(list);
     std::vector<std::string> ids;
-    for (const BackgroundItemData& each : list) ids.push_back(each.id);
+    for (const CameraItemPtr& each : list) ids.push_back(each->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"10", "7", "3", "5", "12"}));
-    EXPECT_TRUE(list[2].isOwned);
-    EXPECT_FALSE(list[3].isOwned);
-    EXPECT_EQ(list[3].currencyType, Resource::Emeralds);
-    EXPECT_EQ(list[3].minLevel, 9);
+    EXPECT_TRUE(list[2]->unlocked);
+    EXPECT_FALSE(list[3]->unlocked);
+    EXPECT_EQ(list[3]->currencyType, Resource::Emeralds);
+    EXPECT_EQ(list[3]->minLevel, 9);
 }
 
 TEST(Trophies, OnlyAJsonTrueOrItsTextIsWon) {

@@ -16,10 +16,11 @@ REGISTER_COMPONENT(ProfileBackgroundPicker);
 
 void ProfileBackgroundPicker::OnCreate() {
     backgroundsScroller.Initiate(backgroundsList);
-    backgroundsScroller.onClick.Connect(this, [this](const BackgroundItemData& item) {
+    backgroundsScroller.currentScrollType = CameraRecycledList::Backgrounds;
+    backgroundsScroller.onClick.Connect(this, [this](const CameraItemPtr& item) {
         if (IsLoading()) return;
-        for (BackgroundCellView* cell : backgroundsList->node->GetAllInChildren<BackgroundCellView>()) {
-            if (cell->data.id == item.id && cell->active) return SelectThumbBackground(*cell);
+        for (CameraItemCellView* cell : backgroundsList->node->GetAllInChildren<CameraItemCellView>()) {
+            if (cell->data == item && cell->active) return SelectThumbBackground(*cell);
         }
     });
     scrollRectBackground->onValueChanged.Connect(this, [this](Vec2) { OnBackgroundScrollerValueChanged(); });
@@ -126,11 +127,11 @@ void ProfileBackgroundPicker::OnGetBackgroundsRequestDone(const Json& answer) {
     popup->AddLoading(-1);
     if (!answer.IsList()) return;
     backgroundsData.clear();
-    backgroundsScroller.selectedItemBackground.reset();
+    backgroundsScroller.selectedItemBackground = nullptr;
     for (const Json& entry : answer.Items()) {
-        backgroundsData.push_back(BackgroundItemData::ParseBackground(entry));
-        const BackgroundItemData& item = backgroundsData.back();
-        if (chosenBackground != "0" && item.id == chosenBackground) {
+        backgroundsData.push_back(CameraItemData::ParseBackground(entry));
+        const CameraItemPtr& item = backgroundsData.back();
+        if (chosenBackground != "0" && item->id == chosenBackground) {
             backgroundsScroller.selectedItemBackground = item;
             SelectBackground(item);
         }
@@ -144,7 +145,7 @@ void ProfileBackgroundPicker::OnGetBackgroundsRequestDone(const Json& answer) {
 
 // Choosing
 
-void ProfileBackgroundPicker::SelectThumbBackground(BackgroundCellView& cell) {
+void ProfileBackgroundPicker::SelectThumbBackground(CameraItemCellView& cell) {
     if (IsLoading()) return;
     if (backgroundsScroller.previousSelection) backgroundsScroller.previousSelection->DeSelect();
     cell.Select();
@@ -153,14 +154,14 @@ void ProfileBackgroundPicker::SelectThumbBackground(BackgroundCellView& cell) {
     SelectBackground(cell.data);
 }
 
-void ProfileBackgroundPicker::SelectBackground(const BackgroundItemData& item) {
+void ProfileBackgroundPicker::SelectBackground(const CameraItemPtr& item) {
     currentBackground = item;
-    WebCom::instance->TextureRequest(this, item.imageUrl,
+    WebCom::instance->TextureRequest(this, item->imageUrl,
                                      [this](const SpritePtr& picture) { OnBackgroundTextureDone(picture, false, {}); });
     SetLoading(true);
     goContainerEditBackground->SetActive(true);
     scrollRectBackground->SetEnabled(true);
-    if (item.id == chosenBackground && !isBackgroundPositionChanged) {
+    if (item->id == chosenBackground && !isBackgroundPositionChanged) {
         tweenBuyPanel->PlayReverse();
         return;
     }
@@ -175,14 +176,14 @@ void ProfileBackgroundPicker::HideBuyButtons() {
     goBuyWithDiamonds->SetActive(false);
 }
 
-void ProfileBackgroundPicker::ShowBuyButtons(const BackgroundItemData& item) {
-    imgBillBackground->SetActive(!item.isOwned);
+void ProfileBackgroundPicker::ShowBuyButtons(const CameraItemPtr& item) {
+    imgBillBackground->SetActive(!item->unlocked);
     HideBuyButtons();
-    btnApply->SetActive(item.isOwned);
-    btnBuy->SetActive(!item.isOwned);
-    if (item.isOwned) return;
-    const std::string price = Utilities::FormatNumbers(item.price, true, false);
-    switch (item.currencyType) {
+    btnApply->SetActive(item->unlocked);
+    btnBuy->SetActive(!item->unlocked);
+    if (item->unlocked) return;
+    const std::string price = Utilities::FormatNumbers(item->price, true, false);
+    switch (item->currencyType) {
         case Resource::Diamonds:
             goBuyWithDiamonds->SetActive(true);
             txtBuyWithDiamondsPrice->SetText(price);
@@ -206,7 +207,7 @@ void ProfileBackgroundPicker::OnBackgroundScrollerValueChanged() {
     if (!isSliding || !isBackgroundViewOpened || isBackgroundPositionChanged || !currentBackground) return;
     tweenBuyPanel->SetActive(true);
     tweenBuyPanel->PlayForward();
-    if (currentBackground->isOwned) ShowBuyButtons(*currentBackground);
+    if (currentBackground->unlocked) ShowBuyButtons(currentBackground);
     isBackgroundPositionChanged = true;
 }
 
@@ -226,29 +227,30 @@ void ProfileBackgroundPicker::OnBackgroundApplyChangesPressed() {
 
 void ProfileBackgroundPicker::SetBackground() {
     if (!currentBackground) return;
-    const BackgroundItemData item = *currentBackground;
-    if (item.isOwned) return SetBackgroundRequest(item);
+    const CameraItemData& item = *currentBackground;
+    if (item.unlocked) return SetBackgroundRequest(currentBackground);
     auto& shell = *GUIManager::instance;
     if (item.currencyType == Resource::Dollars && PlayerData.dollars < item.price) {
         return shell.ShowNotEnoughtDollars(item.price - PlayerData.dollars);
     }
     if (item.currencyType == Resource::Emeralds && PlayerData.emeralds < item.price) {
-        return shell.ShowNotEnoughEmeralds(item.price - PlayerData.emeralds,
-                                           {this, [this, item] { UnlockBackgroundRequest(item); }});
+        return shell.ShowNotEnoughEmeralds(item.price - PlayerData.emeralds, {this, [this, chosen = currentBackground] {
+                                                                                  UnlockBackgroundRequest(chosen);
+                                                                              }});
     }
     if (item.currencyType == Resource::Diamonds && PlayerData.diamonds < item.price) {
         return shell.ShowNotEnoughtDiamonds(item.price - PlayerData.diamonds);
     }
-    if (PlayerData.level >= item.minLevel) return UnlockBackgroundRequest(item);
+    if (PlayerData.level >= item.minLevel) return UnlockBackgroundRequest(currentBackground);
     shell.ShowErrorPopup(Translate("global_need_level", item.minLevel));
 }
 
-void ProfileBackgroundPicker::SetBackgroundRequest(const BackgroundItemData& item) {
+void ProfileBackgroundPicker::SetBackgroundRequest(const CameraItemPtr& item) {
     const float position = RoundedBackgroundPosition(scrollRectBackground->HorizontalNormalizedPosition());
     chosenBackgroundScrollPosition = position;
     WebCom::instance->Request(
-        this, "backgrounds/set", {{"id", item.id}, {"horizontal_position", BackgroundPositionText(position)}},
-        [this, id = item.id, position](const Json& answer) { OnSetBackgroundRequestDone(answer, id, position); });
+        this, "backgrounds/set", {{"id", item->id}, {"horizontal_position", BackgroundPositionText(position)}},
+        [this, id = item->id, position](const Json& answer) { OnSetBackgroundRequestDone(answer, id, position); });
 }
 
 void ProfileBackgroundPicker::OnSetBackgroundRequestDone(const Json& answer, const std::string& id, float) {
@@ -265,9 +267,9 @@ void ProfileBackgroundPicker::OnSetBackgroundRequestDone(const Json& answer, con
     }
 }
 
-void ProfileBackgroundPicker::UnlockBackgroundRequest(const BackgroundItemData& item) {
-    WebCom::instance->Request(this, "backgrounds/unlock", {{"id", item.id}},
-                              [this, id = item.id](const Json& answer) { OnBuyBackgroundRequestDone(answer, id); },
+void ProfileBackgroundPicker::UnlockBackgroundRequest(const CameraItemPtr& item) {
+    WebCom::instance->Request(this, "backgrounds/unlock", {{"id", item->id}},
+                              [this, id = item->id](const Json& answer) { OnBuyBackgroundRequestDone(answer, id); },
                               {.refreshesBalances = true});
 }
 
@@ -275,21 +277,20 @@ void ProfileBackgroundPicker::OnBuyBackgroundRequestDone(const Json& answer, con
     if (!answer.Has("status")) return;
     if (!IsAccepted(answer)) return ShowMessage(answer);
     // The answer is of the background that was bought, whichever she has chosen since.
-    for (BackgroundItemData& item : backgroundsScroller.data) {
-        if (item.id == id) item.isOwned = true;
-    }
-    for (BackgroundItemData& item : backgroundsData) {
-        if (item.id == id) item.isOwned = true;
+    // The list and the chosen one share the item.
+    for (const CameraItemPtr& item : backgroundsData) {
+        if (item->id == id) item->unlocked = true;
     }
     if (currentBackground && currentBackground->id == id) {
-        currentBackground->isOwned = true;
         imgBillBackground->SetActive(false);
         HideBuyButtons();
         btnBuy->SetActive(false);
         btnApply->SetActive(true);
     }
-    if (backgroundsScroller.previousSelection && backgroundsScroller.previousSelection->data.id == id) {
-        backgroundsScroller.previousSelection->HidePrice();
+    if (backgroundsScroller.previousSelection && backgroundsScroller.previousSelection->data->id == id) {
+        CameraItemCellView& cell = *backgroundsScroller.previousSelection;
+        for (Node* price : {&*cell.priceDollars, &*cell.priceDiamonstEmeralds, &*cell.lockedLevel})
+            price->SetActive(false);
     }
     backgroundsScroller.ReloadFromCurrentPosition();
 }

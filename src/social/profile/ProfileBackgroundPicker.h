@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/scroll/ScrollView.h"
-#include "social/profile/backgrounds/BackgroundCellView.h"
+#include "social/gallery/camera/CameraRecycledList.h"
 #include "ui_kit/animators/Betweens.h"
 
 namespace velmora {
@@ -26,13 +24,13 @@ public:
     void OnBackgroundButtonPressed();
     void OnBackgroundCancelChangesPressed();
     void OnBackgroundApplyChangesPressed();
-    void SelectThumbBackground(BackgroundCellView& cell);
+    void SelectThumbBackground(CameraItemCellView& cell);
     bool IsBackgroundViewOpened() const { return isBackgroundViewOpened; }
     void HideBuyPanel() { tweenBuyPanel->SetActive(false); }
 
     Ref<ProfilePopupController> popup;
-    std::vector<BackgroundItemData> backgroundsData;
-    std::optional<BackgroundItemData> currentBackground;
+    std::vector<CameraItemPtr> backgroundsData;
+    CameraItemPtr currentBackground;
     std::string chosenBackground = "0";
     float chosenBackgroundScrollPosition = 0;
     bool isBackgroundSet = false;
@@ -43,15 +41,15 @@ private:
     void OnBackgroundTextureDone(const SpritePtr& picture, bool isSaved, const std::string& savedId);
     void OnBackgroundOpenPressed();
     void OnGetBackgroundsRequestDone(const Json& answer);
-    void SelectBackground(const BackgroundItemData& item);
+    void SelectBackground(const CameraItemPtr& item);
     void OnBackgroundScrollerValueChanged();
     void UpdateScrollerArrows();
-    void ShowBuyButtons(const BackgroundItemData& item);
+    void ShowBuyButtons(const CameraItemPtr& item);
     void HideBuyButtons();
     void CloseEditing();
     void SetBackground();
-    void SetBackgroundRequest(const BackgroundItemData& item);
-    void UnlockBackgroundRequest(const BackgroundItemData& item);
+    void SetBackgroundRequest(const CameraItemPtr& item);
+    void UnlockBackgroundRequest(const CameraItemPtr& item);
     void OnSetBackgroundRequestDone(const Json& answer, const std::string& id, float position);
     void OnBuyBackgroundRequestDone(const Json& answer, const std::string& id);
     bool IsLoading() const;
@@ -76,7 +74,7 @@ private:
     PIECE(Button, btnApply);
     PIECE(Button, btnCancel);
     PIECE(Button, btnBuy);
-    BackgroundsList backgroundsScroller;
+    CameraRecycledList backgroundsScroller;
     SpritePtr currentBackgroundTexture;
     bool isBackgroundViewOpened = false;
     bool isBackgroundPositionChanged = false;

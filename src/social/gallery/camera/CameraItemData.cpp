@@ -1,5 +1,7 @@
 #include "social/gallery/camera/CameraItemData.h"
 
+#include <cstdlib>
+
 #include "core/net/WebCom.h"
 
 namespace velmora {
@@ -44,6 +46,15 @@ void CameraItemData::DownloadThumb(Callback<FrameList> OnTextureDoneEvent) {
 void CameraItemData::OnDownloadDone(const FrameList& frames, const Callback<FrameList>& callback) {
     thumbCache = frames;
     callback(frames);
+}
+
+void SortBackgrounds(std::vector<CameraItemPtr>& backgrounds) {
+    const auto number = [](const CameraItemPtr& item) { return std::atoi(item->id.c_str()); };
+    for (size_t i = 0; i + 1 < backgrounds.size() && backgrounds[i]->unlocked; ++i) {
+        for (size_t j = i + 1; j < backgrounds.size() && backgrounds[j]->unlocked; ++j) {
+            if (number(backgrounds[i]) < number(backgrounds[j])) std::swap(backgrounds[i], backgrounds[j]);
+        }
+    }
 }
 
 } // namespace velmora

@@ -47,4 +47,7 @@ struct CameraItemData {
     Lifetime download;
 };
 
+/// Her own backgrounds first, the newest (highest id) first; those for sale stay in the server's order.
+void SortBackgrounds(std::vector<CameraItemPtr>& backgrounds);
+
 } // namespace velmora
