@@ -22,6 +22,7 @@
 #include "social/profile/ProfileInfoView.h"
 #include "social/profile/ProfilePopupSubheaderController.h"
 #include "store/boosters/PopularityBoostersController.h"
+#include "ui_kit/panels/PanelController.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/search/LadyNameSearchPanel.h"
 #include "ui_kit/search/NameWithLevel.h"
@@ -100,8 +101,10 @@ void ProfilePopupController::InstallGallery() {
 
 void ProfilePopupController::OpenGallery() {
     if (galleryPopupController) return galleryPopupController->Open(LadyId, PlayerId);
-    // The gallery's own view takes the lady as the shell would hand her over.
-    if (galleryView) HandOver(*galleryView, GalleryRequest{.lady_id = LadyId, .player_id = PlayerId});
+    // The gallery's own view takes the lady as the shell would hand her over, and then opens as a panel.
+    if (!galleryView) return;
+    HandOver(*galleryView, GalleryRequest{.lady_id = LadyId, .player_id = PlayerId});
+    if (auto* panel = galleryView->Get<PanelController>()) panel->Open();
 }
 
 void ProfilePopupController::OnStarted() {

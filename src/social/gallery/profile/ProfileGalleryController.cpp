@@ -39,6 +39,8 @@ void ProfileGalleryController::Open(const std::string& ladyId, const std::string
 }
 
 void ProfileGalleryController::Receive(const GalleryRequest& request) {
+    // Photos kept for one lady are never shown as another's.
+    if (request.lady_id != lady_id) ResetCachedPhotos();
     lady_id = request.lady_id;
     player_id = request.player_id;
 }
