@@ -1,5 +1,8 @@
 #include "events/map/EventMapsGraphQLQueries.h"
 
+#include <string>
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -220,7 +223,48 @@ constexpr char kRefreshDiscountedPrices[] =
     "  }\r\n"
     "}";
 
-constexpr char kOpenSquare[] =
+// An opened square's rewards and the zone's final rewards are asked for with the same fields.
+constexpr char kSquareRewardFields[] =
+    "        id\r\n"
+    "        type\r\n"
+    "        amount\r\n"
+    "        tooltip\r\n"
+    "        item {\r\n"
+    "          color\r\n"
+    "          type_name\r\n"
+    "          default_color\r\n"
+    "          fashion_points\r\n"
+    "          flags\r\n"
+    "          html_image\r\n"
+    "          html_indexes\r\n"
+    "          item_type\r\n"
+    "          modelref\r\n"
+    "          name\r\n"
+    "          total_amount\r\n"
+    "          owned_amount\r\n"
+    "          remove_body_parts_flag\r\n"
+    "          thumb\r\n"
+    "          tooltip\r\n"
+    "          type\r\n"
+    "          item_type\r\n"
+    "          won_color\r\n"
+    "          size_available\r\n"
+    "          data {\r\n"
+    "            size\r\n"
+    "            num\r\n"
+    "            color\r\n"
+    "          }\r\n"
+    "          min_level\r\n"
+    "          price\r\n"
+    "          currency\r\n"
+    "          status\r\n"
+    "          purchasable\r\n"
+    "          zone_id\r\n"
+    "          reward_type\r\n"
+    "        }\r\n"
+    "      }\r\n";
+
+constexpr char kOpenSquareHead[] =
     "mutation MapsOpenSquare($eventId: Int, $zoneId: Int, $positionX: Int, $positionY: Int) {\r\n"
     "  maps {\r\n"
     "    OpenGridBoxMutation(eventId: $eventId, zoneId: $zoneId, positionX: $positionX, positionY: $positionY) {\r\n"
@@ -244,88 +288,15 @@ constexpr char kOpenSquare[] =
     "      }\r\n"
     "      squares_left_for_open\r\n"
     "      status\r\n"
-    "      warning_messages\r\n"
-    "      rewards {\r\n"
-    "        id\r\n"
-    "        type\r\n"
-    "        amount\r\n"
-    "        tooltip\r\n"
-    "        item {\r\n"
-    "          color\r\n"
-    "          type_name\r\n"
-    "          default_color\r\n"
-    "          fashion_points\r\n"
-    "          flags\r\n"
-    "          html_image\r\n"
-    "          html_indexes\r\n"
-    "          item_type\r\n"
-    "          modelref\r\n"
-    "          name\r\n"
-    "          total_amount\r\n"
-    "          owned_amount\r\n"
-    "          remove_body_parts_flag\r\n"
-    "          thumb\r\n"
-    "          tooltip\r\n"
-    "          type\r\n"
-    "          item_type\r\n"
-    "          won_color\r\n"
-    "          size_available\r\n"
-    "          data {\r\n"
-    "            size\r\n"
-    "            num\r\n"
-    "            color\r\n"
-    "          }\r\n"
-    "          min_level\r\n"
-    "          price\r\n"
-    "          currency\r\n"
-    "          status\r\n"
-    "          purchasable\r\n"
-    "          zone_id\r\n"
-    "          reward_type\r\n"
-    "        }\r\n"
-    "      }\r\n"
-    "      final_rewards {\r\n"
-    "        id\r\n"
-    "        type\r\n"
-    "        amount\r\n"
-    "        tooltip\r\n"
-    "        item {\r\n"
-    "          color\r\n"
-    "          type_name\r\n"
-    "          default_color\r\n"
-    "          fashion_points\r\n"
-    "          flags\r\n"
-    "          html_image\r\n"
-    "          html_indexes\r\n"
-    "          item_type\r\n"
-    "          modelref\r\n"
-    "          name\r\n"
-    "          total_amount\r\n"
-    "          owned_amount\r\n"
-    "          remove_body_parts_flag\r\n"
-    "          thumb\r\n"
-    "          tooltip\r\n"
-    "          type\r\n"
-    "          item_type\r\n"
-    "          won_color\r\n"
-    "          size_available\r\n"
-    "          data {\r\n"
-    "            size\r\n"
-    "            num\r\n"
-    "            color\r\n"
-    "          }\r\n"
-    "          min_level\r\n"
-    "          price\r\n"
-    "          currency\r\n"
-    "          status\r\n"
-    "          purchasable\r\n"
-    "          zone_id\r\n"
-    "          reward_type\r\n"
-    "        }\r\n"
-    "      }\r\n"
+    "      warning_messages\r\n";
+
+constexpr char kOpenSquareTail[] =
     "    }\r\n"
     "  }\r\n"
     "}";
+
+const std::string kOpenSquare = std::string(kOpenSquareHead) + "      rewards {\r\n" + kSquareRewardFields +
+                                "      final_rewards {\r\n" + kSquareRewardFields + kOpenSquareTail;
 
 Json::Object Ids(std::initializer_list<std::pair<const char*, int>> values) {
     Json::Object variables;
@@ -333,8 +304,8 @@ Json::Object Ids(std::initializer_list<std::pair<const char*, int>> values) {
     return variables;
 }
 
-GraphQueryObject Operation(const char* name, const char* query, Json::Object variables) {
-    return {.OperationName = name, .Query = query, .Variables = std::move(variables)};
+GraphQueryObject Operation(const char* name, std::string query, Json::Object variables) {
+    return {.OperationName = name, .Query = std::move(query), .Variables = std::move(variables)};
 }
 
 } // namespace

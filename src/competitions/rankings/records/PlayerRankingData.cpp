@@ -20,16 +20,19 @@ PlayerRankingData PlayerRankingData::ParseLady(const Json& row, const std::strin
     ReadIfPresent(row, "level", data.ladyLevel);
     ReadIfPresent(row, "avatar", data.avatarUrl);
     ReadIfPresent(row, "lady_img", data.ladyImgUrl);
-    ReadIfPresent(row, "guild_id", data.guildId);
-    data.hasGuild = !data.guildId.empty();
-    if (data.hasGuild) {
-        ReadPlayerTextIfPresent(row, "guild_name", data.guildName);
-        data.ReadLogo(row["guild_logo"]);
-    }
+    data.ReadLadysClub(row, {"guild_id", "guild_name", "guild_logo"});
     ReadIfPresent(row, "rank", data.ladyRankingPosition);
     ReadLong(row, "duels_won", data.ladyDuelsWon);
     ReadIfPresent(row, "rating", data.rating);
     return data;
+}
+
+void PlayerRankingData::ReadLadysClub(const Json& row, const ClubKeys& keys) {
+    ReadIfPresent(row, keys.id, guildId);
+    hasGuild = !guildId.empty();
+    if (!hasGuild) return;
+    ReadPlayerTextIfPresent(row, keys.name, guildName);
+    ReadLogo(row[keys.logo]);
 }
 
 PlayerRankingData PlayerRankingData::ParseClub(const Json& row) {
@@ -53,12 +56,7 @@ PlayerRankingData PlayerRankingData::ParseExperience(const Json& row) {
     ReadIfPresent(row, "name", data.ladyName);
     ReadIfPresent(row, "level", data.ladyLevel);
     ReadIfPresent(row, "avatarUrl", data.avatarUrl);
-    ReadIfPresent(row, "guildId", data.guildId);
-    data.hasGuild = !data.guildId.empty();
-    if (data.hasGuild) {
-        ReadPlayerTextIfPresent(row, "guildName", data.guildName);
-        data.ReadLogo(row["guildLogoData"]);
-    }
+    data.ReadLadysClub(row, {"guildId", "guildName", "guildLogoData"});
     ReadIfPresent(row, "position", data.ladyRankingPosition);
     ReadIfPresent(row, "experience", data.experience);
     return data;

@@ -64,6 +64,13 @@ struct PlayerRankingData {
 
 private:
     void ReadLogo(const Json& logo);
+    /// Where a lady's row names her club: the league lists and the experience list spell the keys apart.
+    struct ClubKeys {
+        const char* id;
+        const char* name;
+        const char* logo;
+    };
+    void ReadLadysClub(const Json& row, const ClubKeys& keys);
 };
 
 } // namespace velmora
