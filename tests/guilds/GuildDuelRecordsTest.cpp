@@ -117,8 +117,9 @@ TEST_F(GuildDuelRecordsTest, AStaleLastDuelNeverReplacesTheChosenOneAndAReplayKe
     records.Offer(GuildDuelData::Parse(Duel("8", R"("x": 0)", 1)));
     EXPECT_EQ(playing.attackerID, "7");
     EXPECT_EQ(playing.rounds.size(), 3u);
-    records.EndReplay();
+    EXPECT_TRUE(records.EndReplay());
     EXPECT_EQ(records.Current().attackerID, "8");
+    EXPECT_FALSE(records.EndReplay());
 }
 
 TEST_F(GuildDuelRecordsTest, WithoutAChosenDuelTheLastDuelIsShown) {

@@ -64,12 +64,12 @@ const GuildDuelData& GuildDuelRecords::BeginReplay() {
     return *current;
 }
 
-void GuildDuelRecords::EndReplay() {
+bool GuildDuelRecords::EndReplay() {
     isReplaying = false;
-    if (waiting) {
-        current = std::move(waiting);
-        waiting.reset();
-    }
+    if (!waiting) return false;
+    current = std::move(waiting);
+    waiting.reset();
+    return true;
 }
 
 } // namespace velmora

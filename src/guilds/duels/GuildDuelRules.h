@@ -48,8 +48,8 @@ public:
 
     /// The record a replay plays, held until `EndReplay`.
     const GuildDuelData& BeginReplay();
-    /// The replay ended or was reset; a duel that came meanwhile is shown from now on.
-    void EndReplay();
+    /// The replay ended or was reset; a duel that came meanwhile is shown from now on. True when it did.
+    bool EndReplay();
 
     bool HasDuel() const { return current.has_value(); }
     bool IsReplaying() const { return isReplaying; }
