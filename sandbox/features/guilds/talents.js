@@ -4,11 +4,11 @@ import { clock, HOUR } from '#sandbox';
 import { sinceOf } from './works.js';
 
 export const TALENTS = [
-    { id: 1, name: 'Golden Touch', info: '+10% dollars from duels', hours: 24, price: { dollars: 50000, emeralds: 0, credits: 0 } },
-    { id: 2, name: 'Runway Nerves', info: '+5% to every stat in duels', hours: 12, price: { dollars: 20000, emeralds: 150, credits: 0 } },
-    { id: 3, name: 'Full House', info: '+3 members for a while', hours: 48, price: { dollars: 0, emeralds: 400, credits: 20 } },
+    { id: 1, name: 'Golden Touch', info: 'Dollars from duels +10%', hours: 24, price: { dollars: 50000, emeralds: 0, credits: 0 } },
+    { id: 2, name: 'Runway Nerves', info: 'Every stat in duels +5%', hours: 12, price: { dollars: 20000, emeralds: 150, credits: 0 } },
+    { id: 3, name: 'Full House', info: 'Three more members for a while', hours: 48, price: { dollars: 0, emeralds: 400, credits: 20 } },
     { id: 4, name: 'Lucky Throw', info: 'Tomatoes hit twice as hard', hours: 6, price: { dollars: 8000, emeralds: 0, credits: 5 } },
-    { id: 5, name: 'Fan Club', info: '+20% prestige from won duels', hours: 24, price: { dollars: 0, emeralds: 0, credits: 60 } },
+    { id: 5, name: 'Fan Club', info: 'Prestige from won duels +20%', hours: 24, price: { dollars: 0, emeralds: 0, credits: 60 } },
 ];
 
 const COOL_HOURS = 30;
