@@ -11,11 +11,11 @@ TEST_F(ClubStatsTest, RowsTakeTheClubsValuesAndOnlyAnObjectPriceMakesAStatImprov
         "members": {"final_price": {"dollars": "6000", "emeralds": "15", "credits": "0"}},
         "boost_beauty": {"final_price": null},
         "boost_loyalty": {"final_price": false}})"),
-                                      [](int type) { return type * 10; });
+                                      [](GuildStatType type) { return static_cast<int>(type) * 10; });
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].type, 0);
+    EXPECT_EQ(rows[0].type, GuildStatType::Hospitality);
     EXPECT_TRUE(rows[0].isImprovable);
-    EXPECT_EQ(rows[0].statEmeraldsPrice, "15");
+    EXPECT_EQ(rows[0].priceData.statEmeraldsPrice, "15");
     EXPECT_EQ(rows[1].value, 40);
     EXPECT_FALSE(rows[1].isImprovable);
     EXPECT_FALSE(rows[2].isImprovable);
@@ -24,9 +24,9 @@ TEST_F(ClubStatsTest, RowsTakeTheClubsValuesAndOnlyAnObjectPriceMakesAStatImprov
 }
 
 TEST_F(ClubStatsTest, AnUnknownKeyIsLoggedAndReadsAsHospitalityAtZero) {
-    const auto rows = ClubStats::Read(Json::Parse(R"({"boost_luck": {}})"), [](int) { return 9; });
+    const auto rows = ClubStats::Read(Json::Parse(R"({"boost_luck": {}})"), [](GuildStatType) { return 9; });
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].type, 0);
+    EXPECT_EQ(rows[0].type, GuildStatType::Hospitality);
     EXPECT_EQ(rows[0].value, 0);
 }
 

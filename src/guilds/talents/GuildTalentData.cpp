@@ -34,4 +34,22 @@ std::optional<GuildTalentData> GuildTalentData::Parse(const Json& dataObject) {
     return talent;
 }
 
+GuildTalentData GuildTalentData::ParseActive(const Json& activeTalent) {
+    const Json& info = activeTalent["info"];
+    const Json& next = activeTalent["next_talent_prices"];
+    GuildTalentData talent;
+    talent.talentId = info["id"].Text();
+    talent.status = info["status"].Text();
+    if (!info["started_on"].Text().empty()) talent.startedOn = info.TryGetDateTimeNullable("started_on");
+    talent.secondsDuration = info.TryGetInt("active_talent_duration");
+    talent.secondsLeft = info.TryGetInt("time_left");
+    talent.priceDollars = info.TryGetInt("dollars");
+    talent.priceEmeralds = info.TryGetInt("emeralds");
+    talent.priceDiamonds = info.TryGetInt("credits");
+    talent.priceDollarsNext = next.TryGetInt("dollars");
+    talent.priceEmeraldsNext = next.TryGetInt("emeralds");
+    talent.priceDiamondsNext = next.TryGetInt("credits");
+    return talent;
+}
+
 } // namespace velmora

@@ -12,6 +12,8 @@ namespace velmora {
 struct GuildTalentData {
     /// A talent object of the talents answers; none for a value that is not an object.
     static std::optional<GuildTalentData> Parse(const Json& dataObject);
+    /// The club record's "active_talent": its "info", and its "next_talent_prices".
+    static GuildTalentData ParseActive(const Json& activeTalent);
 
     std::string talentId; ///< counted from 1
     std::string status;   ///< "1" active, "2" cooling down

@@ -20,23 +20,22 @@ const ClubStats::Kind* ClubStats::KindOf(const std::string& key) {
     return nullptr;
 }
 
-std::vector<ClubStats::Row> ClubStats::Read(const Json& answer, const std::function<int(int type)>& valueOf) {
-    std::vector<Row> rows;
+std::vector<GuildStatData> ClubStats::Read(const Json& answer,
+                                           const std::function<int(GuildStatType type)>& valueOf) {
+    std::vector<GuildStatData> rows;
     int i = 0;
     for (const auto& [key, entry] : answer.Members()) {
-        Row row{.rawType = key};
+        GuildStatData row{.rawType = key};
         if (const Kind* kind = KindOf(key)) {
-            row.type = kind->type;
-            row.value = valueOf(kind->type);
+            row.type = static_cast<GuildStatType>(kind->type);
+            row.value = valueOf(row.type);
         } else {
             Log::Error("Unexpected value: {0} {1}", i, key);
         }
         const Json& price = entry["final_price"];
         if (price.IsObject()) {
             row.isImprovable = true;
-            row.statDollarsPrice = price["dollars"].Text();
-            row.statEmeraldsPrice = price["emeralds"].Text();
-            row.statDiamondsPrice = price["credits"].Text();
+            row.priceData = {price["dollars"].Text(), price["emeralds"].Text(), price["credits"].Text()};
         }
         rows.push_back(row);
         ++i;
@@ -44,8 +43,8 @@ std::vector<ClubStats::Row> ClubStats::Read(const Json& answer, const std::funct
     return rows;
 }
 
-std::string ClubStats::Amount(const Row& row, int value) {
-    return std::to_string(value) + (row.type == 0 ? "" : "%");
+std::string ClubStats::Amount(const GuildStatData& row, int value) {
+    return std::to_string(value) + (row.type == GuildStatType::Hospitality ? "" : "%");
 }
 
 bool ClubStats::ImproveTappableAfter(bool succeeded, int valueBefore, int maxValue) {

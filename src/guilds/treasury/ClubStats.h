@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "guilds/records/GuildPanelRecords.h"
 
 namespace velmora {
 
@@ -24,23 +25,12 @@ extern const std::array<Kind, 7> kinds;
 /// The kind of a server key, or none.
 const Kind* KindOf(const std::string& key);
 
-/// One stat's row of the stats panel, as an entry of the stats answer fills it.
-struct Row {
-    int type = 0;
-    std::string rawType;
-    int value = 0;
-    bool isImprovable = false;
-    std::string statDollarsPrice;
-    std::string statEmeraldsPrice;
-    std::string statDiamondsPrice;
-};
-
 /// The stats answer's entries in order. The values are the club's own, by type; a key outside the table is logged
 /// and left as hospitality at 0.
-std::vector<Row> Read(const Json& answer, const std::function<int(int type)>& valueOf);
+std::vector<GuildStatData> Read(const Json& answer, const std::function<int(GuildStatType type)>& valueOf);
 
 /// The amounts of a row: "12%" or, for hospitality, "12".
-std::string Amount(const Row& row, int value);
+std::string Amount(const GuildStatData& row, int value);
 
 /// Whether the improve button takes taps again once an improvement's answer is in. Only a success that reaches the
 /// top keeps it shut: after a refusal the same step may be tried again.
