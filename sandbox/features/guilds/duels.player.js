@@ -3,6 +3,8 @@
 
 import { HOUR, MINUTE } from '#sandbox';
 import { duelRecord } from './duels.js';
+import { worksRecord } from './records.js';
+import { ownClubId } from './works.js';
 
 export const fresh = () => ({
     clubWorks: {
@@ -50,3 +52,7 @@ export const beats = () => ({
         },
     },
 });
+
+/** Her own club's record carries what the club keeps here. */
+export const clubRecord = (player, clubId) =>
+    player.clubWorks && Number(clubId) === ownClubId(player) ? worksRecord(player) : {};

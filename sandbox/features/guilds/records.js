@@ -1,12 +1,13 @@
-// The parts of the club record that the treasury, stats, talents and duels own, and their pushes to the room.
+// The parts of the club record that the treasury, stats, talents and duels keep, and their push to the room.
 
-import { clubById } from '#features/town/cast.js';
+import { statsOf } from '#features/clubs/club.js';
+import { PRICES as CLUB_PRICES } from '#features/clubs/routes.js';
 import { duelState } from './duels.routes.js';
 import { activeTalent } from './talents.js';
-import { clubSummary, ownClubId, pushToClub } from './works.js';
+import { ownClubId, pushToClub } from './works.js';
 
-/** What one tomato costs in diamonds, and one egg in emeralds. */
-export const PRICES = { tomato: { credits: 2 }, egg: { emeralds: 3 } };
+/** What one tomato costs in diamonds, and one egg in emeralds, as "guilds/get/prices" says. */
+export const PRICES = { tomato: { credits: CLUB_PRICES.tomato }, egg: { emeralds: CLUB_PRICES.egg } };
 
 /** The club record's keys of the treasury, the duel items, the stats, the running talent and the duel state. */
 export function worksRecord(player) {
@@ -26,22 +27,5 @@ export function worksRecord(player) {
     };
 }
 
-/** The whole club record, as the stats push carries it. */
-export function clubRecord(player) {
-    const club = clubById(ownClubId(player));
-    const summary = clubSummary(player, club);
-    return {
-        ...summary,
-        created_on: '2024-03-14 18:00:00',
-        max_owned_trophies: 8,
-        total_stolen_trophies: 5,
-        total_lost_trophies: 2,
-        total_attacks: 14,
-        total_defences: 9,
-        total_wins: 15,
-        total_losses: 8,
-        ...worksRecord(player),
-    };
-}
-
-export const pushStats = (player) => pushToClub(player, 'updateGuildStats', { stats: clubRecord(player) });
+export const pushStats = (player) =>
+    pushToClub(player, 'updateGuildStats', { stats: statsOf(player, ownClubId(player)) });

@@ -1,7 +1,8 @@
 // What a club owns and does besides its members: the treasury, the duel items, the seven stats, the talents, the
 // photo book and the duels. The sandbox keeps one such record, for the player's own club.
 
-import { clock, gameSocket, refuse } from '#sandbox';
+import { clock, refuse } from '#sandbox';
+import { pushToClub as pushToRoom } from '#features/clubs/room.js';
 import { clubById, clubOfPlayer, membersOfClub, PRESIDENT, VICE } from '#features/town/cast.js';
 
 export const STAT_KEYS = ['members', 'boost_style', 'boost_creativity', 'boost_devotion', 'boost_beauty',
@@ -22,13 +23,10 @@ export function mustLead(player) {
     if (!club || ![PRESIDENT, VICE].includes(club.role)) refuse('Only the president and her vice presidents may do that.');
 }
 
-/** The club's room on the game socket. */
-export const roomOf = (clubId) => `guild-${clubId}`;
-
 /** Pushes an event to her club's room. */
 export function pushToClub(player, event, data) {
     const clubId = ownClubId(player);
-    if (clubId) gameSocket.pushTo(roomOf(clubId), event, data);
+    if (clubId) pushToRoom(clubId, event, data);
 }
 
 /** Takes a price from the club's treasury, or refuses. */
