@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "core/net/WebCom.h"
-#include "core/pictures/IconsManager.h"
+#include "guilds/hub/GuildMenuController.h"
+#include "guilds/hub/GuildsController.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -258,8 +259,19 @@ Routine GuildDuelController::AnimateRoundEndResult(int roundIndex, GuildDuelEven
     });
 }
 
-void GuildDuelController::SetReplayEntryUsable(bool) {}
+void GuildDuelController::SetReplayEntryUsable(bool usable) {
+    if (guildsController) guildsController->guildMenuController->SetActiveButton(usable, *guildsController->guildMenuController->btnDuelInfo);
+}
 
-void GuildDuelController::BindData(Ref<GuildsController>) {}
+void GuildDuelController::BindData(Ref<GuildsController> hub) {
+    guildsController = hub;
+    clubId = hub->guildData.id;
+    clubName = hub->guildData.name;
+    trophyIcons.clear();
+    for (const auto& [number, sprite] : hub->trophyIcons) trophyIcons[number] = sprite;
+    GuildMenuController& menu = *hub->guildMenuController;
+    menu.SetActiveButton(!hub->guildData.isAnAttackActive && IsOfficer(hub->myMemberData.role), *menu.btnSearch);
+    GetLastDuel();
+}
 
 } // namespace velmora

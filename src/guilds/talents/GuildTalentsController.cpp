@@ -3,6 +3,7 @@
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
 #include "engine/templates/Templates.h"
+#include "guilds/hub/GuildsController.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -17,6 +18,12 @@ bool Succeeded(const Json& answer, std::string_view key) {
 }
 
 } // namespace
+
+void GuildTalentsController::Set(Ref<GuildsController> hub) {
+    guildsController = hub;
+    canActivate = hub && IsOfficer(hub->myMemberData.role);
+    hub->onActiveTalent.Connect(this, &GuildTalentsController::SetActiveTalentData);
+}
 
 void GuildTalentsController::OnCreate() {
     goLoading->SetActive(false);
