@@ -112,7 +112,7 @@ void PhotoBookController::UpdateView(bool shouldReloadParticipantsData) {
     }
     const std::string count = std::to_string(book.currentNumberOfPhotos) + "/" + std::to_string(book.maxPhotos);
     photosLeft->SetText(count);
-    sliderPhotosLeft->SetFillAmount(static_cast<float>(book.currentNumberOfPhotos) / static_cast<float>(book.maxPhotos));
+    sliderPhotosLeft->SetValueWithoutNotify(static_cast<float>(book.currentNumberOfPhotos) / static_cast<float>(book.maxPhotos));
     const int members = guildsController ? guildsController->guildData.membersCount : 0;
     txtPopupParticipants->SetText(ChallengeRules::ParticipantsCounter(
         Translate("Guilds_Participants"), book.participants.size(), members, Translation::isRTL));

@@ -3,6 +3,7 @@
 #include "avatar/models/LadyModelController.h"
 #include "core/net/TapGuard.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "guilds/records/GuildPanelRecords.h"
 #include "ui_kit/lists/ListView.h"
@@ -50,7 +51,7 @@ private:
     PIECE(Label, txtPhotobookTitle);
     PIECE(Label, txtPhotobookDescription);
     PIECE(Label, photosLeft);
-    PIECE(Image, sliderPhotosLeft);
+    PIECE(Slider, sliderPhotosLeft);
     PIECE(Button, btnTakePicture);
     PIECE(Node, goTakePictureButtonContainer);
     PIECE(Timer, countdownToNextJoinShow);

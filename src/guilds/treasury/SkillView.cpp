@@ -33,7 +33,7 @@ void SkillView::Refresh(const GuildStatData& data) {
         isViewLoaded = true;
     }
     const int max = GuildsController::MaxStatValue;
-    sliderFill->SetFillAmount(static_cast<float>(data.value) / static_cast<float>(max));
+    sliderFill->SetValueWithoutNotify(static_cast<float>(data.value) / static_cast<float>(max));
     txtSlider->SetText(std::to_string(data.value) + "/" + std::to_string(max));
     btnImprove->node->SetActive(data.isImprovable);
     if (!data.isImprovable) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "guilds/treasury/ClubStats.h"
 #include "ui_kit/animators/Betweens.h"
@@ -36,7 +37,7 @@ private:
     void ShowPrice(Label& label, Node& holder, const std::string& price);
 
     PIECE(Label, txtTitle);
-    PIECE(Image, sliderFill);
+    PIECE(Slider, sliderFill);
     PIECE(Label, txtSlider);
     PIECE(Label, txtBonusTitle);
     PIECE(Label, txtCurrent);
