@@ -153,17 +153,23 @@ GuildLogData::TranslationValues GuildLog::ReadValues(const Json& record) {
     return result;
 }
 
-std::string GuildLog::FormatSocketLogMessage(const Json& record) {
-    const std::string tag = record.TryGetString("translation_tag");
-    const auto found = TagValues().find(tag);
-    if (found == TagValues().end()) {
-        Log::Error("Unknown tag {}", tag);
-        return "";
-    }
+std::optional<std::vector<std::string>> GuildLog::ValuesInOrder(const Json& record) {
+    const auto found = TagValues().find(record.TryGetString("translation_tag"));
+    if (found == TagValues().end()) return std::nullopt;
     const Values values = ReadValues(record);
     std::vector<std::string> texts;
     for (const Field field : found->second) texts.push_back(values.*field);
-    return FillPlaces(Translate(tag), texts);
+    return texts;
+}
+
+std::string GuildLog::FormatSocketLogMessage(const Json& record) {
+    const std::string tag = record.TryGetString("translation_tag");
+    const std::optional<std::vector<std::string>> values = ValuesInOrder(record);
+    if (!values) {
+        Log::Error("Unknown tag {}", tag);
+        return "";
+    }
+    return FillPlaces(Translate(tag), *values);
 }
 
 } // namespace velmora

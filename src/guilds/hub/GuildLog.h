@@ -26,6 +26,8 @@ public:
     /// The text of a live record, from its tag and values; empty, and logged, for an unknown tag.
     static std::string FormatSocketLogMessage(const Json& record);
     static GuildLogData::TranslationValues ReadValues(const Json& record);
+    /// The values that fill the text of the record's tag, in the order of its places; nullopt for an unknown tag.
+    static std::optional<std::vector<std::string>> ValuesInOrder(const Json& record);
     static std::string WithoutAnchors(std::string_view text);
 
     std::vector<GuildLogData> newLogsList;

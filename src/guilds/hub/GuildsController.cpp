@@ -64,6 +64,8 @@ void GuildsController::WireScene() {
     if (btnLog) btnLog->onClick.Connect(this, [this] { guildChatController->OpenLogsPanel(); });
     if (btnTrophies) btnTrophies->onClick.Connect(this, [this] { trophyController->Open(); });
     if (btnClubInfo) btnClubInfo->onClick.Connect(this, &GuildsController::OpenGuildInfoPopup);
+    infoPanelView->btnHeader->onClick.Connect(this, &GuildsController::OpenGuildInfoPopup);
+    infoPanelView->btnSubheader->onClick.Connect(this, [this] { guildChatController->OpenLogsPanel(); });
 }
 
 void GuildsController::OnStarted() {

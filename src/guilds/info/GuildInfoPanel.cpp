@@ -140,7 +140,8 @@ void GuildInfoPanel::UpdateMembers() {
 
 void GuildInfoPanel::SetEditMode(bool on) {
     isInEditMode = on;
-    goGuildLogo->SetInteractable(on);
+    // The logo looks as it is outside edit mode too, where a tap on it does nothing.
+    goGuildLogo->pressedScale = on ? 0.96f : 1.0f;
     goEditLogoIcon->SetActive(on);
     goEditBack->SetActive(on);
     goChangeGuildNameBtn->SetActive(on);

@@ -19,12 +19,17 @@ HeaderVisibility HeaderVisibility::At(float p) {
 void InfoPanelView::OnCreate() {
     if (scroll) scroll->onValueChanged.Connect(this, [this](Vec2) { OnScrollChange(); });
     btnSubheader->SetInteractable(false);
+    // Nothing shows until a club of her own is bound.
+    canvasGroup->SetAlpha(0);
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetCatchesTaps(false);
 }
 
 void InfoPanelView::BindData(GuildData& data) {
     guildData = &data;
     RefreshData();
     BindGuildLogoData(data.guildLogoBig, data.guildLogoSmall);
+    canvasGroup->SetAlpha(1);
     canvasGroup->SetInteractable(true);
     canvasGroup->SetCatchesTaps(true);
     OnScrollChange();
@@ -44,7 +49,7 @@ void InfoPanelView::BindGuildLogoData(const GuildLogoData& bigLogoData, const Gu
 }
 
 void InfoPanelView::OnScrollChange() {
-    if (!scroll) return;
+    if (!scroll || !guildData) return;
     const HeaderVisibility shown = HeaderVisibility::At(scroll->HorizontalNormalizedPosition());
     canvasGroup->SetAlpha(shown.alpha);
     canvasGroup->SetInteractable(shown.reacts);
