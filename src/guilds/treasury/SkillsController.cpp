@@ -45,6 +45,7 @@ Ref<SkillView> SkillsController::RowAt(int position) {
         const size_t i = rows.size();
         if (i < statIcons.size()) {
             row->icon->SetSprite(statIcons[i]->GetSprite());
+            row->icon->SetColor(statIcons[i]->GetColor());
             row->icon->SetNativeSize();
         }
         row->btnExpand->onClick.Connect(this, [this, row] { OnSkillExpandClick(row); });
