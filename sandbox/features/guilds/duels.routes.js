@@ -12,7 +12,7 @@ const priceOf = (club) => 5000 + club.level * 500;
 function found(player, club) {
     const summary = clubSummary(player, club);
     return ok({
-        guild: { ...summary, members: summary.count_members + 5 },
+        guild: summary,
         duel_price_dollars: priceOf(club),
         duel_hours: club.id === NO_HOURS ? {} : HOURS,
     });
