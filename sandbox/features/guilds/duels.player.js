@@ -19,6 +19,7 @@ export const fresh = () => ({
         donations: {},
         album: { photos: { 2103: 5, 2106: 3, 2108: 2 }, ownPhotos: 0, cooldownUntil: null, finishedAt: null },
         attack: null,
+        defence: null,
         duelSerial: 900,
         duels: ['finished-1'],
     },
@@ -33,6 +34,10 @@ export const presets = {
     // A duel that the club announced, against Midnight Couture, in two hours.
     'club-attack': (player) => {
         player.clubWorks.attack = { id: '901', defender: 2, at: 2 * HOUR, attackers: [] };
+    },
+    // Sakura Sisters have challenged the club for this evening.
+    'club-defended': (player) => {
+        player.clubWorks.defence = { attacker: 30, at: 5 * HOUR };
     },
     'club-poor': (player) => {
         player.clubWorks.treasury = { dollars: 10, emeralds: 0, credits: 0 };

@@ -23,18 +23,23 @@ const others = (player) => clubs().filter((club) => club.id !== ownClubId(player
 /** The duel state of the club data answer and of the room's "guildDuel". */
 export function duelState(player) {
     const works = player.clubWorks;
-    const attack = works?.attack;
-    if (!attack) return {};
-    const left = clock.until(sinceOf(works) + attack.at);
-    if (left < 1) return {};
-    return {
-        attack: {
+    if (!works) return {};
+    const state = {};
+    const attack = works.attack;
+    const attackLeft = attack ? clock.until(sinceOf(works) + attack.at) : 0;
+    if (attackLeft > 0) {
+        state.attack = {
             id: attack.id,
-            time_to_duel: left,
+            time_to_duel: attackLeft,
             defender: clubSummary(player, clubById(attack.defender)),
             data: { attackers: attack.attackers.map(String) },
-        },
-    };
+        };
+    }
+    const defence = works.defence;
+    const defenceLeft = defence ? clock.until(sinceOf(works) + defence.at) : 0;
+    if (defenceLeft > 0)
+        state.defence = { time_to_duel: defenceLeft, attacker: clubSummary(player, clubById(defence.attacker)) };
+    return state;
 }
 
 export default {
