@@ -29,10 +29,9 @@ TEST_F(MemberOrderTest, ASearchFindsNamesThatBeginWithTheLettersInAnyCase) {
 }
 
 TEST_F(MemberOrderTest, ParticipantsComeFirstThenRankThenLevelAndEqualsKeepTheirOrder) {
-    const std::vector<Member> members{{"a", false, 1, 10}, {"b", true, 3, 5},  {"c", false, 3, 20},
+    const std::vector<Member> members{{"a", false, 1, 10}, {"b", true, 3, 5},   {"c", false, 3, 20},
                                       {"d", true, 2, 1},   {"e", false, 3, 20}, {"f", true, 3, 9}};
-    EXPECT_EQ(Names(MemberOrder::ParticipantsFirst(members)),
-              (std::vector<std::string>{"d", "f", "b", "a", "c", "e"}));
+    EXPECT_EQ(Names(MemberOrder::ParticipantsFirst(members)), (std::vector<std::string>{"d", "f", "b", "a", "c", "e"}));
 }
 
 TEST_F(MemberOrderTest, TheAlbumListsMostPhotosFirst) {

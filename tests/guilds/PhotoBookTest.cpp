@@ -29,10 +29,10 @@ TEST_F(PhotoBookTest, OnlyMembersWithPhotosTakePartAndTheirPhotosAddUp) {
 
 TEST_F(PhotoBookTest, AFinishedAlbumNeedsTimeToTheNextAndAnotherLadysUpdateKeepsHerRest) {
     EXPECT_FALSE(PhotoBookRules::Parse(Json::Parse(R"({"finished": true})"), true, 0).isFinished);
-    const auto finished = PhotoBookRules::Parse(
-        Json::Parse(R"({"finished": true, "time_until_active": 5, "show_cooldown_time_left": 600,
+    const auto finished =
+        PhotoBookRules::Parse(Json::Parse(R"({"finished": true, "time_until_active": 5, "show_cooldown_time_left": 600,
                         "rewards": {"dollars": "2500", "emeralds": 4}})"),
-        true, 0);
+                              true, 0);
     EXPECT_TRUE(finished.isFinished);
     EXPECT_EQ(finished.eventTimeLeft, 600);
     EXPECT_EQ(finished.dollarsRewardAmount, 2500);

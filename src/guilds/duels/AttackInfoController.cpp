@@ -45,7 +45,8 @@ void AttackInfoController::BindData(Ref<GuildsController> hub) {
     }
     goAttackTimeRemaining->SetActive(true);
     if (!timeLeftToAttackHelper->IsCounting())
-        timeLeftToAttackHelper->StartCountdown(club.timeLeftToTheAttack, this, {this, &AttackInfoController::OnTimerFinish});
+        timeLeftToAttackHelper->StartCountdown(club.timeLeftToTheAttack, this,
+                                               {this, &AttackInfoController::OnTimerFinish});
     if (!timeLeftToAttack->IsCounting()) timeLeftToAttack->StartCountdown(club.timeLeftToTheAttack);
 }
 
@@ -77,8 +78,8 @@ void AttackInfoController::Refresh() {
         StartRoutine(Reorder(false));
     }
     const size_t joined = club.participantsInAttack.size();
-    txtPopupParticipants->SetText(
-        ChallengeRules::ParticipantsCounter(Translate("Guilds_Participants"), joined, club.membersCount, Translation::isRTL));
+    txtPopupParticipants->SetText(ChallengeRules::ParticipantsCounter(Translate("Guilds_Participants"), joined,
+                                                                      club.membersCount, Translation::isRTL));
     txtPanelParticipants->SetText(ChallengeRules::ParticipantsBracket(joined, club.membersCount));
     isViewLoaded = true;
 }

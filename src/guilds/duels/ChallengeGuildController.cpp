@@ -48,8 +48,10 @@ void ChallengeGuildController::OnClickSetDifficulty(Ref<ChallengeDifficultyTypeV
 }
 
 void ChallengeGuildController::OnClickSearch() {
-    if (!inputSearchGuildName->Text().empty()) FindGuildByName(inputSearchGuildName->Text());
-    else if (currentlySelectedDifficultyView) FindGuildByDifficulty(currentlySelectedDifficultyView->difficultyType);
+    if (!inputSearchGuildName->Text().empty())
+        FindGuildByName(inputSearchGuildName->Text());
+    else if (currentlySelectedDifficultyView)
+        FindGuildByDifficulty(currentlySelectedDifficultyView->difficultyType);
 }
 
 void ChallengeGuildController::FindGuildByName(const std::string& name) {

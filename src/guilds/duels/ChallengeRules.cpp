@@ -12,10 +12,10 @@ std::string ChallengeRules::FormatTime(const std::string& givenHour) {
 
 std::optional<std::string> ChallengeRules::DifficultyOf(int difficultyType) {
     switch (difficultyType) {
-    case 1: return "weaker";
-    case 2: return "equal";
-    case 3: return "stronger";
-    default: return std::nullopt;
+        case 1: return "weaker";
+        case 2: return "equal";
+        case 3: return "stronger";
+        default: return std::nullopt;
     }
 }
 

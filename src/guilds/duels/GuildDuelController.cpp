@@ -29,9 +29,12 @@ void GuildDuelController::OnCreate() {
         rewardsPopup->Hide();
     });
     animatorDuelPopup->onEvent.Connect(this, [this](const std::string& event) {
-        if (event == "SetDataForNextMember") SetDataForNextMember();
-        else if (event == "DecreaseMembers") DecreaseMembers();
-        else if (event == "AnimateDuel") AnimateDuel();
+        if (event == "SetDataForNextMember")
+            SetDataForNextMember();
+        else if (event == "DecreaseMembers")
+            DecreaseMembers();
+        else if (event == "AnimateDuel")
+            AnimateDuel();
     });
     animatorDuelPopup->SetEnabled(false);
 }
@@ -144,8 +147,10 @@ Routine GuildDuelController::PlayDuelAnimation() {
     currentDuelIndex = 0;
     winnersType = ParticipantsType::None;
     const bool attacked = duelData.attackerID == clubId;
-    if (attacked) duelData.attackerName = clubName;
-    else if (duelData.defenderID == clubId) duelData.defenderName = clubName;
+    if (attacked)
+        duelData.attackerName = clubName;
+    else if (duelData.defenderID == clubId)
+        duelData.defenderName = clubName;
     attackerView->ShowClub(duelData.attackerGuildLogoBig, duelData.attackerGuildLogoSmall, duelData.attackerName,
                            duelData.attackerCount);
     defenderView->ShowClub(duelData.defenderGuildLogoBig, duelData.defenderGuildLogoSmall, duelData.defenderName,
@@ -184,8 +189,10 @@ Routine GuildDuelController::AnimateRoundFight(int roundIndex) {
     const std::vector<GuildDuelEvent> events = duelData.rounds.at(static_cast<size_t>(roundIndex)).roundEvents;
     for (const GuildDuelEvent& event : events) {
         GUIManager::instance->SetPerformance(Performance::High, 7);
-        if (event.victim == "ad") co_await AnimateRoundEndResult(roundIndex, event);
-        else co_await AnimateThrownProductEffect(event);
+        if (event.victim == "ad")
+            co_await AnimateRoundEndResult(roundIndex, event);
+        else
+            co_await AnimateThrownProductEffect(event);
     }
     currentDuelIndex += 1;
     if (currentDuelIndex == static_cast<int>(duelData.rounds.size())) ShowRewardPanel();
@@ -196,7 +203,8 @@ Routine GuildDuelController::AnimateThrownProductEffect(GuildDuelEvent event) {
     GuildDuelView& hit = event.victim == "a" ? *attackerView : *defenderView;
     GuildDuelView& thrower = event.victim == "a" ? *defenderView : *attackerView;
     const Node* target = nullptr;
-    if (event.type == "tomato") target = hit.tomatoHitLocation.Get();
+    if (event.type == "tomato")
+        target = hit.tomatoHitLocation.Get();
     else if (event.type == "egg" && !event.effectOrder.empty()) {
         const int index = GuildDuelStats::statToIndex(event.effectOrder.front());
         if (index >= 0) target = hit.Bar(index).node;
@@ -260,7 +268,9 @@ Routine GuildDuelController::AnimateRoundEndResult(int roundIndex, GuildDuelEven
 }
 
 void GuildDuelController::SetReplayEntryUsable(bool usable) {
-    if (guildsController) guildsController->guildMenuController->SetActiveButton(usable, *guildsController->guildMenuController->btnDuelInfo);
+    if (guildsController)
+        guildsController->guildMenuController->SetActiveButton(usable,
+                                                               *guildsController->guildMenuController->btnDuelInfo);
 }
 
 void GuildDuelController::BindData(Ref<GuildsController> hub) {

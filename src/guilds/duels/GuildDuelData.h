@@ -12,8 +12,8 @@ namespace velmora {
 
 /// The six stats of a duel member, in the order of her bars and stars.
 namespace GuildDuelStats {
-inline const std::array<std::string, 6> indexToStat{"style", "creativity", "devotion", "beauty", "generosity",
-                                                    "loyalty"};
+inline const std::array<std::string, 6> indexToStat{"style",  "creativity", "devotion",
+                                                    "beauty", "generosity", "loyalty"};
 /// The bar of a stat, or -1 for a name that is none of the six.
 int statToIndex(const std::string& stat);
 } // namespace GuildDuelStats

@@ -112,7 +112,8 @@ void PhotoBookController::UpdateView(bool shouldReloadParticipantsData) {
     }
     const std::string count = std::to_string(book.currentNumberOfPhotos) + "/" + std::to_string(book.maxPhotos);
     photosLeft->SetText(count);
-    sliderPhotosLeft->SetValueWithoutNotify(static_cast<float>(book.currentNumberOfPhotos) / static_cast<float>(book.maxPhotos));
+    sliderPhotosLeft->SetValueWithoutNotify(static_cast<float>(book.currentNumberOfPhotos) /
+                                            static_cast<float>(book.maxPhotos));
     const int members = guildsController ? guildsController->guildData.membersCount : 0;
     txtPopupParticipants->SetText(ChallengeRules::ParticipantsCounter(
         Translate("Guilds_Participants"), book.participants.size(), members, Translation::isRTL));
@@ -140,9 +141,8 @@ void PhotoBookController::OnJoinAnswer(const Json& answer) {
         if (guildsController) guildsController->TogglePhotobookActionPin();
         return;
     }
-    GUIManager::instance->ShowNotification(countdownToNextJoinShow->ToString().empty()
-                                               ? answer["message"].Text()
-                                               : countdownToNextJoinShow->ToString());
+    GUIManager::instance->ShowNotification(
+        countdownToNextJoinShow->ToString().empty() ? answer["message"].Text() : countdownToNextJoinShow->ToString());
 }
 
 void PhotoBookController::PlayTakeAPictureAnimation() {

@@ -50,7 +50,8 @@ void GuildTalentView::Set(const GuildTalentData& data) {
     if (data.secondsLeft < 1) return;
     if (data.IsActive()) {
         goActiveTimer->SetActive(true);
-        if (!activeTimer->IsCounting()) activeTimer->StartCountdown(data.secondsLeft, {this, &GuildTalentView::OnTimerFinish});
+        if (!activeTimer->IsCounting())
+            activeTimer->StartCountdown(data.secondsLeft, {this, &GuildTalentView::OnTimerFinish});
     } else if (data.IsCoolingDown()) {
         goPrices->SetActive(false);
         goCooldownTimer->SetActive(true);

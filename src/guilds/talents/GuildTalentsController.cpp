@@ -31,8 +31,10 @@ void GuildTalentsController::OnCreate() {
 }
 
 void GuildTalentsController::OnEnable() {
-    if (!hasRequested || txtError->node->IsActive()) GetTalentsRequest();
-    else UpdateTalentViews();
+    if (!hasRequested || txtError->node->IsActive())
+        GetTalentsRequest();
+    else
+        UpdateTalentViews();
 }
 
 void GuildTalentsController::GetTalentsRequest() {

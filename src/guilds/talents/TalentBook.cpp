@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <charconv>
 
-
 namespace velmora {
 
 void TalentBook::ReadList(const Json& answer) {
     for (const Json& record : answer["talents"].Items()) {
         auto talent = GuildTalentData::Parse(record);
         if (!talent) continue;
-        if (GuildTalentData* stored = FindStored(talent->talentId)) *stored = *talent;
-        else talents.push_back(*talent);
+        if (GuildTalentData* stored = FindStored(talent->talentId))
+            *stored = *talent;
+        else
+            talents.push_back(*talent);
     }
     const Json& active = answer["active_talent"];
     currentActiveTalent = active.IsObject() && FindStored(active["talent"].Text()) ? active["talent"].Text() : "";

@@ -20,8 +20,7 @@ const ClubStats::Kind* ClubStats::KindOf(const std::string& key) {
     return nullptr;
 }
 
-std::vector<GuildStatData> ClubStats::Read(const Json& answer,
-                                           const std::function<int(GuildStatType type)>& valueOf) {
+std::vector<GuildStatData> ClubStats::Read(const Json& answer, const std::function<int(GuildStatType type)>& valueOf) {
     std::vector<GuildStatData> rows;
     int i = 0;
     for (const auto& [key, entry] : answer.Members()) {

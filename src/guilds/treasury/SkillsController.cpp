@@ -129,8 +129,10 @@ void SkillsController::OnClickImproveStat() {
 void SkillsController::OnImproveAnswer(const Json& answer, Ref<SkillView> row, int valueBefore) {
     isImproveButtonClicked = false;
     const bool succeeded = IsAccepted(answer);
-    if (succeeded) GetStatsPriceInfo();
-    else NotifyMessage(answer);
+    if (succeeded)
+        GetStatsPriceInfo();
+    else
+        NotifyMessage(answer);
     if (row)
         row->btnImprove->SetInteractable(
             ClubStats::ImproveTappableAfter(succeeded, valueBefore, GuildsController::MaxStatValue));

@@ -26,10 +26,12 @@ void ClubWorks::OnStarted() {
     hub->onMembersUpdated.Connect(this, &ClubWorks::OnMembersUpdated);
     hub->onShowProgress.Connect(this, [this](const Json& payload, bool isMyLady) {
         photoBookController->UpdatePhotobookData(payload, isMyLady);
-        if (photoBookController->IsShown()) photoBookController->UpdateView(photoBookController->AreParticipantsShown());
+        if (photoBookController->IsShown())
+            photoBookController->UpdateView(photoBookController->AreParticipantsShown());
     });
     hub->onCompletedDuel.Connect(this, [this](const Json& duel) { guildDuelController->ParseGuildDuelData(duel); });
-    hub->onPreselectedDuel.Connect(this, [this](const std::string& id) { guildDuelController->GetPreselectedDuel(id); });
+    hub->onPreselectedDuel.Connect(this,
+                                   [this](const std::string& id) { guildDuelController->GetPreselectedDuel(id); });
 }
 
 void ClubWorks::WirePlaces(GuildsController& scene) {
@@ -78,8 +80,10 @@ void ClubWorks::OnStatsUpdated() {
     // Only the first panel that shows follows the club's new numbers, as only one can show.
     if (IsShown(*skillsController->popupController) && !skillsController->isImproveButtonClicked)
         skillsController->GetStatsPriceInfo();
-    else if (IsShown(*donationsController->popupController)) donationsController->Refresh();
-    else if (IsShown(*buyProductsController->popupController)) buyProductsController->Refresh();
+    else if (IsShown(*donationsController->popupController))
+        donationsController->Refresh();
+    else if (IsShown(*buyProductsController->popupController))
+        buyProductsController->Refresh();
 }
 
 void ClubWorks::OnMembersUpdated() {

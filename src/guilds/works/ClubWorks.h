@@ -2,10 +2,10 @@
 
 #include "engine/ui/controls/Button.h"
 #include "guilds/duels/AttackInfoController.h"
-#include "guilds/hub/DuelState.h"
 #include "guilds/duels/ChallengeGuildController.h"
 #include "guilds/duels/DefenceInfoController.h"
 #include "guilds/duels/GuildDuelController.h"
+#include "guilds/hub/DuelState.h"
 #include "guilds/photobook/PhotoBookController.h"
 #include "guilds/treasury/BuyProductsController.h"
 #include "guilds/treasury/DonationsController.h"
