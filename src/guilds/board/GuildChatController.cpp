@@ -89,9 +89,9 @@ bool GuildChatController::IsKnown(const std::string& id) const {
 }
 
 void GuildChatController::Receive(GuildChatMessageData message) {
+    lastMessageId = message.id;
     // A live message that came while the list was asked for comes again in the answer.
     if (IsKnown(message.id)) return;
-    lastMessageId = message.id;
     newMessagesList.push_back(std::move(message));
 }
 

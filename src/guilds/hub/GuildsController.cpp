@@ -59,6 +59,7 @@ void GuildsController::WireScene() {
     }
     for (const Ref<Button>& button : btnNotOpen) button->onClick.Connect(this, &GuildsController::OnNotOpenYet);
     if (btnBack) btnBack->onClick.Connect(this, &GuildsController::ReturnToCity);
+    if (scrollHall) scrollHall->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
     if (btnMembers) btnMembers->onClick.Connect(this, [this] { membersController->OpenMembersList(); });
     if (btnBoard) btnBoard->onClick.Connect(this, [this] { guildChatController->OpenGuildChat(); });
     if (btnLog) btnLog->onClick.Connect(this, [this] { guildChatController->OpenLogsPanel(); });

@@ -25,6 +25,7 @@ REGISTER_COMPONENT(MembersController);
 
 void MembersController::OnCreate() {
     inputMemberSearch->onValueChanged.Connect(this, &MembersController::OnMemberSearch);
+    membersPanel->onStartHide.Connect(this, &MembersController::OnMembersControllerHide);
     btnOptionInfo->onClick.Connect(this, &MembersController::OnOpenMemberInfoPopupClick);
     btnOptionProfile->onClick.Connect(this, &MembersController::OnOpenMemberProfileClick);
     btnOptionRole->onClick.Connect(this, &MembersController::OnOpenChangeRolePopupClick);
@@ -62,7 +63,7 @@ void MembersController::BindData(GuildsController& hub) {
 
 void MembersController::OpenMembersList() {
     if (!guildsController) return;
-    Open();
+    membersPanel->Open();
     guildsController->OnGuildMenuChangeState(GuildMenuState::Members);
     memberInfo->popupController->HideElements();
     Refresh();
@@ -70,8 +71,7 @@ void MembersController::OpenMembersList() {
     if (!IsPresident()) guildsController->guildMenuController->HideGuildMenuButton();
 }
 
-void MembersController::Close() {
-    PanelController::Close();
+void MembersController::OnMembersControllerHide() {
     if (!guildsController) return;
     if (!IsPresident()) guildsController->guildMenuController->ShowGuildMenuButton();
     guildsController->OnGuildMenuChangeState(guildsController->guildInfoPanel->IsShown() ? GuildMenuState::Info
@@ -82,7 +82,7 @@ void MembersController::Refresh() {
     if (areMembersLoaded || !guildsController) return;
     ShowCounters();
     members.data = guildsController->guildData.members;
-    if (node->IsActiveInTree()) ordering = StartRoutine(OrderList());
+    if (membersPanel->node->IsActiveInTree()) ordering = StartRoutine(OrderList());
     areMembersLoaded = true;
 }
 

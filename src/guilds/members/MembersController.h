@@ -16,15 +16,15 @@ class GuildsController;
 
 /// The members of her club, by role and level, and what her role lets her do with them: their cards and
 /// profiles, roles and the presidency, expelling, inviting a lady by name, leaving, and deleting a club of one.
-class MembersController : public PanelController {
+class MembersController : public Component {
 public:
     static constexpr size_t MinCharacterCountForNameSearch = 2;
 
     void BindData(GuildsController& hub);
     void OpenMembersList();
-    bool IsShown() const { return isPanelOpened; }
+    bool IsShown() const { return membersPanel->isPanelOpened; }
     void Refresh();
-    void Close() override;
+    void OnMembersControllerHide();
     void OnMemberSearch(const std::string& input);
     void OpenMemberOptionsMenu(MemberView* memberView);
     void OpenMemberInfo(const MemberData& memberData);
@@ -53,6 +53,7 @@ public:
     TapGuard isButtonClicked;
     RecycledListController<MemberData> members;
 
+    PIECE(PanelController, membersPanel);
     PIECE(Label, memberCountField);
     PIECE(ListView, membersList);
     PIECE(InputField, inputMemberSearch);
