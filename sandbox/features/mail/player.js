@@ -20,7 +20,7 @@ function announcements() {
             new: true,
             title: 'The Winter Gala is here',
             post: 'Velvet gowns, silver shoes and a ballroom of candles: the Winter Gala opens its doors this week. Dress up, join a party and win a crown of snowflakes!',
-            images: ['img/mail/announcements/gala'],
+            images: ['img/mail/announcements/gala.jpg'],
         },
         {
             id: 802,
@@ -29,7 +29,7 @@ function announcements() {
             new: false,
             title: 'New in the mall: the Riviera collection, with hats, scarves and sunglasses for long summer days',
             post: 'Linen, straw and sunshine. The Riviera collection has arrived in the mall.',
-            images: ['img/mail/announcements/riviera'],
+            images: ['img/mail/announcements/riviera.jpg'],
         },
         { id: 803, category: 10, at: ago(20 * DAY), new: false, title: 'Thank you', post: 'A year of style together.', images: [] },
     ];
@@ -51,8 +51,8 @@ export const veteran = () => ({
             { id: 121, category: 2, at: ago(40 * MINUTE), new: true, original: { subtype: 36, party_organizer_lady_name: 'Anastasia', party_organizer_lady_id: '2111', player_id: '1111', party_id: '77' } },
             { id: 122, category: 2, at: ago(2 * HOUR), new: true, original: { subtype: 12, place: 2, podium_name_translated: 'Weekly podium', type_translated: 'silver', dollars: 1500, exp: 300, emeralds: 0 } },
             { id: 123, category: 2, at: ago(6 * HOUR), new: false, original: { subtype: 22, achievement_title: 'Queen of the Runway', quest_id: '14' } },
-            { id: 124, category: 2, at: ago(26 * HOUR), new: false, original: { subtype: 25, message_for_display: 'You won the auction for a pair of pearl earrings and more.', thumb_url: ['img/thumbs/items/item-11', 'img/thumbs/items/item-12', 'img/thumbs/items/item-13', 'img/thumbs/items/item-14', 'img/thumbs/items/item-15', 'img/thumbs/items/item-16'] } },
-            { id: 125, category: 2, at: ago(3 * DAY), new: false, original: { subtype: 43, message_for_display: 'You won the Golden Hour offer!', img_url: 'img/mail/offers/golden-hour' } },
+            { id: 124, category: 2, at: ago(26 * HOUR), new: false, original: { subtype: 25, message_for_display: 'You won the auction for a pair of pearl earrings and more.', thumb_url: ['earrings-3-c49', 'necklace-3-c49', 'bracelet-1-c74', 'bag-4-c64', 'shoes-2-c74', 'dress-4-c49'].map((piece) => `img/thumbs/lady/${piece}.png`) } },
+            { id: 125, category: 2, at: ago(3 * DAY), new: false, original: { subtype: 43, message_for_display: 'You won the Golden Hour offer!', img_url: 'img/mail/offers/golden-hour.png' } },
             { id: 126, category: 2, at: ago(4 * DAY), new: false, original: { subtype: 40, topic: 'game', ticket: '4812', url: 'https://support.example.com/tickets/4812' } },
             { id: 127, category: 2, at: ago(5 * DAY), new: false, original: { subtype: 16, message_for_display: 'Your boyfriend left you. The boyfriend club has new gentlemen waiting.' } },
             { id: 128, category: 2, at: ago(6 * DAY), new: false, original: { subtype: 77, place: 3, leagueType: 1, rewards: [{ type: 'diamonds', amount: 20 }, { type: 'dollars', amount: 2500 }] } },

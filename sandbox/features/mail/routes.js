@@ -6,7 +6,7 @@ import { htmlEncoded } from '#features/town/encoding.js';
 const LIST_CATEGORIES = [1, 2, 4, 6, 9, 10];
 
 const stamp = (at) => ({ created_on_formatted: clock.date(at), created_on_timestamp: String(at) });
-const avatarOf = (lady) => (lady ? address.picture(pictureOf(lady, 'head')) : address.picture('img/mail/avatars/velmora'));
+const avatarOf = (lady) => (lady ? address.picture(pictureOf(lady, 'head')) : address.picture('img/mail/avatars/velmora.png'));
 const flag = (value) => (value ? '1' : '0');
 
 function describePersonal(player, message) {
@@ -195,7 +195,7 @@ export default {
             invitation_title: `${host.name}'s engagement party`,
             invitation_content: `${host.name} and ${host.boyfriend?.name ?? 'her beloved'} invite you to celebrate their engagement.`,
             start_date: clock.date(clock.now() + 2 * 86400),
-            background_image: 'img/mail/invitations/background',
+            background_image: 'img/mail/invitations/background.jpg',
             hostlady_image: address.picture(pictureOf(host, 'full')),
             boyfriend_image: host.boyfriend ? address.picture(flatPath(boyfriendLookOf(host))) : '',
         };
