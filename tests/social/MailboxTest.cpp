@@ -47,19 +47,22 @@ TEST(MessageRecords, EachCategoryReadsItsOwnShape) {
     EXPECT_EQ(notice.creditsAmount, 4);
     EXPECT_EQ(notice.expAmount, -1);
 
-    const MessageData sent = Parsed(R"({"id":"3","created_on":"2026-01-02 10:00:07.123456","created_on_timestamp":"1"})",
-                                    Type::Outbox);
+    const MessageData sent =
+        Parsed(R"({"id":"3","created_on":"2026-01-02 10:00:07.123456","created_on_timestamp":"1"})", Type::Outbox);
     EXPECT_EQ(FormatDateTime(sent.time, "%F %T"), "2026-01-02 10:00:07");
 
-    const MessageData duel = Parsed(
-        R"({"id":"4","message_original":{"is_attacker":"TRUE","won":"-1","connection_type":"False","pid":"7"}})", Type::Duels);
+    const MessageData duel =
+        Parsed(R"({"id":"4","message_original":{"is_attacker":"TRUE","won":"-1","connection_type":"False","pid":"7"}})",
+               Type::Duels);
     EXPECT_TRUE(duel.isAttacker);
     EXPECT_EQ(duel.resultStatus, -1);
     EXPECT_EQ(duel.connectionType, MessageData::ConnectionType::None);
     EXPECT_EQ(OpponentIdOf(duel), "7");
 
-    const MessageData invitation = Parsed(R"({"id":"5","type":"7","initiator":"2113","lady_id":"9","message_original":{}})", Type::Clubs);
-    const MessageData application = Parsed(R"({"id":"6","type":"8","initiator":"9","lady_id":"2146","message_original":{}})", Type::Clubs);
+    const MessageData invitation =
+        Parsed(R"({"id":"5","type":"7","initiator":"2113","lady_id":"9","message_original":{}})", Type::Clubs);
+    const MessageData application =
+        Parsed(R"({"id":"6","type":"8","initiator":"9","lady_id":"2146","message_original":{}})", Type::Clubs);
     EXPECT_EQ(invitation.subType, SubType::ClubInvitation);
     EXPECT_EQ(invitation.ladyId, "2113");
     EXPECT_EQ(application.subType, SubType::ClubApplication);
@@ -68,8 +71,8 @@ TEST(MessageRecords, EachCategoryReadsItsOwnShape) {
 
 TEST(MessageRecords, KindsThatAreNeverShownLoseTheirId) {
     for (const int subtype : {17, 44, 45}) {
-        const MessageData notice = Parsed(R"({"id":"1","message_original":{"subtype":)" + std::to_string(subtype) + "}}",
-                                          Type::Notifications);
+        const MessageData notice =
+            Parsed(R"({"id":"1","message_original":{"subtype":)" + std::to_string(subtype) + "}}", Type::Notifications);
         EXPECT_FALSE(notice.IsShown()) << subtype;
     }
     EXPECT_TRUE(Parsed(R"({"id":"1"})", Type::Notifications).IsShown());
@@ -77,8 +80,8 @@ TEST(MessageRecords, KindsThatAreNeverShownLoseTheirId) {
 }
 
 TEST(MessageRecords, AgeIsTimePassedUnderTwoDaysAndADateFromThen) {
-    MessageData message = Parsed(R"({"id":"1","created_on_formatted":"2026-01-02 10:00:00","created_on_timestamp":"0"})",
-                                 Type::Personal);
+    MessageData message =
+        Parsed(R"({"id":"1","created_on_formatted":"2026-01-02 10:00:00","created_on_timestamp":"0"})", Type::Personal);
     EXPECT_NE(MessageAge(message, 30 * 3600), "02.01.26 10:00:00");
     EXPECT_EQ(MessageAge(message, 48 * 3600), "02.01.26 10:00:00");
 }
@@ -86,8 +89,8 @@ TEST(MessageRecords, AgeIsTimePassedUnderTwoDaysAndADateFromThen) {
 TEST(MessageRecords, NamesAreMarkedButWhatPlayersWroteStaysText) {
     EXPECT_EQ(MarkedName("<b>Zoë</b>"), "<color=#BF16ADFF>" + EscapeMarkup("<b>Zoë</b>") + "</color>");
     EXPECT_EQ(MarkedName("<b>Zoë</b>").find("<b>"), std::string::npos);
-    MessageData club = Parsed(R"({"id":"1","type":"6","message_original":{"subtype":5,"message_for_display":"<i>hi</i>"}})",
-                              Type::Clubs);
+    MessageData club = Parsed(
+        R"({"id":"1","type":"6","message_original":{"subtype":5,"message_for_display":"<i>hi</i>"}})", Type::Clubs);
     EXPECT_EQ(ClubMessageText(club).find("<i>"), std::string::npos);
 }
 
@@ -122,10 +125,13 @@ TEST(MessageOptions, EachMessageOffersWhatFitsIt) {
         std::set<Option> expected;
     } cases[] = {
         {personal(C::Friend, true),
-         {Option::Delete, Option::Reply, Option::VisitLady, Option::Report, Option::RemoveFriend, Option::InviteToParty}},
+         {Option::Delete, Option::Reply, Option::VisitLady, Option::Report, Option::RemoveFriend,
+          Option::InviteToParty}},
         {personal(C::Opponent, true), {Option::Delete, Option::Reply, Option::VisitLady, Option::Report}},
-        {personal(C::None, false, true), {Option::Delete, Option::Reply, Option::VisitLady, Option::AddAsFriend, Option::Ignore}},
-        {personal(C::Ignore, false), {Option::Delete, Option::Reply, Option::VisitLady, Option::Report, Option::RemoveIgnore}},
+        {personal(C::None, false, true),
+         {Option::Delete, Option::Reply, Option::VisitLady, Option::AddAsFriend, Option::Ignore}},
+        {personal(C::Ignore, false),
+         {Option::Delete, Option::Reply, Option::VisitLady, Option::Report, Option::RemoveIgnore}},
         {club(SubType::ClubInvitation),
          {Option::Delete, Option::ClubAccept, Option::ClubReject, Option::Report, Option::VisitLady, Option::VisitClub,
           Option::BlockClubInvites}},
@@ -162,7 +168,8 @@ protected:
     }
 
     std::string CounterOf(int category) {
-        for (MainMenuField* field : FindAnywhere<MessagesController>()->node->GetAllInChildren<MainMenuField>(Search::All)) {
+        for (MainMenuField* field :
+             FindAnywhere<MessagesController>()->node->GetAllInChildren<MainMenuField>(Search::All)) {
             if (field->type == category) return field->node->Find("txtMessagesAmount")->Get<Label>()->Text();
         }
         return {};
@@ -217,7 +224,8 @@ TEST_F(MailboxTest, AnEmptyTextIsNotSentButASpaceIs) {
     mailbox.OnSearchLadyNameResultClicked({.ladyId = "2102", .ladyName = "Camille"});
     mailbox.SendNewMessage();
     RunFor(0.2);
-    EXPECT_FALSE(std::ranges::any_of(http.sent, [](const auto& each) { return each.request.url.find("personal/send") != std::string::npos; }));
+    EXPECT_FALSE(std::ranges::any_of(
+        http.sent, [](const auto& each) { return each.request.url.find("personal/send") != std::string::npos; }));
     mailbox.node->Find("inpWriteMessage")->Get<InputField>()->SetText(" ");
     mailbox.SendNewMessage();
     RunFor(0.2);
@@ -288,10 +296,10 @@ TEST_F(ConnectionsTest, AChangeAnsweredAfterAnotherTabWasChosenReloadsNothing) {
     Answer("playerconnections/get/by/type", R"({"connections":[]})");
     Answer("playerconnections/connection/delete", R"({"status":"1"})");
     RunFor(0.5);
-    EXPECT_EQ(std::ranges::count_if(http.sent, [](const auto& each) {
-                  return each.request.url.find("get/by/type") != std::string::npos;
-              }),
-              2);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            http.sent, [](const auto& each) { return each.request.url.find("get/by/type") != std::string::npos; }),
+        2);
 }
 
 } // namespace

@@ -18,14 +18,18 @@ PlayerConnectionData PlayerConnectionData::Parse(const Json& connection) {
     lady.guildName = PlayerText(connection["guild_name"]);
     const Json& back = connection["guild_logo"]["1"];
     const Json& front = connection["guild_logo"]["2"];
-    lady.guildLogoBig = {.id = back.TryGetString("id"), .type = back.TryGetString("name"), .num = back.TryGetString("num"),
+    lady.guildLogoBig = {.id = back.TryGetString("id"),
+                         .type = back.TryGetString("name"),
+                         .num = back.TryGetString("num"),
                          .color = back.TryGetString("color")};
-    lady.guildLogoSmall = {.type = front.TryGetString("name"), .num = front.TryGetString("num"),
-                           .color = front.TryGetString("color"), .top = front.TryGetFloat("top"),
+    lady.guildLogoSmall = {.type = front.TryGetString("name"),
+                           .num = front.TryGetString("num"),
+                           .color = front.TryGetString("color"),
+                           .top = front.TryGetFloat("top"),
                            .left = front.TryGetFloat("left")};
     if (lady.guildId == PlayerData.guildId) {
-        PlayerData.UpdateGuildLogoData(lady.guildLogoBig.ToString(), lady.guildLogoSmall.ToString(), lady.guildLogoSmall.left,
-                                       lady.guildLogoSmall.top);
+        PlayerData.UpdateGuildLogoData(lady.guildLogoBig.ToString(), lady.guildLogoSmall.ToString(),
+                                       lady.guildLogoSmall.left, lady.guildLogoSmall.top);
     }
     return lady;
 }

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(PlayerConnectionView);
 namespace {
 /// Shorter than any picture's path.
 constexpr size_t kShortestAvatarUrl = 4;
-}
+} // namespace
 
 void PlayerConnectionView::Set(const PlayerConnectionData& data) {
     currentData = data;

@@ -19,9 +19,8 @@ void PlayerConnectionsController::OnCreate() {
     for (const Ref<UnderlineTab>& tab : tabsArray) {
         tab->onClick.Connect(this, [this, index = tab->Index()] { SelectTab(index); });
     }
-    rows.Initiate<PlayerConnectionView>(recycledList, [](PlayerConnectionView& view, PlayerConnectionData& lady) {
-        view.Set(lady);
-    });
+    rows.Initiate<PlayerConnectionView>(recycledList,
+                                        [](PlayerConnectionView& view, PlayerConnectionData& lady) { view.Set(lady); });
     rows.onClick.Connect(this, [this](const PlayerConnectionData& lady) {
         const PlayerConnectionView* view = nullptr;
         for (PlayerConnectionView* each : recycledList->node->GetAllInChildren<PlayerConnectionView>()) {
@@ -79,31 +78,36 @@ void PlayerConnectionsController::GetPlayerConnectionsByType(const std::string& 
                               });
 }
 
-void PlayerConnectionsController::OnConnectionsDone(const Json& answer, int tabIndex, const std::optional<Handed>& data) {
+void PlayerConnectionsController::OnConnectionsDone(const Json& answer, int tabIndex,
+                                                    const std::optional<Handed>& data) {
     goLoading->SetActive(false);
     if (!answer.IsObject()) return;
     if (IsRefusal(answer)) return ShowMessage(answer);
     std::vector<PlayerConnectionData>& list = tabsData.at(static_cast<size_t>(tabIndex));
     list = PlayerConnectionData::ParseAll(answer["connections"]);
-    const bool isListed = data && std::ranges::any_of(list, [&](const auto& lady) { return lady.playerId == data->playerId; });
+    const bool isListed =
+        data && std::ranges::any_of(list, [&](const auto& lady) { return lady.playerId == data->playerId; });
     if (data && !isListed) {
-        GUIManager::instance->OpenConfirmationPopup(
-            Translate("player_connections_add_confirm", data->ladyName),
-            {this, [this, tabIndex, playerId = data->playerId] { AddPlayerConnection(std::to_string(tabIndex), playerId); }});
+        GUIManager::instance->OpenConfirmationPopup(Translate("player_connections_add_confirm", data->ladyName),
+                                                    {this, [this, tabIndex, playerId = data->playerId] {
+                                                         AddPlayerConnection(std::to_string(tabIndex), playerId);
+                                                     }});
     }
     goNoOneAddedYet->SetActive(list.empty());
     if (tabIndex == tabSelectedIndex) ShowTab(tabIndex);
 }
 
 void PlayerConnectionsController::AddPlayerConnection(const std::string& type, const std::string& playerId) {
-    WebCom::instance->Request(this, "playerconnections/connection/add", {{"type", type}, {"playerId", playerId}},
-                              [this, sentType = TypeOf(tabSelectedIndex)](const Json& answer) { OnChangeDone(answer, sentType); });
+    WebCom::instance->Request(
+        this, "playerconnections/connection/add", {{"type", type}, {"playerId", playerId}},
+        [this, sentType = TypeOf(tabSelectedIndex)](const Json& answer) { OnChangeDone(answer, sentType); });
 }
 
 void PlayerConnectionsController::RemovePlayerConnection(const std::string& playerId) {
     goLoading->SetActive(true);
-    WebCom::instance->Request(this, "playerconnections/connection/delete", {{"playerId", playerId}},
-                              [this, sentType = TypeOf(tabSelectedIndex)](const Json& answer) { OnChangeDone(answer, sentType); });
+    WebCom::instance->Request(
+        this, "playerconnections/connection/delete", {{"playerId", playerId}},
+        [this, sentType = TypeOf(tabSelectedIndex)](const Json& answer) { OnChangeDone(answer, sentType); });
 }
 
 void PlayerConnectionsController::OnChangeDone(const Json& answer, const std::string& sentType) {

@@ -54,7 +54,8 @@ void ClubMessageItem::PopulateMessage() {
 float ClubMessageItem::ExtraHeight() const {
     float extra = 0;
     for (const Ref<Node>& piece : goMessageSubstrings) extra += piece->Get<Label>()->PreferredHeight();
-    if (messageData.IsSubType(MessageData::MessageSubType::ClubFashionShowParticipation)) extra += fashionShowExtraHeight;
+    if (messageData.IsSubType(MessageData::MessageSubType::ClubFashionShowParticipation))
+        extra += fashionShowExtraHeight;
     return extra;
 }
 

@@ -16,19 +16,19 @@ void FashionDuelItem::Populate(const MessageData& data, MessagesController* pane
 
 void FashionDuelItem::PopulateMessage() {
     switch (messageData.resultStatus) {
-    case -1:
-        ShowResultIcon(lossIconSprite.Get());
-        txtRewards->SetText(Translate("messages_duels_reward_lost"));
-        break;
-    case 0:
-        ShowResultIcon(drawIconSprite.Get());
-        txtRewards->SetText(Translate("messages_duels_reward_draw"));
-        break;
-    case 1:
-        ShowResultIcon(wonIconSprite.Get());
-        txtRewards->SetText(Translate("messages_duels_reward_won"));
-        break;
-    default: break;
+        case -1:
+            ShowResultIcon(lossIconSprite.Get());
+            txtRewards->SetText(Translate("messages_duels_reward_lost"));
+            break;
+        case 0:
+            ShowResultIcon(drawIconSprite.Get());
+            txtRewards->SetText(Translate("messages_duels_reward_draw"));
+            break;
+        case 1:
+            ShowResultIcon(wonIconSprite.Get());
+            txtRewards->SetText(Translate("messages_duels_reward_won"));
+            break;
+        default: break;
     }
     PopulateResultMessage();
     rewardsLayoutGroup->Show(messageData, false);

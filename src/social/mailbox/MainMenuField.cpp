@@ -6,7 +6,8 @@ REGISTER_COMPONENT(MainMenuField);
 
 void MainMenuField::Set(int newMessages, int totalMessages) {
     if (goNotification) goNotification->SetActive(newMessages > 0);
-    if (txtMessagesAmount) txtMessagesAmount->SetText(std::to_string(newMessages) + "/" + std::to_string(totalMessages));
+    if (txtMessagesAmount)
+        txtMessagesAmount->SetText(std::to_string(newMessages) + "/" + std::to_string(totalMessages));
 }
 
 void MainMenuField::SetTotal(int totalMessages) {

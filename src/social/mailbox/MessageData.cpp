@@ -44,13 +44,13 @@ std::vector<std::string> TextsOf(const Json& list) {
 
 void MessageData::ParseData(const Json& data, MessageType category) {
     switch (category) {
-    case MessageType::Personal: return ParsePersonalData(data);
-    case MessageType::Notifications: return ParseNotificationData(data);
-    case MessageType::Duels: return ParseDuelData(data);
-    case MessageType::Clubs: return ParseClubData(data);
-    case MessageType::Outbox: return ParseOutboxData(data);
-    case MessageType::Announcements: return ParseAnnouncmentData(data);
-    default: return;
+        case MessageType::Personal: return ParsePersonalData(data);
+        case MessageType::Notifications: return ParseNotificationData(data);
+        case MessageType::Duels: return ParseDuelData(data);
+        case MessageType::Clubs: return ParseClubData(data);
+        case MessageType::Outbox: return ParseOutboxData(data);
+        case MessageType::Announcements: return ParseAnnouncmentData(data);
+        default: return;
     }
 }
 
@@ -85,7 +85,8 @@ void MessageData::ParseNotificationData(const Json& data) {
     const Json& original = data["message_original"];
     if (!original.IsObject()) return;
     subType = static_cast<MessageSubType>(original.TryGetInt("subtype", -1));
-    if (subType == MessageSubType::NotificationWelcomeMessage || subType == MessageSubType::NotificationMobileBetaTestOne ||
+    if (subType == MessageSubType::NotificationWelcomeMessage ||
+        subType == MessageSubType::NotificationMobileBetaTestOne ||
         subType == MessageSubType::NotificationMobileBetaTestTwo) {
         id.clear();
         return;
@@ -132,10 +133,14 @@ void MessageData::ReadRewards(const Json& rewards) {
     for (const Json& reward : rewards.Items()) {
         const std::string kind = reward.TryGetString("type");
         const int amount = reward.TryGetInt("amount", 0);
-        if (kind == "dollars") dollarsAmount = amount;
-        else if (kind == "emeralds") emeraldsAmount = amount;
-        else if (kind == "diamonds" || kind == "credits") creditsAmount = amount;
-        else if (kind == "battle_pass_keys") battlePassKeysAmount = amount;
+        if (kind == "dollars")
+            dollarsAmount = amount;
+        else if (kind == "emeralds")
+            emeraldsAmount = amount;
+        else if (kind == "diamonds" || kind == "credits")
+            creditsAmount = amount;
+        else if (kind == "battle_pass_keys")
+            battlePassKeysAmount = amount;
     }
 }
 
@@ -176,22 +181,23 @@ void MessageData::ParseClubData(const Json& data) {
     const Json& original = data["message_original"];
     message = PlayerText(original["message_for_display"]);
     switch (data.TryGetInt("type", -1)) {
-    case 8:
-        subType = MessageSubType::ClubApplication;
-        ladyId = data.TryGetString("lady_id");
-        return;
-    case 7:
-        subType = MessageSubType::ClubInvitation;
-        ladyId = data.TryGetString("initiator");
-        return;
-    case 6: return ReadClubNotice(original);
-    default: return;
+        case 8:
+            subType = MessageSubType::ClubApplication;
+            ladyId = data.TryGetString("lady_id");
+            return;
+        case 7:
+            subType = MessageSubType::ClubInvitation;
+            ladyId = data.TryGetString("initiator");
+            return;
+        case 6: return ReadClubNotice(original);
+        default: return;
     }
 }
 
 void MessageData::ReadClubNotice(const Json& original) {
     subType = static_cast<MessageSubType>(original.TryGetInt("subtype", -1));
-    for (const char* key : {"player_id", "act_lady_player_id", "lady_player_id"}) ReadTextIfPresent(original, key, playerId);
+    for (const char* key : {"player_id", "act_lady_player_id", "lady_player_id"})
+        ReadTextIfPresent(original, key, playerId);
     ReadTextIfPresent(original, "lady_id", ladyId);
     for (const char* key : {"lady_name", "lady"}) ReadTextIfPresent(original, key, ladyName);
     ReadTextIfPresent(original, "act_lady_name", initiatorLadyName);

@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-/// One mailbox message of any category, as "messages/get/all/by/type" lists it, and what the mailbox learns of it later:
-/// its measured height, whether it was read or reported, and the sender's connection after an action.
+/// One mailbox message of any category, as "messages/get/all/by/type" lists it, and what the mailbox learns of it
+/// later: its measured height, whether it was read or reported, and the sender's connection after an action.
 struct MessageData {
     /// The category; its number is the "type" of the list route.
     enum class MessageType {

@@ -1,3 +1,4 @@
+#include "social/mailbox/MessagesController.h"
 #include "competitions/arena/Arena.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
@@ -7,7 +8,6 @@
 #include "engine/templates/Templates.h"
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
-#include "social/mailbox/MessagesController.h"
 #include "social/mailbox/MessagesOptionsMenu.h"
 #include "ui_kit/thumbs/PictureView.h"
 
@@ -84,7 +84,8 @@ void MessagesController::OnDeleteMessageClick() {
 void MessagesController::OnDeleteMessageConfirm() {
     const MessageData& record = selectedMessageData;
     if (record.type == Kind::Clubs && (record.IsSubType(SubType::ClubInvitation) || IsApplication(record))) {
-        return SendAction(ClubRoute(record, "delete"), ClubFields(record), Done(&MessagesController::OnDeleteMessageDone));
+        return SendAction(ClubRoute(record, "delete"), ClubFields(record),
+                          Done(&MessagesController::OnDeleteMessageDone));
     }
     SendAction("messages/delete/by/id", {{"messageId", record.id}}, Done(&MessagesController::OnDeleteMessageDone));
 }
@@ -127,7 +128,8 @@ void MessagesController::OnMessageReplyClick() {
 
 void MessagesController::OnVisitLadyClick() {
     CloseOptionsMenu();
-    GUIManager::instance->OpenProfileByPlayerId(OpponentIdOf(selectedMessageData), {this, &MessagesController::OnBackClick});
+    GUIManager::instance->OpenProfileByPlayerId(OpponentIdOf(selectedMessageData),
+                                                {this, &MessagesController::OnBackClick});
 }
 
 void MessagesController::OnVisitClubClick() {
@@ -145,7 +147,8 @@ void MessagesController::OnReportMessageClick() {
         .itemId = messageId,
         .text = selectedMessageData.message,
         .ladyName = selectedMessageData.ladyName,
-        .onReportSubmitted = {this, [this, messageId] {
+        .onReportSubmitted = {this,
+                              [this, messageId] {
                                   UpdateRecord(messageId, [](MessageData& record) { record.isReported = true; });
                               }},
     });
@@ -164,7 +167,8 @@ void MessagesController::UpdateRecord(const std::string& messageId, const std::f
     if (IsListShown()) ListOf(selectedMessageData.type).ReloadFromCurrentPosition();
 }
 
-MessagesController::ActionDone MessagesController::Done(void (MessagesController::*handler)(const Json&, const MessageData&)) {
+MessagesController::ActionDone MessagesController::Done(void (MessagesController::*handler)(const Json&,
+                                                                                            const MessageData&)) {
     return [this, handler](const Json& answer, const MessageData& record) { (this->*handler)(answer, record); };
 }
 
@@ -182,8 +186,8 @@ void MessagesController::OnAddAsFriendClick() {
 }
 
 void MessagesController::OnAddAsOpponentClick() {
-    ChangeConnection("playerconnections/connection/add", {{"playerId", OpponentIdOf(selectedMessageData)}, {"type", "1"}},
-                     ConnectionKind::Opponent);
+    ChangeConnection("playerconnections/connection/add",
+                     {{"playerId", OpponentIdOf(selectedMessageData)}, {"type", "1"}}, ConnectionKind::Opponent);
 }
 
 void MessagesController::OnIgnoreClick() {
@@ -199,8 +203,8 @@ void MessagesController::RemoveConnectionWithLady() {
 // Party
 
 void MessagesController::OnInviteToPartyClick() {
-    WebCom::instance->Request(this, "party/planning/sendinvitations/send", {{"ladiesIds[0]=", selectedMessageData.ladyId}},
-                              [](const Json& answer) {
+    WebCom::instance->Request(this, "party/planning/sendinvitations/send",
+                              {{"ladiesIds[0]=", selectedMessageData.ladyId}}, [](const Json& answer) {
                                   if (answer.IsObject() && answer.Has("message")) NotifyMessage(answer);
                               });
     CloseOptionsMenu();
@@ -219,8 +223,8 @@ void MessagesController::OnViewInvitationDone(const Json& answer) {
     txtInvitationTitle->SetText(answer.TryGetString("invitation_title"));
     txtInvitationContent->SetText(answer.TryGetString("invitation_content"));
     const std::optional<DateTime> start = ParseDateTime(answer.TryGetString("start_date"));
-    txtInvitationStartDate->SetText(
-        Translate("partycenter_invitation_start_time", start ? FormatDateTime(*start, "%d.%m.%Y, %H:%M") : std::string()));
+    txtInvitationStartDate->SetText(Translate("partycenter_invitation_start_time",
+                                              start ? FormatDateTime(*start, "%d.%m.%Y, %H:%M") : std::string()));
     imgInvitationBg->Load(answer.TryGetString("background_image"));
     imgInvitationLady->Load(answer.TryGetString("hostlady_image"));
     imgInvitationBoy->Load(answer.TryGetString("boyfriend_image"));
@@ -297,8 +301,8 @@ void MessagesController::OnGoToClubsClick() {
 void MessagesController::OnShowAchievementsClick() {
     // The window destroys itself when it closes, so a new one is made whenever the last has gone.
     if (!achievementController) {
-        achievementController =
-            Templates::Create<PanelController>("Prefabs/Home/AchievementsWindow", GUIManager::instance->PanelContainer());
+        achievementController = Templates::Create<PanelController>("Prefabs/Home/AchievementsWindow",
+                                                                   GUIManager::instance->PanelContainer());
     }
     if (!achievementController) return;
     achievementController->node->SetActive(true);

@@ -1,10 +1,10 @@
+#include "social/mailbox/MessagesController.h"
 #include "base/Unicode.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "shell/GUIManager.h"
-#include "social/mailbox/MessagesController.h"
 #include "ui_kit/search/LadyNameSearchPanel.h"
 #include "ui_kit/search/NameWithLevel.h"
 #include "ui_kit/search/SearchLadyNameScrollController.h"
@@ -64,8 +64,8 @@ void MessagesController::CloseBtnMore() {
 }
 
 void MessagesController::PlayMoreHolderAnimations(bool isForward) {
-    for (BetweenBase* between : std::initializer_list<BetweenBase*>{tweenOptionsBackground.Get(), tweenNewMessageBtn.Get(),
-                                                                    tweenPlus.Get(), tweenDots.Get()}) {
+    for (BetweenBase* between : std::initializer_list<BetweenBase*>{
+             tweenOptionsBackground.Get(), tweenNewMessageBtn.Get(), tweenPlus.Get(), tweenDots.Get()}) {
         between->Play(isForward);
     }
 }
@@ -91,7 +91,8 @@ void MessagesController::SearchByLadyName() {
     const std::string name = inputSearchLadyName->Text();
     if (!IsLongEnoughForNameSearch(name)) return;
     goLoading->SetActive(true);
-    WebCom::instance->Request(this, LadyNameSearchPanel::kRoute, {{"name", name}}, &MessagesController::SearchByLadyNameDone);
+    WebCom::instance->Request(this, LadyNameSearchPanel::kRoute, {{"name", name}},
+                              &MessagesController::SearchByLadyNameDone);
 }
 
 void MessagesController::SearchByLadyNameDone(const Json& answer) {

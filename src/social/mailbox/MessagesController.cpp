@@ -57,7 +57,8 @@ void MessagesController::OnCreate() {
     duelReports.Initiate<FashionDuelItem>(duelsList, fill);
     clubMessages.Initiate<ClubMessageItem>(clubsList, fill);
     announcements.Initiate<AnnouncementMessageItem>(
-        announcementsList, [this](AnnouncementMessageItem& view, MessageData& record) { view.Populate(record, this, false); });
+        announcementsList,
+        [this](AnnouncementMessageItem& view, MessageData& record) { view.Populate(record, this, false); });
 }
 
 void MessagesController::BindCategoryButtons() {
@@ -68,8 +69,10 @@ void MessagesController::BindCategoryButtons() {
     btnClubs->onClick.Connect(this, &MessagesController::OpenClubMessages);
     btnOutbox->onClick.Connect(this, &MessagesController::OpenSentMessages);
     btnAnnouncements->onClick.Connect(this, &MessagesController::OpenAnnouncements);
-    const std::pair<Button*, int> options[] = {
-        {btnPersonalOptions.Get(), 1}, {btnNotificationsOptions.Get(), 2}, {btnClubsOptions.Get(), 6}, {btnOutboxOptions.Get(), 9}};
+    const std::pair<Button*, int> options[] = {{btnPersonalOptions.Get(), 1},
+                                               {btnNotificationsOptions.Get(), 2},
+                                               {btnClubsOptions.Get(), 6},
+                                               {btnOutboxOptions.Get(), 9}};
     for (const auto& [button, category] : options) {
         button->onClick.Connect(this, [this, button, category] { OnCategoryOptionsMenuClick(category, button->node); });
     }
@@ -176,21 +179,21 @@ void MessagesController::OpenAnnouncements() {
 
 MessagesList& MessagesController::ListOf(MessageType category) {
     switch (category) {
-    case Kind::Notifications: return notifications;
-    case Kind::Duels: return duelReports;
-    case Kind::Clubs: return clubMessages;
-    case Kind::Announcements: return announcements;
-    default: return personalMessages;
+        case Kind::Notifications: return notifications;
+        case Kind::Duels: return duelReports;
+        case Kind::Clubs: return clubMessages;
+        case Kind::Announcements: return announcements;
+        default: return personalMessages;
     }
 }
 
 ListView* MessagesController::ListViewOf(MessageType category) const {
     switch (category) {
-    case Kind::Notifications: return notificationsList.Get();
-    case Kind::Duels: return duelsList.Get();
-    case Kind::Clubs: return clubsList.Get();
-    case Kind::Announcements: return announcementsList.Get();
-    default: return personalList.Get();
+        case Kind::Notifications: return notificationsList.Get();
+        case Kind::Duels: return duelsList.Get();
+        case Kind::Clubs: return clubsList.Get();
+        case Kind::Announcements: return announcementsList.Get();
+        default: return personalList.Get();
     }
 }
 
@@ -204,7 +207,8 @@ void MessagesController::OpenMessagesParent(const std::string& headerTitle, Mess
     ClearScroller();
     openCategory = category;
     ListView* shown = ListViewOf(category);
-    for (ListView* list : {personalList.Get(), notificationsList.Get(), duelsList.Get(), clubsList.Get(), announcementsList.Get()}) {
+    for (ListView* list :
+         {personalList.Get(), notificationsList.Get(), duelsList.Get(), clubsList.Get(), announcementsList.Get()}) {
         list->node->SetActive(list == shown);
     }
     WebCom::instance->Request(this, "messages/get/all/by/type", {{"type", std::to_string(Number(category))}},
@@ -292,7 +296,8 @@ MessageData* MessagesController::FindInList(const std::string& messageId) {
 }
 
 void MessagesController::UpdateMailboxPin() {
-    StaticData.hasNewMailMessages = std::ranges::any_of(newMessagesByType, [](const auto& entry) { return entry.second >= 1; });
+    StaticData.hasNewMailMessages =
+        std::ranges::any_of(newMessagesByType, [](const auto& entry) { return entry.second >= 1; });
     GUIManager::instance->UpdateExtendedMenuNotifications();
 }
 

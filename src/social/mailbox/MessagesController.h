@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "core/net/PostFields.h"
+#include "core/net/TapGuard.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -11,8 +13,6 @@
 #include "shell/panels/Receiver.h"
 #include "social/mailbox/MessageData.h"
 #include "social/mailbox/MessagesList.h"
-#include "core/net/PostFields.h"
-#include "core/net/TapGuard.h"
 #include "ui_kit/animators/Betweens.h"
 #include "ui_kit/lists/ListView.h"
 #include "ui_kit/panels/PanelController.h"

@@ -10,25 +10,38 @@ REGISTER_COMPONENT(MessagesOptionsMenu);
 namespace {
 
 constexpr MessageOption kAll[] = {
-    MessageOption::Delete,       MessageOption::DeleteAll,      MessageOption::Reply,
-    MessageOption::VisitLady,    MessageOption::VisitClub,      MessageOption::Report,
-    MessageOption::AddAsFriend,  MessageOption::RemoveFriend,   MessageOption::Ignore,
-    MessageOption::RemoveIgnore, MessageOption::InviteToParty,  MessageOption::ClubAccept,
-    MessageOption::ClubReject,   MessageOption::BlockClubApplications, MessageOption::BlockClubInvites,
-    MessageOption::Achievements, MessageOption::GoToClub,       MessageOption::PartyViewInvitation,
-    MessageOption::GoToPartyCenter, MessageOption::GoToTicket,
+    MessageOption::Delete,
+    MessageOption::DeleteAll,
+    MessageOption::Reply,
+    MessageOption::VisitLady,
+    MessageOption::VisitClub,
+    MessageOption::Report,
+    MessageOption::AddAsFriend,
+    MessageOption::RemoveFriend,
+    MessageOption::Ignore,
+    MessageOption::RemoveIgnore,
+    MessageOption::InviteToParty,
+    MessageOption::ClubAccept,
+    MessageOption::ClubReject,
+    MessageOption::BlockClubApplications,
+    MessageOption::BlockClubInvites,
+    MessageOption::Achievements,
+    MessageOption::GoToClub,
+    MessageOption::PartyViewInvitation,
+    MessageOption::GoToPartyCenter,
+    MessageOption::GoToTicket,
 };
 
 const char* CategoryTag(int category) {
     switch (category) {
-    case 1: return "messages_personal";
-    case 2: return "messages_notifications";
-    case 3: return "messages_payments";
-    case 4: return "messages_fashion_duels";
-    case 6: return "messages_clubs";
-    case 9: return "messages_sent";
-    case 10: return "messages_announcements";
-    default: return nullptr;
+        case 1: return "messages_personal";
+        case 2: return "messages_notifications";
+        case 3: return "messages_payments";
+        case 4: return "messages_fashion_duels";
+        case 6: return "messages_clubs";
+        case 9: return "messages_sent";
+        case 10: return "messages_announcements";
+        default: return nullptr;
     }
 }
 
@@ -64,26 +77,26 @@ void MessagesOptionsMenu::Bind(MessagesController* panel) {
 
 Button& MessagesOptionsMenu::Entry(MessageOption option) const {
     switch (option) {
-    case MessageOption::Delete: return *goDelete;
-    case MessageOption::DeleteAll: return *goDeleteAll;
-    case MessageOption::Reply: return *goReply;
-    case MessageOption::VisitLady: return *goVisitLady;
-    case MessageOption::VisitClub: return *goVisitLadyClub;
-    case MessageOption::Report: return *goReport;
-    case MessageOption::AddAsFriend: return *goAddAsFriend;
-    case MessageOption::RemoveFriend: return *goRemoveFriend;
-    case MessageOption::Ignore: return *goIgnoreUser;
-    case MessageOption::RemoveIgnore: return *goRemoveIgnore;
-    case MessageOption::InviteToParty: return *goInviteToParty;
-    case MessageOption::ClubAccept: return *goClubAccept;
-    case MessageOption::ClubReject: return *goClubReject;
-    case MessageOption::BlockClubApplications: return *goBlockClubApplications;
-    case MessageOption::BlockClubInvites: return *goBlockClubInvites;
-    case MessageOption::Achievements: return *goAchievements;
-    case MessageOption::GoToClub: return *goGoToClub;
-    case MessageOption::PartyViewInvitation: return *goPartyViewInvitation;
-    case MessageOption::GoToPartyCenter: return *goGoToPartyCenter;
-    case MessageOption::GoToTicket: return *goGoToTicket;
+        case MessageOption::Delete: return *goDelete;
+        case MessageOption::DeleteAll: return *goDeleteAll;
+        case MessageOption::Reply: return *goReply;
+        case MessageOption::VisitLady: return *goVisitLady;
+        case MessageOption::VisitClub: return *goVisitLadyClub;
+        case MessageOption::Report: return *goReport;
+        case MessageOption::AddAsFriend: return *goAddAsFriend;
+        case MessageOption::RemoveFriend: return *goRemoveFriend;
+        case MessageOption::Ignore: return *goIgnoreUser;
+        case MessageOption::RemoveIgnore: return *goRemoveIgnore;
+        case MessageOption::InviteToParty: return *goInviteToParty;
+        case MessageOption::ClubAccept: return *goClubAccept;
+        case MessageOption::ClubReject: return *goClubReject;
+        case MessageOption::BlockClubApplications: return *goBlockClubApplications;
+        case MessageOption::BlockClubInvites: return *goBlockClubInvites;
+        case MessageOption::Achievements: return *goAchievements;
+        case MessageOption::GoToClub: return *goGoToClub;
+        case MessageOption::PartyViewInvitation: return *goPartyViewInvitation;
+        case MessageOption::GoToPartyCenter: return *goGoToPartyCenter;
+        case MessageOption::GoToTicket: return *goGoToTicket;
     }
     return *goDelete;
 }

@@ -33,7 +33,8 @@ void NotificationMessageItem::Populate(const MessageData& data, MessagesControll
 
 bool NotificationMessageItem::OpensLink() const {
     using SubType = MessageData::MessageSubType;
-    return messageData.IsSubType(SubType::NotificationDiceNFTWon) || messageData.IsSubType(SubType::NotificationDiceNFTNotWon);
+    return messageData.IsSubType(SubType::NotificationDiceNFTWon) ||
+           messageData.IsSubType(SubType::NotificationDiceNFTNotWon);
 }
 
 void NotificationMessageItem::PopulateMessage() {
@@ -41,10 +42,10 @@ void NotificationMessageItem::PopulateMessage() {
     goRewardThumbsGroup->SetActive(false);
     goSpecialReward->SetActive(false);
     switch (NotificationRewardPart(messageData)) {
-    case RewardPart::Amounts: rewardsParent->Show(messageData, true); break;
-    case RewardPart::ItemPictures: UpdateRewardThumbs(); break;
-    case RewardPart::SpecialPicture: UpdateSpecialRewardImage(); break;
-    case RewardPart::None: break;
+        case RewardPart::Amounts: rewardsParent->Show(messageData, true); break;
+        case RewardPart::ItemPictures: UpdateRewardThumbs(); break;
+        case RewardPart::SpecialPicture: UpdateSpecialRewardImage(); break;
+        case RewardPart::None: break;
     }
     txtMessage->SetText(NotificationText(messageData));
 }
