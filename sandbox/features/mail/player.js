@@ -49,7 +49,7 @@ export const veteran = () => ({
             { id: 111, category: 9, to: 2102, at: ago(2 * HOUR), text: 'Of course! I will wear the blue gown.' },
             { id: 112, category: 9, to: 2111, at: ago(3 * DAY), text: 'Congratulations on your engagement!' },
             { id: 121, category: 2, at: ago(40 * MINUTE), new: true, original: { subtype: 36, party_organizer_lady_name: 'Anastasia', party_organizer_lady_id: '2111', player_id: '1111', party_id: '77' } },
-            { id: 122, category: 2, at: ago(2 * HOUR), new: true, original: { subtype: 12, place: 2, podium_name_translated: 'Weekly podium', type_translated: 'silver', dollars: 1500, exp: 300, emeralds: 0 } },
+            { id: 122, category: 2, at: ago(2 * HOUR), new: true, original: { subtype: 12, place: 2, podium_name_translated: 'Weekly podium', type_translated: 'Silver', dollars: 1500, exp: 300, emeralds: 0 } },
             { id: 123, category: 2, at: ago(6 * HOUR), new: false, original: { subtype: 22, achievement_title: 'Queen of the Runway', quest_id: '14' } },
             { id: 124, category: 2, at: ago(26 * HOUR), new: false, original: { subtype: 25, message_for_display: 'You won the auction for a pair of pearl earrings and more.', thumb_url: ['earrings-3-c49', 'necklace-3-c49', 'bracelet-1-c74', 'bag-4-c64', 'shoes-2-c74', 'dress-4-c49'].map((piece) => `img/thumbs/lady/${piece}.png`) } },
             { id: 125, category: 2, at: ago(3 * DAY), new: false, original: { subtype: 43, message_for_display: 'You won the Golden Hour offer!', img_url: 'img/mail/offers/golden-hour.png' } },
