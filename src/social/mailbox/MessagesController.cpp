@@ -3,6 +3,7 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
+#include "core/state/ServerData.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
 #include "platform/Platform.h"
@@ -69,6 +70,12 @@ void MessagesController::BindCategoryButtons() {
     btnClubs->onClick.Connect(this, &MessagesController::OpenClubMessages);
     btnOutbox->onClick.Connect(this, &MessagesController::OpenSentMessages);
     btnAnnouncements->onClick.Connect(this, &MessagesController::OpenAnnouncements);
+    btnFacebook->onClick.Connect(this, &MessagesController::OnClickFacebook);
+    btnInstagram->onClick.Connect(this, &MessagesController::OnClickInstagram);
+    btnYouTube->onClick.Connect(this, &MessagesController::OnClickYouTube);
+    btnPinterest->onClick.Connect(this, &MessagesController::OnClickPinterest);
+    btnTwitter->onClick.Connect(this, &MessagesController::OnClickTwitter);
+    btnBlog->onClick.Connect(this, &MessagesController::OnClickBlog);
     const std::pair<Button*, int> options[] = {{btnPersonalOptions.Get(), 1},
                                                {btnNotificationsOptions.Get(), 2},
                                                {btnClubsOptions.Get(), 6},
@@ -304,6 +311,32 @@ void MessagesController::UpdateMailboxPin() {
 void MessagesController::ClearUp() {
     // The pictures of the cells and the previews belong to the kit's picture cache, which frees them with the views.
     announcementPreviewImage->Clear();
+}
+
+// The game's pages elsewhere
+
+void MessagesController::OnClickFacebook() {
+    Platform::Current().device.OpenUrl(ServerData.social_facebook_page);
+}
+
+void MessagesController::OnClickInstagram() {
+    Platform::Current().device.OpenUrl(ServerData.social_instagram);
+}
+
+void MessagesController::OnClickYouTube() {
+    Platform::Current().device.OpenUrl(ServerData.social_youtube);
+}
+
+void MessagesController::OnClickPinterest() {
+    Platform::Current().device.OpenUrl(ServerData.social_pinterest);
+}
+
+void MessagesController::OnClickTwitter() {
+    Platform::Current().device.OpenUrl(ServerData.social_twitter);
+}
+
+void MessagesController::OnClickBlog() {
+    Platform::Current().device.OpenUrl(ServerData.social_blog_page);
 }
 
 // Previews

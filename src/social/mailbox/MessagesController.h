@@ -58,6 +58,12 @@ public:
     void OnBackClick();
     void UpdateMailboxPin();
     void ClearUp();
+    void OnClickFacebook();
+    void OnClickInstagram();
+    void OnClickYouTube();
+    void OnClickPinterest();
+    void OnClickTwitter();
+    void OnClickBlog();
     /// Keeps a message read once the cell that showed it is filled again.
     void MarkAsViewed(const std::string& messageId);
 
@@ -183,6 +189,12 @@ private:
     PIECE(Button, btnClubs);
     PIECE(Button, btnOutbox);
     PIECE(Button, btnAnnouncements);
+    PIECE(Button, btnFacebook);
+    PIECE(Button, btnInstagram);
+    PIECE(Button, btnYouTube);
+    PIECE(Button, btnPinterest);
+    PIECE(Button, btnTwitter);
+    PIECE(Button, btnBlog);
     PIECE(Button, btnPersonalOptions);
     PIECE(Button, btnNotificationsOptions);
     PIECE(Button, btnClubsOptions);
