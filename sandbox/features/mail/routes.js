@@ -210,4 +210,13 @@ export default {
         fields.text('party_id');
         return { message: 'You declined the invitation.' };
     },
+
+    /** A message that she reports is marked so, and cannot be reported again. */
+    'messages/report/message'(player, fields) {
+        const message = byId(player, fields.text('id'));
+        if (!fields.text('abuse_reason') || fields.text('abuse_reason') === '0') refuse('Choose a reason first.');
+        if (message.reported) refuse('This message has been reported already.');
+        message.reported = true;
+        return ok({ message: 'Thank you. Our moderators will look into it.' });
+    },
 };
