@@ -39,7 +39,7 @@ void MessagesController::OnCreate() {
     optionsMenu->Bind(this);
     btnBack->onClick.Connect(this, &MessagesController::OnBackClick);
     btnPersonalReply->onClick.Connect(this, &MessagesController::OnMessageReplyClick);
-    btnPersonalPreviewOptions->onClick.Connect(this, &MessagesController::OpenPersonalMsgPreviewOptionsMenu);
+    rectPersonalMsgPreviewOptions->onClick.Connect(this, &MessagesController::OpenPersonalMsgPreviewOptionsMenu);
     btnInvitationAccept->onClick.Connect(this, [this] { OnAcceptOrRejectPartyInviteClick("accept"); });
     btnInvitationReject->onClick.Connect(this, [this] { OnAcceptOrRejectPartyInviteClick("reject"); });
     btnNewMessage->onClick.Connect(this, &MessagesController::OnMoreClick);
@@ -371,7 +371,7 @@ void MessagesController::OpenAnnouncement(AnnouncementMessageItem* item) {
 }
 
 void MessagesController::OpenPersonalMsgPreviewOptionsMenu() {
-    OnOptionsMenuClick(selectedMessageData, btnPersonalPreviewOptions->node);
+    OnOptionsMenuClick(selectedMessageData, rectPersonalMsgPreviewOptions->node);
 }
 
 // Back

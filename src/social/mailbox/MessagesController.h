@@ -219,7 +219,7 @@ private:
     // Previews
     PIECE(Node, goPersonalReplyBtn);
     PIECE(Button, btnPersonalReply);
-    PIECE(Button, btnPersonalPreviewOptions);
+    PIECE(Button, rectPersonalMsgPreviewOptions);
     PIECE(Label, txtPersonalMsgPreviewName);
     PIECE(Label, txtPersonalMsgPreviewTime);
     PIECE(Label, txtPersonalMsgPreviewMessage);
