@@ -46,6 +46,9 @@ test('a stat rises one step for its price until its top, where it has no price',
     assert.equal(info.boost_beauty.final_price, null);
     assert.equal(info.boost_loyalty.final_price.dollars, '100000');
     assert.equal((await ask('guilds/increase/stat', { property: 'boost_loyalty' })).status, '1');
+    const club = await ask('guilds/get/data');
+    assert.equal(String(club.boost_loyalty), '50');
+    assert.equal(Number(club.dollars), 250000 - 100000, 'the club record shows the treasury that paid');
     assert.equal((await ask('guilds/increase/stats/info')).boost_loyalty.final_price, false);
     assert.equal((await ask('guilds/increase/stat', { property: 'boost_loyalty' })).status, '0');
 });

@@ -11,7 +11,8 @@ export const fresh = () => ({
         since: null,
         treasury: { dollars: 250000, emeralds: 1800, credits: 320 },
         stock: { tomatoes: 40, eggs: 25, usedTomatoes: 310, usedEggs: 122 },
-        stats: { members: 20, boost_style: 12, boost_creativity: 8, boost_devotion: 31, boost_beauty: 50,
+        hospitalityRaised: 0,
+        stats: { boost_style: 12, boost_creativity: 8, boost_devotion: 31, boost_beauty: 50,
             boost_generosity: 3, boost_loyalty: 49 },
         // A talent cooling down, and none running.
         talents: { 2: { status: '2', from: -20 * HOUR, activeFor: 24 * HOUR, coolFor: 30 * HOUR } },

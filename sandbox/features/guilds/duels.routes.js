@@ -1,5 +1,6 @@
 import { clock, HOUR, ok, refuse } from '#sandbox';
 import { clubById, clubs, membersOfClub } from '#features/town/cast.js';
+import { clubOf } from '#features/clubs/club.js';
 import { duelRecord } from './duels.js';
 import { chargeTreasury, clubSummary, mustLead, ownClubId, pushToClub, sinceOf, worksOf } from './works.js';
 
@@ -45,7 +46,8 @@ export function duelState(player) {
 export default {
     'guilds/get/last/duel'(player, fields) {
         const works = worksOf(player);
-        if (fields.text('guild_id') !== String(ownClubId(player))) return { status: '0' };
+        // A club that she founded herself has fought no duel yet.
+        if (fields.text('guild_id') !== String(ownClubId(player)) || !clubById(ownClubId(player))) return { status: '0' };
         const duelId = fields.text('duel_id', works.duels.at(-1));
         const duel = works.duels.includes(duelId) && duelRecord(player, duelId);
         return duel ? ok({ duel }) : { status: '0' };
@@ -59,7 +61,7 @@ export default {
     },
 
     'guilds/search/by/prestige'(player, fields) {
-        const own = clubById(ownClubId(player) ?? 1);
+        const own = clubOf(player, ownClubId(player) ?? 1) ?? clubById(1);
         const type = fields.text('type');
         const choose = {
             weaker: (club) => club.prestige < own.prestige,

@@ -4,7 +4,7 @@ import { statsOf } from '#features/clubs/club.js';
 import { PRICES as CLUB_PRICES } from '#features/clubs/routes.js';
 import { duelState } from './duels.routes.js';
 import { activeTalent } from './talents.js';
-import { ownClubId, pushToClub } from './works.js';
+import { ownClubId, pushToClub, statValue } from './works.js';
 
 /** What one tomato costs in diamonds, and one egg in emeralds, as "guilds/get/prices" says. */
 export const PRICES = { tomato: { credits: CLUB_PRICES.tomato }, egg: { emeralds: CLUB_PRICES.egg } };
@@ -22,6 +22,7 @@ export function worksRecord(player) {
         emeralds: works.treasury.emeralds,
         credits: works.treasury.credits,
         ...works.stats,
+        members: statValue(player, 'members'),
         ...(talent ? { active_talent: talent } : {}),
         ...duelState(player),
     };

@@ -1,6 +1,6 @@
 import { charge, DIAMONDS, DOLLARS, EMERALDS, ok, refuse } from '#sandbox';
 import { PRICES, pushStats } from './records.js';
-import { chargeTreasury, MAX_STAT, mustLead, STAT_KEYS, statPrice, worksOf } from './works.js';
+import { chargeTreasury, MAX_STAT, mustLead, raiseStat, STAT_KEYS, statPrice, statValue, worksOf } from './works.js';
 
 function amountOf(fields) {
     const amount = fields.number('amount');
@@ -49,10 +49,10 @@ export default {
     },
 
     'guilds/increase/stats/info'(player) {
-        const works = worksOf(player);
+        worksOf(player);
         return Object.fromEntries(
             STAT_KEYS.map((key) => {
-                const value = works.stats[key];
+                const value = statValue(player, key);
                 if (value >= MAX_STAT) return [key, { final_price: key === 'boost_beauty' ? null : false }];
                 const price = statPrice(key, value);
                 return [key, { final_price: Object.fromEntries(Object.entries(price).map(([k, v]) => [k, String(v)])) }];
@@ -65,10 +65,10 @@ export default {
         const works = worksOf(player);
         const key = fields.text('property');
         if (!STAT_KEYS.includes(key)) refuse('That is not a stat of the club.');
-        const value = works.stats[key];
+        const value = statValue(player, key);
         if (value >= MAX_STAT) refuse('This stat is at its top.');
         chargeTreasury(works, statPrice(key, value));
-        works.stats[key] = value + 1;
+        raiseStat(player, key);
         pushStats(player);
     },
 };

@@ -4,6 +4,8 @@
 import { clock, refuse } from '#sandbox';
 import { pushToClub as pushToRoom } from '#features/clubs/room.js';
 import { clubById, clubOfPlayer, membersOfClub, PRESIDENT, VICE } from '#features/town/cast.js';
+import { clubOf } from '#features/clubs/club.js';
+import { capacityOf } from '#features/rankings/standings.js';
 
 export const STAT_KEYS = ['members', 'boost_style', 'boost_creativity', 'boost_devotion', 'boost_beauty',
     'boost_generosity', 'boost_loyalty'];
@@ -27,6 +29,21 @@ export function mustLead(player) {
 export function pushToClub(player, event, data) {
     const clubId = ownClubId(player);
     if (clubId) pushToRoom(clubId, event, data);
+}
+
+/** A stat of her club now. Hospitality is the member capacity that the town gives the club, and what was added. */
+export function statValue(player, key) {
+    const works = player.clubWorks;
+    if (key !== 'members') return works.stats[key];
+    const club = clubOf(player, ownClubId(player));
+    return (club ? capacityOf(club) : 10) + works.hospitalityRaised;
+}
+
+/** Raises a stat of her club by one. */
+export function raiseStat(player, key) {
+    const works = player.clubWorks;
+    if (key === 'members') works.hospitalityRaised += 1;
+    else works.stats[key] += 1;
 }
 
 /** Takes a price from the club's treasury, or refuses. */
