@@ -1,8 +1,11 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "guilds/board/GuildChatController.h"
+#include "guilds/hub/GuildMenuController.h"
 #include "guilds/hub/GuildsController.h"
+#include "guilds/info/GuildInfoPanel.h"
 #include "guilds/join/CreateJoinGuildController.h"
+#include "guilds/logos/ChangeLogoController.h"
 #include "guilds/members/MembersController.h"
 #include "support/shell/ShellTest.h"
 
@@ -25,12 +28,13 @@ std::string Message(const std::string& id) {
 
 class GuildsHubTest : public ShellTest {
 protected:
-    GuildsController& Enter(const std::string& answer) {
+    GuildsController& Enter(const std::string& answer, const std::string& visitedId = "") {
         PlayerData.lady_id = 2001;
         PlayerData.level = 40;
         PlayerData.isInGuild = true;
         PlayerData.guildId = "1";
-        StaticData.loadMyGuild = true;
+        StaticData.loadMyGuild = visitedId.empty();
+        StaticData.enemyGuildId = visitedId;
         Scenes::Current().Load("Guilds");
         Step(3);
         Answer("guilds/get/data", answer);
@@ -97,6 +101,48 @@ TEST_F(GuildsHubTest, TheClubListAsksOnePageAtATimeAndDropsAPageThatASearchOvert
     Answer("ranking/clubs/get/ranking/next", R"({"ranking": [{"id": "3", "name": "Late"}]})");
     Step(1);
     EXPECT_TRUE(join.guilds.data.empty());
+}
+
+TEST_F(GuildsHubTest, AVisitedClubShowsItsInfoAndLoadsNothingMoreWithMoreTrophiesThanPlaces) {
+    std::string trophies;
+    for (int number = 1; number <= 9; ++number)
+        trophies +=
+            std::string(number > 1 ? ", " : "") + R"({"id": "t", "trophies_id": ")" + std::to_string(number) + R"("})";
+    std::string answer = ClubAnswer(R"(, "socket_room": "guild-7")");
+    answer.replace(answer.find(R"("id": "1")"), 9, R"("id": "7")");
+    answer.replace(answer.find(R"("role": "2", )"), 13, "");
+    answer.replace(answer.find("2001"), 4, "2102");
+    answer.replace(answer.find(R"("trophies": [])"), 14, R"("trophies": [)" + trophies + "]");
+    GuildsController& hub = Enter(answer, "7");
+    EXPECT_EQ(Sent("guilds/get/data"), 1);
+    EXPECT_EQ(http.sent.back().Field("guild_id"), "7");
+    EXPECT_TRUE(hub.guildInfoPanel->IsShown());
+    EXPECT_EQ(hub.myMemberData.role, MemberRole::Guest);
+    EXPECT_FALSE(hub.guildMenuController->goOpenMenu->IsActive());
+    EXPECT_EQ(Sent("guilds/get/prices"), 0);
+    EXPECT_EQ(Sent("guilds/get/log"), 0);
+    EXPECT_FALSE(gui.IsCovered());
+    int shown = 0;
+    for (const Ref<Image>& image : hub.guildInfoPanel->trophiesImages) shown += image->node->IsActive();
+    EXPECT_EQ(shown, static_cast<int>(hub.guildInfoPanel->trophiesImages.size()));
+}
+
+TEST_F(GuildsHubTest, ANewLogoIsSentOnlyOnceBothItsPartsArePicked) {
+    GuildsController& hub = Enter(ClubAnswer(R"(, "socket_room": "guild-1")"));
+    Answer("guilds/get/prices", R"({"change_logo": {"emeralds": "50"}})");
+    Step(2);
+    ChangeLogoController& editor = *hub.changeLogoController;
+    editor.Open();
+    Step(1);
+    // The club's emblem is not on offer, so nothing is picked in that list.
+    Answer("guilds/get/logos", R"({"1": [{"id": "b1", "name": "back", "num": "1", "colors": ["1", "2"]}],
+        "2": [{"id": "f9", "name": "front", "num": "9", "colors": ["3"]}]})");
+    Step(3);
+    EXPECT_TRUE(editor.bigLogos.markedData);
+    EXPECT_FALSE(editor.smallLogos.markedData);
+    editor.OnClickBuyNewLogo();
+    Step(1);
+    EXPECT_EQ(Sent("guilds/change/logo"), 0);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // A club as the client reads it: the town's fixed club with what its members changed, or the club that the player
 // founded. Every answer and push of the clubs is made here, so that they agree.
 
-import { address, clock, gather } from '#sandbox';
-import { clubById, GUEST, ladyById, membersOfClub, pictureOf, PRESIDENT, VICE } from '#features/town/cast.js';
+import { address, clock, gather, HOUR } from '#sandbox';
+import { clubById, ladyById, membersOfClub, pictureOf, PRESIDENT, VICE } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 import { capacityOf } from '#features/rankings/standings.js';
+
+/** A moment as the server writes it: on its wall, an hour ahead of UTC. */
+export const wallDate = (time = clock.now()) => clock.date(time + HOUR);
 
 /** The id that a founded club takes: the first after the town's. */
 export const FOUNDED_ID = 32;
@@ -58,7 +61,7 @@ export function statsOf(player, clubId) {
         name: htmlEncoded(club.name),
         level: String(club.level),
         prestige: String(club.prestige),
-        created_on: club.id === FOUNDED_ID ? clock.date(club.createdAt) : '2024-03-14 18:30:00',
+        created_on: club.id === FOUNDED_ID ? wallDate(club.createdAt) : '2024-03-14 18:30:00',
         max_owned_trophies: own ? '5' : '1',
         total_stolen_trophies: own ? '3' : '0',
         total_lost_trophies: own ? '1' : '0',
@@ -110,7 +113,7 @@ function trophiesOf(clubId) {
     if (clubId !== 1) return [{ id: '71', trophies_id: '2', bonus: '5', tooltip: 'Silver rose\n+5% prestige', type: '1', expires_on: '' }];
     return [
         { id: '11', trophies_id: '1', bonus: '10', tooltip: 'Golden crown\n+10% prestige', type: '1', expires_on: '' },
-        { id: '12', trophies_id: '5', bonus: '5', tooltip: { title: 'Ruby heart', description: '+5% donations' }, type: '2', expires_on: clock.date(clock.now() + 90 * 60) },
+        { id: '12', trophies_id: '5', bonus: '5', tooltip: { title: 'Ruby heart', description: '+5% donations' }, type: '2', expires_on: wallDate(clock.now() + 90 * 60) },
         { id: '13', trophies_id: '9', bonus: '3', tooltip: 'Pearl fan', type: '3', expires_on: '' },
     ];
 }
@@ -139,18 +142,17 @@ export function chatLine({ id, ladyId, message, time }, player) {
         lady_name: lady.name,
         message: htmlEncoded(message),
         ...(lady.seed !== undefined && { avatar: address.picture(pictureOf(lady, 'head')) }),
-        created_on_formatted: clock.date(time),
+        created_on_formatted: wallDate(time),
     };
 }
 
 /** A live log record, which the client formats from its tag. */
 export const liveLog = (id, tag, values, forTranslation = {}) => ({
     id,
-    date: clock.date(),
+    date: wallDate(),
     translation_tag: tag,
     translation_values: values,
     translation_values_for_translation: forTranslation,
 });
 
 export const isOfficer = (role) => role === PRESIDENT || role === VICE;
-export const isGuest = (role) => role === GUEST;

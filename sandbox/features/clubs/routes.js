@@ -2,7 +2,19 @@ import { charge, clock, DIAMONDS, EMERALDS, found, ok, refuse } from '#sandbox';
 import { clubOfPlayer, clubs, MEMBER, PRESIDENT, VICE } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 import { clubRanking } from '#features/rankings/standings.js';
-import { changesOf, chatLine, clubOf, dataAnswer, FOUNDED_ID, isOfficer, liveLog, membersNow, memberRecord, statsOf } from './club.js';
+import {
+    changesOf,
+    chatLine,
+    clubOf,
+    dataAnswer,
+    FOUNDED_ID,
+    isOfficer,
+    liveLog,
+    memberRecord,
+    membersNow,
+    statsOf,
+    wallDate,
+} from './club.js';
 import { BACKS, FRONTS } from './logos.js';
 import { pushToClub } from './room.js';
 
@@ -62,7 +74,7 @@ export default {
 
     'guilds/get/log'(player) {
         if (!clubOfPlayer(player)) return [];
-        return player.clubs.log.map(({ id, time, message }) => ({ id: String(id), date: clock.date(time), message }));
+        return player.clubs.log.map(({ id, time, message }) => ({ id: String(id), date: wallDate(time), message }));
     },
 
     'guilds/get/chat'(player, fields) {

@@ -39,8 +39,11 @@ void GuildInfoPanel::OnCreate() {
     btnPresident->onClick.Connect(this, &GuildInfoPanel::OnPresidentClick);
     btnApply->onClick.Connect(this, &GuildInfoPanel::OnApplyClick);
     btnCloseInfo->onClick.Connect(this, &GuildInfoPanel::OnCloseClick);
-    inputEditDescription->onValueChanged.Connect(this, [this](const std::string&) { OnEditDescriptonTrigger(true); });
-    inputEditDescription->onEndEdit.Connect(this, [this](const std::string&) { OnEditDescriptonTrigger(false); });
+    // Typing in the box offers to keep or drop what she wrote, until she chooses; filling it from code does not. Its
+    // losing the focus does not take the choice away, as the tap on the choice itself takes the focus.
+    inputEditDescription->onValueChanged.Connect(this, [this](const std::string&) {
+        if (inputEditDescription->IsFocused()) OnEditDescriptonTrigger(true);
+    });
     SetEditMode(false);
 }
 
