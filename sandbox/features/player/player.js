@@ -17,7 +17,6 @@ export const fresh = () => ({
     experience: 0,
     avatar: 'img/layout/ld-avatar.png',
     energy: { arena: { points: 10, max: 10, countedAt: 0 }, pageant: { points: 10, max: 10, countedAt: 0 } },
-    tutorialActive: false,
     introductionsSeen: [],
 });
 
