@@ -44,7 +44,8 @@ TEST_F(TutorialOverlayTest, TheHoleIsTheTargetGrownByTheMarginsAndFollowsIt) {
     for (const auto& [padding, grownBy] : cases) {
         tutorial->BlockAroundTarget(target, padding);
         Step();
-        const Rect expected = target->CanvasBounds().Inset({-grownBy.top, -grownBy.right, -grownBy.bottom, -grownBy.left});
+        const Rect expected =
+            target->CanvasBounds().Inset({-grownBy.top, -grownBy.right, -grownBy.bottom, -grownBy.left});
         ASSERT_TRUE(tutorial->blocker->Hole());
         EXPECT_EQ(*tutorial->blocker->Hole(), expected);
     }
