@@ -4,9 +4,9 @@
 
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
+#include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
-#include "core/ports/TutorialPort.h"
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
