@@ -103,11 +103,11 @@ void Tutorial::MarkStepAsCompleted() {
 }
 
 bool Tutorial::IsDailyWheelStepReached() const {
-    return TutorialData.IndexOf(TutorialData.currentStep) >= TutorialData.IndexOf(TutorialMainStep::CheckDailyWheel);
+    return TutorialData.IsStepReached(TutorialMainStep::CheckDailyWheel);
 }
 
 bool Tutorial::IsDailyTasksStepReached() const {
-    return TutorialData.IndexOf(TutorialData.currentStep) >= TutorialData.IndexOf(TutorialMainStep::CheckDailyQuests);
+    return TutorialData.IsStepReached(TutorialMainStep::CheckDailyQuests);
 }
 
 void Tutorial::OnLoadingOnSceneFinished() {
