@@ -39,6 +39,8 @@ Tutorial& Tutorial::Create() {
 void Tutorial::OnCreate() {
     if (instance) return;
     instance = this;
+    // While the overlay lives, a logout from any settings asks a guest to keep her lady first.
+    Ports::tutorialHooks.onCreateAccountOpened.action = {this, &Tutorial::OnCreateAccountOpened};
     if (TutorialData.currentStep != TutorialMainStep::CreateLady)
         currentStepIndex = TutorialData.IndexOf(TutorialData.currentStep);
 }
