@@ -7,12 +7,21 @@ import { spoken } from './words.js';
 
 let signedIn;
 let beforeSignIn;
+let followers = [];
 let calls = new Map();
 
 export async function loadRoutes() {
     const modules = await featureModules('routes');
     signedIn = mergeExports(modules, 'default');
     beforeSignIn = mergeExports(modules, 'beforeSignIn');
+    followers = modules.map((module) => module.after).filter(Boolean);
+}
+
+/** Runs a route and then the `after(route, player, fields)` of every routes.js, which may follow what she did. */
+function serve(handler, route, fields, extras) {
+    const answer = handler(player, fields, extras);
+    for (const follow of followers) follow(route, player, fields);
+    return answer;
 }
 
 /** How often each route has done its work, unrefused, since the last time that this was asked. */
@@ -32,7 +41,7 @@ export async function callRoute(route, values, extras) {
         return jsonReply(spoken({ status: '0', message: 'Your session has expired.' }, player.lang), 403);
     }
     try {
-        const answer = await transact(() => handler(player, new Fields(values), extras));
+        const answer = await transact(() => serve(handler, route, new Fields(values), extras));
         calls.set(route, (calls.get(route) ?? 0) + 1);
         return answer instanceof PictureAnswer ? answer.reply() : jsonReply(spoken(answer ?? ok(), player.lang));
     } catch (error) {

@@ -11,6 +11,7 @@
 #include "platform/stand_ins/StandIns.h"
 #include "shell/GUIManager.h"
 #include "store/StoreServices.h"
+#include "tutorial/TutorialServices.h"
 
 namespace velmora {
 namespace {
@@ -72,6 +73,7 @@ void Application::InstallShell() {
     InstallNoticeServices();
     InstallStoreServices();
     InstallEventsServices();
+    InstallTutorialServices();
 }
 
 void Application::Handle(const InputEvent& event) {

@@ -17,7 +17,6 @@ export const fresh = () => ({
     experience: 0,
     avatar: 'img/layout/ld-avatar.png',
     energy: { arena: { points: 10, max: 10, countedAt: 0 }, pageant: { points: 10, max: 10, countedAt: 0 } },
-    tutorialActive: false,
     introductionsSeen: [],
 });
 
@@ -39,5 +38,6 @@ export const presets = {
     broke: (player) => Object.assign(player, { dollars: 0, emeralds: 0, diamonds: 0 }),
     fewEmeralds: (player) => (player.emeralds = 10),
     level1: (player) => Object.assign(player, { level: 1, experience: 0 }),
+    level5: (player) => Object.assign(player, { level: 5, experience: 0 }),
     tired: (player) => Object.keys(player.energy).forEach((kind) => spendEnergy(player, kind, energyOf(player, kind))),
 };

@@ -8,5 +8,4 @@ export default {
     'lady/info/my': everything,
     'player/data/my': everything,
     'content/flags': () => ok({ flags: '0' }),
-    'tutorial/get/active': () => ok({ all_quests_data: {}, current_quest: 'false' }),
 };

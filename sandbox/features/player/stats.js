@@ -43,7 +43,6 @@ export const playerData = (player) => ({
     energy_point_fill_time: String(SECONDS_PER_POINT),
     energy_pageant: describeEnergy(player, 'pageant'),
     beauty_pageant_energy_point_fill_time: String(SECONDS_PER_POINT),
-    active_tutorial: player.tutorialActive,
     feature_quests_completed: Object.fromEntries(
         INTRODUCTIONS.map((feature) => [feature, player.introductionsSeen.includes(feature)]),
     ),

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class Group;
+
+/// Four dark bars around a hole: only what lies under the hole takes taps. Or one bar over everything.
+class TutorialBlocker : public Component {
+public:
+    /// The hole follows the target while it moves, until the next block.
+    void SetTarget(const Node* newTarget, std::optional<Insets> padding = {});
+    /// A hole at a canvas position, of a size in canvas units.
+    void SetPosition(Vec2 position, Vec2 size, std::optional<Insets> padding = {});
+    void BlockEverything();
+    /// Moves each edge of the blocker by the amounts, for the rest of the overlay's life.
+    void SetBlockerOffset(Insets blockerPadding);
+
+    /// Shows it, fading in over the seconds; hides it after fading out.
+    void Enable(float duration);
+    void Disable(float duration);
+    void SetColor(Color color);
+    void SetRaycastBlockingEnabled(bool isEnabled);
+
+    /// The hole in canvas units, or nothing while everything is blocked.
+    std::optional<Rect> Hole() const { return hole; }
+
+    PIECE(Node, blockerTop);
+    PIECE(Node, blockerLeft);
+    PIECE(Node, blockerRight);
+    PIECE(Node, blockerBottom);
+    /// The margins between a target and the hole's border, when a block names none.
+    PROPERTY(Insets, padding, {});
+    PROPERTY(bool, isBlockingOnUpdate, true);
+
+private:
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+    Insets Margins() const { return currentPadding.value_or(padding); }
+    void BlockAroundTarget();
+    /// Lays the bars around a rectangle of the blocker's own space.
+    void BlockAround(Rect around);
+    void Place(Node& bar, Rect rect) const;
+    Routine Fade(float to, float duration);
+
+    Ref<Node> target;
+    std::optional<Insets> currentPadding;
+    std::optional<Rect> hole;
+    Ref<Group> canvasGroup;
+    RoutineHandle fading;
+};
+
+} // namespace velmora

@@ -1,0 +1,144 @@
+// The first play's own steps: the welcome while she creates her lady, the daily wheel, and the daily tasks that end it.
+#include "account/create_lady/CreateLady.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
+#include "engine/ui/graphics/Group.h"
+#include "events/daily_wheel/DailyWheelController.h"
+#include "home/banners/HomeBadges.h"
+#include "home/screen/ProfileController.h"
+#include "home/screen/SideEntries.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialScripts.h"
+
+namespace velmora {
+namespace {
+
+const Color kWelcomeShade{0.137f, 0, 0.137f, 0.69f};
+
+const bool added =
+    TutorialScripts::Add(TutorialMainStep::CreateLady, {"", [](Tutorial& t) { return t.CreateLadyStep(); }}) &&
+    TutorialScripts::Add(TutorialMainStep::CheckDailyWheel,
+                         {"DailyWheel_200088", [](Tutorial& t) { return t.IntroToDailyWheel(); }}) &&
+    TutorialScripts::Add(TutorialMainStep::CheckDailyQuests,
+                         {"DailyQuests_200089", [](Tutorial& t) { return t.IntroToDailyTasks(); }});
+
+/// Seconds that a script waits for a panel that she opened, before it lets her open it again.
+constexpr float kPanelPatience = 5;
+
+bool IsAtHome() {
+    return GUIManager::instance->currentScene == "Home";
+}
+
+/// At home, with no panel over it that she may have opened before the guide came back.
+bool IsHomeShown() {
+    if (!IsAtHome() || !ProfileController::instance || GUIManager::instance->IsCovered()) return false;
+    GUIManager::instance->CloseAllPanelOpenPanels();
+    return true;
+}
+
+} // namespace
+
+Routine Tutorial::CreateLadyStep() {
+    BlockEverything();
+    ShowDarkBackground(kWelcomeShade);
+    ShowBigTooltip(Translate("tutorial_createlady_welcome"), {0, 320}, true,
+                   Translate("tutorial_welcome_message_button"), {this, [this] {
+                                                                      goDarkBackground->SetActive(false);
+                                                                      BlockingDisable();
+                                                                      HideTooltips();
+                                                                      if (CreateLady* view = FindAnywhere<CreateLady>())
+                                                                          view->ShowButtonsTooltips();
+                                                                  }});
+    co_await Until([] { return TutorialData.isCreateLadyFinalized; });
+    ShowBigTooltip(Translate("tutorial_createlady_choosename"), {0, 320});
+    co_await Until([] { return TutorialData.isCreateLadyNamePicked; });
+    HideAll();
+    co_await Until(IsAtHome);
+    // The sign-in has given the server's step by now.
+    PopulateTutorial();
+}
+
+Routine Tutorial::IntroToDailyWheel() {
+    BlockEverything();
+    Unshine(GUIManager::instance->Footer->rectHomeButton);
+    co_await Seconds(0.3);
+    co_await Until(IsHomeShown);
+    Ref<DailyWheelController> wheel;
+    while (!wheel) {
+        ShowBigTooltip(Translate("tutorial_wheel_spin_openwheel"), {0, 420});
+        Node* wheelEntry = ProfileController::instance->sideEntries->canvasDailyWheel->node;
+        wheelEntry->SetActive(true);
+        BlockAroundTarget(wheelEntry);
+        ShowHand(wheelEntry, HandType::RightHand);
+        co_await Until([] { return TutorialData.isDailyWheelOpened; });
+        HideAll();
+        BlockEverything();
+        co_await Seconds(0.3);
+        // A wheel that could not load leaves her at home, to try again.
+        for (float waited = 0; !wheel && waited < kPanelPatience; waited += Time::Delta()) {
+            wheel = FindAnywhere<DailyWheelController>();
+            co_await NextFrame();
+        }
+        TutorialData.isDailyWheelOpened = false;
+    }
+
+    while (wheel) {
+        ShowBigTooltip(Translate("tutorial_wheel_spin_spinwheel"), {0, 1650});
+        BlockAroundTarget(wheel->btnSpin->node);
+        ShowHand(wheel->btnSpin->node, HandType::RightHand);
+        co_await Until([] { return TutorialData.isDailyWheelSpinClicked; });
+        HideAll();
+        BlockEverything();
+        // A spin that failed gives her the wheel's buttons back.
+        co_await Until([wheel] { return TutorialData.isDailyWheelSpun || !wheel || wheel->btnClose->IsActive(); });
+        if (TutorialData.isDailyWheelSpun || !wheel || !wheel->btnSpin->IsActive()) break;
+        TutorialData.isDailyWheelSpinClicked = false;
+    }
+
+    if (wheel) {
+        ShowBigTooltip(Translate("tutorial_dailytasks_opentasks_collectkeys"), {0, 300});
+        BlockAroundTarget(wheel->btnClose->node);
+        ShowHand(wheel->btnClose->node, HandType::LeftHand);
+    }
+    co_await Until([wheel] { return !wheel; });
+    ContinueToNextStep();
+    PopulateTutorial();
+}
+
+Routine Tutorial::IntroToDailyTasks() {
+    BlockEverything();
+    co_await Seconds(0.3);
+    co_await Until(IsHomeShown);
+
+    Ref<ProfileController> home = ProfileController::instance;
+    SideEntries& entries = *home->sideEntries;
+    entries.canvasDailyTasks->SetActive(true);
+    entries.canvasFashionSeasons->SetActive(true);
+    home->badges->UpdateHomeNotifications(true);
+    BlockAroundTarget(entries.canvasDailyTasks->node);
+    ShowHand(entries.canvasDailyTasks->node, HandType::RightHand);
+    co_await Until([] { return TutorialData.isDailyTasksOpened; });
+
+    ShowDarkBackground(kWelcomeShade);
+    ShowBigTooltip(Translate("tutorial_dailytasks_winchests_finish", PlayerData.lady_name), {0, 400}, true,
+                   Translate("Global_Ok"), {this, &Tutorial::OnDailyTasksFinished});
+    BlockEverything();
+    HideHand();
+}
+
+// The end of the first play.
+void Tutorial::OnDailyTasksFinished() {
+    MarkStepAsCompleted();
+    if (ProfileController* home = ProfileController::instance) {
+        home->CheckLevelRequirements();
+        home->badges->UpdateHomeNotifications(true);
+    }
+    TutorialData.isEnabled = false;
+    AnalyticsManager::LogTutorialCompletedEvent();
+    DestroyTutorial();
+}
+
+} // namespace velmora

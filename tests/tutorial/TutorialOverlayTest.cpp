@@ -1,0 +1,90 @@
+#include "core/ports/TutorialPort.h"
+#include "engine/input/HitTest.h"
+#include "engine/ui/graphics/Box.h"
+#include "support/shell/ShellTest.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialServices.h"
+#include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/overlay/TutorialHand.h"
+
+namespace velmora {
+namespace {
+
+class TutorialOverlayTest : public ShellTest {
+protected:
+    void SetUp() override {
+        InstallTutorialServices();
+        TutorialData = {};
+        RunFor(0.2);
+        target = Scenes::Current().Root()->AddChild("target");
+        target->SetSize({100, 60});
+        target->SetAnchoredPosition({-200, 300});
+        tutorial = &Tutorial::Create();
+        Step();
+    }
+
+    void TearDown() override {
+        Ports::tutorial->Destroy();
+        Step();
+    }
+
+    Node* target = nullptr;
+    Tutorial* tutorial = nullptr;
+};
+
+TEST_F(TutorialOverlayTest, TheHoleIsTheTargetGrownByTheMarginsAndFollowsIt) {
+    const struct {
+        std::optional<Insets> padding;
+        Insets grownBy;
+    } cases[] = {
+        {std::nullopt, {10, 10, 10, 10}},
+        {Insets{0, 0, 0, 0}, {0, 0, 0, 0}},
+        {Insets{-20, 0, 50, 5}, {-20, 0, 50, 5}},
+    };
+    for (const auto& [padding, grownBy] : cases) {
+        tutorial->BlockAroundTarget(target, padding);
+        Step();
+        const Rect expected =
+            target->CanvasBounds().Inset({-grownBy.top, -grownBy.right, -grownBy.bottom, -grownBy.left});
+        ASSERT_TRUE(tutorial->blocker->Hole());
+        EXPECT_EQ(*tutorial->blocker->Hole(), expected);
+    }
+
+    tutorial->BlockAroundTarget(target, Insets{});
+    target->SetAnchoredPosition({100, -100});
+    Step(2);
+    EXPECT_EQ(*tutorial->blocker->Hole(), target->CanvasBounds());
+}
+
+TEST_F(TutorialOverlayTest, OnlyTheHoleLetsATapThrough) {
+    target->Add<Box>();
+    Node* beside = Scenes::Current().Root()->AddChild("beside");
+    beside->SetSize({100, 60});
+    beside->SetAnchoredPosition({100, 300});
+    beside->Add<Box>();
+    tutorial->BlockAroundTarget(target, Insets{});
+    RunFor(0.5);
+    const auto hit = [](const Node* node) { return HitAt(Screen::CanvasToScreen(node->CanvasBounds().Center())); };
+    EXPECT_EQ(hit(target), target);
+    EXPECT_TRUE(hit(beside)->IsWithin(tutorial->blocker->node));
+
+    tutorial->BlockEverything();
+    Step(2);
+    EXPECT_FALSE(tutorial->blocker->Hole());
+    EXPECT_TRUE(hit(target)->IsWithin(tutorial->blocker->node));
+}
+
+TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {
+    tutorial->ShowHand(target, HandType::RightHand);
+    EXPECT_FALSE(tutorial->hand->IsTapping());
+    RunFor(2);
+    EXPECT_TRUE(tutorial->hand->IsTapping());
+    EXPECT_LT(Distance(tutorial->hand->node->CanvasPosition(), target->CanvasBounds().Center()), 2.0f);
+
+    tutorial->HideHand();
+    RunFor(0.3);
+    EXPECT_FALSE(tutorial->hand->IsActive());
+}
+
+} // namespace
+} // namespace velmora
