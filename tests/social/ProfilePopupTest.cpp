@@ -75,6 +75,33 @@ TEST_F(ProfilePopupTest, AnErrorInPlaceOfAProfileSaysSheIsNotActiveAndItsOkClose
     EXPECT_FALSE(ProfilePopupController::instance);
 }
 
+TEST_F(ProfilePopupTest, AProfileOpenedHiddenLoadsNothingUntilItsOpenerShowsItAndThenFadesInAsAsked) {
+    ProfilePopupController* hidden = ProfilePopupController::OpenByLadyId("2104", false);
+    ASSERT_TRUE(hidden);
+    const Ref<Node> first = hidden->node;
+    RunFor(0.5);
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_THROW(http.Waiting("player/get/profile/by/lady/id"), std::exception);
+
+    // Another opener takes its place, and the hidden one goes.
+    ProfilePopupController* shown = ProfilePopupController::OpenByLadyId("2133", false);
+    RunFor(0.2);
+    EXPECT_FALSE(first);
+    shown->transitionsDuration = 0;
+    shown->Open();
+    RunFor(0.05);
+    EXPECT_EQ(http.Waiting("player/get/profile/by/lady/id").Field("lady_id"), "2133");
+    EXPECT_GE(shown->contentAlphaTween->Factor, 1) << "shown at once";
+
+    // Her own from Home comes at once too; another lady's fades in.
+    gui.OpenProfile({.ladyId = "2001", .isAnimated = false});
+    RunFor(0.05);
+    EXPECT_GE(ProfilePopupController::instance->contentAlphaTween->Factor, 1);
+    ProfilePopupController::OpenByLadyId("2104");
+    RunFor(0.05);
+    EXPECT_LT(ProfilePopupController::instance->contentAlphaTween->Factor, 1);
+}
+
 TEST_F(ProfilePopupTest, ALadyWhoComesInOnTheStatsTabIsShownThereAtOnce) {
     ProfilePopupController& popup = Open("2104");
     popup.OnGameStatsTabClick();
