@@ -41,6 +41,24 @@ TEST_F(ViewsTest, ReusedCellNeverShowsItsPredecessorsPicture) {
     AnswerPicture("late.png", 4);
 }
 
+TEST_F(ViewsTest, TwoViewsOfOnePictureShareItsCopyUntilBothHaveLetGo) {
+    std::vector<Image*> images{NewImage(), NewImage()};
+    for (Image* image : images) image->node->Add<DownloadedImageHandler>()->Load("chair.png");
+    AnswerPicture("chair.png", 5);
+    AnswerPicture("chair.png", 5);
+    ASSERT_TRUE(images[0]->GetSprite());
+    EXPECT_EQ(images[0]->GetSprite(), images[1]->GetSprite());
+
+    const std::weak_ptr<const Sprite> shared = images[0]->GetSprite();
+    for (Image* image : images) image->node->DestroyNow();
+    Step();
+    EXPECT_TRUE(shared.expired());
+    Image* later = NewImage();
+    later->node->Add<DownloadedImageHandler>()->Load("chair.png");
+    AnswerPicture("chair.png", 6);
+    EXPECT_EQ(later->NativeSize().x, 6) << "a picture that nobody shows any more is taken anew";
+}
+
 TEST_F(ViewsTest, EventArtCountsEachFileOnceWhateverBecomesOfIt) {
     std::vector<Image*> images;
     for (const char* name : {"board.png", "slow.png", "lost.png", "board.png"}) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/state/PlayerData.h"
+#include "core/views/DownloadedImageHandler.h"
 #include "engine/ui/Label.h"
+#include "platform/pictures/PictureCodec.h"
 #include "social/abuse/AbuseReportController.h"
 #include "social/comments/CommentController.h"
 #include "social/profile/PodiumVote.h"
@@ -12,6 +14,7 @@
 #include "support/shell/ShellTest.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
 #include "ui_kit/dialogs/ErrorPopupController.h"
+#include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
 namespace {
@@ -73,6 +76,33 @@ TEST_F(ProfilePopupTest, AnErrorInPlaceOfAProfileSaysSheIsNotActiveAndItsOkClose
     error->OnClickOk();
     RunFor(1);
     EXPECT_FALSE(ProfilePopupController::instance);
+}
+
+TEST_F(ProfilePopupTest, AProfileOpenedHiddenLoadsNothingUntilItsOpenerShowsItAndThenFadesInAsAsked) {
+    ProfilePopupController* hidden = ProfilePopupController::OpenByLadyId("2104", false);
+    ASSERT_TRUE(hidden);
+    const Ref<Node> first = hidden->node;
+    RunFor(0.5);
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_THROW(http.Waiting("player/get/profile/by/lady/id"), std::exception);
+
+    // Another opener takes its place, and the hidden one goes.
+    ProfilePopupController* shown = ProfilePopupController::OpenByLadyId("2133", false);
+    RunFor(0.2);
+    EXPECT_FALSE(first);
+    shown->transitionsDuration = 0;
+    shown->Open();
+    RunFor(0.05);
+    EXPECT_EQ(http.Waiting("player/get/profile/by/lady/id").Field("lady_id"), "2133");
+    EXPECT_GE(shown->contentAlphaTween->Factor, 1) << "shown at once";
+
+    // Her own from Home comes at once too; another lady's fades in.
+    gui.OpenProfile({.ladyId = "2001", .isAnimated = false});
+    RunFor(0.05);
+    EXPECT_GE(ProfilePopupController::instance->contentAlphaTween->Factor, 1);
+    ProfilePopupController::OpenByLadyId("2104");
+    RunFor(0.05);
+    EXPECT_LT(ProfilePopupController::instance->contentAlphaTween->Factor, 1);
 }
 
 TEST_F(ProfilePopupTest, ALadyWhoComesInOnTheStatsTabIsShownThereAtOnce) {
@@ -173,6 +203,28 @@ TEST_F(ProfilePopupTest, AFirstSavedBackgroundStaysWhenSheNextCancels) {
     Answer("backgrounds/set", R"({"status":"1"})");
     RunFor(0.5);
     EXPECT_EQ(picker.chosenBackground, "4");
+}
+
+TEST_F(ProfilePopupTest, TheBackgroundsThumbnailsGoOnceTheirListHasSlidOut) {
+    ProfilePopupController& popup = Open("2001");
+    ProfileBackgroundPicker& picker = *popup.backgroundPicker;
+    picker.OnBackgroundButtonPressed();
+    RunFor(0.2);
+    Answer("backgrounds/get", R"([{"id":"4","thumb_url":"thumb-4.png","url":"u","unlocked":"1"}])");
+    RunFor(0.5);
+    Bitmap thumb(8, 8);
+    std::ranges::fill(thumb.pixels, 255);
+    Answer("thumb-4.png", EncodePng(thumb));
+    RunFor(0.5);
+    const CameraItemPtr item = picker.backgroundsData.at(0);
+    ASSERT_FALSE(item->thumbCache.empty());
+
+    picker.OnBackgroundCancelChangesPressed();
+    RunFor(1);
+    EXPECT_TRUE(item->thumbCache.empty());
+    for (const ItemThumbView* cell : popup.node->GetAllInChildren<ItemThumbView>(Search::All)) {
+        EXPECT_TRUE(cell->imageHandler->Sprites().empty());
+    }
 }
 
 TEST_F(ProfilePopupTest, AReportThatIsTakenLateStillSaysSoButOnlyACallerThatLastsHearsOfIt) {

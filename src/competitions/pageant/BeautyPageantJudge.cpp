@@ -142,7 +142,8 @@ void BeautyPageantJudge::DisplayHeader(const BeautyPageantData& data) {
     duelHeaderPanel->Set(data.ladyDataLeft ? &*data.ladyDataLeft : nullptr,
                          data.ladyDataRight ? &*data.ladyDataRight : nullptr);
     duelHeaderPanel->Show();
-    duelHeaderPanel->DisplayVersus();
+    // While she waits for an opponent her plate stands alone in the middle, and the pair's come in when one arrives.
+    duelHeaderPanel->DisplayAuto();
     MovePasses(rectBadgesLow);
 }
 

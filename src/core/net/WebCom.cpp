@@ -229,7 +229,8 @@ void WebCom::Handle(WebRequest& request, const Json& answer) {
 }
 
 void WebCom::DeliverPicture(WebRequest& request, HttpResponse& response) {
-    if (response.picture) return request.onPicture(ToFrames(std::move(response.picture), request.uri));
+    if (response.picture)
+        return request.onPicture(SharedFrames(request.Address(), std::move(response.picture), request.uri));
 
     Log::Warning("{} is not a picture: {}", request.uri, response.picture.error);
     onPictureFailed(request.Address());

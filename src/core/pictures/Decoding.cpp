@@ -1,5 +1,8 @@
 #include "core/pictures/Decoding.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace velmora {
 
 FrameList ToFrames(DecodedPicture picture, const std::string& name) {
@@ -9,6 +12,27 @@ FrameList ToFrames(DecodedPicture picture, const std::string& name) {
         const Sprite sprite{.name = name, .texture = texture, .rect = {{}, texture->Size()}};
         frames.push_back({std::make_shared<Sprite>(sprite), frame.endTime});
     }
+    return frames;
+}
+
+FrameList SharedFrames(const std::string& address, DecodedPicture picture, const std::string& name) {
+    struct Kept {
+        std::weak_ptr<const Sprite> sprite;
+        int endTime = 0;
+    };
+    static std::unordered_map<std::string, std::vector<Kept>> shown;
+    std::erase_if(shown, [](const auto& entry) { return entry.second.front().sprite.expired(); });
+
+    FrameList frames;
+    if (const auto found = shown.find(address); found != shown.end()) {
+        for (const Kept& kept : found->second) frames.push_back({kept.sprite.lock(), kept.endTime});
+        if (std::ranges::all_of(frames, [](const Frame& frame) { return frame.sprite != nullptr; })) return frames;
+    }
+    frames = ToFrames(std::move(picture), name);
+    if (frames.empty()) return frames;
+    std::vector<Kept>& kept = shown[address];
+    kept.clear();
+    for (const Frame& frame : frames) kept.push_back({frame.sprite, frame.endTime});
     return frames;
 }
 

@@ -10,6 +10,10 @@ namespace velmora {
 /// Makes a sprite of each frame, under that name.
 FrameList ToFrames(DecodedPicture picture, const std::string& name = {});
 
+/// The frames of a picture from that address, shared while any of them is alive: two views of one picture, such as
+/// two pieces of furniture with one picture, then hold one copy of it in the graphics driver, not two.
+FrameList SharedFrames(const std::string& address, DecodedPicture picture, const std::string& name = {});
+
 /// Decodes at once; bytes that are no picture give no frames.
 FrameList DecodeDownloadedImages(std::string_view data);
 

@@ -56,6 +56,9 @@ struct FashionSeasonsRequest {
 struct ProfileRequest {
     std::string ladyId;
     std::string playerId;
+    /// Kept hidden when false: the opener shows it when it is ready to.
+    bool enable = true;
+    /// Shown at once, without its fade, when false.
     bool isAnimated = true;
     bool isRandom = false;
     /// Runs when she picks an option of the header, and then the profile closes.

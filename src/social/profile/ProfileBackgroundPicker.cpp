@@ -109,9 +109,24 @@ void ProfileBackgroundPicker::OnBackgroundCancelChangesPressed() {
     if (!isBackgroundSet) goBackgroundContainer->SetActive(false);
     CloseEditing();
     scrollRectBackground->SetHorizontalNormalizedPosition(chosenBackgroundScrollPosition);
-    tweenBackgroundsScroller->PlayReverse();
     tweenBuyPanel->PlayReverse();
+    HideList();
+}
+
+void ProfileBackgroundPicker::HideList() {
     isListShown = false;
+    // Each opening asks for the list anew, so its thumbnails need not outlast its slide out: held, they were some
+    // 2.5 MB of the graphics driver's for as long as the profile showed.
+    tweenBackgroundsScroller->OnFinish.ConnectOnce(this, &ProfileBackgroundPicker::ReleaseThumbnails);
+    tweenBackgroundsScroller->PlayReverse();
+}
+
+void ProfileBackgroundPicker::ReleaseThumbnails() {
+    if (isListShown) return;
+    for (const CameraItemPtr& item : backgroundsData) item->thumbCache.clear();
+    for (CameraItemCellView* cell : backgroundsList->node->GetAllInChildren<CameraItemCellView>(Search::All)) {
+        cell->ReleaseThumb();
+    }
 }
 
 void ProfileBackgroundPicker::CloseEditing() {
@@ -258,8 +273,7 @@ void ProfileBackgroundPicker::OnSetBackgroundRequestDone(const Json& answer, con
     if (!IsAccepted(answer)) return ShowMessage(answer);
     chosenBackground = id;
     tweenBuyPanel->PlayReverse();
-    tweenBackgroundsScroller->PlayReverse();
-    isListShown = false;
+    HideList();
     if (rawImageBackground->GetSprite()) {
         currentBackgroundTexture = rawImageBackground->GetSprite();
         // Her first background stays when she next cancels or changes tab.

@@ -47,6 +47,8 @@ private:
     void ShowBuyButtons(const CameraItemPtr& item);
     void HideBuyButtons();
     void CloseEditing();
+    void HideList();
+    void ReleaseThumbnails();
     void SetBackground();
     void SetBackgroundRequest(const CameraItemPtr& item);
     void UnlockBackgroundRequest(const CameraItemPtr& item);

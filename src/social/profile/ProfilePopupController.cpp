@@ -34,15 +34,17 @@ REGISTER_COMPONENT(ProfilePopupController);
 
 // Opening
 
-ProfilePopupController* ProfilePopupController::OpenByLadyId(const std::string& ladyId, bool,
+ProfilePopupController* ProfilePopupController::OpenByLadyId(const std::string& ladyId, bool enable,
                                                              Action onSubheaderOptionClick) {
-    GUIManager::instance->OpenProfileByLadyId(ladyId, std::move(onSubheaderOptionClick));
+    GUIManager::instance->OpenProfile(
+        {.ladyId = ladyId, .enable = enable, .onSubheaderOptionClick = std::move(onSubheaderOptionClick)});
     return instance.Get();
 }
 
-ProfilePopupController* ProfilePopupController::OpenByPlayerId(const std::string& playerId, bool,
+ProfilePopupController* ProfilePopupController::OpenByPlayerId(const std::string& playerId, bool enable,
                                                                Action onSubheaderOptionClick) {
-    GUIManager::instance->OpenProfileByPlayerId(playerId, std::move(onSubheaderOptionClick));
+    GUIManager::instance->OpenProfile(
+        {.playerId = playerId, .enable = enable, .onSubheaderOptionClick = std::move(onSubheaderOptionClick)});
     return instance.Get();
 }
 
@@ -61,11 +63,29 @@ void ProfilePopupController::Receive(const ProfileRequest& request) {
                                                            OnCloseButtonPressed();
                                                        }};
     }
-    Open();
+    if (!request.isAnimated) transitionsDuration = 0;
+    // A hidden one waits, unloaded, for its opener to show it.
+    request.enable ? Open() : SetActive(false);
+}
+
+void ProfilePopupController::Open() {
+    if (isPanelOpened) return;
+    ApplyTransitionsDuration();
+    if (transitionsDuration <= 0) delayBetweenBackgroundAndContent = 0;
+    PanelController::Open();
+}
+
+void ProfilePopupController::ApplyTransitionsDuration() {
+    for (BetweenBase* tween :
+         {static_cast<BetweenBase*>(backgroundAlphaTween.Get()), static_cast<BetweenBase*>(contentAlphaTween.Get()),
+          static_cast<BetweenBase*>(contentScaleTween.Get())}) {
+        if (tween) tween->Duration = transitionsDuration;
+    }
 }
 
 void ProfilePopupController::OnCreate() {
     PanelController::OnCreate();
+    if (contentAlphaTween) transitionsDuration = contentAlphaTween->Duration;
     companionViews->popup = this;
     podiumVote->popup = this;
     backgroundPicker->popup = this;
@@ -430,6 +450,9 @@ Routine ProfilePopupController::ReloadAfterSettings(Ref<PanelController> setting
 void ProfilePopupController::Close() {
     if (instance.Get() == this) instance = nullptr;
     if (isHidingInProgress) return;
+    // One that was never shown has nothing to fade.
+    if (!isPanelOpened) return node->Destroy();
+    ApplyTransitionsDuration();
     PanelController::Close();
     if (GUIManager::instance->currentScene == "Home") GUIManager::instance->GetNotificationsFlags();
 }

@@ -48,6 +48,8 @@ public:
     void RandomLady();
     void ReloadPanel(const std::string& ladyId, const std::string& playerId);
     void OnCloseButtonPressed() { Close(); }
+    /// Shows one that was opened hidden.
+    void Open() override;
     void Close() override;
     void GetProfileRequest(bool shouldResetCachedPhotos);
     void ToggleFeedNotification(bool showNotification);
@@ -76,6 +78,8 @@ public:
     bool isLoadingRequest = false;
     bool showRandomProfile = false;
     int currentTabIndex = ProfileTabIndex;
+    /// Of its fade in and out; at 0 it shows at once.
+    float transitionsDuration = 0.3f;
 
     PIECE(Button, btnRandomLady);
     PIECE(Button, btnDuel);
@@ -100,6 +104,7 @@ private:
     void OnDisable() override;
     void Receive(const ProfileRequest& request) override;
 
+    void ApplyTransitionsDuration();
     void SetDefaultView(bool shouldResetCachedPhotos);
     void SelectTab(int tabIndex);
     void OnGetProfileRequestDone(const Json& answer);

@@ -83,6 +83,28 @@ TEST_F(SpritesTest, APictureIsDrawnFromTheLeastVersionThatIsFineEnough) {
     }
 }
 
+TEST_F(SpritesTest, AHiddenImageLetsGoOfTheVersionThatItDrewAndChoosesItAgainWhenShown) {
+    // A page that a panel keeps hidden for later would otherwise hold its icons' room in an atlas.
+    WriteFile("Hidden.png", EncodePng(Filled(16, 16, kRed)));
+    WriteFile("Hidden.sprite", R"({"density": 2, "smaller": [0.5]})");
+    WriteFile("Hidden@0.5.cutout", CutoutOf(Filled(4, 4, kBlue)));
+    Node* page = Create(R"(<Node><Image name="icon" sprite="Hidden" fit="contain"/></Node>)");
+    Node* icon = page->Find("icon");
+    icon->SetAnchors({}, {});
+    icon->SetSizeDelta({3, 3});
+    EXPECT_EQ(Shown(*icon), kBlue);
+    const std::weak_ptr<const Sprite> version = Sprites::AtDensity(Sprites::Load("Hidden"), 0.5f);
+
+    page->SetActive(false);
+    Step();
+    EXPECT_TRUE(version.expired());
+    EXPECT_EQ(engine.GetRenderer().QuadCount(), 0);
+
+    page->SetActive(true);
+    EXPECT_EQ(Shown(*icon), kBlue);
+    EXPECT_EQ(engine.GetRenderer().QuadCount(), 1);
+}
+
 TEST_F(SpritesTest, OnlyABrokenOrRequiredPictureIsAnError) {
     WriteFile("Broken.png", "not a picture");
     EXPECT_EQ(Sprites::Find("Absent"), nullptr);

@@ -30,8 +30,9 @@ TEST(TextureTest, ABlankOrEmptyPictureTakesNoRoom) {
 }
 
 TEST(TexturePageTest, SmallPicturesShareAnAtlasAndLargerOnesHaveAPageOfTheirOwnSize) {
-    const Cutout icon(Filled(64, 64, kRed)), largestIcon(Filled(192, 192, kRed)), strip(Filled(640, 40, kRed));
-    const Cutout large(Filled(300, 200, kRed)), wide(Filled(700, 20, kRed));
+    const Cutout icon(Filled(64, 64, kRed)), largestIcon(Filled(192, 192, kRed)), strip(Filled(480, 40, kRed));
+    // A strip that a page would not hold with its padding goes alone, as a larger picture does.
+    const Cutout large(Filled(300, 200, kRed)), wide(Filled(600, 20, kRed));
     const auto atlas = TexturePage::Admit(icon, TextureUse::Picture);
     EXPECT_TRUE(atlas->IsAtlas());
     for (const Cutout* shared : {&largestIcon, &strip}) {

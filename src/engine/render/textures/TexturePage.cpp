@@ -9,16 +9,20 @@ namespace {
 
 constexpr size_t kTexelSize = 4;
 /// A page is held whole for as long as any of its residents lives, so smaller pages follow what is on the screen more
-/// closely: a software renderer's copy of one takes 5 MB, of a page of 2048 by 2048 21 MB.
-constexpr int kAtlasSide = 1024;
+/// closely: a software renderer's copy of a page of pictures takes 1.3 MB with its smaller levels, of one of 1024 by
+/// 1024 5.3 MB, which a screen's few icons beyond a full page held whole. Glyphs stay for good, a byte a texel, and
+/// larger pages of them take fewer draws.
+constexpr int kAtlasSide = 512;
+constexpr int kGlyphAtlasSide = 1024;
 constexpr int kAtlasMipLevels = 4;
 /// One pixel of an atlas's smallest level.
 constexpr int kCell = 1 << (kAtlasMipLevels - 1);
 
 /// Larger pictures get a page of their own, of their own size: a handful of them at a time, each some hundreds of
 /// texels a side, left most of an atlas page empty, and a page is held whole for as long as any of its residents lives.
+/// A long strip that a page would not hold with its padding goes alone too.
 bool SuitsAtlas(const PixelRect& block) {
-    return std::max(block.width, block.height) <= 640 && block.width * block.height <= 192 * 192;
+    return std::max(block.width, block.height) <= kAtlasSide - 4 * kCell && block.width * block.height <= 192 * 192;
 }
 
 int RoundUpToCell(int pixels) {
@@ -60,7 +64,8 @@ std::shared_ptr<TexturePage> TexturePage::Admit(const Cutout& picture, TextureUs
             page = atlas.lock();
             if (page->use == use && page->TryAdd(picture)) return page;
         }
-        page = std::make_shared<TexturePage>(use, kAtlasSide, kAtlasSide, true);
+        const int side = use == TextureUse::Glyph ? kGlyphAtlasSide : kAtlasSide;
+        page = std::make_shared<TexturePage>(use, side, side, true);
         atlases.push_back(page);
     } else {
         page = std::make_shared<TexturePage>(use, picture.Kept().width, picture.Kept().height, false);

@@ -36,6 +36,11 @@ void Graphic::SetMeshDirty() {
     Repaint();
 }
 
+void Graphic::DropMesh() {
+    builtMesh.Reset({});
+    SetMeshDirty();
+}
+
 void Graphic::OnAttach() {
     node->graphic = this;
     Repaint();

@@ -70,6 +70,16 @@ void Image::BuildMesh(Mesh& mesh) {
     CutToSector(mesh);
 }
 
+// A version that it chose goes with its last user. Held while hidden, as a page that its panel keeps for later, it
+// would keep its room in an atlas, and with it the whole page; shown again, the image maps it anew.
+void Image::OnDisable() {
+    if (std::exchange(drawn, nullptr)) {
+        drawnFrom = nullptr;
+        DropMesh();
+    }
+    FillableGraphic::OnDisable();
+}
+
 void Image::SuitScale(float pixelsPerUnit) {
     const SpritePtr& sprite = GetSprite();
     if (!sprite || sprite->path.empty()) {

@@ -54,6 +54,7 @@ private:
     using PatchVisitor = std::function<void(const Rect& rect, const Rect& source)>;
 
     void BuildMesh(Mesh& mesh) override;
+    void OnDisable() override;
     void SuitScale(float pixelsPerUnit) override;
     /// The version of the sprite that is drawn.
     const SpritePtr& Drawn() const { return drawnFrom == GetSprite() && drawn ? drawn : GetSprite(); }

@@ -46,6 +46,11 @@ void CameraItemCellView::OnTextureDone(const FrameList& frames) {
     itemThumbView->ShowPicture(frames);
 }
 
+void CameraItemCellView::ReleaseThumb() {
+    if (data) data->thumbCache.clear();
+    itemThumbView->imageHandler->ClearImages();
+}
+
 void CameraItemCellView::ShowLock(const CameraItemData& item) {
     if (PlayerData.level < item.minLevel) {
         lockedLevel->SetActive(true);

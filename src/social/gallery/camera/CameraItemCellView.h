@@ -18,6 +18,8 @@ public:
     void SetBorderEffectVisibility(float alpha) { itemThumbView->SetBorderEffectVisibility(alpha); }
     void PlayForwardBorderEffect() { itemThumbView->PlayForwardDefaultBorderEffect(); }
     void OnTextureDone(const FrameList& frames);
+    /// Lets go of its thumbnail, and of its item's copy; showing the item again downloads it anew.
+    void ReleaseThumb();
 
     CameraItemPtr data;
     Callback<CameraItemPtr> OnItemClickEvent;
