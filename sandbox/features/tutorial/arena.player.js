@@ -27,6 +27,6 @@ export const presets = {
         at(player, 200081);
         Object.assign(player, { level: 3, experience: 10 });
         player.arena.duels = 8;
-        spendEnergy(player, 'arena', energyOf(player, 'arena') - 2);
+        spendEnergy(player, 'arena', Math.max(0, energyOf(player, 'arena') - 2));
     },
 };

@@ -44,6 +44,11 @@ PopularityBoostersController* FindBoosters() {
     return FindAnywhere<PopularityBoostersController>();
 }
 
+/// The arena shows one of a pair at a time: on its opening screen, or on a duel's result.
+Node* ShownOf(Node* preferred, Node* other) {
+    return IsShown(preferred) || !IsShown(other) ? preferred : other;
+}
+
 bool HasRows(PopularityBoostersController& boosters) {
     Node* rows = boosters.scrollRect->Content();
     return rows && rows->ChildCount() > 0;
@@ -275,7 +280,7 @@ Routine ArenaTutorial::OpenBoosters() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_boosters_getboosters"), GetTopPosition(250));
-    GuideOn(arena->rectBoostersButton, HandType::LeftHand);
+    GuideOn(ShownOf(arena->rectBoostersButton, arena->rectContinueBoostersButton), HandType::LeftHand);
     overlay.Shine(arena->rectBoostersButton);
     overlay.Shine(arena->rectContinueBoostersButton);
     co_await overlay.WaitForUserInput(HideTooltips());
@@ -313,6 +318,7 @@ Routine ArenaTutorial::BuyAndConsumeBooster(std::string name, float scrollerVert
     co_await Until([boosters] { return !boosters || HasRows(*boosters); });
     if (!boosters) co_return;
 
+    guided = nullptr;
     Ref<PopularityBoosterView> target = ShowDollarRowsAndFind(*boosters->scrollRect->Content(), name);
     if (!target) {
         // Nothing to buy: the step ends, and the driver goes on with the next.
@@ -335,18 +341,18 @@ Routine ArenaTutorial::BuyAndConsumeBooster(std::string name, float scrollerVert
         }
         boosters->scrollRect->SetVerticalNormalizedPosition(scrollerVerticalPosition);
         if (IsShown(buy) && view.data.boosterAmount == 0) {
-            GuideOn(buy, HandType::RightHand);
+            KeepGuidingOn(buy, HandType::RightHand);
             Tutorial::Unshine(view.node);
             overlay.Shine(buy);
             Utilities::ToGrayscale(consume);
         } else if (IsShown(buy)) {
             view.SetConsumeButtonGray(true);
-            GuideOn(consume, HandType::RightHand);
+            KeepGuidingOn(consume, HandType::RightHand);
             Tutorial::Unshine(view.node);
             Tutorial::Unshine(buy);
             overlay.Shine(consume);
         } else {
-            GuideOn(view.node, HandType::RightHand);
+            KeepGuidingOn(view.node, HandType::RightHand);
             overlay.Shine(view.node);
             Tutorial::Unshine(buy);
             Utilities::ToGrayscale(consume);
@@ -366,10 +372,13 @@ Routine ArenaTutorial::ContinueChallengingToReachLevelThree() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_winresources_reachlevel", 3), GetTopPosition(220));
-    GuideOn(arena->rectContinueChallengeButton, HandType::LeftHand);
+    GuideOn(ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton), HandType::LeftHand);
     ShineChallengeButtons(true);
     co_await overlay.WaitForUserInput(HideTooltips());
-    co_await Until([] { return PlayerData.level >= 3; });
+    while (PlayerData.level < 3) {
+        FollowChallengeButton(HandType::LeftHand);
+        co_await NextFrame();
+    }
     overlay.HideHand();
     ShineChallengeButtons(false);
     // At level 3 already when the step began, there is no level-up to wait for.
@@ -380,20 +389,25 @@ Routine ArenaTutorial::ContinueChallengingToSpendEnergy() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_energy_keep_playing", PlayerData.level), GetTopPosition(250));
-    GuideOn(arena->rectContinueChallengeButton, HandType::LeftHand);
+    GuideOn(ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton), HandType::LeftHand);
     ShineChallengeButtons(true);
     co_await overlay.WaitForUserInput(HideTooltips());
+    HandType handType = HandType::LeftHand;
     while (true) {
         if (PlayerData.arenaEnergy < 1) {
             overlay.HideHand();
             ShineChallengeButtons(false);
-            co_await Until([this] { return !arena || IsShown(arena->rectContinueChallengeButton); });
+            co_await Until([this] {
+                return !arena || IsShown(arena->rectContinueChallengeButton) || IsShown(arena->rectChallengeButton);
+            });
             co_return;
         }
         if (IsLevelUpOpen()) {
             co_await WaitForLevelUp({}, false);
-            if (arena) GuideOn(arena->rectContinueChallengeButton, HandType::RightHand);
+            handType = HandType::RightHand;
+            guided = nullptr;
         }
+        FollowChallengeButton(handType);
         co_await NextFrame();
     }
 }
@@ -423,9 +437,20 @@ Routine ArenaTutorial::EmeraldsIntro() {
 
 // Helpers
 
+void ArenaTutorial::KeepGuidingOn(Node* target, HandType handType) {
+    if (target != guided) GuideOn(target, handType);
+}
+
 void ArenaTutorial::GuideOn(Node* target, HandType handType) {
+    guided = target;
     Overlay().ShowHand(target, handType);
     Overlay().BlockAroundTarget(target);
+}
+
+void ArenaTutorial::FollowChallengeButton(HandType handType) {
+    if (!arena) return;
+    Node* shown = ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton);
+    KeepGuidingOn(shown, handType);
 }
 
 void ArenaTutorial::ShineChallengeButtons(bool isShining) {

@@ -67,9 +67,14 @@ private:
     Routine SpendTheEnergyBody();
 
     void GuideOn(Node* target, HandType handType);
+    /// The same, unless the hand is there already, so that it does not glide in again every frame.
+    void KeepGuidingOn(Node* target, HandType handType);
+    /// Keeps the hand on whichever challenge button the arena shows, between duels and on their results.
+    void FollowChallengeButton(HandType handType);
     void ShineChallengeButtons(bool isShining);
     bool IsLevelUpOpen() const;
 
+    Node* guided = nullptr;
     bool isOkPressed = false;
     bool isRecapClosed = false;
     bool wasLevelThreeAtStart = false;
