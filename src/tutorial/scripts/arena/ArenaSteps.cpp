@@ -6,31 +6,59 @@
 namespace velmora {
 namespace {
 
-using Step = Routine (ArenaTutorial::*)(Action);
-
-template <Step step>
-Routine Run(Tutorial& t) {
-    return (t.Script(&Tutorial::arenaTutorial).*step)({&t, &Tutorial::StartNextStep});
-}
-
 const bool added =
-    TutorialScripts::Add(TutorialMainStep::ArenaFirstWin, {"Arena_FirstWin_200073", Run<&ArenaTutorial::StepFirstWin>}) &&
-    TutorialScripts::Add(TutorialMainStep::ArenaBuyBoosterStyle,
-                         {"Arena_Buy_Style_200074", Run<&ArenaTutorial::StepBuyAndConsumeBoosterStyle>}) &&
+    TutorialScripts::Add(TutorialMainStep::ArenaFirstWin,
+                         {"Arena_FirstWin_200073",
+                          [](Tutorial& t) {
+                              return t.Script(&Tutorial::arenaTutorial).StepFirstWin({&t, &Tutorial::StartNextStep});
+                          }}) &&
+    TutorialScripts::Add(
+        TutorialMainStep::ArenaBuyBoosterStyle,
+        {"Arena_Buy_Style_200074",
+         [](Tutorial& t) {
+             return t.Script(&Tutorial::arenaTutorial).StepBuyAndConsumeBoosterStyle({&t, &Tutorial::StartNextStep});
+         }}) &&
     TutorialScripts::Add(TutorialMainStep::ArenaBuyBoosterCreativity,
-                         {"Arena_Buy_Creativity_200075", Run<&ArenaTutorial::StepBuyAndConsumeBoosterCreativity>}) &&
-    TutorialScripts::Add(TutorialMainStep::ArenaBuyBoosterDevotion,
-                         {"Arena_Buy_Devotion_200076", Run<&ArenaTutorial::StepBuyAndConsumeBoosterDevotion>}) &&
-    TutorialScripts::Add(TutorialMainStep::ArenaBuyBoosterBeauty,
-                         {"Arena_Buy_Beauty_200077", Run<&ArenaTutorial::StepBuyAndConsumeBoosterBeauty>}) &&
+                         {"Arena_Buy_Creativity_200075",
+                          [](Tutorial& t) {
+                              return t.Script(&Tutorial::arenaTutorial)
+                                  .StepBuyAndConsumeBoosterCreativity({&t, &Tutorial::StartNextStep});
+                          }}) &&
+    TutorialScripts::Add(
+        TutorialMainStep::ArenaBuyBoosterDevotion,
+        {"Arena_Buy_Devotion_200076",
+         [](Tutorial& t) {
+             return t.Script(&Tutorial::arenaTutorial).StepBuyAndConsumeBoosterDevotion({&t, &Tutorial::StartNextStep});
+         }}) &&
+    TutorialScripts::Add(
+        TutorialMainStep::ArenaBuyBoosterBeauty,
+        {"Arena_Buy_Beauty_200077",
+         [](Tutorial& t) {
+             return t.Script(&Tutorial::arenaTutorial).StepBuyAndConsumeBoosterBeauty({&t, &Tutorial::StartNextStep});
+         }}) &&
     TutorialScripts::Add(TutorialMainStep::ArenaBuyBoosterGenerosity,
-                         {"Arena_Buy_Generosity_200078", Run<&ArenaTutorial::StepBuyAndConsumeBoosterGenerosity>}) &&
-    TutorialScripts::Add(TutorialMainStep::ArenaBuyBoosterLoyalty,
-                         {"Arena_Buy_Loyalty_200079", Run<&ArenaTutorial::StepBuyAndConsumeBoosterLoyalty>}) &&
-    TutorialScripts::Add(TutorialMainStep::ReachLevel3,
-                         {"Arena_Level_Reach3_200080", Run<&ArenaTutorial::StepReachLevelThree>}) &&
-    TutorialScripts::Add(TutorialMainStep::ArenaSpendTheEnergy,
-                         {"Arena_SpendEnergy_200081", Run<&ArenaTutorial::StepSpendTheEnergy>});
+                         {"Arena_Buy_Generosity_200078",
+                          [](Tutorial& t) {
+                              return t.Script(&Tutorial::arenaTutorial)
+                                  .StepBuyAndConsumeBoosterGenerosity({&t, &Tutorial::StartNextStep});
+                          }}) &&
+    TutorialScripts::Add(
+        TutorialMainStep::ArenaBuyBoosterLoyalty,
+        {"Arena_Buy_Loyalty_200079",
+         [](Tutorial& t) {
+             return t.Script(&Tutorial::arenaTutorial).StepBuyAndConsumeBoosterLoyalty({&t, &Tutorial::StartNextStep});
+         }}) &&
+    TutorialScripts::Add(
+        TutorialMainStep::ReachLevel3,
+        {"Arena_Level_Reach3_200080",
+         [](Tutorial& t) {
+             return t.Script(&Tutorial::arenaTutorial).StepReachLevelThree({&t, &Tutorial::StartNextStep});
+         }}) &&
+    TutorialScripts::Add(
+        TutorialMainStep::ArenaSpendTheEnergy,
+        {"Arena_SpendEnergy_200081", [](Tutorial& t) {
+             return t.Script(&Tutorial::arenaTutorial).StepSpendTheEnergy({&t, &Tutorial::StartNextStep});
+         }});
 
 } // namespace
 } // namespace velmora

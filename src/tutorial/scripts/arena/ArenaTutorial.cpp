@@ -233,7 +233,7 @@ Routine ArenaTutorial::ShowEmeralds() {
     co_await Explain("tutorial_arena_win_explain_emeralds", arena->rectEmeralds, true);
 }
 
-Routine ArenaTutorial::Explain(std::string tag, Node* target, bool isBlockedFirst) {
+Routine ArenaTutorial::Explain(std::string tag, Ref<Node> target, bool isBlockedFirst) {
     Tutorial& overlay = Overlay();
     isOkPressed = false;
     if (isBlockedFirst) {

@@ -53,7 +53,7 @@ private:
     Routine ShowRewards();
     Routine ShowExp();
     Routine ShowEmeralds();
-    Routine Explain(std::string tag, Node* target, bool isBlockedFirst);
+    Routine Explain(std::string tag, Ref<Node> target, bool isBlockedFirst);
     Routine WaitForLevelUp(std::string tooltip, bool checkForInformPopup);
     Routine OpenBoosters();
     Routine BuyAndConsumeBooster(std::string name, float scrollerVerticalPosition);
