@@ -1,4 +1,5 @@
 import { FURNITURE, furnitureNamed } from '#art/furniture/index.js';
+import { clock } from '#sandbox';
 import { giveFurniture } from '#features/furniture/ownership.js';
 import { DEFAULT_VIEW, emptyRoom, keyOf } from './building.js';
 import { HOST, SHOW_ROOMS } from './interiors.js';
@@ -36,3 +37,6 @@ export function veteran() {
 }
 
 export const badges = (player) => ({ max_apartment_income: isRentFull(player) });
+
+/** She has just collected her rent, so there is none to collect. */
+export const presets = { rentCollected: (player) => (player.apartment.collectedAt = clock.now()) };

@@ -38,5 +38,6 @@ export const presets = {
     broke: (player) => Object.assign(player, { dollars: 0, emeralds: 0, diamonds: 0 }),
     fewEmeralds: (player) => (player.emeralds = 10),
     level1: (player) => Object.assign(player, { level: 1, experience: 0 }),
+    level5: (player) => Object.assign(player, { level: 5, experience: 0 }),
     tired: (player) => Object.keys(player.energy).forEach((kind) => spendEnergy(player, kind, energyOf(player, kind))),
 };

@@ -11,6 +11,8 @@ export const veteran = () => ({ tutorial: { current: null } });
 export const presets = {
     /** She has played the first play through. */
     tutored: (player) => (player.tutorial.current = null),
+    /** No feature has introduced itself to her yet. */
+    unintroduced: (player) => (player.introductionsSeen = []),
     /** The first play has reached the daily wheel. */
     atDailyWheel: (player) => (player.tutorial.current = 200088),
 };

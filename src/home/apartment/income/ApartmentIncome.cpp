@@ -4,6 +4,7 @@
 
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
+#include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
 #include "core/state/TutorialData.h"
@@ -22,9 +23,11 @@ std::string PerHour(const std::string& amount) {
     return amount + "/" + Translate("global_time_hours_short");
 }
 
-/// The introduction to the apartment waits for these marks.
+/// The introduction to the apartment waits for these marks. The server may count it as seen before its end, so its
+/// own run decides, and not the first visit's flag.
 void MarkForTutorial(bool& mark) {
-    if (!TutorialData.isApartmentFirstVisited) mark = true;
+    if (!TutorialData.isApartmentFirstVisited || Ports::tutorial->IsAt(TutorialMainStep::ApartmentCollectIncome))
+        mark = true;
 }
 
 } // namespace

@@ -1,0 +1,241 @@
+#include "tutorial/features/BoyfriendTutorial.h"
+
+#include "base/Log.h"
+#include "core/ports/TutorialPort.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
+#include "core/text/Translation.h"
+#include "engine/animation/Curve.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Group.h"
+#include "engine/ui/scroll/ScrollView.h"
+#include "home/boyfriend/BoyfriendController.h"
+#include "home/boyfriend/actions/BoyfriendActionView.h"
+#include "home/boyfriend/actions/BoyfriendActions.h"
+#include "home/club/Club.h"
+#include "home/club/ClubBoyfriendInfoPanel.h"
+#include "home/club/ClubVisitorView.h"
+#include "home/screen/HomeFigures.h"
+#include "home/screen/HomeScroller.h"
+#include "home/screen/ProfileController.h"
+#include "notices/rewards/Rewards.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialScripts.h"
+
+namespace velmora {
+namespace {
+
+const bool added =
+    TutorialScripts::Add(
+        TutorialMainStep::GetBoyfriend,
+        {"Boyfriend_Get_200086",
+         [](Tutorial& t) {
+             return t.Script(&Tutorial::boyfriendTutorial)
+                 .StepGetBoyfriend({&t, [&t] { t.StartNextFeatureStep(TutorialMainStep::BoyfriendKissAndCall); }});
+         }}) &&
+    TutorialScripts::Add(TutorialMainStep::BoyfriendKissAndCall,
+                         {"Boyfriend_Actions_200087", [](Tutorial& t) {
+                              return t.Script(&Tutorial::boyfriendTutorial).StepKissAndCallBoyfriend({});
+                          }});
+
+Tutorial& Overlay() {
+    return *Tutorial::instance;
+}
+
+bool IsScene(std::string_view scene) {
+    return GUIManager::instance->currentScene == scene;
+}
+
+bool IsShown(const Node* node) {
+    return node && node->IsActiveInTree();
+}
+
+Node* HomeButton() {
+    return GUIManager::instance->Footer->rectHomeButton;
+}
+
+void WaitForTap(Tutorial& tutorial) {
+    tutorial.StartRoutine(tutorial.WaitForUserInput({&tutorial, &Tutorial::HideTooltips}));
+}
+
+} // namespace
+
+REGISTER_COMPONENT(BoyfriendTutorial);
+
+bool BoyfriendTutorial::Refuses() {
+    if (!isStepActive) return false;
+    Log::Error("Tutorial trying to start a BoyfriendTutorial step while one is still active.");
+    return true;
+}
+
+Routine BoyfriendTutorial::StepGetBoyfriend(Action onFinish) {
+    if (Refuses()) co_return;
+    isStepActive = true;
+    if (!PlayerData.hasBoyfriend) co_await SelectClubBoy();
+    isStepActive = false;
+    onFinish();
+}
+
+Routine BoyfriendTutorial::StepKissAndCallBoyfriend(Action onFinish) {
+    if (Refuses()) co_return;
+    isStepActive = true;
+    co_await SendToHomeIfNeeded();
+    co_await MakeHomeActions();
+    co_await CloseBoyfriend();
+    isStepActive = false;
+    onFinish();
+}
+
+Routine BoyfriendTutorial::StartTutorial() {
+    if (!PlayerData.hasBoyfriend) co_await StepGetBoyfriend({});
+    co_await StepKissAndCallBoyfriend({});
+    Log::Info("Tutorial finish");
+    if (Tutorial::instance) Overlay().BlockingDisable();
+}
+
+Vec2 BoyfriendTutorial::GetTopPosition(float offset) {
+    return {0, Tutorial::kTooltipReferenceHeight - offset};
+}
+
+Routine BoyfriendTutorial::ScrollToTargetX(Ref<ScrollView> scrollRect, Ref<Node> target, float duration) {
+    Node* content = scrollRect->Content();
+    const float xStart = content->LocalPosition().x;
+    const float xTarget = xStart - target->LocalTo(*scrollRect->node, {}).x;
+    const Curve curve(Easing::Smooth);
+    for (float current = Time::Delta(); current <= duration && scrollRect && target; current += Time::Delta()) {
+        const Vec2 now = content->LocalPosition();
+        content->SetLocalPosition({xStart + (xTarget - xStart) * Clamp01(curve.Evaluate(current / duration)), now.y});
+        co_await NextFrame();
+    }
+}
+
+Routine BoyfriendTutorial::SelectClubBoy() {
+    Tutorial& tutorial = Overlay();
+    Ref<Club> club;
+    co_await Until([&club] { return (club = FindAnywhere<Club>()) != nullptr; });
+
+    for (const Ref<ClubVisitorView>& boy : club->boyViews) tutorial.Shine(boy->image->node);
+    tutorial.BlockEverything();
+    co_await ScrollToTargetX(club->scrollRectScene, club->ladyView->node, 3);
+    if (!club) co_return;
+
+    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_pickboy"), GetTopPosition(420));
+    tutorial.BlockAroundTarget(club->scrollRectScene->node);
+    WaitForTap(tutorial);
+    co_await Until([club] { return !club || IsShown(club->panelBoyInfo->node); });
+    if (!club) co_return;
+
+    for (const Ref<ClubVisitorView>& boy : club->boyViews) Tutorial::Unshine(boy->image->node);
+    tutorial.Shine(club->panelBoyInfo->btnAction->node);
+    co_await Until([club] { return !club || IsShown(club->cgVisitPanel->node); });
+    if (!club) co_return;
+
+    Tutorial::Unshine(club->panelBoyInfo->btnAction->node);
+    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_visit"), GetTopPosition(260));
+    tutorial.ShowHand(club->btnVisit->node, HandType::RightHand);
+    tutorial.Shine(club->btnVisit->node);
+    tutorial.BlockAroundTarget(club->btnVisit->node);
+    StaticData.isTransitionToBoyfriend = true;
+    WaitForTap(tutorial);
+
+    tutorial.isWaitingForSceneLoading = true;
+    Ports::tutorialHooks.onLoadingOnSceneFinished.action = {&tutorial, &Tutorial::OnLoadingOnSceneFinished};
+    co_await Until([] { return IsScene("Home"); });
+    tutorial.HideHand();
+    TutorialData.isBoyfriendGetDone = true;
+}
+
+Routine BoyfriendTutorial::SendToHomeIfNeeded() {
+    if (IsScene("Home")) co_return;
+    Tutorial& tutorial = Overlay();
+    tutorial.ShowHand(HomeButton(), HandType::RightHand);
+    tutorial.BlockAroundTarget(HomeButton());
+    co_await Until([] { return IsScene("Home"); });
+    tutorial.HideHand();
+}
+
+Routine BoyfriendTutorial::MakeHomeActions() {
+    Tutorial& tutorial = Overlay();
+    tutorial.BlockEverything();
+    co_await Until([] { return IsScene("Home"); });
+    co_await Until([&tutorial] { return !tutorial.isWaitingForSceneLoading; });
+
+    Ref<BoyfriendController> boyfriend = FindAnywhere<BoyfriendController>();
+    while (!boyfriend) {
+        if (ProfileController* home = ProfileController::instance) {
+            home->OnBoyfriendClick();
+            co_await NextFrame();
+            boyfriend = FindAnywhere<BoyfriendController>();
+        }
+        co_await NextFrame();
+        if (!boyfriend) boyfriend = FindAnywhere<BoyfriendController>();
+    }
+
+    BoyfriendActionView& kiss = *boyfriend->lowerActionsPanelController->kiss;
+    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_action_kiss_call"), {0, 980});
+    tutorial.ShowHand(kiss.node, HandType::RightHand);
+    tutorial.Shine(kiss.node);
+    co_await Until([boyfriend] { return !boyfriend || boyfriend->canvasAlpha->Alpha() == 1; });
+    if (!boyfriend) co_return;
+    tutorial.BlockAroundTarget(kiss.node);
+    co_await Until([boyfriend, &kiss] { return !boyfriend || IsShown(kiss.txtTimer->node); });
+    if (!boyfriend) co_return;
+
+    tutorial.HideHand();
+    Tutorial::Unshine(kiss.node);
+    tutorial.HideTooltips();
+    co_await NextFrame();
+    if (Ref<Rewards> rewards = FindAnywhere<Rewards>()) {
+        tutorial.BlockEverything();
+        co_await Until([rewards] { return !rewards || IsShown(rewards->btnOk->node); });
+        if (rewards) tutorial.BlockAroundTarget(rewards->node);
+        co_await Until([rewards] { return !rewards || !rewards->node->IsActiveInTree(); });
+    }
+    if (!boyfriend) co_return;
+
+    BoyfriendActionView& call = *boyfriend->lowerActionsPanelController->call;
+    tutorial.ShowHand(call.node, HandType::RightHand);
+    tutorial.Shine(call.node);
+    tutorial.BlockAroundTarget(call.node);
+    WaitForTap(tutorial);
+    co_await Until([boyfriend, &call] { return !boyfriend || IsShown(call.txtTimer->node); });
+    tutorial.HideHand();
+    if (boyfriend) Tutorial::Unshine(call.node);
+}
+
+Routine BoyfriendTutorial::CloseBoyfriend() {
+    Tutorial& tutorial = Overlay();
+    Ref<BoyfriendController> boyfriend = FindAnywhere<BoyfriendController>();
+    if (boyfriend) {
+        tutorial.ShowHand(HomeButton(), HandType::RightHand);
+        tutorial.Shine(HomeButton());
+        tutorial.BlockAroundTarget(HomeButton());
+        co_await Until([boyfriend] { return !boyfriend || !boyfriend->node->IsActive(); });
+        tutorial.HideHand();
+        Tutorial::Unshine(HomeButton());
+    }
+    // The kiss and the call are done, also when the panel has gone before this part began.
+    TutorialData.isBoyfriendActionDone = true;
+    tutorial.DestroyTutorial();
+}
+
+Routine BoyfriendTutorial::GoToClub() {
+    Tutorial& tutorial = Overlay();
+    co_await Until([] { return ProfileController::instance != nullptr; });
+    Ref<ProfileController> home = ProfileController::instance;
+    Node* button = home->figures->btnBoyWardrobe->node;
+    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_getcompany"), GetTopPosition(420));
+    tutorial.BlockEverything();
+    co_await ScrollToTargetX(home->homeScroller->Scroller, button, 1);
+    if (!home) co_return;
+    home->homeScroller->ToggleScroller(false);
+    tutorial.ShowHandWithRipple(button, HandType::RightHand, false, {0, 0.06f});
+    tutorial.BlockAroundTarget(button);
+    WaitForTap(tutorial);
+    co_await Until([] { return IsScene("Clubs"); });
+    tutorial.HideHand();
+}
+
+} // namespace velmora
