@@ -170,23 +170,33 @@ Routine ArenaTutorial::FindReferences() {
 
 Routine ArenaTutorial::SendToArenaIfNeeded() {
     Tutorial& overlay = Overlay();
-    if (CurrentScene() == "Arena") co_return;
-    if (CurrentScene() != "City") {
-        if (CurrentScene() == "Home") {
+    // A tap that slips through while a scene changes may take her elsewhere: the way starts again from there.
+    while (CurrentScene() != "Arena") {
+        if (CurrentScene() != "City") {
+            if (CurrentScene() == "Home") {
+                overlay.BlockEverything();
+                co_await Seconds(0.2);
+            }
+            GuideOn(GUIManager::instance->Footer->rectCityButton, HandType::RightHand);
+            const std::string from = CurrentScene();
+            co_await Until([from] { return CurrentScene() != from; });
             overlay.BlockEverything();
-            co_await Seconds(0.2);
+            overlay.HideTooltips();
+            overlay.HideHand();
+            if (CurrentScene() != "City") continue;
+            co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
         }
-        GuideOn(GUIManager::instance->Footer->rectCityButton, HandType::RightHand);
-        co_await Until([] { return CurrentScene() == "City"; });
-        overlay.HideTooltips();
-        overlay.HideHand();
-        co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
+        co_await LeadThroughCity();
     }
+}
 
-    Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
+Routine ArenaTutorial::LeadThroughCity() {
+    Tutorial& overlay = Overlay();
     overlay.BlockEverything();
-    Node* building = city->arenaAnimator->node;
+    Ref<City> city;
+    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City"; });
+    if (!city) co_return;
+    Ref<Node> building = city->arenaAnimator->node;
     overlay.Shine(building);
     city->PlayGoToArena();
     co_await Seconds(kCityScrollSeconds);
@@ -195,7 +205,7 @@ Routine ArenaTutorial::SendToArenaIfNeeded() {
     city->Scroller->SetEnabled(false);
     overlay.ShowHandWithRipple(building, HandType::RightHand);
     overlay.BlockAroundTarget(building);
-    co_await Until([] { return CurrentScene() == "Arena"; });
+    co_await Until([] { return CurrentScene() != "City"; });
     overlay.HideHand();
 }
 

@@ -49,6 +49,8 @@ private:
 
     Routine FindReferences();
     Routine SendToArenaIfNeeded();
+    /// The city's scroll to the arena, and the hand on its building until she leaves the city.
+    Routine LeadThroughCity();
     Routine Challenge();
     Routine ShowRewards();
     Routine ShowExp();
