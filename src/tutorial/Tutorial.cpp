@@ -39,6 +39,8 @@ Tutorial& Tutorial::Create() {
 void Tutorial::OnCreate() {
     if (instance) return;
     instance = this;
+    // While the overlay lives, a logout from any settings asks a guest to keep her lady first.
+    Ports::tutorialHooks.onCreateAccountOpened.action = {this, &Tutorial::OnCreateAccountOpened};
     if (TutorialData.currentStep != TutorialMainStep::CreateLady)
         currentStepIndex = TutorialData.IndexOf(TutorialData.currentStep);
 }
@@ -103,11 +105,11 @@ void Tutorial::MarkStepAsCompleted() {
 }
 
 bool Tutorial::IsDailyWheelStepReached() const {
-    return TutorialData.IndexOf(TutorialData.currentStep) >= TutorialData.IndexOf(TutorialMainStep::CheckDailyWheel);
+    return TutorialData.IsStepReached(TutorialMainStep::CheckDailyWheel);
 }
 
 bool Tutorial::IsDailyTasksStepReached() const {
-    return TutorialData.IndexOf(TutorialData.currentStep) >= TutorialData.IndexOf(TutorialMainStep::CheckDailyQuests);
+    return TutorialData.IsStepReached(TutorialMainStep::CheckDailyQuests);
 }
 
 void Tutorial::OnLoadingOnSceneFinished() {

@@ -65,6 +65,8 @@ struct TutorialScriptableObject : TutorialProgress {
 
     /// The step's position in `mainSteps`, or -1.
     int IndexOf(TutorialMainStep step) const;
+    /// Whether the current step stands at that step of the list or after it; a step missing from it stands first.
+    bool IsStepReached(TutorialMainStep step) const { return IndexOf(currentStep) >= IndexOf(step); }
 
     std::vector<TutorialMainStep> mainSteps;
     TutorialMainStep currentStep = TutorialMainStep::CreateLady;

@@ -12,6 +12,7 @@
 #include "core/text/Translation.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Group.h"
 #include "home/banners/GiftsTimer.h"
 #include "home/banners/HomeBadges.h"
 #include "home/banners/HomeSales.h"
@@ -90,8 +91,10 @@ void ProfileController::StartTutorials() {
         CheckLevelRequirements();
         GUIManager::instance->CheckForOnLevelUpTutorial();
         startPrompts->RemindGuest();
-    } else if (!Ports::tutorial->Exists()) {
-        Ports::tutorial->Start(TutorialData.currentStep);
+    } else {
+        // The first play shows the wheel once it comes to it.
+        sideEntries->canvasDailyWheel->SetActive(TutorialData.IsStepReached(TutorialMainStep::CheckDailyWheel));
+        if (!Ports::tutorial->Exists()) Ports::tutorial->Start(TutorialData.currentStep);
     }
 }
 

@@ -30,6 +30,8 @@ void TutorialHand::OnCreate() {
 }
 
 void TutorialHand::ShowHand(const Node* target, Vec2 offset, HandType handType, bool isRotationNeeded) {
+    // An offset beside a control is on the other side in a right-to-left layout, as the control is.
+    if (target->IsInMirroredTree()) offset.x = -offset.x;
     ShowHand(target->CanvasBounds().Center() + offset * Unit(), handType, isRotationNeeded);
     targetNode = const_cast<Node*>(target);
     targetOffset = offset;

@@ -94,6 +94,7 @@ void Tutorial::OnDeclineCreatePopup() {
     if (!createAccountController) return;
     createAccountController->Close();
     createAccountController->OnDeclineCreatePopup = {};
+    Ports::tutorialHooks.onCreateAccountOpened.action = {this, &Tutorial::OnCreateAccountOpened};
 }
 
 } // namespace velmora

@@ -86,7 +86,7 @@ Routine Tutorial::IntroToDailyWheel() {
     }
 
     while (wheel) {
-        ShowBigTooltip(Translate("tutorial_wheel_spin_spinwheel"), {0, 300});
+        ShowBigTooltip(Translate("tutorial_wheel_spin_spinwheel"), {0, 1650});
         BlockAroundTarget(wheel->btnSpin->node);
         ShowHand(wheel->btnSpin->node, HandType::RightHand);
         co_await Until([] { return TutorialData.isDailyWheelSpinClicked; });

@@ -57,7 +57,7 @@ Routine Tutorial::IntroToProfile() {
     comments.PreloadCommentInputForTutorial();
     // The field and its send button stand in one row.
     BlockAroundTarget(comments.commentInputField->node->Parent());
-    ShowHand(comments.rectSendBtn, HandType::LeftHand, false, {-0.4f, -0.35f});
+    ShowHand(comments.rectSendBtn, HandType::LeftHand);
     co_await Until([] { return TutorialData.isProfileCommentClicked; });
     if (!profile) co_return DestroyTutorial();
 
