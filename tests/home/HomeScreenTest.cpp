@@ -38,6 +38,8 @@ TEST_F(HomeScreenTest, ScrollingFadesTheSideEntriesAndNeverShowsThoseThatAreNotO
 
 TEST_F(HomeScreenTest, TheFirstPlayBeginsWithoutSideEntriesAndGlidesBackFromTheFarEnd) {
     TutorialData.isEnabled = true;
+    TutorialData.mainSteps = {TutorialMainStep::WelcomeBoutique, TutorialMainStep::CheckDailyWheel};
+    TutorialData.currentStep = TutorialMainStep::WelcomeBoutique;
     const ProfileController& home = Enter(3);
     home.homeScroller->PlayFirstVisitAnimation();
     RunFor(0.6);
@@ -46,6 +48,13 @@ TEST_F(HomeScreenTest, TheFirstPlayBeginsWithoutSideEntriesAndGlidesBackFromTheF
     EXPECT_NEAR(home.homeScroller->Scroller->HorizontalNormalizedPosition(), 0, 0.01);
     EXPECT_FALSE(home.sideEntries->canvasGiftsButton->IsActive());
     EXPECT_FALSE(home.sideEntries->canvasDailyWheel->IsActive());
+}
+
+TEST_F(HomeScreenTest, TheFirstPlayShowsTheWheelOnceItComesToIt) {
+    TutorialData.isEnabled = true;
+    TutorialData.mainSteps = {TutorialMainStep::WelcomeBoutique, TutorialMainStep::CheckDailyWheel};
+    TutorialData.currentStep = TutorialMainStep::CheckDailyWheel;
+    EXPECT_TRUE(Enter(3).sideEntries->canvasDailyWheel->IsActive());
 }
 
 TEST_F(HomeScreenTest, TheSpecialSaleComesBeforeTheFirstPurchaseAndEndsEvenWhileScrolledAway) {

@@ -1,3 +1,4 @@
+import { INTRODUCTIONS } from '#features/player/stats.js';
 import { isFirstPlayOn } from './progress.js';
 import { quests } from './list.js';
 
@@ -11,6 +12,8 @@ export const veteran = () => ({ tutorial: { current: null } });
 export const presets = {
     /** She has played the first play through. */
     tutored: (player) => (player.tutorial.current = null),
+    /** Every feature has introduced itself to her. */
+    introduced: (player) => (player.introductionsSeen = [...INTRODUCTIONS]),
     /** No feature has introduced itself to her yet. */
     unintroduced: (player) => (player.introductionsSeen = []),
     /** The first play has reached the daily wheel. */

@@ -41,7 +41,7 @@ Routine Tutorial::IntroToGallery() {
     if (gallery->photosCount == 0) {
         co_await Until([gallery] { return !gallery || IsShown(gallery->btnMore->node); });
         if (!gallery) co_return;
-        ShowBigTooltip(Translate("tutorial_gallery_lets_take_photo"), {0, 670});
+        ShowBigTooltip(Translate("tutorial_gallery_lets_take_photo"), {0, 1450});
         BlockAroundTarget(gallery->btnMore->node);
         ShowHand(gallery->btnMore->node, HandType::LeftHand);
         co_await Until([gallery] { return !gallery || IsShown(gallery->moreButtonsHolder); });

@@ -72,8 +72,10 @@ bool GalleryPopupController::IsOwnGallery() const {
     return player_id == PlayerData.playerId;
 }
 
+// Only in her own gallery, where there are photos to take and albums to make.
 void GalleryPopupController::StartIntroduction() {
-    if (!TutorialData.IsUnlocked("Gallery") || TutorialData.isGalleryFirstVisited || Ports::tutorial->Exists()) return;
+    if (!isMyLady || !TutorialData.IsUnlocked("Gallery") || TutorialData.isGalleryFirstVisited) return;
+    if (Ports::tutorial->Exists()) return;
     Ports::tutorial->Start(TutorialMainStep::GalleryFirstVisit);
 }
 

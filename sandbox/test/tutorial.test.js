@@ -1,0 +1,42 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { startSandbox } from './sandbox.js';
+
+const asker = (sandbox) => async (route, fields = {}) =>
+    (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+
+test('the first play goes from quest to quest by the game's own requests, and ends with the daily tasks', async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = asker(sandbox);
+    const state = await ask('tutorial/get/active');
+    const ids = Object.values(state.all_quests_data).map(({ id }) => id);
+    assert.deepEqual(ids.slice(-2), ['200088', '200089']);
+    assert.equal(state.current_quest.id, ids[0]);
+
+    await sandbox.control('preset', { name: 'atDailyWheel' });
+    assert.equal((await ask('player/get/stats')).active_tutorial, true);
+    await ask('tutorial/action', { action_id: '95' });
+    assert.equal((await ask('tutorial/get/active')).current_quest.id, '200088', 'only the current quest advances');
+    assert.equal((await ask('services/wheel/spin')).status, '1');
+    assert.equal((await ask('tutorial/get/active')).current_quest.id, '200089');
+    await ask('tutorial/action', { action_id: '95' });
+    assert.equal((await ask('tutorial/get/active')).current_quest, 'false');
+    assert.equal((await ask('player/get/stats')).active_tutorial, false);
+});
+
+test('an introduction counts as seen once the client reports it or the game request that ends it is accepted', async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = asker(sandbox);
+    const seen = async () => (await ask('player/get/stats')).feature_quests_completed;
+    assert.equal((await seen()).gallery, false);
+    await ask('tutorial/action', { action_id: '98' });
+    assert.equal((await seen()).gallery, true);
+
+    await ask('boyfriend/take', { id: '99' });
+    assert.equal((await seen()).boyfriend_get, false, 'a refused request ends nothing');
+    await ask('boyfriend/take', { id: '1' });
+    await ask('boyfriend/action', { action: 'kiss' });
+    assert.deepEqual([(await seen()).boyfriend_get, (await seen()).boyfriend_action], [true, false]);
+    await ask('boyfriend/action', { action: 'call' });
+    assert.equal((await seen()).boyfriend_action, true);
+});
