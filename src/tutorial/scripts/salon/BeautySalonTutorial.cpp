@@ -18,6 +18,8 @@ const bool added = TutorialScripts::Add(TutorialMainStep::BeautySalonVisit,
                                              return t.Script(&Tutorial::salonTutorial).VisitSalonAndChangeLook();
                                          }});
 
+/// The category strip sits on the footer; its opening keeps clear of the footer's buttons.
+const Insets kCategoriesPadding{10, 10, 0, 10};
 /// The band above the salon's bottom panel that stays open while she tries things on: its colour strip.
 const Insets kBottomPanelPadding{100, 0, 0, 0};
 
@@ -62,7 +64,7 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     overlay.BlockEverything();
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_salon_change_select_category"), {0, 500});
-    overlay.BlockAroundTarget(beautySalon->goCategoriesBottomPanel);
+    overlay.BlockAroundTarget(beautySalon->goCategoriesBottomPanel, kCategoriesPadding);
     co_await Until([] { return TutorialData.isBeautySalonCategorySelected; });
 
     if (beautySalon) overlay.BlockAroundTarget(beautySalon->goBottomPanel, kBottomPanelPadding);
