@@ -5,7 +5,7 @@ import { startSandbox } from './sandbox.js';
 const asker = (sandbox) => async (route, fields = {}) =>
     (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
 
-test('the first play goes from quest to quest by the game's own requests, and ends with the daily tasks', async (context) => {
+test("the first play goes from quest to quest by the game's own requests, and ends with the daily tasks", async (context) => {
     const sandbox = await startSandbox(context, '--player=fresh');
     const ask = asker(sandbox);
     const state = await ask('tutorial/get/active');

@@ -170,8 +170,6 @@ private:
 
     void InstallSceneLoadingHook();
     bool EndsTheFirstPlayUnbegun();
-    Routine BlockFor(const Node* target, float seconds);
-    Routine PointAtEventsButton();
     Routine LeadToAlbum();
     void OnDailyTasksFinished();
 };

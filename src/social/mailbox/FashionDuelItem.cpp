@@ -1,0 +1,50 @@
+#include "social/mailbox/FashionDuelItem.h"
+
+#include "core/text/Translation.h"
+#include "social/mailbox/MessageRewards.h"
+#include "social/mailbox/MessageTexts.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(FashionDuelItem);
+
+void FashionDuelItem::Populate(const MessageData& data, MessagesController* panel) {
+    Bind(data, panel);
+    txtPlayerName->SetText(Translate("global_admin_name"));
+    PopulateMessage();
+}
+
+void FashionDuelItem::PopulateMessage() {
+    switch (messageData.resultStatus) {
+        case -1:
+            ShowResultIcon(lossIconSprite.Get());
+            txtRewards->SetText(Translate("messages_duels_reward_lost"));
+            break;
+        case 0:
+            ShowResultIcon(drawIconSprite.Get());
+            txtRewards->SetText(Translate("messages_duels_reward_draw"));
+            break;
+        case 1:
+            ShowResultIcon(wonIconSprite.Get());
+            txtRewards->SetText(Translate("messages_duels_reward_won"));
+            break;
+        default: break;
+    }
+    PopulateResultMessage();
+    rewardsLayoutGroup->Show(messageData, false);
+}
+
+void FashionDuelItem::PopulateResultMessage() {
+    const std::string text = DuelResultText(messageData, Translation::isRTL);
+    if (!text.empty()) txtMessage->SetText(text);
+}
+
+void FashionDuelItem::ShowResultIcon(Node* shown) {
+    for (Node* icon : {wonIconSprite.Get(), lossIconSprite.Get(), drawIconSprite.Get()}) icon->SetActive(icon == shown);
+}
+
+float FashionDuelItem::ExtraHeight() const {
+    return 0;
+}
+
+} // namespace velmora
