@@ -95,6 +95,7 @@ export default {
         const own = ownClub(player, rows);
         return ok({
             totalRankingPages: String(pagesOf(rows, CLUBS_PER_PAGE)),
+            totalClubsCount: rows.length,
             clubsPerPage: String(CLUBS_PER_PAGE),
             ladyClubRankingStat: own ?? false,
             guild_members_count: own ? own.count_members : 0,
@@ -111,7 +112,8 @@ export default {
 
     'guilds/send/application/by/name'(player, fields) {
         const name = fields.text('guild_name');
-        const club = clubs().find((each) => htmlEncoded(each.name) === name);
+        // The rankings send the name as the server stores it, the club hub as it reads.
+        const club = clubs().find((each) => htmlEncoded(each.name) === name || each.name === name);
         if (!club) refuse('There is no club of that name.');
         if (clubOfPlayer(player)) refuse('You are already in a club.');
         if (player.rankings.applied.includes(club.id)) refuse(`You have already applied to ${club.name}.`);

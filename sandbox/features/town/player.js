@@ -29,7 +29,8 @@ export const profile = (player) => clubKeys(player.town.club && clubById(player.
 /** Her club in the player data, by the name of her role; an empty object when she has none. */
 export function stats({ town: { club } }) {
     if (!club) return { guild: {} };
-    return { guild: { id: String(club.id), name: clubById(club.id).name, role: ROLE_NAMES[club.role] } };
+    // A club that she founded is not the town's, and keeps its name with her.
+    return { guild: { id: String(club.id), name: clubById(club.id)?.name ?? club.name, role: ROLE_NAMES[club.role] } };
 }
 
 /** Two minutes in, the ladies who voted for her style leave her a training to do. */
