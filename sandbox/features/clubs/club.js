@@ -1,7 +1,7 @@
 // A club as the client reads it: the town's fixed club with what its members changed, or the club that the player
 // founded. Every answer and push of the clubs is made here, so that they agree.
 
-import { address, clock, HOUR } from '#sandbox';
+import { address, clock, gather, HOUR } from '#sandbox';
 import { clubById, ladyById, membersOfClub, pictureOf, PRESIDENT, VICE } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 import { capacityOf } from '#features/rankings/standings.js';
@@ -80,6 +80,8 @@ export function statsOf(player, clubId) {
         ...statsValues(club),
         average_members_level: String(averageLevel(player, club.id)),
         description_as_text: htmlEncoded(club.about ?? ''),
+        // What other club features keep of the club: its treasury, stats, running talent and duel state.
+        ...gather('clubRecord', player, club.id),
     };
 }
 

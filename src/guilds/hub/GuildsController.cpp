@@ -166,7 +166,7 @@ void GuildsController::UpdateGuildData(const Json& record) {
         PlayerData.UpdateGuildLogoData(guildData.guildLogoBig.ToString(), guildData.guildLogoSmall.ToString(),
                                        guildData.guildLogoSmall.left, guildData.guildLogoSmall.top);
     }
-    if (record["active_talent"].IsObject()) onActiveTalent(GuildTalentData::Parse(record["active_talent"]));
+    if (record["active_talent"].IsObject()) onActiveTalent(GuildTalentData::ParseActive(record["active_talent"]));
 }
 
 void GuildsController::UpdateMembers(const Json& list) {

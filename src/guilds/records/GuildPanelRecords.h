@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Dates.h"
 #include "guilds/records/GuildEnums.h"
 #include "guilds/records/MemberData.h"
+#include "guilds/talents/GuildTalentData.h"
 
 namespace velmora {
 
@@ -35,23 +35,6 @@ struct PhotoBookData {
     int dollarsRewardAmount = 0;
     int eventTimeLeft = 0;
     MemberList participants;
-};
-
-/// The club's running talent, as the club record's "active_talent" gives it.
-struct GuildTalentData {
-    std::string talentId;
-    std::string status;
-    DateTime startedOn{};
-    int secondsDuration = 0;
-    int secondsLeft = 0;
-    int priceDollars = 0;
-    int priceEmeralds = 0;
-    int priceDiamonds = 0;
-    int priceDollarsNext = 0;
-    int priceEmeraldsNext = 0;
-    int priceDiamondsNext = 0;
-
-    static GuildTalentData Parse(const Json& activeTalent);
 };
 
 } // namespace velmora

@@ -1,0 +1,148 @@
+#include "guilds/duels/ChallengeGuildController.h"
+
+#include "core/net/WebCom.h"
+#include "core/state/AnswerReads.h"
+#include "core/state/StaticData.h"
+#include "core/text/Utilities.h"
+#include "engine/templates/Templates.h"
+#include "guilds/duels/ChallengeRules.h"
+#include "guilds/hub/GuildsController.h"
+#include "shell/GUIManager.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(ChallengeGuildController);
+
+void ChallengeGuildController::OnCreate() {
+    for (Ref<ChallengeDifficultyTypeView> view : {weakerButtonView, equalButtonView, strongerButtonView})
+        view->button->onClick.Connect(this, [this, view] { OnClickSetDifficulty(view); });
+    btnSearch->onClick.Connect(this, &ChallengeGuildController::OnClickSearch);
+    btnChallenge->onClick.Connect(this, &ChallengeGuildController::OnClickChallengeGuild);
+    btnVisit->onClick.Connect(this, &ChallengeGuildController::OnClickGoToOtherGuild);
+    btnHideResult->onClick.Connect(this, &ChallengeGuildController::OnClickHideSearchedResultPanel);
+    inputSearchGuildName->onSubmit.Connect(this, [this](const std::string&) { OnClickSearch(); });
+    cellSnapper->onDragBegin.Connect(this, &ChallengeGuildController::OnStartDrag);
+    cellSnapper->onSnapFinish.Connect(this, &ChallengeGuildController::OnSnapEnd);
+    searchResultPanel->SetActive(false);
+}
+
+void ChallengeGuildController::BindData(Ref<GuildsController> hub) {
+    guildsController = hub;
+}
+
+void ChallengeGuildController::Open() {
+    Refresh();
+    popupController->Show();
+}
+
+void ChallengeGuildController::Refresh() {
+    OnClickSetDifficulty(equalButtonView);
+    inputSearchGuildName->SetText("");
+    searchResultPanel->SetActive(false);
+}
+
+void ChallengeGuildController::OnClickSetDifficulty(Ref<ChallengeDifficultyTypeView> view) {
+    if (currentlySelectedDifficultyView) currentlySelectedDifficultyView->SetMarked(false);
+    currentlySelectedDifficultyView = view;
+    if (view) view->SetMarked(true);
+}
+
+void ChallengeGuildController::OnClickSearch() {
+    if (!inputSearchGuildName->Text().empty())
+        FindGuildByName(inputSearchGuildName->Text());
+    else if (currentlySelectedDifficultyView)
+        FindGuildByDifficulty(currentlySelectedDifficultyView->difficultyType);
+}
+
+void ChallengeGuildController::FindGuildByName(const std::string& name) {
+    WebCom::instance->Request(this, "guilds/search/by/name", {{"name", name}},
+                              &ChallengeGuildController::FindGuildResult, {.busy = true});
+}
+
+void ChallengeGuildController::FindGuildByDifficulty(int difficulty) {
+    const auto type = ChallengeRules::DifficultyOf(difficulty);
+    if (!type) return;
+    WebCom::instance->Request(this, "guilds/search/by/prestige", {{"type", *type}},
+                              &ChallengeGuildController::FindGuildResult, {.busy = true});
+}
+
+void ChallengeGuildController::FindGuildResult(const Json& answer) {
+    if (!IsAccepted(answer)) {
+        NotifyMessage(answer);
+        return;
+    }
+    GUIManager::instance->SetPerformance(Performance::High, 1);
+    challengePrice = answer.TryGetInt("duel_price_dollars");
+    btnChallenge->Show({Resource::Dollars, challengePrice});
+    StartRoutine(RebuildHours(ChallengeRules::HoursOf(answer)));
+    const Json& club = answer["guild"];
+    txtFoundGuildName->SetText(PlayerText(club["name"]));
+    txtFoundGuildFame->SetText(Utilities::FormatNumbers(club.TryGetInt("prestige"), true, false));
+    txtFoundGuildLevel->SetText(club["level"].Text());
+    txtFoundGuildMembers->SetText(club["total_members"].Text() + "/" + club["members"].Text());
+    txtFoundGuildAverageLevel->SetText(club["average_members_level"].Text());
+    foundGuildId = club["id"].Text();
+    const GuildLogo logo = GuildLogo::Parse(club["logo"]);
+    guildLogo->Show(logo.big, logo.small);
+    searchResultPanel->SetActive(true);
+}
+
+Routine ChallengeGuildController::RebuildHours(std::vector<std::string> hours) {
+    timeContainer->DestroyChildren();
+    for (const std::string& hour : hours) {
+        if (auto* view = Templates::Create<ChallengeTimeSelectView>(ChallengeTimeSelectView::kTemplate, timeContainer))
+            view->SetTime(hour);
+    }
+    goNoHours->SetActive(hours.empty());
+    btnChallenge->SetInteractable(!hours.empty());
+    co_await EndOfFrame();
+    cellSnapper->index = 0;
+    cellSnapper->StartSnapping(true);
+}
+
+Ref<ChallengeTimeSelectView> ChallengeGuildController::HourUnderTarget() const {
+    const auto children = timeContainer->Children();
+    const int index = cellSnapper->index;
+    if (index < 0 || index >= static_cast<int>(children.size())) return {};
+    return children[static_cast<size_t>(index)]->Get<ChallengeTimeSelectView>();
+}
+
+void ChallengeGuildController::OnStartDrag() {
+    if (auto hour = HourUnderTarget()) hour->Highlight(false);
+}
+
+void ChallengeGuildController::OnSnapEnd() {
+    if (auto hour = HourUnderTarget()) hour->Highlight(true);
+}
+
+void ChallengeGuildController::OnClickChallengeGuild() {
+    // Without an offered hour there is nothing to challenge for.
+    Ref<ChallengeTimeSelectView> hour = HourUnderTarget();
+    if (!hour || isChallenging) return;
+    WebCom::instance->Request(this, "guilds/challenge", {{"guild_id", foundGuildId}, {"hour", hour->value}},
+                              &ChallengeGuildController::OnChallengeDone, {.holding = isChallenging, .busy = true});
+}
+
+void ChallengeGuildController::OnChallengeDone(const Json& answer) {
+    if (!IsAccepted(answer)) {
+        NotifyMessage(answer);
+        return;
+    }
+    searchResultPanel->SetActive(false);
+    if (guildsController) guildsController->guildData.dollarsAmount -= challengePrice;
+    OnAttack();
+    popupController->Hide();
+}
+
+void ChallengeGuildController::OnClickGoToOtherGuild() {
+    StaticData.loadMyGuild = false;
+    StaticData.enemyGuildId = foundGuildId;
+    GUIManager::instance->TransitionToNextScene("Guilds", true);
+}
+
+void ChallengeGuildController::OnClickHideSearchedResultPanel() {
+    GUIManager::instance->SetPerformance(Performance::High, 1);
+    searchResultPanel->SetActive(false);
+}
+
+} // namespace velmora
