@@ -386,6 +386,10 @@ void GUIManager::GetInformPopup() {
     noticeChain->RequestNext();
 }
 
+void GUIManager::GetInformPopupThen(Action onAnswered) {
+    noticeChain->RequestNext(std::move(onAnswered));
+}
+
 void GUIManager::GetGiftsPopup(const std::string& action) {
     noticeChain->RequestGifts(action);
 }

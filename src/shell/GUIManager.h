@@ -169,6 +169,8 @@ public:
     // Notices, events and the tutorial
 
     void GetInformPopup();
+    /// The same, and `onAnswered` once the server has answered, so that a caller can tell that no notice came.
+    void GetInformPopupThen(Action onAnswered);
     void GetGiftsPopup(const std::string& action);
     void ParseAchievementsData(const Json& achievement);
     /// `startPosition` is in world units.

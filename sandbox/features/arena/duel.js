@@ -85,6 +85,8 @@ export function challenge(player) {
     const lady = pickOpponent(player);
     const mine = totalsOf(player);
     const hers = Object.fromEntries(Object.entries(popularityOf(lady)).map(([stat, value]) => [stat, Number(value)]));
+    // A newcomer's first duel is won, so that the arena welcomes her with its rewards.
+    if (player.arena.duels === 0) for (const stat of STATS) hers[stat] = Math.min(hers[stat], Math.max(0, mine[stat] - 1));
     const rounds = playRounds(mine, hers);
     const won = sign(rounds.reduce((sum, { result }) => sum + result, 0));
     const victimImage = pictureOf(lady);

@@ -46,12 +46,18 @@ std::string PathOf(const std::string& name) {
 
 REGISTER_COMPONENT(NoticeChain);
 
-void NoticeChain::RequestNext() {
+void NoticeChain::RequestNext(Action onAnswered) {
     if (PlayerData.token.empty()) return;
-    WebCom::instance->Request(session->login, "player/get/popup", {}, [this](const Json& answer) { OnNotice(answer); });
+    WebCom::instance->Request(session->login, "player/get/popup", {},
+                              [this, onAnswered](const Json& answer) { OnNotice(answer, onAnswered); });
 }
 
-void NoticeChain::OnNotice(const Json& answer) {
+void NoticeChain::OnNotice(const Json& answer, const Action& onAnswered) {
+    ShowNotice(answer);
+    onAnswered();
+}
+
+void NoticeChain::ShowNotice(const Json& answer) {
     if (answer.TryGetString("status", "0") == "0") return;
     const auto kind = std::ranges::find(kNoticeKinds, answer.TryGetInt("type"), &NoticeKind::type);
     if (kind == kNoticeKinds.end() || (kind->needsEvents && !TutorialData.IsUnlocked("Events"))) return;

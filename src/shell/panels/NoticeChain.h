@@ -11,7 +11,8 @@ namespace velmora {
 /// Opens what the server has to tell the player: notices, each of which asks for the next, gifts and achievements.
 class NoticeChain : public Component {
 public:
-    void RequestNext();
+    /// Asks the server for the next notice; `onAnswered` follows its answer, whether it held one or not.
+    void RequestNext(Action onAnswered = {});
     void RequestGifts(const std::string& action);
     /// Queues a completed achievement, and shows the queue unless the first play is on.
     void Announce(const Json& achievement);
@@ -19,7 +20,8 @@ public:
     void Clear();
 
 private:
-    void OnNotice(const Json& answer);
+    void OnNotice(const Json& answer, const Action& onAnswered);
+    void ShowNotice(const Json& answer);
     void OnGifts(const Json& answer);
     void ShowAchievementNotification();
 

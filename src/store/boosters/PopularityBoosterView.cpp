@@ -24,6 +24,7 @@ void PopularityBoosterView::SetData(const PopularityBooster& booster) {
     const bool isInDiamonds = data.currency != Resource::Dollars && data.currency != Resource::Emeralds;
     objPriceContainer->Show({isInDiamonds ? Resource::Diamonds : data.currency, data.price});
     objPriceContainer->SetActive(data.isBuyable);
+    goDollars->SetActive(data.currency == Resource::Dollars);
     btnBuy->SetActive(data.isBuyable);
     ShowStock();
 }

@@ -17,6 +17,8 @@ public:
 
     PopularityBooster data;
 
+    /// Active when it is sold for dollars.
+    PIECE(Node, goDollars);
     /// Active while the booster is in effect.
     PIECE(Node, goTimer);
     PIECE(Button, btnBuy);

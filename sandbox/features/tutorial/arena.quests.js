@@ -1,0 +1,25 @@
+// The arena's quests of the first play: the first win, a dollar booster of each stat used, level 3, and the energy spent.
+import { findBooster } from '#features/boosters/catalogue.js';
+import { energyOf } from '#features/player/energy.js';
+
+const usesBooster = (stat) => (player, fields) => findBooster(fields.number('item_id', 0))?.stat === stat;
+const isSpent = (player) => energyOf(player, 'arena') < 1;
+
+const BOOSTER_QUESTS = ['style', 'creativity', 'devotion', 'beauty', 'generosity', 'loyalty'];
+
+export default {
+    200073: { order: 730, score: 1, advancesOn: { 'arena/get/challenge': (player) => player.arena.won > 0 } },
+    ...Object.fromEntries(
+        BOOSTER_QUESTS.map((stat, index) => [
+            200074 + index,
+            { order: 740 + 10 * index, score: 1, advancesOn: { 'items/consume': usesBooster(stat) } },
+        ]),
+    ),
+    200080: { order: 800, score: 3, advancesOn: { 'arena/get/challenge': (player) => player.level >= 3 } },
+    // Led home with no energy left; a player who had none to spend goes home the same way.
+    200081: {
+        order: 810,
+        score: 1,
+        advancesOn: { 'arena/get/challenge': isSpent, 'player/get/profile/by/lady/id': isSpent },
+    },
+};

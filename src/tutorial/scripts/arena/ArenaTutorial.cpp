@@ -1,0 +1,476 @@
+#include "tutorial/scripts/arena/ArenaTutorial.h"
+
+#include "base/Log.h"
+#include "competitions/arena/Arena.h"
+#include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
+#include "core/views/ViewUtilities.h"
+#include "engine/time/Time.h"
+#include "home/city/City.h"
+#include "notices/level_up/LevelUpInformPopup.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
+#include "store/boosters/PopularityBoostersController.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/prompts/TutorialRecapPopup.h"
+#include "tutorial/scripts/TopPosition.h"
+
+namespace velmora {
+namespace {
+
+/// The scripted scroll of the city to the arena.
+constexpr float kCityScrollSeconds = 2.5f;
+constexpr float kTooltipYGoToArena = 280;
+constexpr float kTooltipYLevelUp = 577;
+
+Tutorial& Overlay() {
+    return *Tutorial::instance;
+}
+
+const std::string& CurrentScene() {
+    return GUIManager::instance->currentScene;
+}
+
+bool IsShown(const Node* node) {
+    return node && node->IsActiveInTree();
+}
+
+Action HideTooltips() {
+    return {Tutorial::instance, &Tutorial::HideTooltips};
+}
+
+PopularityBoostersController* FindBoosters() {
+    return FindAnywhere<PopularityBoostersController>();
+}
+
+/// The arena shows one of a pair at a time: on its opening screen, or on a duel's result.
+Node* ShownOf(Node* preferred, Node* other) {
+    return IsShown(preferred) || !IsShown(other) ? preferred : other;
+}
+
+bool HasRows(PopularityBoostersController& boosters) {
+    Node* rows = boosters.scrollRect->Content();
+    return rows && rows->ChildCount() > 0;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(ArenaTutorial);
+
+// The steps
+
+Routine ArenaTutorial::StepFirstWin(Action onFinish) {
+    return RunStep(FirstWinBody(), std::move(onFinish), true);
+}
+
+Routine ArenaTutorial::StepBuyAndConsumeBoosterStyle(Action onFinish) {
+    return RunStep(BoosterBody("style", 1, false), std::move(onFinish));
+}
+
+Routine ArenaTutorial::StepBuyAndConsumeBoosterCreativity(Action onFinish) {
+    return RunStep(BoosterBody("creativity", 1, false), std::move(onFinish));
+}
+
+Routine ArenaTutorial::StepBuyAndConsumeBoosterDevotion(Action onFinish) {
+    return RunStep(BoosterBody("devotion", 0.5f, false), std::move(onFinish));
+}
+
+Routine ArenaTutorial::StepBuyAndConsumeBoosterBeauty(Action onFinish) {
+    return RunStep(BoosterBody("beauty", 0.5f, false), std::move(onFinish));
+}
+
+Routine ArenaTutorial::StepBuyAndConsumeBoosterGenerosity(Action onFinish) {
+    return RunStep(BoosterBody("generosity", 0, false), std::move(onFinish));
+}
+
+Routine ArenaTutorial::StepBuyAndConsumeBoosterLoyalty(Action onFinish) {
+    return RunStep(BoosterBody("loyalty", 0, true), std::move(onFinish));
+}
+
+Routine ArenaTutorial::StepReachLevelThree(Action onFinish) {
+    return RunStep(ContinueChallengingToReachLevelThree(), std::move(onFinish));
+}
+
+Routine ArenaTutorial::StepSpendTheEnergy(Action onFinish) {
+    return RunStep(SpendTheEnergyBody(), std::move(onFinish));
+}
+
+Routine ArenaTutorial::RunStep(Routine body, Action onFinish, bool isFirstWin) {
+    if (isStepActive) {
+        Log::Error("Tutorial trying to start a ArenaTutorial step while one is still active.");
+        co_return;
+    }
+    isStepActive = true;
+    // Judged now, so that a restart at level 3 or more does not wait for a level-up that has already been.
+    wasLevelThreeAtStart = PlayerData.level >= 3;
+    if (isFirstWin) Overlay().ShowBigTooltip(Translate("tutorial_arena_gotoarena"), {0, kTooltipYGoToArena});
+    co_await SendToArenaIfNeeded();
+    co_await std::move(body);
+    isStepActive = false;
+    onFinish();
+}
+
+void ArenaTutorial::StartTutorial() {
+    StartRoutine(RunAllSteps());
+}
+
+Routine ArenaTutorial::RunAllSteps() {
+    co_await StepFirstWin({});
+    co_await StepBuyAndConsumeBoosterStyle({});
+    co_await StepBuyAndConsumeBoosterCreativity({});
+    co_await StepBuyAndConsumeBoosterDevotion({});
+    co_await StepBuyAndConsumeBoosterBeauty({});
+    co_await StepBuyAndConsumeBoosterGenerosity({});
+    co_await StepBuyAndConsumeBoosterLoyalty({});
+    co_await StepReachLevelThree({});
+    co_await StepSpendTheEnergy({});
+    Log::Info("Tutorial finish");
+    Overlay().blocker->Disable(0);
+}
+
+Routine ArenaTutorial::FirstWinBody() {
+    co_await Challenge();
+    co_await ShowRewards();
+    co_await ShowExp();
+    co_await ShowEmeralds();
+    co_await WaitForLevelUp(Translate("tutorial_arena_win_level_up"), true);
+}
+
+Routine ArenaTutorial::BoosterBody(std::string name, float scrollerVerticalPosition, bool closesPanel) {
+    co_await BuyAndConsumeBooster(name, scrollerVerticalPosition);
+    if (closesPanel) co_await ClosePopularityPanel();
+}
+
+Routine ArenaTutorial::SpendTheEnergyBody() {
+    co_await FindReferences();
+    const bool isResultShown = IsShown(duelController->goDuelComplete);
+    // With nothing to spend and no result to continue from, the button she would be led to never comes.
+    if (!HasNothingToSpend(PlayerData.arenaEnergy, duelController->IsDuelActive, isResultShown))
+        co_await ContinueChallengingToSpendEnergy();
+    co_await EmeraldsIntro();
+}
+
+bool ArenaTutorial::HasNothingToSpend(int energy, bool isDuelActive, bool isResultShown) {
+    return energy < 1 && !isDuelActive && !isResultShown;
+}
+
+// The building blocks
+
+Routine ArenaTutorial::FindReferences() {
+    while (true) {
+        if (arena) {
+            duelController = arena->duelController;
+            co_return;
+        }
+        arena = FindAnywhere<Arena>();
+        co_await NextFrame();
+    }
+}
+
+Routine ArenaTutorial::SendToArenaIfNeeded() {
+    Tutorial& overlay = Overlay();
+    // A tap that slips through while a scene changes may take her elsewhere: the way starts again from there.
+    while (CurrentScene() != "Arena") {
+        if (CurrentScene() != "City") {
+            if (CurrentScene() == "Home") {
+                overlay.BlockEverything();
+                co_await Seconds(0.2);
+            }
+            GuideOn(GUIManager::instance->Footer->rectCityButton, HandType::RightHand);
+            const std::string from = CurrentScene();
+            co_await Until([from] { return CurrentScene() != from; });
+            overlay.BlockEverything();
+            overlay.HideTooltips();
+            overlay.HideHand();
+            if (CurrentScene() != "City") continue;
+            co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
+        }
+        co_await LeadThroughCity();
+    }
+}
+
+Routine ArenaTutorial::LeadThroughCity() {
+    Tutorial& overlay = Overlay();
+    overlay.BlockEverything();
+    Ref<City> city;
+    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City"; });
+    if (!city) co_return;
+    Ref<Node> building = city->arenaAnimator->node;
+    overlay.Shine(building);
+    city->PlayGoToArena();
+    co_await Seconds(kCityScrollSeconds);
+    if (!city) co_return;
+
+    city->Scroller->SetEnabled(false);
+    overlay.ShowHandWithRipple(building, HandType::RightHand);
+    overlay.BlockAroundTarget(building);
+    co_await Until([] { return CurrentScene() != "City"; });
+    overlay.HideHand();
+}
+
+Routine ArenaTutorial::Challenge() {
+    Tutorial& overlay = Overlay();
+    co_await FindReferences();
+    // The level-up notice of the first win waits for the guide to ask for it.
+    duelController->IsCheckingInformPopups = false;
+    overlay.ShowBigTooltip(Translate("tutorial_arena_win_challenge"), GetTopPosition(200));
+    GuideOn(arena->rectChallengeButton, HandType::LeftHand);
+    ShineChallengeButtons(true);
+    co_await overlay.WaitForUserInput(HideTooltips());
+    co_await Until([this] {
+        return !duelController || (!duelController->duelData.rounds.empty() && !duelController->IsDuelActive);
+    });
+    overlay.HideTooltips();
+    overlay.HideHand();
+    ShineChallengeButtons(false);
+}
+
+Routine ArenaTutorial::ShowRewards() {
+    co_await FindReferences();
+    duelController->IsCheckingInformPopups = false;
+    co_await Until([this] { return !duelController || IsShown(duelController->goDuelComplete); });
+    co_await Explain("tutorial_arena_win_result", arena->rectRewards, false);
+}
+
+Routine ArenaTutorial::ShowExp() {
+    co_await FindReferences();
+    co_await Explain("tutorial_arena_win_explain_exp", arena->rectExperience, false);
+}
+
+Routine ArenaTutorial::ShowEmeralds() {
+    co_await FindReferences();
+    co_await Explain("tutorial_arena_win_explain_emeralds", arena->rectEmeralds, true);
+}
+
+Routine ArenaTutorial::Explain(std::string tag, Ref<Node> target, bool isBlockedFirst) {
+    Tutorial& overlay = Overlay();
+    isOkPressed = false;
+    if (isBlockedFirst) {
+        overlay.BlockAroundTarget(target);
+        overlay.Shine(target);
+    }
+    overlay.ShowBigTooltip(Translate(tag), GetTopPosition(250), true, Translate("global_okay"),
+                           {this, [this] { isOkPressed = true; }});
+    overlay.BlockAroundTarget(target);
+    overlay.Shine(target);
+    co_await Until([this] { return isOkPressed; });
+    co_await Seconds(0.1);
+    overlay.HideTooltips();
+    Tutorial::Unshine(target);
+}
+
+Routine ArenaTutorial::WaitForLevelUp(std::string tooltip, bool checkForInformPopup) {
+    Tutorial& overlay = Overlay();
+    overlay.BlockEverything();
+    if (duelController) duelController->IsCheckingInformPopups = true;
+    if (checkForInformPopup) {
+        // The first win should have raised her level; when it did not, no notice comes, and she goes on without.
+        isNoticeAnswered = false;
+        GUIManager::instance->GetInformPopupThen({this, [this] { isNoticeAnswered = true; }});
+        co_await Until([this] { return isNoticeAnswered || IsLevelUpOpen(); });
+        float waited = 0;
+        while (!IsLevelUpOpen() && waited < kLevelUpPatience) {
+            waited += Time::Delta();
+            co_await NextFrame();
+        }
+        if (!IsLevelUpOpen()) co_return;
+    } else {
+        co_await Until([this] { return IsLevelUpOpen(); });
+    }
+
+    auto* notice = FindAnywhere<LevelUpInformPopup>();
+    if (!tooltip.empty()) overlay.ShowSmallTooltip(tooltip, {0, kTooltipYLevelUp});
+    GuideOn(notice->rectCloseButton, HandType::LeftHand);
+    co_await Until([] { return FindAnywhere<LevelUpInformPopup>(Search::All) == nullptr; });
+    overlay.HideHand();
+}
+
+Routine ArenaTutorial::OpenBoosters() {
+    Tutorial& overlay = Overlay();
+    co_await FindReferences();
+    overlay.ShowBigTooltip(Translate("tutorial_arena_boosters_getboosters"), GetTopPosition(250));
+    GuideOn(ShownOf(arena->rectBoostersButton, arena->rectContinueBoostersButton), HandType::LeftHand);
+    overlay.Shine(arena->rectBoostersButton);
+    overlay.Shine(arena->rectContinueBoostersButton);
+    co_await overlay.WaitForUserInput(HideTooltips());
+    co_await Until([] { return FindBoosters() != nullptr; });
+    co_await Until([] {
+        PopularityBoostersController* boosters = FindBoosters();
+        return boosters && HasRows(*boosters);
+    });
+    overlay.HideHand();
+    if (arena) {
+        Tutorial::Unshine(arena->rectBoostersButton);
+        Tutorial::Unshine(arena->rectContinueBoostersButton);
+    }
+}
+
+PopularityBoosterView* ArenaTutorial::ShowDollarRowsAndFind(Node& rows, const std::string& name) {
+    PopularityBoosterView* target = nullptr;
+    for (Node* row : rows.Children()) {
+        auto* view = row->Get<PopularityBoosterView>();
+        if (!view) continue;
+        const bool isInDollars = view->goDollars->IsActive();
+        row->SetActive(isInDollars);
+        if (isInDollars && view->data.name == name) target = view;
+    }
+    return target;
+}
+
+Routine ArenaTutorial::BuyAndConsumeBooster(std::string name, float scrollerVerticalPosition) {
+    Tutorial& overlay = Overlay();
+    Ref<PopularityBoostersController> boosters = FindBoosters();
+    while (!boosters) {
+        co_await OpenBoosters();
+        boosters = FindBoosters();
+    }
+    co_await Until([boosters] { return !boosters || HasRows(*boosters); });
+    if (!boosters) co_return;
+
+    guided = nullptr;
+    Ref<PopularityBoosterView> target = ShowDollarRowsAndFind(*boosters->scrollRect->Content(), name);
+    if (!target) {
+        // Nothing to buy: the step ends, and the driver goes on with the next.
+        Log::Warning("No booster \"{}\" is sold for dollars; the tutorial goes on without it.", name);
+        overlay.HideHand();
+        co_return;
+    }
+
+    while (target) {
+        PopularityBoosterView& view = *target;
+        Node* buy = view.btnBuy->node;
+        Node* consume = view.btnConsume->node;
+        if (IsShown(view.goTimer)) {
+            overlay.HideHand();
+            Tutorial::Unshine(view.node);
+            Tutorial::Unshine(buy);
+            Tutorial::Unshine(consume);
+            view.data.boosterAmount < 1 ? Utilities::ToGrayscale(consume) : Utilities::RemoveGrayscale(consume);
+            co_return;
+        }
+        boosters->scrollRect->SetVerticalNormalizedPosition(scrollerVerticalPosition);
+        if (IsShown(buy) && view.data.boosterAmount == 0) {
+            KeepGuidingOn(buy, HandType::RightHand);
+            Tutorial::Unshine(view.node);
+            overlay.Shine(buy);
+            Utilities::ToGrayscale(consume);
+        } else if (IsShown(buy)) {
+            view.SetConsumeButtonGray(true);
+            KeepGuidingOn(consume, HandType::RightHand);
+            Tutorial::Unshine(view.node);
+            Tutorial::Unshine(buy);
+            overlay.Shine(consume);
+        } else {
+            KeepGuidingOn(view.node, HandType::RightHand);
+            overlay.Shine(view.node);
+            Tutorial::Unshine(buy);
+            Utilities::ToGrayscale(consume);
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine ArenaTutorial::ClosePopularityPanel() {
+    PopularityBoostersController* boosters = FindBoosters();
+    if (!boosters) co_return;
+    boosters->OnPressClose();
+    co_await Until([] { return FindAnywhere<PopularityBoostersController>(Search::All) == nullptr; });
+}
+
+Routine ArenaTutorial::ContinueChallengingToReachLevelThree() {
+    Tutorial& overlay = Overlay();
+    co_await FindReferences();
+    overlay.ShowBigTooltip(Translate("tutorial_arena_winresources_reachlevel", 3), GetTopPosition(220));
+    GuideOn(ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton), HandType::LeftHand);
+    ShineChallengeButtons(true);
+    co_await overlay.WaitForUserInput(HideTooltips());
+    while (PlayerData.level < 3) {
+        FollowChallengeButton(HandType::LeftHand);
+        co_await NextFrame();
+    }
+    overlay.HideHand();
+    ShineChallengeButtons(false);
+    // At level 3 already when the step began, there is no level-up to wait for.
+    if (!wasLevelThreeAtStart) co_await WaitForLevelUp({}, false);
+}
+
+Routine ArenaTutorial::ContinueChallengingToSpendEnergy() {
+    Tutorial& overlay = Overlay();
+    co_await FindReferences();
+    overlay.ShowBigTooltip(Translate("tutorial_arena_energy_keep_playing", PlayerData.level), GetTopPosition(250));
+    GuideOn(ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton), HandType::LeftHand);
+    ShineChallengeButtons(true);
+    co_await overlay.WaitForUserInput(HideTooltips());
+    HandType handType = HandType::LeftHand;
+    while (true) {
+        if (PlayerData.arenaEnergy < 1) {
+            overlay.HideHand();
+            ShineChallengeButtons(false);
+            co_await Until([this] {
+                return !arena || IsShown(arena->rectContinueChallengeButton) || IsShown(arena->rectChallengeButton);
+            });
+            co_return;
+        }
+        if (IsLevelUpOpen()) {
+            co_await WaitForLevelUp({}, false);
+            handType = HandType::RightHand;
+            guided = nullptr;
+        }
+        FollowChallengeButton(handType);
+        co_await NextFrame();
+    }
+}
+
+Routine ArenaTutorial::EmeraldsIntro() {
+    Tutorial& overlay = Overlay();
+    isOkPressed = false;
+    overlay.ShowBigTooltip(Translate("tutorial_arena_emeralds_intro"), GetTopPosition(330), true,
+                           Translate("global_okay"), {this, [this] { isOkPressed = true; }});
+    overlay.BlockEverything();
+    co_await Until([this] { return isOkPressed; });
+
+    overlay.BlockingDisable();
+    isRecapClosed = false;
+    overlay.emeraldsRecapPopup->Show({this, [this] { isRecapClosed = true; }});
+    co_await Until([this] { return isRecapClosed; });
+
+    Node* home = GUIManager::instance->Footer->rectHomeButton;
+    overlay.ShowBigTooltip(Translate("tutorial_arena_go_home"), GetTopPosition(330));
+    GuideOn(home, HandType::RightHand);
+    overlay.Shine(home);
+    co_await Until([] { return CurrentScene() != "Arena"; });
+    Tutorial::Unshine(home);
+    overlay.BlockingDisable();
+    overlay.HideHand();
+}
+
+// Helpers
+
+void ArenaTutorial::KeepGuidingOn(Node* target, HandType handType) {
+    if (target != guided) GuideOn(target, handType);
+}
+
+void ArenaTutorial::GuideOn(Node* target, HandType handType) {
+    guided = target;
+    Overlay().ShowHand(target, handType);
+    Overlay().BlockAroundTarget(target);
+}
+
+void ArenaTutorial::FollowChallengeButton(HandType handType) {
+    if (!arena) return;
+    Node* shown = ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton);
+    KeepGuidingOn(shown, handType);
+}
+
+void ArenaTutorial::ShineChallengeButtons(bool isShining) {
+    if (!arena) return;
+    for (Node* button : {arena->rectChallengeButton, arena->rectContinueChallengeButton})
+        isShining ? Overlay().Shine(button) : Tutorial::Unshine(button);
+}
+
+bool ArenaTutorial::IsLevelUpOpen() const {
+    return FindAnywhere<LevelUpInformPopup>() != nullptr;
+}
+
+} // namespace velmora

@@ -1,0 +1,373 @@
+#include "tutorial/scripts/boutique/BoutiqueTutorial.h"
+
+#include "base/Log.h"
+#include "core/ports/TutorialPort.h"
+#include "core/state/MallEntry.h"
+#include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
+#include "engine/Random.h"
+#include "engine/time/Time.h"
+#include "events/popup/EventsBoutique.h"
+#include "events/popup/EventsPopupController.h"
+#include "home/screen/HomeScroller.h"
+#include "home/screen/ProfileController.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
+#include "shell/rewards/RewardAnimations.h"
+#include "shops/cart/CartDraggableManager.h"
+#include "shops/cart/StoresCartController.h"
+#include "shops/mall/Mall.h"
+#include "shops/shelf/MallStoresItemCellView.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialScripts.h"
+#include "tutorial/overlay/TutorialBlocker.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
+#include "ui_kit/guide/TutorialTooltip.h"
+
+namespace velmora {
+namespace {
+
+const bool added =
+    TutorialScripts::Add(
+        TutorialMainStep::WelcomeBoutique,
+        {"Welcome_Boutique_200051",
+         [](Tutorial& t) {
+             return t.Script(&Tutorial::boutiqueTutorial).WelcomeBoutique({&t, &Tutorial::StartNextStep});
+         }}) &&
+    TutorialScripts::Add(TutorialMainStep::BoutiqueBuyItem,
+                         {"Boutique_BuyItem_200084", [](Tutorial& t) {
+                              return t.Script(&Tutorial::boutiqueTutorial).StepBuyItem({&t, &Tutorial::StartNextStep});
+                          }});
+
+/// The scene window leaves the header (52 units) and the footer (120) blocked.
+constexpr Vec2 kSceneWindowOffsetMin{0, 120};
+constexpr Vec2 kSceneWindowOffsetMax{0, -52};
+/// The hand stands beside the cart's button, in hand units, and shows for a moment now and then.
+constexpr Vec2 kCartHandOffset{-1.9f, 0};
+constexpr float kCartHandSeconds = 2;
+
+Tutorial& Overlay() {
+    return *Tutorial::instance;
+}
+
+const std::string& CurrentScene() {
+    return GUIManager::instance->currentScene;
+}
+
+bool IsShown(const Node* node) {
+    return node && node->IsActiveInTree();
+}
+
+EventsPopupController* FindEvents() {
+    return FindAnywhere<EventsPopupController>();
+}
+
+bool IsLockedCollection() {
+    return MallEntry::collectionType == MallEntry::kLockedOutlet;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(BoutiqueTutorial);
+
+// The welcome
+
+Routine BoutiqueTutorial::WelcomeBoutique(Action onFinish) {
+    if (isStepActive) {
+        Log::Error("Tutorial trying to start a BoutiqueTutorial step while one is still active.");
+        co_return;
+    }
+    isStepActive = true;
+    co_await Welcome();
+    Overlay().MarkStepAsCompleted();
+    isStepActive = false;
+    onFinish();
+}
+
+Routine BoutiqueTutorial::Welcome() {
+    Tutorial& overlay = Overlay();
+    overlay.BlockEverything();
+    co_await Seconds(0.05);
+    Ref<ProfileController> home;
+    co_await Until([&home] { return (home = FindAnywhere<ProfileController>()) != nullptr; });
+    home->homeScroller->PlayFirstVisitAnimation();
+    overlay.ShowBigTooltip(Translate("tutorial_start_gotoboutique", PlayerData.lady_name), {0, 370});
+    co_await Seconds(2);
+    if (FindEvents()) co_return;
+    co_await OpenBoutiqueInEvents();
+    co_await Until([] { return FindEvents() != nullptr; });
+}
+
+Routine BoutiqueTutorial::OpenBoutiqueInEvents() {
+    Tutorial& overlay = Overlay();
+    co_await Seconds(0.2);
+    Node* eventsButton = GUIManager::instance->Footer->rectEventsButton;
+    overlay.ShowHand(eventsButton, HandType::LeftHand);
+    overlay.BlockAroundTarget(eventsButton);
+    overlay.Shine(eventsButton);
+    co_await overlay.WaitForUserInput();
+    co_await Until([] { return FindEvents() != nullptr; });
+    overlay.BlockEverything();
+    overlay.HideHand();
+    Tutorial::Unshine(eventsButton);
+
+    Ref<EventsPopupController> popup = FindEvents();
+    co_await Until([popup] { return !popup || !IsShown(popup->loadingCircle); });
+    if (!popup) co_return;
+    popup->OnBoutiqueTabClick();
+    co_await Until([popup] { return !popup || IsShown(popup->goPanelBoutique); });
+}
+
+// The purchase
+
+Routine BoutiqueTutorial::StepBuyItem(Action onFinish) {
+    if (isStepActive) {
+        Log::Error("Tutorial trying to start a BoutiqueTutorial step while one is still active.");
+        co_return;
+    }
+    isStepActive = true;
+    co_await SendToBoutiqueShop();
+    co_await CheckoutItems();
+    isStepActive = false;
+    onFinish();
+}
+
+void BoutiqueTutorial::StartTutorial() {
+    StartRoutine(StandaloneBuyStep());
+}
+
+Routine BoutiqueTutorial::StandaloneBuyStep() {
+    co_await StepBuyItem({});
+    Log::Info("Tutorial finish");
+    Overlay().blocker->Disable(0);
+}
+
+Routine BoutiqueTutorial::SendToBoutiqueShop() {
+    Tutorial& overlay = Overlay();
+    if (!FindEvents()) {
+        co_await OpenBoutiqueInEvents();
+        co_await Until([] { return FindEvents() != nullptr; });
+    }
+    overlay.ShowBigTooltip(Translate("tutorial_boutique_announcement"), {0, 1110});
+    overlay.BlockEverything();
+    if (EventsPopupController* popup = FindEvents()) GuardBoutiquePanel(*popup);
+    co_await Until([] { return CurrentScene() == "MallStore"; });
+    overlay.HideTooltips();
+    overlay.BlockEverything();
+    overlay.HideHand();
+}
+
+void BoutiqueTutorial::GuardBoutiquePanel(EventsPopupController& popup) {
+    Tutorial& overlay = Overlay();
+    overlay.BlockAroundTarget(popup.goPanelBoutique);
+    for (const Ref<Node>& card : popup.boutiqueViews()) overlay.Shine(card.Get());
+    popup.goButtonUnlockAll().SetInteractable(false);
+    popup.goButtonDrawNew().SetInteractable(false);
+}
+
+Routine BoutiqueTutorial::CheckoutItems() {
+    Tutorial& overlay = Overlay();
+    co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
+    co_await Until([this] { return (mall = FindAnywhere<Mall>()) != nullptr; });
+    if (IsLockedCollection()) {
+        co_await UnlockStore();
+        co_await Until([this] { return (mall = FindAnywhere<Mall>()) != nullptr; });
+    }
+    mall->goBtnStoresSwitcher->SetActive(false);
+    mall->goBtnCharacterSwitcher->SetActive(false);
+    overlay.BlockEverything();
+
+    isOkPressed = false;
+    overlay.ShowBigTooltip(Translate("tutorial_boutique_give_resources"), {0, 600}, true, Translate("Global_Ok"),
+                           {this, [this] {
+                                if (GrantStartingCurrencies()) {
+                                    const Vec2 start = Overlay().bigTooltip->node->WorldPosition();
+                                    RewardAnimations::Instance->IncreaseDiamondsAnimation(
+                                        start, TutorialData.startingDiamonds, LerpType::Lerp);
+                                    RewardAnimations::Instance->IncreaseEmeraldsAnimation(
+                                        start, TutorialData.startingEmeralds, LerpType::Lerp);
+                                    GUIManager::instance->PopulateHud();
+                                }
+                                isOkPressed = true;
+                            }});
+    co_await Until([this] { return isOkPressed; });
+    overlay.HideTooltips();
+    if (!mall) co_return;
+    overlay.Shine(mall->goBtnAddToCart);
+
+    CreateSceneWindow();
+    co_await EndOfFrame();
+    BlockAroundSceneWindow();
+    events = nullptr;
+    WatchMall(*mall);
+    isItemsShineMaterialSet = false;
+
+    // Filling the cart: the collection she is in, or another that she picks from the list.
+    while (mall && std::ssize(mall->storesCartController->items) < TutorialData.boutiqueBuyItemsRequirement) {
+        if (isOtherBoutiqueOpened && !events) co_await TakeOverOtherCollection();
+        if (!isItemsShineMaterialSet) ShineItems(true);
+        co_await NextFrame();
+    }
+    if (!mall) co_return;
+
+    ShineItems(false);
+    Tutorial::Unshine(mall->goBtnAddToCart);
+    overlay.Shine(mall->rectTrContainerToggleCartBtn);
+    isBought = false;
+    Ref<CartDraggableManager> cartDraggable = mall->goCartPanel->Get<CartDraggableManager>();
+    AppendToggleCartEvents(*mall, *cartDraggable);
+    handPointingCart = StartRoutine(HandPointingCart(cartDraggable, mall));
+
+    while (!isBought) {
+        if (isOtherBoutiqueOpened && !events) {
+            co_await TakeOverOtherCollection();
+            if (!mall) co_return;
+            overlay.Shine(mall->rectTrContainerToggleCartBtn);
+            cartDraggable = mall->goCartPanel->Get<CartDraggableManager>();
+            AppendToggleCartEvents(*mall, *cartDraggable);
+            handPointingCart.Stop();
+            handPointingCart = StartRoutine(HandPointingCart(cartDraggable, mall));
+        }
+        co_await NextFrame();
+    }
+
+    handPointingCart.Stop();
+    overlay.HideHand();
+    overlay.HideTooltips();
+    if (mall) Tutorial::Unshine(mall->goBuyButton);
+    co_await Seconds(0.2);
+    if (sceneWindow) sceneWindow->Destroy();
+    Node* homeButton = GUIManager::instance->Footer->rectHomeButton;
+    overlay.ShowBigTooltip(Translate("tutorial_boutique_buyitem_tryclothes"), {0, 340});
+    overlay.ShowHand(homeButton, HandType::RightHand);
+    overlay.BlockAroundTarget(homeButton);
+    overlay.Shine(homeButton);
+    co_await Until([] { return CurrentScene() != "MallStore"; });
+    Tutorial::Unshine(homeButton);
+    overlay.BlockingDisable();
+    overlay.HideHand();
+}
+
+Routine BoutiqueTutorial::TakeOverOtherCollection() {
+    const Mall* old = mall.Get();
+    co_await Until([this, old] {
+        Mall* shown = FindAnywhere<Mall>();
+        if (shown && shown != old) mall = shown;
+        return shown && shown != old;
+    });
+    WatchMall(*mall);
+    mall->goBtnStoresSwitcher->SetActive(false);
+    isOtherBoutiqueOpened = false;
+    isItemsShineMaterialSet = false;
+    BlockAroundSceneWindow();
+}
+
+void BoutiqueTutorial::WatchMall(Mall& shown) {
+    shown.btnBackToCollectionsPanel->onClick.Connect(this, [this] { OnBoutiqueTutorialBackClick(); });
+    // Bought once the checkout succeeds: a refused one, for want of diamonds, leaves her at the cart.
+    Ports::tutorialHooks.onMallItemsCheckoutDone.action = {this, [this] { isBought = true; }};
+}
+
+void BoutiqueTutorial::OnBoutiqueTutorialBackClick() {
+    Tutorial& overlay = Overlay();
+    events = FindEvents();
+    if (events) GuardBoutiquePanel(*events);
+    overlay.HideTooltips();
+    overlay.HideHand();
+    isOtherBoutiqueOpened = true;
+}
+
+void BoutiqueTutorial::AppendToggleCartEvents(Mall& shown, CartDraggableManager& cartDraggable) {
+    if (Button* toggle = shown.rectTrContainerToggleCartBtn->GetInChildren<Button>())
+        toggle->onClick.Connect(this, [] {
+            Overlay().ShowBigTooltip(Translate("tutorial_boutique_buyitem_gocheckout"), {0, 340});
+            Overlay().HideHand();
+        });
+    cartDraggable.onCloseCart.Connect(this, [this] {
+        if (!isBought) Overlay().HideTooltips();
+    });
+}
+
+Routine BoutiqueTutorial::HandPointingCart(Ref<CartDraggableManager> cartDraggable, Ref<Mall> shown) {
+    if (!shown) co_return;
+    Ref<Node> toggle = shown->rectTrContainerToggleCartBtn;
+    while (cartDraggable && toggle) {
+        co_await Seconds(Random::Range(10, 16));
+        if (!cartDraggable || cartDraggable->currentCartState == CartStates::Open) continue;
+        Overlay().ShowHand(toggle.Get(), HandType::LeftHand, false, kCartHandOffset);
+        float shown = 0;
+        while (shown < kCartHandSeconds && cartDraggable && cartDraggable->currentCartState != CartStates::Open) {
+            shown += Time::Delta();
+            co_await NextFrame();
+        }
+        Overlay().HideHand();
+    }
+}
+
+// The unlock of a locked collection
+
+Routine BoutiqueTutorial::UnlockStore() {
+    Tutorial& overlay = Overlay();
+    co_await Until([this] { return (mall = FindAnywhere<Mall>()) != nullptr; });
+    if (!IsLockedCollection()) co_return;
+    mall->goBtnCharacterSwitcher->SetActive(false);
+    overlay.BlockEverything();
+    co_await Seconds(0.3);
+    if (mall) overlay.Shine(mall->btnUnlockPulseEffect->node);
+    CreateSceneWindow();
+    BlockAroundSceneWindow();
+    bool isBlockingEvents = false;
+
+    // Ends as soon as the collection is no longer a locked one: unlocked, or another that was open already.
+    while (IsLockedCollection()) {
+        if (!mall) {
+            co_await Until([this] { return (mall = FindAnywhere<Mall>()) != nullptr || !IsLockedCollection(); });
+            if (!mall) break;
+            mall->goBtnCharacterSwitcher->SetActive(false);
+            overlay.Shine(mall->btnUnlockPulseEffect->node);
+        }
+        EventsPopupController* popup = FindEvents();
+        if (popup && !isBlockingEvents) {
+            GuardBoutiquePanel(*popup);
+            isBlockingEvents = true;
+        } else if (isBlockingEvents && !popup) {
+            BlockAroundSceneWindow();
+            isBlockingEvents = false;
+        }
+        co_await NextFrame();
+    }
+    if (sceneWindow) sceneWindow->Destroy();
+    overlay.HideHand();
+}
+
+// Helpers
+
+bool BoutiqueTutorial::GrantStartingCurrencies() {
+    if (PlayerData.diamonds != 0 || PlayerData.emeralds != 0) return false;
+    PlayerData.diamonds = TutorialData.startingDiamonds;
+    PlayerData.emeralds = TutorialData.startingEmeralds;
+    return true;
+}
+
+void BoutiqueTutorial::ShineItems(bool isShining) {
+    if (!mall) return;
+    for (MallStoresItemCellView* cell : mall->node->GetAllInChildren<MallStoresItemCellView>(Search::All))
+        isShining ? Overlay().Shine(cell->RawImage()) : Tutorial::Unshine(cell->RawImage());
+    isItemsShineMaterialSet = isShining;
+}
+
+Node& BoutiqueTutorial::CreateSceneWindow() {
+    if (sceneWindow) sceneWindow->Destroy();
+    Node& window = *GUIManager::instance->goScreenSafeAreaContainer->AddChild("tempBlocker");
+    window.SetAnchors({0, 0}, {1, 1});
+    window.SetOffsets(kSceneWindowOffsetMin, kSceneWindowOffsetMax);
+    sceneWindow = &window;
+    return window;
+}
+
+void BoutiqueTutorial::BlockAroundSceneWindow() {
+    // Without margins: the window already stops where the header and the footer begin.
+    if (sceneWindow) Overlay().BlockAroundTarget(sceneWindow.Get(), Insets{});
+}
+
+} // namespace velmora

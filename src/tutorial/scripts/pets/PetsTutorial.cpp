@@ -1,0 +1,192 @@
+#include "tutorial/scripts/pets/PetsTutorial.h"
+
+#include <cmath>
+
+#include "core/text/Translation.h"
+#include "engine/animation/Motion.h"
+#include "engine/time/Time.h"
+#include "home/city/City.h"
+#include "home/pets/Pets.h"
+#include "home/pets/shop/PetShop.h"
+#include "home/screen/HomeFigures.h"
+#include "home/screen/HomeScroller.h"
+#include "home/screen/ProfileController.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialScripts.h"
+#include "tutorial/overlay/TutorialBlocker.h"
+#include "ui_kit/dialogs/ErrorPopupController.h"
+
+namespace velmora {
+namespace {
+
+const bool added =
+    TutorialScripts::Add(
+        TutorialMainStep::PetBuyPet,
+        {"Pets_BuyPet_200059", [](Tutorial& t) { return t.Script(&Tutorial::petsTutorial).GetYourFirstPet(); }}) &&
+    TutorialScripts::Add(TutorialMainStep::PetTrainPet, {"Pets_TrainPet_200072", [](Tutorial& t) {
+                                                             return t.Script(&Tutorial::petsTutorial).PlayWithPet();
+                                                         }});
+
+const Insets kPetPlacePadding{50, 30, 30, 30};
+const Insets kBuyPanelPadding{-100, 0, 30, 0};
+/// Where the hand stands beside the pet's place, in hand units. The pet button is the pet herself, whom it touches.
+constexpr Vec2 kPetPlaceHandOffset{-0.45f, 0.6f};
+/// How far the shop's opening scroll has run before the guide points into it.
+constexpr float kShopScrollShare = 0.9f;
+
+const std::string& CurrentScene() {
+    return GUIManager::instance->currentScene;
+}
+
+bool IsCoverShown() {
+    return GUIManager::instance->splashScreen->node->IsActiveInTree();
+}
+
+} // namespace
+
+REGISTER_COMPONENT(PetsTutorial);
+
+// Buying the first pet
+
+Routine PetsTutorial::GetYourFirstPet() {
+    Tutorial& overlay = *Tutorial::instance;
+    overlay.BlockEverything();
+    overlay.ShowBigTooltip(Translate("tutorial_buypet_gotopetshop"), {0, 400});
+    if (CurrentScene() != "PetShop") co_await LeadToPetShop();
+    overlay.HideHand();
+    co_await Until([] { return !TutorialData.isChangingScenes; });
+    co_await FindReferences();
+    co_await PickAndBuy();
+    overlay.ContinueToNextStep();
+    overlay.PopulateTutorial();
+}
+
+Routine PetsTutorial::LeadToPetShop() {
+    Tutorial& overlay = *Tutorial::instance;
+    if (CurrentScene() != "City") {
+        co_await Seconds(0.5);
+        Node* cityButton = GUIManager::instance->Footer->rectCityButton;
+        overlay.BlockAroundTarget(cityButton);
+        overlay.ShowHand(cityButton, HandType::RightHand);
+        co_await Until([] { return CurrentScene() == "City"; });
+        co_await Until([] { return !IsCoverShown(); });
+    }
+    overlay.HideAll();
+    overlay.BlockEverything();
+    overlay.isContentScrolling = true;
+    Ref<City> city;
+    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
+    city->onCityScrollCallback = {this, &PetsTutorial::OnContentScrollFinished};
+    city->PlayGoToPetShop();
+    co_await Until([&overlay] { return !overlay.isContentScrolling; });
+    if (city) {
+        Node* building = city->petShopAnimator->node;
+        overlay.BlockAroundTarget(building);
+        overlay.ShowHand(building, HandType::RightHand);
+    }
+    co_await Until([] { return CurrentScene() == "PetShop"; });
+}
+
+Routine PetsTutorial::PickAndBuy() {
+    Tutorial& overlay = *Tutorial::instance;
+    overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), {0, 600});
+    overlay.blocker->BlockEverything();
+    co_await Until([this] { return !petShop || petShop->scrollRectPos->Factor > kShopScrollShare; });
+
+    // A popup closed without a purchase brings her back to the pet's place, to choose again.
+    while (petShop && !TutorialData.isPetShopPetBought) {
+        PetBuyPopup& popup = *petShop->petBuyPopup;
+        Node* place = petShop->petsPredefindedPlaceholders.front();
+        overlay.BlockAroundTarget(place, kPetPlacePadding);
+        overlay.ShowHand(place, HandType::RightHand, false, kPetPlaceHandOffset);
+        overlay.Shine(place);
+        co_await Until([this] { return !petShop || petShop->petBuyPopup->node->IsActiveInTree(); });
+        if (!petShop) break;
+        co_await Seconds(0.3);
+
+        BetweenAlpha* panelFade = popup.popupController->panelAlphaTween;
+        Node* panel = panelFade ? panelFade->node : popup.node;
+        Tutorial::Unshine(place);
+        Tutorial::Unshine(popup.petPlaceholder);
+        Tutorial::Unshine(panel);
+        overlay.BlockAroundTarget(panel, kBuyPanelPadding);
+        overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), {0, 950});
+        overlay.ShowHand(popup.buttonPriceLabel->node, HandType::RightHand);
+        co_await Until([this] { return !petShop || !petShop->petBuyPopup->node->IsActiveInTree(); });
+
+        overlay.HideTooltips();
+        overlay.HideHand();
+        if (TutorialData.isPetShopPetBought || IsPurchaseNoticeOpen()) break;
+    }
+    co_await Until([] { return TutorialData.isPetShopPetBought; });
+}
+
+bool PetsTutorial::IsPurchaseNoticeOpen() {
+    const ErrorPopupController* notice = FindAnywhere<ErrorPopupController>();
+    return notice && notice->questionText->Text() == Translate("petshop_pet_bought");
+}
+
+// Training the pet
+
+Routine PetsTutorial::PlayWithPet() {
+    Tutorial& overlay = *Tutorial::instance;
+    overlay.blocker->BlockEverything();
+    overlay.HideHand();
+    if (CurrentScene() != "Home") {
+        GUIManager::instance->TransitionToNextScene("Home", true);
+        co_await Until([] { return CurrentScene() == "Home"; });
+        co_await Until([] { return !IsCoverShown(); });
+    }
+    co_await FindProfileControllerReference();
+    overlay.BlockEverything();
+    profileController->homeScroller->Scroller->SetHorizontalNormalizedPosition(0);
+    co_await Seconds(0.7);
+    co_await FindProfileControllerReference();
+
+    // The home glides to its far end, where her pet waits.
+    float velocity = 0;
+    while (profileController) {
+        ScrollView& scroller = *profileController->homeScroller->Scroller;
+        const float position = scroller.HorizontalNormalizedPosition();
+        if (std::abs(position) >= 0.9f) break;
+        scroller.SetHorizontalNormalizedPosition(SmoothDamp(position, 1.f, velocity, 0.5f, Time::Delta()));
+        co_await NextFrame();
+    }
+    co_await FindProfileControllerReference();
+
+    profileController->homeScroller->ToggleScroller(false);
+    Node* petButton = profileController->figures->btnPet->node;
+    overlay.Shine(petButton);
+    overlay.BlockAroundTarget(petButton);
+    overlay.ShowHand(petButton, HandType::RightHand);
+    co_await Until([this] { return (pets = FindAnywhere<Pets>()) != nullptr; });
+
+    overlay.ShowBigTooltip(Translate("tutorial_pet_trainpet"), {0, 250});
+    Node* train = pets->trainButton->node;
+    overlay.BlockAroundTarget(train);
+    Tutorial::Unshine(petButton);
+    overlay.Shine(train);
+    co_await Seconds(0.5);
+    if (pets) overlay.ShowHand(pets->trainButton->node, HandType::MovingHand, true);
+    co_await Until([] { return TutorialData.isPetsTrainingEnabled; });
+    overlay.ContinueToNextStep();
+    overlay.PopulateTutorial();
+}
+
+// Lookups
+
+Routine PetsTutorial::FindReferences() {
+    while (!(petShop = FindAnywhere<PetShop>())) co_await NextFrame();
+}
+
+Routine PetsTutorial::FindProfileControllerReference() {
+    while (!(profileController = FindAnywhere<ProfileController>())) co_await NextFrame();
+}
+
+void PetsTutorial::OnContentScrollFinished() {
+    if (Tutorial::instance) Tutorial::instance->OnContentScrollFinished();
+}
+
+} // namespace velmora

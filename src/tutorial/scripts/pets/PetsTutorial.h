@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+
+namespace velmora {
+
+class PetShop;
+class Pets;
+class ProfileController;
+
+/// The pets' steps of the first play: through the city to the pet shop and a first pet bought, then home to the pets
+/// panel and a first training. Each moves the tutorial on by itself.
+class PetsTutorial : public Component {
+public:
+    Routine GetYourFirstPet();
+    Routine PlayWithPet();
+    Routine FindReferences();
+    Routine FindProfileControllerReference();
+    /// The city map's scroll-end action.
+    void OnContentScrollFinished();
+
+    /// After the buy popup has closed: the purchase's notice is up, or she closed it without buying.
+    static bool IsPurchaseNoticeOpen();
+
+    Ref<PetShop> petShop;
+    Ref<ProfileController> profileController;
+    Ref<Pets> pets;
+
+private:
+    Routine LeadToPetShop();
+    Routine PickAndBuy();
+};
+
+} // namespace velmora

@@ -1,0 +1,234 @@
+#include "tutorial/scripts/popularity/FashionPointsTutorial.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
+#include "engine/time/Time.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/HeaderBar.h"
+#include "social/popularity/Popularity.h"
+#include "social/popularity/PopularityStatRow.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialScripts.h"
+#include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/scripts/TopPosition.h"
+
+namespace velmora {
+namespace {
+
+using Type = PopularityStat::Type;
+
+template <Routine (FashionPointsTutorial::*step)(Action)>
+TutorialScript ScriptOf(std::string_view eventName) {
+    return {eventName, [](Tutorial& t) {
+                return (t.Script(&Tutorial::fashionPointsTutorial).*step)({&t, &Tutorial::StartNextStep});
+            }};
+}
+
+const bool added =
+    TutorialScripts::Add(TutorialMainStep::PopularityIncreaseStyle,
+                         ScriptOf<&FashionPointsTutorial::StepIncreaseStyle>("Train_Style_200067")) &&
+    TutorialScripts::Add(TutorialMainStep::PopularityIncreaseCreativity,
+                         ScriptOf<&FashionPointsTutorial::StepIncreaseCreativity>("Train_Creativity_200068")) &&
+    TutorialScripts::Add(TutorialMainStep::PopularityIncreaseDevotion,
+                         ScriptOf<&FashionPointsTutorial::StepIncreaseDevotion>("Train_Devotion_200069")) &&
+    TutorialScripts::Add(TutorialMainStep::PopularityIncreaseBeauty,
+                         ScriptOf<&FashionPointsTutorial::StepIncreaseBeauty>("Train_Beauty_200070")) &&
+    TutorialScripts::Add(
+        TutorialMainStep::PopularityIncreaseGenerosity,
+        ScriptOf<&FashionPointsTutorial::StepIncreaseGenerosityAndSendToPet>("Train_Generosity_200071"));
+
+Tutorial& Overlay() {
+    return *Tutorial::instance;
+}
+
+bool IsShown(const Node* node) {
+    return node && node->IsActiveInTree();
+}
+
+Action HideTooltips() {
+    return {Tutorial::instance, &Tutorial::HideTooltips};
+}
+
+} // namespace
+
+REGISTER_COMPONENT(FashionPointsTutorial);
+
+Routine FashionPointsTutorial::StepIncreaseStyle(Action onFinish) {
+    return RunStep(Type::Style, false, std::move(onFinish));
+}
+
+Routine FashionPointsTutorial::StepIncreaseCreativity(Action onFinish) {
+    return RunStep(Type::Creativity, false, std::move(onFinish));
+}
+
+Routine FashionPointsTutorial::StepIncreaseDevotion(Action onFinish) {
+    return RunStep(Type::Devotion, false, std::move(onFinish));
+}
+
+Routine FashionPointsTutorial::StepIncreaseBeauty(Action onFinish) {
+    return RunStep(Type::Beauty, false, std::move(onFinish));
+}
+
+Routine FashionPointsTutorial::StepIncreaseGenerosityAndSendToPet(Action onFinish) {
+    return RunStep(Type::Generosity, true, std::move(onFinish));
+}
+
+Routine FashionPointsTutorial::RunStep(PopularityStat::Type statType, bool sendsToPet, Action onFinish) {
+    if (isStepActive) {
+        Log::Error("Tutorial trying to start a FashionPointsTutorial step while one is still active.");
+        co_return;
+    }
+    isStepActive = true;
+    co_await TrainPopularityStat(statType);
+    if (sendsToPet) co_await SendToPet();
+    isStepActive = false;
+    onFinish();
+}
+
+void FashionPointsTutorial::StartTutorial() {
+    StartRoutine(FashionPointsRoutine());
+}
+
+Routine FashionPointsTutorial::FashionPointsRoutine() {
+    for (const PopularityStat::Type stat :
+         {Type::Style, Type::Creativity, Type::Devotion, Type::Beauty, Type::Generosity})
+        co_await TrainPopularityStat(stat);
+    co_await SendToPet();
+    Overlay().blocker->Disable(0);
+}
+
+PopularityStatRow& FashionPointsTutorial::RowOf(Popularity& panel, PopularityStat::Type statType) {
+    switch (statType) {
+        case Type::Creativity: return *panel.creativityRow;
+        case Type::Devotion: return *panel.devotionRow;
+        case Type::Beauty: return *panel.beautyRow;
+        case Type::Generosity: return *panel.generosityRow;
+        case Type::Loyalty: return *panel.loyaltyRow;
+        default: return *panel.styleRow;
+    }
+}
+
+bool FashionPointsTutorial::IsTrained(PopularityStat::Type statType) {
+    const auto found = PlayerData.stats.find(statType);
+    return found != PlayerData.stats.end() && found->second.fashionAmount >= StatTrainingAmount;
+}
+
+Routine FashionPointsTutorial::TrainPopularityStat(PopularityStat::Type statType) {
+    Tutorial& overlay = Overlay();
+    overlay.SetRotation(0.5f, 0.3f);
+    bool isHandTurning = true;
+    if (!popularityPanel) {
+        overlay.SetRotation(1, 0.08f);
+        co_await OpenPopularity();
+        isHandTurning = false;
+        overlay.ShowBigTooltip(Translate("tutorial_fashionpoints_increase_stats", StatTrainingAmount),
+                               GetTopPosition(440));
+    }
+    if (!popularityPanel) co_return;
+
+    popularityPanel->scrollRect->SetEnabled(false);
+    Ref<PopularityStatRow> row = &RowOf(*popularityPanel, statType);
+    overlay.BlockEverything();
+    co_await Until([row] { return !row || row->statType != Type::Unused; });
+    co_await Seconds(0.5);
+    if (!row || IsTrained(statType)) co_return;
+
+    if (isHandTurning) overlay.SetRotation(0.5f, 0.08f);
+    Node* expand = row->rectExpandButton->node;
+    overlay.ShowHand(expand, HandType::MovingHand, isHandTurning);
+    overlay.BlockAroundTarget(expand);
+    overlay.Shine(expand);
+    co_await overlay.WaitForUserInput(HideTooltips());
+    co_await Until([row] { return !row || IsShown(row->detailsParent); });
+    if (!row) co_return;
+
+    overlay.BlockEverything();
+    Tutorial::Unshine(row->rectExpandButton->node);
+    if (statType != Type::Style && statType != Type::Creativity && popularityPanel)
+        co_await ScrollToVerticalNormalized(popularityPanel->scrollRect, 0, row->tweenSize->Duration);
+    co_await Seconds(0.2);
+    if (!row || !row->rectTrainButton) co_return;
+
+    Node* train = row->rectTrainButton;
+    overlay.SetRotation(0.5f, 0.03f);
+    overlay.ShowHand(train, HandType::MovingHand, true);
+    overlay.BlockAroundTarget(train);
+    overlay.Shine(train);
+    // The hand follows the button as the row settles; each training that the panel accepts raises the amount.
+    co_await Until([row, statType] { return !row || IsTrained(statType); });
+    if (row) Tutorial::Unshine(row->rectTrainButton);
+}
+
+Routine FashionPointsTutorial::OpenPopularity() {
+    Tutorial& overlay = Overlay();
+    co_await Until([] { return GUIManager::instance->currentScene != "Login"; });
+    co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
+
+    HeaderBar& header = *GUIManager::instance->Header;
+    Node* counter = header.txtPopularity->node;
+    Node* icon = header.imgPopularity->node;
+    overlay.ShowBigTooltip(Translate("tutorial_fashionpoints_beautysalon_open_stats"), {0, 230});
+    overlay.BlockAroundTarget(counter);
+    overlay.ShowHandWithRipple(counter, HandType::LeftHand);
+    overlay.Shine(counter);
+    overlay.Shine(icon);
+    co_await overlay.WaitForUserInput(HideTooltips());
+    co_await Until([this] { return (popularityPanel = FindAnywhere<Popularity>()) != nullptr; });
+    co_await EndOfFrame();
+    overlay.BlockEverything();
+    co_await Seconds(0.3);
+    Tutorial::Unshine(counter);
+    Tutorial::Unshine(icon);
+}
+
+Routine FashionPointsTutorial::SendToPet() {
+    Tutorial& overlay = Overlay();
+    overlay.SetRotation(0.5f, 0.08f);
+    bool isHandTurning = true;
+    if (!popularityPanel) {
+        overlay.SetRotation(1, 0.08f);
+        co_await OpenPopularity();
+        isHandTurning = false;
+        overlay.ShowBigTooltip(Translate("tutorial_fashionpoints_increase_stats", StatTrainingAmount),
+                               GetTopPosition(140));
+        co_await overlay.WaitForUserInput(HideTooltips());
+    }
+    if (!popularityPanel) co_return;
+
+    Ref<PopularityStatRow> row = popularityPanel->loyaltyRow;
+    Node* expand = row->rectExpandButton->node;
+    overlay.ShowSmallTooltip(Translate("tutorial_fashionpoints_loyalty_visit_pet"), GetTopPosition(140));
+    overlay.ShowHand(expand, HandType::MovingHand, isHandTurning);
+    overlay.BlockAroundTarget(expand);
+    overlay.Shine(expand);
+    co_await overlay.WaitForUserInput(HideTooltips());
+    co_await Until([row] { return !row || IsShown(row->detailsParent); });
+    if (!row) co_return;
+
+    overlay.HideHand();
+    Tutorial::Unshine(row->rectExpandButton->node);
+    co_await ScrollToVerticalNormalized(popularityPanel->scrollRect, 0, row->tweenSize->Duration);
+    if (row && row->rectTrainButton) {
+        Node* train = row->rectTrainButton;
+        overlay.BlockAroundTarget(train);
+        overlay.ShowHand(train, HandType::MovingHand);
+        overlay.Shine(train);
+    }
+    // Her pet's training waits at home: the button takes her there, and the panel closes with the scene.
+    co_await Until([this] { return !popularityPanel || !popularityPanel->node->IsActiveInTree(); });
+    overlay.HideHand();
+}
+
+Routine FashionPointsTutorial::ScrollToVerticalNormalized(Ref<ScrollView> scrollRect, float target, float duration) {
+    if (!scrollRect) co_return;
+    const float start = scrollRect->VerticalNormalizedPosition();
+    for (float elapsed = Time::Delta(); elapsed <= duration && scrollRect; elapsed += Time::Delta()) {
+        scrollRect->SetVerticalNormalizedPosition(start + std::clamp(elapsed / duration, 0.f, 1.f) * (target - start));
+        co_await NextFrame();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "core/state/records/PopularityStat.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+
+namespace velmora {
+
+class Popularity;
+class PopularityStatRow;
+class ScrollView;
+
+/// The popularity steps of the first play: the stats panel opened from the header, five stats trained with fashion
+/// points, and from the loyalty row on to her pet.
+class FashionPointsTutorial : public Component {
+public:
+    /// The fashion amount that each trained stat reaches.
+    static constexpr int StatTrainingAmount = 2;
+
+    Routine StepIncreaseStyle(Action onFinish);
+    Routine StepIncreaseCreativity(Action onFinish);
+    Routine StepIncreaseDevotion(Action onFinish);
+    Routine StepIncreaseBeauty(Action onFinish);
+    Routine StepIncreaseGenerosityAndSendToPet(Action onFinish);
+    /// All five trainings and the way to the pet in one go, for a developer.
+    void StartTutorial();
+
+    Routine TrainPopularityStat(PopularityStat::Type statType);
+    Routine OpenPopularity();
+    Routine SendToPet();
+    static Routine ScrollToVerticalNormalized(Ref<ScrollView> scrollRect, float target, float duration);
+
+    /// The row of a stat; the style row for any that has none.
+    static PopularityStatRow& RowOf(Popularity& panel, PopularityStat::Type statType);
+    /// Her fashion amount of the stat has reached what the step asks.
+    static bool IsTrained(PopularityStat::Type statType);
+
+    Ref<Popularity> popularityPanel;
+    bool isStepActive = false;
+
+private:
+    Routine RunStep(PopularityStat::Type statType, bool sendsToPet, Action onFinish);
+    Routine FashionPointsRoutine();
+};
+
+} // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+
+namespace velmora {
+
+class BeautySalon;
+
+/// The salon's step of the first play: from wherever she is to the city, the map's glide to the salon, and a new look
+/// tried on and saved there. It moves the tutorial on by itself.
+class BeautySalonTutorial : public Component {
+public:
+    Routine VisitSalonAndChangeLook();
+    /// The city map's scroll-end action.
+    void OnContentScrollFinished();
+    /// A tap that the blocker caught: on the save button, once something is on her, it saves.
+    void OnCertainCoordinatesClicked(Vec2 coordinates);
+    Routine FindReferences();
+
+    Ref<BeautySalon> beautySalon;
+};
+
+} // namespace velmora
