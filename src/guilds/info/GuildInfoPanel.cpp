@@ -37,7 +37,6 @@ void GuildInfoPanel::OnCreate() {
     btnAccept->onClick.Connect(this, &GuildInfoPanel::OnEditDescriptonAccept);
     btnRefuse->onClick.Connect(this, &GuildInfoPanel::OnEditDescriptonRefuse);
     btnPresident->onClick.Connect(this, &GuildInfoPanel::OnPresidentClick);
-    btnApply->onClick.Connect(this, &GuildInfoPanel::OnApplyClick);
     btnCloseInfo->onClick.Connect(this, &GuildInfoPanel::OnCloseClick);
     // Typing in the box offers to keep or drop what she wrote, until she chooses; filling it from code does not. Its
     // losing the focus does not take the choice away, as the tap on the choice itself takes the focus.
@@ -63,8 +62,7 @@ void GuildInfoPanel::Open() {
     guildsController = GuildsController::instance;
     PanelController::Open();
     goGuildHeader->SetActive(IsOwnClub());
-    btnEdit->node->SetActive(IsOfficerViewer());
-    goApply->SetActive(!PlayerData.isInGuild);
+    ShowEditButtons(isInEditMode);
     if (IsOwnClub()) guildsController->OnGuildMenuChangeState(GuildMenuState::Info);
 }
 
@@ -154,7 +152,14 @@ void GuildInfoPanel::SetEditMode(bool on) {
     goClosePanel->SetActive(!on);
     txtGuildName->node->SetActive(!on);
     txtDescription->node->SetActive(!on);
-    btnEdit->node->SetActive(!on && guildsController && IsOfficerViewer());
+    ShowEditButtons(on);
+}
+
+// The row of edit buttons takes room only for the club's own officers; a visitor applies by the round menu.
+void GuildInfoPanel::ShowEditButtons(bool on) {
+    const bool officer = guildsController && IsOfficerViewer();
+    goEditRow->SetActive(officer);
+    btnEdit->node->SetActive(!on && officer);
 }
 
 void GuildInfoPanel::OnEditClick() {

@@ -79,7 +79,6 @@ public:
     PIECE(Label, txtLossesCount);
     PIECE(Label, txtTomatosCount);
     PIECE(Label, txtEggsCount);
-    PIECE(Node, goApply);
 
     Ref<GuildsController> guildsController;
 
@@ -88,16 +87,17 @@ private:
     GuildData& Club() const;
     bool IsOwnClub() const;
     bool IsOfficerViewer() const;
+    void ShowEditButtons(bool on);
     void ShowTrophies();
     void OnDescriptionChanged(const Json& answer);
     std::string placeholderText;
 
+    PIECE(Node, goEditRow);
     PIECE(Button, btnEdit);
     PIECE(Button, btnEditBack);
     PIECE(Button, btnAccept);
     PIECE(Button, btnRefuse);
     PIECE(Button, btnPresident);
-    PIECE(Button, btnApply);
     PIECE(Button, btnCloseInfo);
 };
 

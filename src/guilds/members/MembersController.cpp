@@ -1,5 +1,7 @@
 #include "guilds/members/MembersController.h"
 
+#include <utility>
+
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
@@ -44,6 +46,10 @@ void MembersController::OnCreate() {
         ChangeRole(member, role);
     });
     inviteResults->onClickAction = {this, &MembersController::OnSearchLadyNameResultClicked};
+    KeepMenuClearOf(*memberInfo->popupController);
+    KeepMenuClearOf(*memberChangeRole->popupController);
+    KeepMenuClearOf(*leavePopup);
+    KeepMenuClearOf(*invitePopup);
     members.Initiate<MemberView>(&*membersList, [this](MemberView& view, MemberData& record) {
         const auto index = &record - members.data.data();
         view.BindData(record, guildsController->guildData, static_cast<int>(index) + 1);
@@ -54,6 +60,19 @@ void MembersController::OnCreate() {
 
 bool MembersController::IsPresident() const {
     return guildsController && guildsController->myMemberData.role == MemberRole::President;
+}
+
+// The round menu lies over the members list, where the president keeps it, but it must not lie over a dialog's shade:
+// it steps aside while one of the list's dialogs shows, and comes back when it goes.
+void MembersController::KeepMenuClearOf(PopupController& popup) {
+    popup.onShow.Connect(this, [this] {
+        if (!guildsController || !guildsController->guildMenuController->goOpenMenu->IsActive()) return;
+        isMenuAsideForDialog = true;
+        guildsController->guildMenuController->HideGuildMenuButton();
+    });
+    popup.onHide.Connect(this, [this] {
+        if (std::exchange(isMenuAsideForDialog, false)) guildsController->guildMenuController->ShowGuildMenuButton();
+    });
 }
 
 void MembersController::BindData(GuildsController& hub) {

@@ -97,7 +97,9 @@ private:
     void OnInvited(const Json& answer);
     void EndMembership();
     bool IsPresident() const;
+    void KeepMenuClearOf(PopupController& popup);
 
+    bool isMenuAsideForDialog = false;
     RoutineHandle ordering;
     Ref<MemberView> openMemberView;
 };
