@@ -39,7 +39,7 @@ export function membersNow(player, clubId) {
 export function membersWith(player, clubId, ladyId) {
     const changes = changesOf(player, clubId);
     if (!changes.joined.includes(ladyId)) changes.joined.push(ladyId);
-    return membersNow(player, clubId).map(memberRecord);
+    return membersNow(player, clubId).map((member) => memberRecord(member, player));
 }
 
 const logoKeys = ({ big, small }, withId) => ({
@@ -91,7 +91,8 @@ function averageLevel(player, clubId) {
 }
 
 /** A member of the list, as "members_list" and "updateGuildMembersList" give her. */
-export function memberRecord({ lady, role }) {
+/** A member's row; her own shows the avatar she chose, as her profile does. */
+export function memberRecord({ lady, role }, player) {
     const seen = lady.isPlayer ? clock.now() : clock.now() - ((lady.id * 5531) % (9 * 24 * 3600));
     return {
         lady_id: String(lady.id),
@@ -104,7 +105,7 @@ export function memberRecord({ lady, role }) {
         donated_dollars: String((lady.id % 17) * 1500),
         donated_emeralds: String((lady.id % 7) * 10),
         donated_credits: String(lady.id % 5),
-        ...(!lady.isPlayer && { avatar: address.picture(pictureOf(lady, 'head')) }),
+        avatar: address.picture(lady.isPlayer ? player.avatar : pictureOf(lady, 'head')),
     };
 }
 
@@ -126,7 +127,7 @@ export function dataAnswer(player, clubId) {
     return {
         ...statsOf(player, club.id),
         ...(mine && { role: String(mine.role) }),
-        members_list: members.map(memberRecord),
+        members_list: members.map((member) => memberRecord(member, player)),
         trophies: club.id === FOUNDED_ID ? [] : trophiesOf(club.id),
         socket_room: mine ? `guild-${club.id}` : '',
     };

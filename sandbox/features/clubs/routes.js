@@ -45,7 +45,7 @@ function memberOf(player, clubId, ladyId) {
 /** Tells the club's room what changed, as the server does after every change. */
 function announce(player, clubId, { members = false, log } = {}) {
     pushToClub(clubId, 'updateGuildStats', { stats: statsOf(player, clubId) });
-    if (members) pushToClub(clubId, 'updateGuildMembersList', { members: membersNow(player, clubId).map(memberRecord) });
+    if (members) pushToClub(clubId, 'updateGuildMembersList', { members: membersNow(player, clubId).map((member) => memberRecord(member, player)) });
     if (log) {
         const id = String(player.clubs.nextId++);
         player.clubs.log.push({ id, time: clock.now(), message: log.text });
