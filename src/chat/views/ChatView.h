@@ -95,7 +95,6 @@ private:
     void OnDestroy() override;
     void OnStartConversation(const ChatUserData& userData);
 
-    PIECE(Node, goMessagesHeader);
     PIECE(Node, goMembersHeader);
     PIECE(Button, btnBackFromMembers);
     PIECE(Button, btnGoToClubs);
