@@ -251,6 +251,7 @@ void ChatController::HandleRoomMessages(const Json& payload, bool isFirstPage) {
     const bool isEmptyPage = page.empty();
     ChatScrollController& list = view->mainChatView->messages;
     list.LoadData(std::move(page), isFirstPage);
+    view->mainChatView->ToggleLoading(false);
     if (ChatStaticData.currentState == Room) {
         view->SetEmptyListText(list.messagesData().empty() && isEmptyPage, "chat_rooms_no_messages");
     }
@@ -261,6 +262,7 @@ void ChatController::HandlePersonalMessages(const Json& payload, bool isFirstPag
     std::vector<ChatMessagePtr> page = ChatDataParser::ParsePersonalChatMessages(payload.At("messages"), payload["user"]);
     const bool isEmptyPage = page.empty();
     view->mainChatView->messages.LoadData(std::move(page), isFirstPage);
+    view->mainChatView->ToggleLoading(false);
     if (!isFirstPage) return;
     view->SetEmptyListText(isEmptyPage, "chat_rooms_no_messages");
     Emit("Fetch.User.Personal.Chats.Notifications");

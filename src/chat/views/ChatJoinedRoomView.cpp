@@ -17,7 +17,8 @@ namespace {
 // The sprite's name within a logo part's address.
 std::string LogoName(const Json& part) {
     static const Regex pattern(ChatJoinedRoomView::RegexGuildLogoPattern);
-    const std::optional<RegexMatch> match = pattern.Find(part["url"].Text());
+    const std::string url = part["url"].Text();
+    const std::optional<RegexMatch> match = pattern.Find(url);
     return match ? std::string((*match)[1]) : std::string();
 }
 

@@ -21,7 +21,7 @@ ChatView* Window() {
 
 void ChatMainChatView::OnCreate() {
     messages.messagesPerPage = messagesPerPage;
-    messages.Initiate(messagesList);
+    messages.Initiate(messagesList, this);
     inputChat->onValueChanged.Connect(this, &ChatMainChatView::OnChatInputChange);
     inputChat->onSubmit.Connect(this, [this](const std::string&) { OnClickSend(); });
     btnSend->onClick.Connect(this, &ChatMainChatView::OnClickSend);

@@ -8,8 +8,9 @@
 
 namespace velmora {
 
-void ChatScrollController::Initiate(ListView* view) {
+void ChatScrollController::Initiate(ListView* view, Component* pane) {
     listView = view;
+    owner = pane;
     list.Initiate<ChatMessageCellView>(listView, [this](ChatMessageCellView& cell, ChatMessagePtr& message) {
         Fill(cell, message);
     });
@@ -54,6 +55,7 @@ void ChatScrollController::LoadData(std::vector<ChatMessagePtr> newData, bool in
         needsReload = true;
     } else if (initiateScroller) {
         list.Show(std::move(newData));
+        ShowNewest();
     } else {
         list.Prepend(std::move(newData));
     }
@@ -68,7 +70,13 @@ void ChatScrollController::InsertNewMessage(ChatMessagePtr data) {
         needsReload = true;
         return;
     }
+    const bool isOwn = data->user->id == ChatStaticDataStore::OwnId();
     list.Append({std::move(data)});
+    // Her own line is always brought into view; another lady's only when she was reading the end.
+    if (isOwn) {
+        list.JumpTo(static_cast<int>(messagesData().size()) - 1,
+                    {.scrollerOffset = 1, .cellOffset = 1, .seconds = latestMessageTweenDuration});
+    }
 }
 
 void ChatScrollController::Measure(ChatMessageData& message, const ChatMessageData* neighbour, bool isLive) {
@@ -83,6 +91,14 @@ void ChatScrollController::Measure(ChatMessageData& message, const ChatMessageDa
 void ChatScrollController::OnShown() {
     if (!std::exchange(needsReload, false)) return;
     list.Show(std::vector<ChatMessagePtr>(messagesData()));
+    ShowNewest();
+}
+
+// Once the list has its size, the newest message stands at the foot of the view.
+void ChatScrollController::ShowNewest() {
+    owner->After(0, [this] {
+        if (!messagesData().empty()) list.JumpTo(static_cast<int>(messagesData().size()) - 1, {.scrollerOffset = 1, .cellOffset = 1});
+    });
 }
 
 void ChatScrollController::Fill(ChatMessageCellView& cell, ChatMessagePtr& message) {

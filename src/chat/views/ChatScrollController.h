@@ -19,7 +19,8 @@ public:
 /// older pages are asked for.
 class ChatScrollController {
 public:
-    void Initiate(ListView* list);
+    /// The pane owns the list's timed steps.
+    void Initiate(ListView* list, Component* pane);
 
     /// A first page: the counters start again and the list is emptied.
     void ResetPaging();
@@ -40,6 +41,7 @@ public:
     float defaultTopSpace = 6;
     float defaultBottomSpace = 6;
     float defaultTotalSpaceBetweenLadies = 20;
+    float latestMessageTweenDuration = 0.3f;
     bool isScrollerLoaded = false;
     bool hasMoreMessages = false;
     /// The list's own records, oldest first.
@@ -53,7 +55,10 @@ private:
     void Measure(ChatMessageData& message, const ChatMessageData* neighbour, bool isLive);
 
     ChatMessagesList list;
+    void ShowNewest();
+
     ListView* listView = nullptr;
+    Component* owner = nullptr;
     bool needsReload = false;
 };
 
