@@ -206,7 +206,13 @@ void ChatController::HandleNewPersonalStarted(const Json& payload) {
     ChatStaticData.currentState = PersonalConversations;
     view->mainChatView->messages.ClearScroller();
     ChatConversationPtr conversation = ChatDataParser::ParseConversationsData(payload.At("personal"), payload["with_user"]);
-    view->personalConversationsView->scroller.AddConversation(conversation);
+    ChatPersonalConversationsScroller& list = view->personalConversationsView->scroller;
+    // A first line to a lady without a conversation starts it again on the server; it is listed once.
+    if (list.GetConversationIndexById(conversation->id) >= 0) {
+        list.SetConversationAsLatest(conversation, false);
+    } else {
+        list.AddConversation(conversation);
+    }
     if (!ChatStaticData.currentlySelectedPersonalConversationData) view->SetEmptyListText(false);
     Fire(OnNewPersonalStartedDone, conversation);
 }
