@@ -60,8 +60,8 @@ TEST_F(ChatConnectionTest, ShakesHandsWithTheCurrentCredentials) {
 
     socket.Push("Auth.Success");
     EXPECT_TRUE(chat->isAuthenticated);
-    EXPECT_THAT(Events(socket), ElementsAre("Fetch.User.Personal.Chats.Notifications",
-                                            "Fetch.User.Rooms.Notifications", "Fetch.Rooms.List"));
+    EXPECT_THAT(Events(socket), ElementsAre("Fetch.User.Personal.Chats.Notifications", "Fetch.User.Rooms.Notifications",
+                                            "Fetch.Rooms.List"));
 }
 
 // A connection that is still connecting, or retrying after a drop, must not live on beside the next one: it would

@@ -131,7 +131,8 @@ TEST_F(ChatDataParserTest, CountsOnlyRoomsAndConversationsWithUnreadMessages) {
 }
 
 TEST_F(ChatDataParserTest, ARecordWithoutOptionsOffersNone) {
-    const auto banned = ChatDataParser::ParseRoomMembersSimple(Json::Parse(R"([{"user_id":"8","nickname":"E"}])"), true);
+    const auto banned =
+        ChatDataParser::ParseRoomMembersSimple(Json::Parse(R"([{"user_id":"8","nickname":"E"}])"), true);
     ASSERT_EQ(banned.size(), 1u);
     EXPECT_FALSE(banned[0]->options.has_value());
     const ChatMemberOptions none = banned[0]->OptionsOrNone();

@@ -97,11 +97,12 @@ std::vector<ChatMessagePtr> ParsePersonalChatMessages(const Json& messagesData, 
         const Json message = ListedMessage(element);
         auto user = std::make_shared<ChatUserData>();
         user->id = Required(message, "sender_id");
+        // Both names are decoded already; decoding again would turn a name such as "&amp;lt;" into "<".
         if (user->id == ChatStaticDataStore::OwnId()) {
-            user->name = Utilities::HtmlDecode(PlayerData.lady_name);
+            user->name = PlayerData.lady_name;
             user->avatarUrl = PlayerData.avatarUrl;
         } else if (other) {
-            user->name = Utilities::HtmlDecode(other->name);
+            user->name = other->name;
             user->avatarUrl = other->avatarUrl;
         } else {
             user->avatarUrl = StaticData.defaultAvatar;
@@ -245,8 +246,9 @@ ChatRoomMemberPtr ParseSingleRoomMember(const Json& memberData) {
     member->userData = ParseChatUserData(memberData);
     if (!member->userData) throw JsonError("A member who joined has no user id");
     member->roomPermissions = ChatMemberPermissions(0);
-    member->options = OptionsFor(*member->userData, ChatStaticData.currentLadyPermissions.value_or(ChatMemberPermissions{}),
-                                 *member->roomPermissions);
+    member->options =
+        OptionsFor(*member->userData, ChatStaticData.currentLadyPermissions.value_or(ChatMemberPermissions{}),
+                   *member->roomPermissions);
     return member;
 }
 
@@ -279,9 +281,8 @@ std::map<std::string, std::string> ParseMutedRoomsStatus(const Json& data) {
 
 int CountChatsNotifications(const Json& data) {
     if (!data.IsObject()) return 0;
-    return static_cast<int>(std::ranges::count_if(data.Members(), [](const auto& entry) {
-        return entry.second.Text() != "0";
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(data.Members(), [](const auto& entry) { return entry.second.Text() != "0"; }));
 }
 
 } // namespace velmora::ChatDataParser

@@ -22,7 +22,9 @@ std::vector<ChatMessagePtr> ParseRoomChatMessages(const Json& data);
 std::vector<ChatMessagePtr> ParsePersonalChatMessages(const Json& messagesData, const Json& userData);
 ChatMessagePtr ParseSingleNewMessageData(const Json& data);
 ChatRoomPtr ParseRoomData(const Json& roomInfo);
-inline ChatRoomPtr ParseRoom(const Json& data) { return ParseRoomData(data); }
+inline ChatRoomPtr ParseRoom(const Json& data) {
+    return ParseRoomData(data);
+}
 std::vector<ChatRoomPtr> ParseRooms(const Json& data, bool parseSuggestedRooms);
 ChatConversationPtr ParseChatPersonalConversationData(const Json& data);
 ChatConversationPtr ParseConversationsData(const Json& personalConversationData, const Json& userData);

@@ -20,7 +20,9 @@ struct ChatPersonalConversationData {
     ChatUserPtr userData;
 
     /// The other lady's id, seen from the player whose lady id is `ownId`.
-    const std::string& OtherPartyId(const std::string& ownId) const { return creatorId == ownId ? withUserId : creatorId; }
+    const std::string& OtherPartyId(const std::string& ownId) const {
+        return creatorId == ownId ? withUserId : creatorId;
+    }
 };
 
 using ChatConversationPtr = std::shared_ptr<ChatPersonalConversationData>;

@@ -65,17 +65,47 @@ void ChatController::SetChatView(ChatView* view) {
 }
 
 const std::vector<std::string>& ChatController::ServerEvents() {
-    static const std::vector<std::string> events = {
-        "Request.Auth", "Auth.Success", "User.Personal.Chats.Notifications.Fetched",
-        "User.Room.Chats.Notifications.Fetched", "Users.Found", "New.Personal.Started", "Personal.Already.Started",
-        "User.Personal.Chats.Fetched", "Personal.Chat.Messages.Fetched", "Personal.Chat.More.Messages.Fetched",
-        "New.Personal.Message", "User.Has.Ignored.You", "User.Personal.Deleted", "User.Personal.Reported",
-        "Ignore.List.Fetched", "User.Ignored", "User.Unignored", "Room.Joined", "Room.Create.Error",
-        "User.Joined.Room", "User.Left.Room", "Room.Join.Error", "Room.Updated", "Room.Deleted", "Found.Rooms",
-        "Rooms.List.Fetched", "Joined.Rooms.Fetched", "Room.Messages.Fetched", "Room.More.Messages.Fetched",
-        "Room.Members.Fetched", "Room.Members.Fetched.More", "Room.Ban.List.Fetched", "Room.Mute.List.Fetched",
-        "New.Room.Message", "New.Room.Muted.Message", "Room.Member.Banned", "Room.Member.Unbanned",
-        "Room.Member.Changed.Permissions", "Room.Left", "User.Check.Result", "Room.Muted"};
+    static const std::vector<std::string> events = {"Request.Auth",
+                                                    "Auth.Success",
+                                                    "User.Personal.Chats.Notifications.Fetched",
+                                                    "User.Room.Chats.Notifications.Fetched",
+                                                    "Users.Found",
+                                                    "New.Personal.Started",
+                                                    "Personal.Already.Started",
+                                                    "User.Personal.Chats.Fetched",
+                                                    "Personal.Chat.Messages.Fetched",
+                                                    "Personal.Chat.More.Messages.Fetched",
+                                                    "New.Personal.Message",
+                                                    "User.Has.Ignored.You",
+                                                    "User.Personal.Deleted",
+                                                    "User.Personal.Reported",
+                                                    "Ignore.List.Fetched",
+                                                    "User.Ignored",
+                                                    "User.Unignored",
+                                                    "Room.Joined",
+                                                    "Room.Create.Error",
+                                                    "User.Joined.Room",
+                                                    "User.Left.Room",
+                                                    "Room.Join.Error",
+                                                    "Room.Updated",
+                                                    "Room.Deleted",
+                                                    "Found.Rooms",
+                                                    "Rooms.List.Fetched",
+                                                    "Joined.Rooms.Fetched",
+                                                    "Room.Messages.Fetched",
+                                                    "Room.More.Messages.Fetched",
+                                                    "Room.Members.Fetched",
+                                                    "Room.Members.Fetched.More",
+                                                    "Room.Ban.List.Fetched",
+                                                    "Room.Mute.List.Fetched",
+                                                    "New.Room.Message",
+                                                    "New.Room.Muted.Message",
+                                                    "Room.Member.Banned",
+                                                    "Room.Member.Unbanned",
+                                                    "Room.Member.Changed.Permissions",
+                                                    "Room.Left",
+                                                    "User.Check.Result",
+                                                    "Room.Muted"};
     return events;
 }
 
@@ -145,7 +175,8 @@ void ChatController::StartConnectionWait() {
 Routine ChatController::WaitForConnection() {
     isAuthenticated = false;
     co_await Seconds(kConnectionWaitStep);
-    for (int step = 0; step < kConnectionWaitSteps && !IsSocketConnected(); ++step) co_await Seconds(kConnectionWaitStep);
+    for (int step = 0; step < kConnectionWaitSteps && !IsSocketConnected(); ++step)
+        co_await Seconds(kConnectionWaitStep);
     if (IsSocketConnected()) {
         LoadChatView();
     } else {
@@ -159,8 +190,9 @@ void ChatController::OnConnectionFailed() {
     if (ChatView* view = GetChatView()) view->goMainLoading->SetActive(false);
     if (!GUIManager::instance) return;
     GUIManager::instance->ShowErrorPopup(Translate("chat_connect_error_desc"), {this, [this] {
-                                             if (OnCloseChatAction) OnCloseChatAction();
-                                         }});
+                                                                                    if (OnCloseChatAction)
+                                                                                        OnCloseChatAction();
+                                                                                }});
 }
 
 void ChatController::LoadChatView() {
@@ -264,7 +296,8 @@ void ChatController::FetchRoomMessages() {
     ChatScrollController& list = view->mainChatView->messages;
     list.ResetPaging();
     view->mainChatView->ToggleLoading(true);
-    Emit("Fetch.Room.Messages", {{"room_id", room->id}, {"start", "0"}, {"limit", std::to_string(list.messagesPerPage)}});
+    Emit("Fetch.Room.Messages",
+         {{"room_id", room->id}, {"start", "0"}, {"limit", std::to_string(list.messagesPerPage)}});
 }
 
 void ChatController::FetchMoreRoomMessages() {
@@ -502,8 +535,7 @@ void ChatController::OnClickJoinRoom(const std::string& roomId) {
 }
 
 void ChatController::OnClickLeaveRoom() {
-    if (const ChatRoomPtr& room = ChatStaticData.currentlySelectedRoomData)
-        Emit("Exit.Room", {{"room_id", room->id}});
+    if (const ChatRoomPtr& room = ChatStaticData.currentlySelectedRoomData) Emit("Exit.Room", {{"room_id", room->id}});
 }
 
 void ChatController::OnClickSearchRoomByTitle(const std::string& title) {

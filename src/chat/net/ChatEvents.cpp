@@ -136,7 +136,8 @@ void ChatController::Handle(const std::string& event, const Json& payload) {
     }
     if (event == "Room.Member.Changed.Permissions") {
         const std::string nickname = PlayerText(payload["user"]["nickname"]);
-        if (payload.Has("message")) GUIManager::instance->ShowNotification(Translate(payload["message"].Text(), nickname));
+        if (payload.Has("message"))
+            GUIManager::instance->ShowNotification(Translate(payload["message"].Text(), nickname));
         return RefreshMembers();
     }
     if (event == "User.Check.Result") {
@@ -184,7 +185,8 @@ void ChatController::HandleRoomNotifications(const Json& payload) {
                                           ChatView::ClubRoomTabIndex);
     }
     UpdateChatNotificationsCount();
-    if (payload.Has("mutedRooms")) ChatStaticData.mutedRoomsStatus = ChatDataParser::ParseMutedRoomsStatus(payload["mutedRooms"]);
+    if (payload.Has("mutedRooms"))
+        ChatStaticData.mutedRoomsStatus = ChatDataParser::ParseMutedRoomsStatus(payload["mutedRooms"]);
 }
 
 void ChatController::HandleConversationsPage(const Json& payload) {
@@ -205,7 +207,8 @@ void ChatController::HandleNewPersonalStarted(const Json& payload) {
     ChatStaticData.avatarTextures.clear();
     ChatStaticData.currentState = PersonalConversations;
     view->mainChatView->messages.ClearScroller();
-    ChatConversationPtr conversation = ChatDataParser::ParseConversationsData(payload.At("personal"), payload["with_user"]);
+    ChatConversationPtr conversation =
+        ChatDataParser::ParseConversationsData(payload.At("personal"), payload["with_user"]);
     ChatPersonalConversationsScroller& list = view->personalConversationsView->scroller;
     // A first line to a lady without a conversation starts it again on the server; it is listed once.
     if (list.GetConversationIndexById(conversation->id) >= 0) {
@@ -225,10 +228,12 @@ void ChatController::HandleNewPersonalMessage(const Json& payload) {
         return view->UpdateHudPersonalNotifications(payload);
     }
     const ChatConversationPtr& selected = ChatStaticData.currentlySelectedPersonalConversationData;
-    if (!selected || selected->id != payload.At("personal_id").Text()) return view->UpdateHudPersonalNotifications(payload);
+    if (!selected || selected->id != payload.At("personal_id").Text())
+        return view->UpdateHudPersonalNotifications(payload);
     view->SetEmptyListText(false);
     ChatPersonalConversationsScroller& list = view->personalConversationsView->scroller;
-    if (!ChatStaticData.personalConversations.empty() && ChatStaticData.personalConversations.front()->id != selected->id) {
+    if (!ChatStaticData.personalConversations.empty() &&
+        ChatStaticData.personalConversations.front()->id != selected->id) {
         list.SetConversationAsLatest(ChatDataParser::ParseConversationsData(payload), false);
         list.ScrollToTop();
     }
@@ -265,7 +270,8 @@ void ChatController::HandleRoomMessages(const Json& payload, bool isFirstPage) {
 
 void ChatController::HandlePersonalMessages(const Json& payload, bool isFirstPage) {
     ChatView* view = GetChatView();
-    std::vector<ChatMessagePtr> page = ChatDataParser::ParsePersonalChatMessages(payload.At("messages"), payload["user"]);
+    std::vector<ChatMessagePtr> page =
+        ChatDataParser::ParsePersonalChatMessages(payload.At("messages"), payload["user"]);
     const bool isEmptyPage = page.empty();
     view->mainChatView->messages.LoadData(std::move(page), isFirstPage);
     view->mainChatView->ToggleLoading(false);

@@ -75,7 +75,8 @@ void ChatHomeView::PopulateJoinedRooms() {
     for (auto room = ChatStaticData.joinedRooms.rbegin(); room != ChatStaticData.joinedRooms.rend(); ++room) {
         if ((*room)->type == ChatRoomData::RoomType::Default && (*room)->creatorId == ownId)
             ChatStaticData.createdRoomId = (*room)->id;
-        if (PlayerData.isInGuild && (*room)->type == ChatRoomData::RoomType::Guild) ChatStaticData.guildRoomId = (*room)->id;
+        if (PlayerData.isInGuild && (*room)->type == ChatRoomData::RoomType::Guild)
+            ChatStaticData.guildRoomId = (*room)->id;
         (*room)->cellViewType = ChatRoomData::RoomCellViewType::Joined;
         Add(*room);
     }
@@ -99,7 +100,8 @@ void ChatHomeView::PopulateSuggestedRooms() {
 void ChatHomeView::ReloadFoundRooms() {
     Initialize();
     foundRoomsScroller.data = ChatStaticData.foundRooms;
-    for (const ChatRoomPtr& room : foundRoomsScroller.data) room->cellViewType = ChatRoomData::RoomCellViewType::Suggested;
+    for (const ChatRoomPtr& room : foundRoomsScroller.data)
+        room->cellViewType = ChatRoomData::RoomCellViewType::Suggested;
     foundRoomsScroller.ReloadData(ListEnd::Start);
 }
 

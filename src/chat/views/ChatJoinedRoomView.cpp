@@ -76,9 +76,10 @@ void ChatJoinedRoomView::LoadIcon() {
 void ChatJoinedRoomView::LoadLogo() {
     const Json& big = roomData->logo->Items()[0];
     const Json& small = roomData->logo->Items()[1];
-    smallGuildLogoFitter->Show(GuildLogoData::FromText(LogoName(big)),
-                               GuildLogoData::FromText(LogoName(small), float(ParseDouble(small["left"].Text()).value_or(0)),
-                                                       float(ParseDouble(small["top"].Text()).value_or(0))));
+    smallGuildLogoFitter->Show(
+        GuildLogoData::FromText(LogoName(big)),
+        GuildLogoData::FromText(LogoName(small), float(ParseDouble(small["left"].Text()).value_or(0)),
+                                float(ParseDouble(small["top"].Text()).value_or(0))));
 }
 
 void ChatJoinedRoomView::SetNotifications(int amount) {

@@ -1,10 +1,10 @@
 #include "chat/views/ChatMainChatView.h"
 
 #include "base/Strings.h"
+#include "base/Unicode.h"
 #include "chat/net/ChatController.h"
 #include "chat/views/ChatOptionsMenu.h"
 #include "chat/views/ChatView.h"
-#include "base/Unicode.h"
 
 namespace velmora {
 

@@ -59,11 +59,11 @@ void ChatOptionsMenu::Run(void (ChatOptionsMenu::*action)()) {
 void ChatOptionsMenu::SetDefaultView() {
     isConversation = isRoom = isChat = false;
     txtLadyName->SetText("");
-    for (Button* button : {goProfileBtn.Get(), goMessageBtn.Get(), goInviteToPartyBtn.Get(), goBanBtn.Get(),
-                           goUnbanBtn.Get(), goMuteBtn.Get(), goMuteRoomBtn.Get(), goUnmuteBtn.Get(),
-                           goUnmuteRoomBtn.Get(), goPromoteToModBtn.Get(), goDemoteModBtn.Get(), goReportBtn.Get(),
-                           goDeleteBtn.Get(), goRoomInfoBtn.Get(), goRoomLadiesBtn.Get(), goLeaveRoomBtn.Get(),
-                           goEditRoomBtn.Get(), goDeleteRoomBtn.Get()}) {
+    for (Button* button :
+         {goProfileBtn.Get(), goMessageBtn.Get(), goInviteToPartyBtn.Get(), goBanBtn.Get(), goUnbanBtn.Get(),
+          goMuteBtn.Get(), goMuteRoomBtn.Get(), goUnmuteBtn.Get(), goUnmuteRoomBtn.Get(), goPromoteToModBtn.Get(),
+          goDemoteModBtn.Get(), goReportBtn.Get(), goDeleteBtn.Get(), goRoomInfoBtn.Get(), goRoomLadiesBtn.Get(),
+          goLeaveRoomBtn.Get(), goEditRoomBtn.Get(), goDeleteRoomBtn.Get()}) {
         button->SetActive(false);
     }
 }

@@ -35,19 +35,23 @@ void ChatPersonalConvView::Populate(const ChatConversationPtr& data, ChatPersona
     rawAvatar->SetSprite(nullptr);
     goAvatarLoading->SetActive(true);
     // The lady's id goes with the request, so that a row reused meanwhile for another lady keeps its own picture.
-    WebCom::instance->TextureRequest(this, lady->avatarUrl, [this, id = lady->id, url = lady->avatarUrl](const SpritePtr& picture) {
-        OnAvatarTextureDone(picture, id);
-        if (personalConvosController && conversationData && conversationData->userData &&
-            conversationData->userData->id == id)
-            personalConvosController->CacheAvatar(url, picture);
-    });
+    WebCom::instance->TextureRequest(this, lady->avatarUrl,
+                                     [this, id = lady->id, url = lady->avatarUrl](const SpritePtr& picture) {
+                                         OnAvatarTextureDone(picture, id);
+                                         if (personalConvosController && conversationData &&
+                                             conversationData->userData && conversationData->userData->id == id)
+                                             personalConvosController->CacheAvatar(url, picture);
+                                     });
 }
 
 void ChatPersonalConvView::OnAvatarTextureDone(const SpritePtr& result, const std::string& callbackParam) {
     goAvatarLoading->SetActive(false);
-    const bool isStillHers = conversationData && conversationData->userData && conversationData->userData->id == callbackParam;
+    const bool isStillHers =
+        conversationData && conversationData->userData && conversationData->userData->id == callbackParam;
     if (!isStillHers) return;
-    const SpritePtr cached = personalConvosController ? personalConvosController->CachedAvatar(conversationData->userData->avatarUrl) : nullptr;
+    const SpritePtr cached = personalConvosController
+                                 ? personalConvosController->CachedAvatar(conversationData->userData->avatarUrl)
+                                 : nullptr;
     rawAvatar->SetSprite(cached ? cached : result);
 }
 

@@ -25,9 +25,8 @@ ChatView* Window() {
 
 void ChatRoomMembersScrollController::Initiate(ListView* view, ChatRoomView* panel) {
     roomViewController = panel;
-    list.Initiate<ChatRoomMemberView>(view, [this](ChatRoomMemberView& row, ChatRoomMemberPtr& member) {
-        Fill(row, member);
-    });
+    list.Initiate<ChatRoomMemberView>(
+        view, [this](ChatRoomMemberView& row, ChatRoomMemberPtr& member) { Fill(row, member); });
     isWaitingForMoreMembers = false;
     isInitiated = true;
 }
@@ -51,16 +50,14 @@ void ChatRoomMembersScrollController::ReloadFromCurrentPosition() {
 }
 
 ChatRoomMemberPtr ChatRoomMembersScrollController::GetChatRoomMemberData(const std::string& chatUserId) const {
-    const auto found = std::ranges::find_if(list.data, [&](const ChatRoomMemberPtr& member) {
-        return member->userData->id == chatUserId;
-    });
+    const auto found = std::ranges::find_if(
+        list.data, [&](const ChatRoomMemberPtr& member) { return member->userData->id == chatUserId; });
     return found == list.data.end() ? nullptr : *found;
 }
 
 bool ChatRoomMembersScrollController::RemoveMember(const std::string& chatUserId) {
-    const auto found = std::ranges::find_if(list.data, [&](const ChatRoomMemberPtr& member) {
-        return member->userData->id == chatUserId;
-    });
+    const auto found = std::ranges::find_if(
+        list.data, [&](const ChatRoomMemberPtr& member) { return member->userData->id == chatUserId; });
     if (found == list.data.end()) return false;
     list.data.erase(found);
     return true;
@@ -148,14 +145,16 @@ void ChatRoomView::RemoveRoomMember(const std::string& removedMemberId) {
 
 void ChatRoomView::ReloadMutedRoomMembers() {
     muted.ClearData();
-    for (const ChatRoomMemberPtr& member : ChatStaticData.mutedRoomMembers) member->status = ChatRoomMemberData::MuteListed;
+    for (const ChatRoomMemberPtr& member : ChatStaticData.mutedRoomMembers)
+        member->status = ChatRoomMemberData::MuteListed;
     muted.Append(ChatStaticData.mutedRoomMembers);
     muted.ReloadData();
 }
 
 void ChatRoomView::ReloadBannedRoomMembers() {
     banned.ClearData();
-    for (const ChatRoomMemberPtr& member : ChatStaticData.bannedRoomMembers) member->status = ChatRoomMemberData::BanListed;
+    for (const ChatRoomMemberPtr& member : ChatStaticData.bannedRoomMembers)
+        member->status = ChatRoomMemberData::BanListed;
     banned.Append(ChatStaticData.bannedRoomMembers);
     banned.ReloadData();
 }

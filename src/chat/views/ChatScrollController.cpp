@@ -11,9 +11,8 @@ namespace velmora {
 void ChatScrollController::Initiate(ListView* view, Component* pane) {
     listView = view;
     owner = pane;
-    list.Initiate<ChatMessageCellView>(listView, [this](ChatMessageCellView& cell, ChatMessagePtr& message) {
-        Fill(cell, message);
-    });
+    list.Initiate<ChatMessageCellView>(
+        listView, [this](ChatMessageCellView& cell, ChatMessagePtr& message) { Fill(cell, message); });
 }
 
 void ChatScrollController::ResetPaging() {
@@ -97,13 +96,15 @@ void ChatScrollController::OnShown() {
 // Once the list has its size, the newest message stands at the foot of the view.
 void ChatScrollController::ShowNewest() {
     owner->After(0, [this] {
-        if (!messagesData().empty()) list.JumpTo(static_cast<int>(messagesData().size()) - 1, {.scrollerOffset = 1, .cellOffset = 1});
+        if (!messagesData().empty())
+            list.JumpTo(static_cast<int>(messagesData().size()) - 1, {.scrollerOffset = 1, .cellOffset = 1});
     });
 }
 
 void ChatScrollController::Fill(ChatMessageCellView& cell, ChatMessagePtr& message) {
     cell.Populate(message);
-    if (!messagesData().empty() && message == messagesData().front() && isScrollerLoaded && hasMoreMessages) RequestMore();
+    if (!messagesData().empty() && message == messagesData().front() && isScrollerLoaded && hasMoreMessages)
+        RequestMore();
 }
 
 void ChatScrollController::RequestMore() {

@@ -5,7 +5,6 @@
 #include "chat/model/ChatDataParser.h"
 #include "chat/net/ChatController.h"
 #include "chat/views/ChatAllRoomsView.h"
-#include "chat/views/ChatAllRoomsView.h"
 #include "chat/views/ChatHomeView.h"
 #include "chat/views/ChatJoinedRoomView.h"
 #include "chat/views/ChatMainChatView.h"
@@ -107,7 +106,8 @@ void ChatView::ClearTabContent() {
 
 void ChatView::SelectTab(int8_t tabIndex) {
     CurrentTabIndex = tabIndex;
-    for (size_t index = 0; index < tabSelected.size(); ++index) tabSelected[index]->SetActive(index == size_t(tabIndex));
+    for (size_t index = 0; index < tabSelected.size(); ++index)
+        tabSelected[index]->SetActive(index == size_t(tabIndex));
 }
 
 void ChatView::UpdateHeader() {
@@ -151,7 +151,8 @@ void ChatView::OnAllRoomsTabClick() {
 
 void ChatView::OnGoToGuildsClick() {
     if (TutorialData.IsUnlocked("LadyClubs")) return GUIManager::instance->TransitionToNextScene("Guilds", true);
-    GUIManager::instance->ShowErrorPopup(Translate("tutorial_city_lady_clubs_lock", TutorialData.UnlockAtLevel("LadyClubs")));
+    GUIManager::instance->ShowErrorPopup(
+        Translate("tutorial_city_lady_clubs_lock", TutorialData.UnlockAtLevel("LadyClubs")));
 }
 
 void ChatView::SetEmptyListText(bool isActive, const std::string& translationTag) {
@@ -184,10 +185,10 @@ void ChatView::OnClickOpenRoom(const ChatRoomPtr& roomData) {
 
 void ChatView::OnClickJoinRoom(const ChatRoomPtr& roomData) {
     roomActionsPopupController->OpenEnterRoom(roomData, {this, [this, roomData] {
-                                                  if (ChatRoomPtr joined = home->GetJoinedRoom(roomData->id))
-                                                      return OnClickOpenRoom(joined);
-                                                  Chat().OnClickJoinRoom(roomData->id);
-                                              }});
+                                                             if (ChatRoomPtr joined = home->GetJoinedRoom(roomData->id))
+                                                                 return OnClickOpenRoom(joined);
+                                                             Chat().OnClickJoinRoom(roomData->id);
+                                                         }});
 }
 
 void ChatView::OnClickCreateRoom() {
@@ -230,17 +231,19 @@ void ChatView::OnBackFromRoomClicked() {
 void ChatView::OnClickLeaveRoom() {
     const ChatRoomPtr room = ChatStaticData.currentlySelectedRoomData;
     if (!room) return;
-    GUIManager::instance->OpenConfirmationPopup(Translate("chat_leave_confirm", room->title), {this, [this] {
-                                                    Chat().OnClickLeaveRoom();
-                                                    OnBackFromRoomClicked();
-                                                }});
+    GUIManager::instance->OpenConfirmationPopup(Translate("chat_leave_confirm", room->title),
+                                                {this, [this] {
+                                                     Chat().OnClickLeaveRoom();
+                                                     OnBackFromRoomClicked();
+                                                 }});
 }
 
 void ChatView::OnClickOpenDeleteRoomPopup() {
-    roomActionsPopupController->OpenDeleteRoom(ChatStaticData.currentlySelectedRoomData, {this, [this] {
-                                                   Chat().OnClickDeleteRoom();
-                                                   OnBackFromRoomClicked();
-                                               }});
+    roomActionsPopupController->OpenDeleteRoom(ChatStaticData.currentlySelectedRoomData,
+                                               {this, [this] {
+                                                    Chat().OnClickDeleteRoom();
+                                                    OnBackFromRoomClicked();
+                                                }});
 }
 
 void ChatView::OnClickOpenEditRoomPopup() {
@@ -327,32 +330,30 @@ void ChatView::OnStartConversation(const ChatUserData& userData) {
     mainChatView->SetPersonalConversationHeader(userData.name);
     personalConversationsView->OpenChat();
     mainChatView->messages.ClearScroller();
-    Chat().OnNewPersonalStartedDone = {this, [this](const ChatConversationPtr&) {
-                                           SetEmptyListText(true, "chat_rooms_no_messages");
-                                       }};
-    Chat().OnPersonalAlreadyStarted = {this, [](const std::string& id) {
-                                           const ChatConversationPtr selected =
-                                               ChatStaticData.currentlySelectedPersonalConversationData;
-                                           if (!selected) return;
-                                           selected->id = id;
-                                           auto& list = ChatStaticData.personalConversations;
-                                           const bool isListed = std::ranges::any_of(
-                                               list, [&](const ChatConversationPtr& c) { return c->id == id; });
-                                           if (!isListed) list.insert(list.begin(), selected);
-                                           Chat().FetchPersonalChatMessages();
-                                       }};
+    Chat().OnNewPersonalStartedDone = {
+        this, [this](const ChatConversationPtr&) { SetEmptyListText(true, "chat_rooms_no_messages"); }};
+    Chat().OnPersonalAlreadyStarted = {
+        this, [](const std::string& id) {
+            const ChatConversationPtr selected = ChatStaticData.currentlySelectedPersonalConversationData;
+            if (!selected) return;
+            selected->id = id;
+            auto& list = ChatStaticData.personalConversations;
+            const bool isListed = std::ranges::any_of(list, [&](const ChatConversationPtr& c) { return c->id == id; });
+            if (!isListed) list.insert(list.begin(), selected);
+            Chat().FetchPersonalChatMessages();
+        }};
     Chat().StartPersonalChat(userData.id);
 }
 
 void ChatView::OnClickIgnoreUser(const ChatConversationPtr& conversation) {
     if (!conversation || !conversation->userData) return;
     GUIManager::instance->OpenConfirmationPopup(
-        Translate("chat_personal_mute_confirm", conversation->userData->name), {this, [this, conversation] {
-            Chat().OnClickIgnoreUser(conversation);
-            Chat().OnIgnoreConversationDone = {this, [this, conversation] {
-                                                   personalConversationsView->scroller.RemoveConversation(conversation);
-                                               }};
-        }});
+        Translate("chat_personal_mute_confirm", conversation->userData->name),
+        {this, [this, conversation] {
+             Chat().OnClickIgnoreUser(conversation);
+             Chat().OnIgnoreConversationDone = {
+                 this, [this, conversation] { personalConversationsView->scroller.RemoveConversation(conversation); }};
+         }});
 }
 
 void ChatView::OnClickUnignoreUser(const std::string& userId) {
@@ -371,9 +372,8 @@ void ChatView::OnClickReportUser(const ChatConversationPtr& conversation) {
 
 void ChatView::OnClickDeletePersonalChat(const ChatConversationPtr& conversation) {
     Chat().OnClickDeletePersonalChat(conversation);
-    Chat().OnDeleteConversationDone = {this, [this, conversation] {
-                                           personalConversationsView->scroller.RemoveConversation(conversation);
-                                       }};
+    Chat().OnDeleteConversationDone = {
+        this, [this, conversation] { personalConversationsView->scroller.RemoveConversation(conversation); }};
 }
 
 void ChatView::OnClickOpenUserProfile(const std::string& id) {

@@ -95,7 +95,8 @@ void RoomActionsPopupController::PopulateData(const ChatRoomPtr& roomData) {
         txtRoomName->SetText(roomData->title);
         inputRoomName->SetText(roomData->title);
         txtUsersCount->SetText(Translate("Hud_Chat_UserCount", roomData->usersInRoom));
-        txtCreator->SetText(Translate("Hud_Chat_RoomCreator", Replace(roomData->creatorName.value_or(""), "&nbsp;", " ")));
+        txtCreator->SetText(
+            Translate("Hud_Chat_RoomCreator", Replace(roomData->creatorName.value_or(""), "&nbsp;", " ")));
         inputDescription->SetText(roomData->description);
         txtDescription->SetText(roomData->description);
     }
