@@ -150,6 +150,33 @@ TEST_F(ChatConnectionTest, OlderMessagesStartAfterTheLiveOnesReceivedSinceTheFir
     EXPECT_EQ(list.startIndex + list.messagesPerPage, 43);
 }
 
+// A page or a line that comes while the pane is hidden is kept for when it shows, and a room that opens next starts
+// from an empty list whatever the last one held.
+TEST_F(ChatConnectionTest, KeepsWhatComesWhileThePaneIsHiddenAndForgetsItForTheNextRoom) {
+    const auto message = [](std::string sender) {
+        auto data = std::make_shared<ChatMessageData>();
+        data->user = std::make_shared<ChatUserData>(ChatUserData{.id = std::move(sender)});
+        return data;
+    };
+    ChatScrollController list;
+    list.messagesPerPage = 2;
+    list.ResetPaging();
+    list.LoadData({message("newer"), message("older")}, true);
+    EXPECT_TRUE(list.isScrollerLoaded);
+    EXPECT_TRUE(list.hasMoreMessages);
+    list.InsertNewMessage(message("live"));
+    std::vector<std::string> senders;
+    for (const ChatMessagePtr& kept : list.messagesData()) senders.push_back(kept->user->id);
+    EXPECT_THAT(senders, ElementsAre("older", "newer", "live"));
+    EXPECT_EQ(list.addedMessagesCount, 1);
+
+    list.ResetPaging();
+    EXPECT_TRUE(list.messagesData().empty());
+    EXPECT_EQ(list.addedMessagesCount, 0);
+    list.LoadData({message("one")}, true);
+    EXPECT_FALSE(list.hasMoreMessages);
+}
+
 TEST_F(ChatConnectionTest, TheConversationsWindowFollowsAddedAndRemovedConversations) {
     ChatPersonalConversationsScroller list;
     list.startIndex = 25;

@@ -23,7 +23,11 @@ void ChatPersonalConversationsScroller::ResetScroller() {
     hasMorePersonals = true;
     startIndex = 0;
     endIndex = ConversationsAmountPerPage;
-    list.ClearAndReloadData();
+    if (listView) {
+        list.ClearAndReloadData();
+    } else {
+        list.data.clear();
+    }
 }
 
 bool ChatPersonalConversationsScroller::IsActive() const {

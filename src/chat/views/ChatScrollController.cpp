@@ -29,7 +29,16 @@ void ChatScrollController::ClearScroller() {
     isScrollerLoaded = false;
     hasMoreMessages = false;
     needsReload = false;
-    list.ClearAndReloadData();
+    if (listView) {
+        list.ClearAndReloadData();
+    } else {
+        list.data.clear();
+    }
+}
+
+// Until the pane has been shown once its list has no cells, and what comes is kept for then.
+bool ChatScrollController::IsShown() const {
+    return listView && listView->node->IsActiveInTree();
 }
 
 void ChatScrollController::LoadData(std::vector<ChatMessagePtr> newData, bool initiateScroller) {
@@ -38,7 +47,7 @@ void ChatScrollController::LoadData(std::vector<ChatMessagePtr> newData, bool in
     if (newData.empty()) {
         isScrollerLoaded = true;
         hasMoreMessages = false;
-        list.SetLoading(false);
+        if (listView) list.SetLoading(false);
         return;
     }
     // The page comes newest first; each goes above the one before it, and the list keeps the oldest first.
@@ -49,7 +58,7 @@ void ChatScrollController::LoadData(std::vector<ChatMessagePtr> newData, bool in
     }
     std::ranges::reverse(newData);
     hasMoreMessages = isFull;
-    if (!listView->node->IsActiveInTree()) {
+    if (!IsShown()) {
         messagesData().insert(messagesData().begin(), newData.begin(), newData.end());
         needsReload = true;
     } else if (initiateScroller) {
@@ -64,7 +73,7 @@ void ChatScrollController::LoadData(std::vector<ChatMessagePtr> newData, bool in
 void ChatScrollController::InsertNewMessage(ChatMessagePtr data) {
     addedMessagesCount += 1;
     Measure(*data, messagesData().empty() ? nullptr : messagesData().back().get(), true);
-    if (!listView->node->IsActiveInTree()) {
+    if (!IsShown()) {
         messagesData().push_back(std::move(data));
         needsReload = true;
         return;
@@ -82,13 +91,18 @@ void ChatScrollController::Measure(ChatMessageData& message, const ChatMessageDa
     const bool isOtherLady = neighbour && neighbour->user->id != message.user->id;
     message.TopPadding = isLive && isOtherLady ? defaultTotalSpaceBetweenLadies : defaultTopSpace;
     message.BottomPadding = !isLive && isOtherLady ? defaultTotalSpaceBetweenLadies : defaultBottomSpace;
-    if (message.Height >= 0.001f) return;
+    if (message.Height >= 0.001f || !listView) return;
     auto* measuring = list.cellTemplate->node->Get<ChatMessageCellView>();
     message.Height = measuring->MeasureHeight(message) + message.TopPadding + message.BottomPadding;
 }
 
 void ChatScrollController::OnShown() {
     if (!std::exchange(needsReload, false)) return;
+    const ChatMessageData* neighbour = nullptr;
+    for (const ChatMessagePtr& message : messagesData()) {
+        if (message->Height < 0.001f) Measure(*message, neighbour, true);
+        neighbour = message.get();
+    }
     list.Show(std::vector<ChatMessagePtr>(messagesData()));
     ShowNewest();
 }
@@ -111,7 +125,7 @@ void ChatScrollController::RequestMore() {
     isScrollerLoaded = false;
     ChatController* chat = ChatController::instance ? ChatController::instance.Get() : nullptr;
     if (!chat) return;
-    list.SetLoading(true);
+    if (listView) list.SetLoading(true);
     if (ChatStaticData.currentState == ChatStaticDataStore::ChatState::Room) {
         chat->FetchMoreRoomMessages();
     } else {

@@ -56,6 +56,7 @@ private:
 
     ChatMessagesList list;
     void ShowNewest();
+    bool IsShown() const;
 
     ListView* listView = nullptr;
     Component* owner = nullptr;
