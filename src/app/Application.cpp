@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "chat/ChatServices.h"
 #include "engine/input/Input.h"
 #include "engine/input/TextEntry.h"
 #include "engine/render/Renderer.h"
@@ -74,6 +75,7 @@ void Application::InstallShell() {
     InstallStoreServices();
     InstallEventsServices();
     InstallTutorialServices();
+    InstallChatServices();
 }
 
 void Application::Handle(const InputEvent& event) {

@@ -20,6 +20,7 @@ public:
     void UpdateMenuBadges();
     void UpdatePaymentPromo();
     void SetChatCount(int count);
+    int ChatCount() const { return chatCount; }
     /// As it was before anyone signed in.
     void SetHudToDefaultState();
 
