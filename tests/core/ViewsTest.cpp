@@ -91,6 +91,17 @@ TEST_F(ViewsTest, EventArtAsksForTheTexturesBeforeTheQueuedSprites) {
     EXPECT_TRUE(http.sent[1].request.url.ends_with("sprite.png"));
 }
 
+TEST_F(ViewsTest, PicturesLoadedInTurnGoOneAtATime) {
+    auto* first = NewImage()->node->Add<DownloadedImageHandler>();
+    auto* second = NewImage()->node->Add<DownloadedImageHandler>();
+    first->LoadInTurn("first.png");
+    second->LoadInTurn("second.png");
+    ASSERT_EQ(http.sent.size(), 1u);
+    AnswerPicture("first.png", 2);
+    ASSERT_EQ(http.sent.size(), 2u);
+    EXPECT_TRUE(http.sent[1].request.url.ends_with("second.png"));
+}
+
 TEST_F(ViewsTest, ChildrenAreReusedAddedAndDropped) {
     const Ref pattern = NewImage();
     pattern->SetActive(false);
