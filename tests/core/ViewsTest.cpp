@@ -79,6 +79,29 @@ TEST_F(ViewsTest, EventArtCountsEachFileOnceWhateverBecomesOfIt) {
     EXPECT_EQ(images[3]->NativeSize().x, 8);
 }
 
+TEST_F(ViewsTest, EventArtAsksForTheTexturesBeforeTheQueuedSprites) {
+    for (const auto& [name, isQueued] : {std::pair{"sprite.png", true}, {"texture.png", false}}) {
+        auto* image = NewImage()->node->Add<DynamicTexture>();
+        image->nameOfTexture = name;
+        image->isQueued = isQueued;
+    }
+    Root()->Add<DynamicTexturesHandler>()->Load("5");
+    ASSERT_EQ(http.sent.size(), 2u);
+    EXPECT_TRUE(http.sent[0].request.url.ends_with("texture.png"));
+    EXPECT_TRUE(http.sent[1].request.url.ends_with("sprite.png"));
+}
+
+TEST_F(ViewsTest, PicturesLoadedInTurnGoOneAtATime) {
+    auto* first = NewImage()->node->Add<DownloadedImageHandler>();
+    auto* second = NewImage()->node->Add<DownloadedImageHandler>();
+    first->LoadInTurn("first.png");
+    second->LoadInTurn("second.png");
+    ASSERT_EQ(http.sent.size(), 1u);
+    AnswerPicture("first.png", 2);
+    ASSERT_EQ(http.sent.size(), 2u);
+    EXPECT_TRUE(http.sent[1].request.url.ends_with("second.png"));
+}
+
 TEST_F(ViewsTest, ChildrenAreReusedAddedAndDropped) {
     const Ref pattern = NewImage();
     pattern->SetActive(false);

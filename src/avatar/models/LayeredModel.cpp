@@ -89,6 +89,8 @@ void LayeredModel::DrawClothes() {
     for (const auto& [name, item] : wearData) Draw({ModelWearTag, name}, item);
 }
 
+// An item whose pictures follow her skin, eyes or lips is asked for again as soon as they change. Left to its next
+// request, a new skin tone would leave her nose and her tanned clothes in the old one.
 void LayeredModel::Refit() {
     for (auto& [slot, drawing] : drawings) {
         Fit(*drawing.item);

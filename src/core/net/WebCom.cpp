@@ -297,6 +297,7 @@ void WebCom::OnUploadCompleted(WebRequest& request, const HttpResponse& response
 
     const std::string cause = wasAnswered ? fmt::format("Status {}", response.status) : response.error;
     Log::Error("{} - {} - Text - {}", response.Header("STATUS"), cause, request.uri);
+    // A log line alone would leave the screen that sent it waiting for ever, with no word to the player.
     if (request.HasFailureCallback()) {
         request.settings.onFail(TransportError(request, cause));
     } else {

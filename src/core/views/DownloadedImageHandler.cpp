@@ -8,12 +8,22 @@ REGISTER_COMPONENT(DownloadedImageHandler);
 
 void DownloadedImageHandler::Load(const std::string& uri, Action onShown, RequestOptions options) {
     ClearImages();
-    const auto show = [self = Ref(this), onShown](const FrameList& frames) {
+    WebCom::instance->TextureRequest(download, uri, Shower(std::move(onShown)),
+                                     {.options = options, .blankOnTimeout = true});
+}
+
+void DownloadedImageHandler::LoadInTurn(const std::string& uri, Action onShown, RequestOptions options) {
+    ClearImages();
+    WebCom::instance->SpriteRequest(download, uri, Shower(std::move(onShown)),
+                                    {.options = options, .blankOnTimeout = true});
+}
+
+std::function<void(const FrameList&)> DownloadedImageHandler::Shower(Action onShown) {
+    return [self = Ref(this), onShown = std::move(onShown)](const FrameList& frames) {
         if (!self) return;
         self->PopulateSprites(frames);
         onShown();
     };
-    WebCom::instance->TextureRequest(download, uri, show, {.options = options, .blankOnTimeout = true});
 }
 
 void DownloadedImageHandler::PopulateSprites(FrameList frames) {

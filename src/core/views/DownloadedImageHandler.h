@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/net/RequestSettings.h"
@@ -15,6 +16,8 @@ public:
     /// Clears the image, then downloads and shows a picture. Whatever is loaded, given or cleared later overtakes it,
     /// so a reused cell never shows its predecessor's. `onShown` also runs for a picture that failed, which is blank.
     void Load(const std::string& uri, Action onShown = {}, RequestOptions options = RequestOptions::None);
+    /// The same, but the download waits its turn in the request queue.
+    void LoadInTurn(const std::string& uri, Action onShown = {}, RequestOptions options = RequestOptions::None);
 
     /// Shows one frame, or plays several in a loop; none leaves the image as it is.
     void PopulateSprites(FrameList frames);
@@ -31,6 +34,8 @@ private:
     void CopyStateFrom(const Component& original) override;
     void ShowFrame(size_t index);
     Image& Target();
+    /// Shows what arrives while this handler lives.
+    std::function<void(const FrameList&)> Shower(Action onShown);
 
     FrameList sprites;
     size_t imgIndex = 0;

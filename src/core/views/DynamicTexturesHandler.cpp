@@ -1,5 +1,6 @@
 #include "core/views/DynamicTexturesHandler.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/Errors.h"
@@ -29,6 +30,7 @@ void DynamicTexturesHandler::Load(const std::string& eventId, Action onLoadFinis
             onOneLoadFinished();
         };
         const std::string url = CurrentEventTexturesPath() + file->nameOfTexture;
+        // A picture that times out counts as a blank one, or the scene's loading screen would never go.
         if (file->isQueued) {
             WebCom::instance->SpriteRequest(downloads, url, onArrived, {.blankOnTimeout = true});
         } else {
@@ -47,6 +49,8 @@ std::vector<DynamicTexture*> DynamicTexturesHandler::Files() const {
     for (DynamicTexture* image : node->GetAllInChildren<DynamicTexture>(Search::All)) {
         if (names.insert(image->nameOfTexture).second) files.push_back(image);
     }
+    // The textures are asked for first, then the queued sprites.
+    std::ranges::stable_partition(files, [](const DynamicTexture* file) { return !file->isQueued; });
     return files;
 }
 

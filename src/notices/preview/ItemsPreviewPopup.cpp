@@ -1,7 +1,6 @@
 #include "notices/preview/ItemsPreviewPopup.h"
 
 #include "base/Log.h"
-#include "core/state/AnswerReads.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/templates/Templates.h"
@@ -13,25 +12,24 @@ namespace velmora {
 REGISTER_COMPONENT(ItemsPreviewPopup);
 
 Ref<ItemsPreviewPopup> ItemsPreviewPopup::Open(ItemsPreviewType type, const Json::List& data, const Texts& texts) {
-    Begin(Titled(texts, NameOf(data)))->stage->Show(type, data);
+    Begin(texts)->stage->Show(type, data);
     return instance;
 }
 
 Ref<ItemsPreviewPopup> ItemsPreviewPopup::OpenWithThumbs(ItemsPreviewType type, const Json::List& data) {
-    Begin(Titled({}, data.empty() ? "" : NameOf({data.front()})))->ShowThumbs(type, data);
+    Begin({})->ShowThumbs(type, data);
     if (!data.empty()) instance->stage->Show(type, {data.front()});
     return instance;
 }
 
 Ref<ItemsPreviewPopup> ItemsPreviewPopup::Open(const std::vector<WearPtr>& ladyClothes) {
-    Begin(Titled({}, ladyClothes.size() == 1 && ladyClothes.front() ? ladyClothes.front()->itemName : ""))
-        ->stage->ShowLadyClothes(ladyClothes);
+    Begin({})->stage->ShowLadyClothes(ladyClothes);
     return instance;
 }
 
 Ref<ItemsPreviewPopup> ItemsPreviewPopup::OpenBasic(ItemsPreviewType type, const Json::List& basicData,
                                                     const Texts& texts) {
-    Begin(Titled(texts, {}))->stage->ShowFlat(type, TextsOf(basicData));
+    Begin(texts)->stage->ShowFlat(type, TextsOf(basicData));
     return instance;
 }
 
@@ -50,17 +48,6 @@ Ref<ItemsPreviewPopup> ItemsPreviewPopup::Begin(const Texts& texts) {
     instance->node->SetAsLastSibling();
     instance->Reset(texts);
     return instance;
-}
-
-ItemsPreviewPopup::Texts ItemsPreviewPopup::Titled(Texts texts, const std::string& itemName) {
-    if (!texts.titleTag.empty() || !texts.title.empty()) return texts;
-    texts.title = itemName.empty() ? Translate("global_preview") : itemName;
-    return texts;
-}
-
-std::string ItemsPreviewPopup::NameOf(const Json::List& data) {
-    if (data.size() != 1 || !data.front().IsObject() || !data.front().Has("name")) return {};
-    return PlayerText(data.front()["name"]);
 }
 
 void ItemsPreviewPopup::OnCreate() {
@@ -87,7 +74,7 @@ void ItemsPreviewPopup::Reset(const Texts& texts) {
         part->SetActive(!tag.empty() || !text.empty());
         Translation::SetText(label, tag.empty() ? text : Translate(tag));
     };
-    show(heading, txtTitle, texts.titleTag, texts.title);
+    show(heading, txtTitle, texts.titleTag);
     show(txtDescription->node, txtDescription, texts.descriptionTag, texts.description);
     show(btnAction->node->Parent(), txtButton, texts.buttonTag);
 }
@@ -110,7 +97,6 @@ void ItemsPreviewPopup::ShowThumbs(ItemsPreviewType type, const Json::List& data
         thumb->node->Get<Button>()->onClick.Connect(this, [this, thumb, type, item] {
             if (thumb == selectedThumb) return;
             Select(thumb);
-            Translation::SetText(txtTitle, Titled({}, NameOf({item})).title);
             stage->Show(type, {item});
         });
         if (&item == &data.front()) Select(thumb);

@@ -15,8 +15,6 @@ namespace velmora {
 /// What is empty stays hidden.
 struct PreviewTexts {
     std::string titleTag = {};
-    /// Already translated; the tag comes first. The open operations give one when neither is given.
-    std::string title = {};
     std::string descriptionTag = {};
     /// Already translated; the tag comes first.
     std::string description = {};
@@ -48,9 +46,6 @@ public:
 
 private:
     static Ref<ItemsPreviewPopup> Begin(const Texts& texts);
-    /// A lone item's own name, or else the kit's word for a preview.
-    static Texts Titled(Texts texts, const std::string& itemName);
-    static std::string NameOf(const Json::List& data);
 
     void OnCreate() override;
     void OnDisable() override;

@@ -18,6 +18,7 @@ void PictureStage::Show(const std::vector<std::string>& paths, bool isBackground
             Place(*picture, frames, isBackground ? 1 : itemScale);
             ShowHints(isBackground && pictureScroll->ScrollsHorizontally());
         };
+        // A picture that times out arrives blank, so the busy circle does not turn until the popup is closed.
         WebCom::instance->TextureRequest(downloads, path, arrive, {.blankOnTimeout = true});
     }
 }

@@ -26,6 +26,7 @@ Json WithDefaultColor(const Json& item) {
 
 Json ManageEventItemData(ItemsPreviewType type, const Json& reward) {
     Json::Object members = reward.Members();
+    // An event item that names its kind only in "item_type" is still read as that kind.
     if (reward.Has("item_type")) members["type"] = reward["item_type"];
     if (type == ItemsPreviewType::LadyAppearance || type == ItemsPreviewType::BoyAppearance) {
         members["colors"] = Json::List{reward["default_color"]};

@@ -33,7 +33,7 @@ Routine RewardViewDust::ShowProgress() {
     }
     imgProgressCurrent->SetFillAmount(FillOf(current));
     if (shown < current) ShowCount(current);
-    if (current >= target) {
+    if (current >= target && int64_t{current} - previous >= 1) {
         RewardAnimations::Instance->IncreaseEmeraldsAnimation(node->WorldPosition(),
                                                               Utilities::ClampToInt(int64_t{current} - previous));
     }

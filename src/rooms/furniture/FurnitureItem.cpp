@@ -19,7 +19,9 @@ void FurnitureItem::Populate(FurnitureData furniture) {
     // A window is tapped on its glass too, and layers may show where the main picture does not.
     const bool isPlain = data.item_type != FurnitureType::Windows && data.img_url.size() == 1;
     image->SetHitsByAlpha(isPlain || data.item_type == FurnitureType::Pet);
-    imageHandler->Load(data.img_url.at(0), {this, &FurnitureItem::OnPictureShown});
+    // The main pictures come one at a time through the request queue, as the asset host expects; the layers over them
+    // come at once.
+    imageHandler->LoadInTurn(data.img_url.at(0), {this, &FurnitureItem::OnPictureShown});
     for (size_t index = 1; index < data.img_url.size(); ++index) AddLayer(data.img_url[index]);
 }
 

@@ -105,6 +105,7 @@ void SceneFlow::BeginChange(const std::string& scene, bool async) {
     if (scene == kLogin) {
         Ports::tutorial->Destroy();
         session->EndLogin();
+        // The old login's notice must not wait for the next login, tutorial or not.
         noticeChain->Clear();
         // However the login ended, the next one must ask the store for what is paid and not yet delivered.
         Ports::payments->ResetPaymentsInitialization();

@@ -217,6 +217,8 @@ void BeautySalon::LoadItemColors(const HumanAppearance& item) {
     colorPicker->SelectTab(colorPicker->Find(stage->Worn(item.appearanceType)->selectedColor.id));
 }
 
+// New eyes or lips keep the size that she chose, so the toggle tells the size that is drawn. Set back to the big
+// size under a toggle left as it was, they would show one size and draw the other.
 void BeautySalon::TweenSizeButton() {
     const AppearancePtr& item = shelf->selectedItem;
     const bool isShown = !isBoy && item && HasSizes(*item);

@@ -41,7 +41,13 @@ void TalentsView::BuyTalentDone(const Json& answer) {
     const bool wasRunning = activePeriod->IsRunning();
     activePeriod->Extend(talent.days * kDay);
     ToggleActionButtons(false);
-    if (!wasRunning) OnStartedOrEnded();
+    if (!wasRunning) StartRoutine(AnnounceStart());
+}
+
+// The shell asks for her balances as soon as this answer is handled; the apartment asks for its income after them.
+Routine TalentsView::AnnounceStart() {
+    co_await NextFrame();
+    OnStartedOrEnded();
 }
 
 void TalentsView::OnStartedOrEnded() {

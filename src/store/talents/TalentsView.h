@@ -17,6 +17,7 @@ private:
     void OnCreate() override;
     void BuyTalent();
     void BuyTalentDone(const Json& answer);
+    Routine AnnounceStart();
     void OnStartedOrEnded();
     void NameAction();
 
