@@ -70,6 +70,10 @@ TEST_F(GuildTalentsTest, ATalentWithoutAnIconOfItsOwnShowsTheFirst) {
 TEST_F(GuildTalentsTest, AmountsTakeDigitsOnlyAndStepWithinAWholeNumber) {
     EXPECT_EQ(AmountRules::Digits("1a2-3"), "123");
     EXPECT_EQ(AmountRules::Digits("99999999999"), "999999999");
+    EXPECT_EQ(AmountRules::Digits("005"), "5");
+    EXPECT_EQ(AmountRules::Digits("000"), "0");
+    EXPECT_EQ(AmountRules::Digits("0000000000012"), "12");
+    EXPECT_EQ(AmountRules::StepUp(AmountRules::Digits("009")), "10");
     EXPECT_EQ(AmountRules::StepDown(""), "0");
     EXPECT_EQ(AmountRules::StepDown("0"), "0");
     EXPECT_EQ(AmountRules::StepDown("12"), "11");

@@ -18,7 +18,7 @@ REGISTER_COMPONENT(PhotoBookController);
 void PhotoBookController::OnCreate() {
     btnTakePicture->onClick.Connect(this, &PhotoBookController::OnClickTakePhoto);
     btnParticipants->onClick.Connect(this, [this] {
-        goParticipants->SetActive(!goParticipants->IsActive());
+        ShowParticipants(!goParticipants->IsActive());
         if (goParticipants->IsActive()) StartRoutine(SortParticipants(true));
     });
     inputSearch->onValueChanged.Connect(this, &PhotoBookController::OnMemberSearch);
@@ -56,9 +56,16 @@ void PhotoBookController::FirstOpening() {
         if (guildsController) view.BindData(record, guildsController->guildData, 0);
         view.btnOptions->node->SetActive(false);
     });
-    goParticipants->SetActive(false);
+    ShowParticipants(false);
     SetDefaultViewActive(false);
     GetPhotoBookInfo();
+}
+
+// The list takes the place of the description and her lady, so that the book stays between the bars on a short screen.
+void PhotoBookController::ShowParticipants(bool isShown) {
+    goParticipants->SetActive(isShown);
+    txtPhotobookDescription->node->SetActive(!isShown);
+    goAlbum->SetActive(!isShown);
 }
 
 void PhotoBookController::SetDefaultViewActive(bool isActive) {

@@ -41,6 +41,7 @@ public:
 private:
     void OnCreate() override;
     void FirstOpening();
+    void ShowParticipants(bool isShown);
     void OnInfoAnswer(const Json& answer);
     void OnJoinAnswer(const Json& answer);
     Routine SortParticipants(bool reload);
@@ -50,6 +51,7 @@ private:
     PIECE(LadyModelController, ladyController);
     PIECE(Label, txtPhotobookTitle);
     PIECE(Label, txtPhotobookDescription);
+    PIECE(Node, goAlbum);
     PIECE(Label, photosLeft);
     PIECE(Slider, sliderPhotosLeft);
     PIECE(Button, btnTakePicture);

@@ -40,6 +40,8 @@ std::string AmountRules::Digits(const std::string& typed) {
         if (c < '0' || c > '9') continue;
         value = value * 10 + (c - '0');
         if (value > INT_MAX) break;
+        // The field shows the number that is read from it, so a typed leading zero goes.
+        if (digits == "0") digits.clear();
         digits += c;
     }
     return digits;

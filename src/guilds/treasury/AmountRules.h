@@ -16,7 +16,7 @@ int ValueOf(const std::string& text);
 std::string ToField(const std::string& text);
 std::string StepDown(const std::string& text);
 std::string StepUp(const std::string& text);
-/// Only the digits of a typed text, cut where the number would overflow.
+/// Only the digits of a typed text, without leading zeros, cut where the number would overflow.
 std::string Digits(const std::string& typed);
 
 } // namespace AmountRules
