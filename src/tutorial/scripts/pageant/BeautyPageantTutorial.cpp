@@ -218,15 +218,17 @@ Routine BeautyPageantTutorial::Judge(Node* judgeButton, std::string firstMessage
     overlay.Shine(button);
     overlay.ShowBigTooltip(firstMessage, GetTopPosition(170));
     co_await Until([this] { return !beautyPageantJudge || IsShown(beautyPageantJudge->node); });
-    // A new judging hides the judge-again button.
+    // A new judging hides the judge-again button. Should she leave the panel instead, the loop offers the judge
+    // button again rather than wait for a judging that will not come.
     co_await Until([this] { return !beautyPageant || !IsShown(beautyPageant->rectJudgeAgain); });
-    if (!beautyPageant) co_return;
+    if (!beautyPageant || !IsShown(beautyPageantJudge->node)) co_return;
 
     overlay.HideTooltips();
     overlay.HideHand();
     overlay.BlockAroundTarget(beautyPageant->rectJudgingTarget);
     co_await Until([this, initialDuelId] {
-        return !beautyPageantJudge || beautyPageantJudge->CurrentDuelId() != initialDuelId;
+        return !beautyPageantJudge || beautyPageantJudge->CurrentDuelId() != initialDuelId ||
+               !IsShown(beautyPageantJudge->node);
     });
     co_await Until([this] { return !beautyPageantJudge || !IsShown(beautyPageantJudge->goWaiting); });
     Tutorial::Unshine(button);
