@@ -351,7 +351,7 @@ Routine BeautyPageantTutorial::CollectReward() {
 
     overlay.Shine(collect);
     overlay.ShowSmallTooltip(Translate("tutorial_pageant_collectresources_reviewduel"), {0, 940});
-    overlay.ShowHand(collect, HandType::RightHand, false, {-1, 0});
+    overlay.ShowHand(collect, HandType::RightHand);
     overlay.BlockAroundTarget(collect);
     co_await overlay.WaitForUserInput(HideTooltips());
     // Collecting hides the button.
