@@ -95,7 +95,8 @@ export function startDuel(player) {
 
 /** Her first duel, which the guide leads: an opponent at once, and a win soon after, to collect in the next steps. */
 export function startTutorialDuel(player) {
-    const duel = { id: player.pageant.nextDuelId++, stage: 'judges', opponentId: pickOpponent(player), won: false, claimed: false };
+    const opponentId = pickOpponent(player);
+    const duel = { id: player.pageant.nextDuelId++, stage: 'judges', opponentId, won: false, claimed: false };
     duel.nextAt = clock.now() + TUTORIAL_JUDGING_SECONDS;
     player.pageant.duels.unshift(duel);
     clock.after(TUTORIAL_JUDGING_SECONDS, (later) => {

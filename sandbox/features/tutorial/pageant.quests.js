@@ -4,15 +4,14 @@ export const JUDGINGS = 2;
 
 const isMarked = (name) => (player, fields) => fields.text(name, '') === 'true';
 const judgedInStep = (player) => player.tutorial.pageantJudged ?? 0;
+const countJudging = (player) => (player.tutorial.pageantJudged = judgedInStep(player) + 1) >= JUDGINGS;
 
 export default {
     200057: {
         order: 570,
         score: JUDGINGS,
         progress: judgedInStep,
-        advancesOn: {
-            'beautypageant/choose/duel/winner': (player) => (player.tutorial.pageantJudged = judgedInStep(player) + 1) >= JUDGINGS,
-        },
+        advancesOn: { 'beautypageant/choose/duel/winner': countJudging },
     },
     200058: { order: 580, score: 1, advancesOn: { 'beautypageant/compete': isMarked('is_tutorial_competing') } },
     200062: { order: 620, score: 1, advancesOn: { 'beautypageant/claim/reward': isMarked('complete_claim_action') } },

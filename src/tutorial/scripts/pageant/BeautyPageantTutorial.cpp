@@ -24,9 +24,10 @@ Action Finish(Tutorial& t) {
 }
 
 const bool added =
-    TutorialScripts::Add(TutorialMainStep::BeautyPageantJudge,
-                         {"BeautyPageant_Judge_200057",
-                          [](Tutorial& t) { return t.Script(&Tutorial::beautyPageantTutorial).StepJudge(Finish(t)); }}) &&
+    TutorialScripts::Add(
+        TutorialMainStep::BeautyPageantJudge,
+        {"BeautyPageant_Judge_200057",
+         [](Tutorial& t) { return t.Script(&Tutorial::beautyPageantTutorial).StepJudge(Finish(t)); }}) &&
     TutorialScripts::Add(
         TutorialMainStep::BeautyPageantCompete,
         {"BeautyPageant_Compete_200058",
@@ -35,10 +36,10 @@ const bool added =
         TutorialMainStep::BeautyPageantCollectReward,
         {"BP_CollectReward_200062",
          [](Tutorial& t) { return t.Script(&Tutorial::beautyPageantTutorial).StepCollectReward(Finish(t)); }}) &&
-    TutorialScripts::Add(
-        TutorialMainStep::BeautyPageantReviewDuel,
-        {"BP_ReviewDuel_200063",
-         [](Tutorial& t) { return t.Script(&Tutorial::beautyPageantTutorial).StepReviewDuel(Finish(t)); }});
+    TutorialScripts::Add(TutorialMainStep::BeautyPageantReviewDuel,
+                         {"BP_ReviewDuel_200063", [](Tutorial& t) {
+                              return t.Script(&Tutorial::beautyPageantTutorial).StepReviewDuel(Finish(t));
+                          }});
 
 /// The city's guide animation to the pageant.
 constexpr float kCityGuideSeconds = 2.5f;
@@ -92,26 +93,26 @@ Routine BeautyPageantTutorial::RunStep(Kind kind, Action onFinish) {
     }
     isStepActive = true;
     switch (kind) {
-    case Kind::Judge:
-        co_await SendToBeautyPageantIfNeeded();
-        co_await HandleJudgings();
-        co_await GoBackFromJudging();
-        break;
-    case Kind::Compete:
-        co_await SendToBeautyPageantIfNeeded();
-        co_await Compete();
-        co_await SendToCity();
-        break;
-    case Kind::CollectReward:
-        Overlay().ShowBigTooltip(Translate("tutorial_pageant_collect_gotopageant"), GetTopPosition(410));
-        co_await SendToBeautyPageantIfNeeded();
-        co_await CollectReward();
-        break;
-    case Kind::ReviewDuel:
-        co_await SendToBeautyPageantIfNeeded();
-        co_await ReviewDuel();
-        co_await SendToCityAfterReview();
-        break;
+        case Kind::Judge:
+            co_await SendToBeautyPageantIfNeeded();
+            co_await HandleJudgings();
+            co_await GoBackFromJudging();
+            break;
+        case Kind::Compete:
+            co_await SendToBeautyPageantIfNeeded();
+            co_await Compete();
+            co_await SendToCity();
+            break;
+        case Kind::CollectReward:
+            Overlay().ShowBigTooltip(Translate("tutorial_pageant_collect_gotopageant"), GetTopPosition(410));
+            co_await SendToBeautyPageantIfNeeded();
+            co_await CollectReward();
+            break;
+        case Kind::ReviewDuel:
+            co_await SendToBeautyPageantIfNeeded();
+            co_await ReviewDuel();
+            co_await SendToCityAfterReview();
+            break;
     }
     isStepActive = false;
     if (onFinish) onFinish();
@@ -331,7 +332,8 @@ Routine BeautyPageantTutorial::WaitForCells() {
 BeautyPageantScrollerCellView* BeautyPageantTutorial::FirstCell(const BeautyPageantScrollerPanel& scroller) {
     Node* content = scroller.recycledList->Content();
     if (!content || content->ChildCount() == 0) return nullptr;
-    const std::vector<BeautyPageantScrollerCellView*> cells = content->GetAllInChildren<BeautyPageantScrollerCellView>();
+    const std::vector<BeautyPageantScrollerCellView*> cells =
+        content->GetAllInChildren<BeautyPageantScrollerCellView>();
     if (cells.empty()) return nullptr;
     // The list recycles its rows, so the first child need not be the first row.
     const std::vector<BeautyPageantDataPtr>& rows = scroller.Rows();
@@ -355,9 +357,8 @@ Routine BeautyPageantTutorial::CollectReward() {
     overlay.BlockAroundTarget(collect);
     co_await overlay.WaitForUserInput(HideTooltips());
     // Collecting hides the button.
-    co_await Until([this, collect] {
-        return !beautyPageantScroller || !IsShown(collect) || !beautyPageantScroller->isOpen;
-    });
+    co_await Until(
+        [this, collect] { return !beautyPageantScroller || !IsShown(collect) || !beautyPageantScroller->isOpen; });
     overlay.HideHand();
     Tutorial::Unshine(collect);
 }
@@ -374,9 +375,8 @@ Routine BeautyPageantTutorial::ReviewDuel() {
     overlay.Shine(review);
     overlay.BlockAroundTarget(review);
     // The review closes the history and shows the duel in the judge panel.
-    co_await Until([this, review] {
-        return !beautyPageantScroller || !IsShown(review) || !beautyPageantScroller->isOpen;
-    });
+    co_await Until(
+        [this, review] { return !beautyPageantScroller || !IsShown(review) || !beautyPageantScroller->isOpen; });
     overlay.HideHand();
     Tutorial::Unshine(review);
     // The recap stays until she has read it, before the guide moves on to the salon.
