@@ -4,11 +4,11 @@ import { pastDuel } from '#features/pageant/duels.js';
 const OPPONENT = 2103;
 
 export const presets = {
-    /** At the first judging, with no pass yet. */
+    /** At the first judging, with no pass and, like a newcomer, no pet yet for the step after. */
     atPageant: (player) => {
         player.tutorial.current = 200057;
         player.tutorial.pageantJudged = 0;
-        player.pageantPasses = 0;
+        Object.assign(player, { pageantPasses: 0, pets: [], defaultPetId: 0, hasPet: false });
     },
     /** At her first duel's reward: the duel is won and waits in her history to be collected. */
     atPageantReward: (player) => {

@@ -205,13 +205,13 @@ Routine BeautyPageantTutorial::HandleJudgings() {
     }
 }
 
-Routine BeautyPageantTutorial::Judge(Node* judgeButton, std::string firstMessage, std::string secondMessage,
+Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMessage, std::string secondMessage,
                                      float handOffsetX) {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
     const std::optional<std::string> initialDuelId = beautyPageantJudge->CurrentDuelId();
     const int initialPasses = PlayerData.beauty_pageant_pass;
-    Ref<Node> button = judgeButton;
+    Ref<Node> button = std::move(judgeButton);
 
     overlay.HideTooltips();
     overlay.ShowHand(button, HandType::LeftHand, false, {handOffsetX, 0});
@@ -246,7 +246,7 @@ Routine BeautyPageantTutorial::GoBackFromJudging() {
     Tutorial& overlay = Overlay();
     if (!beautyPageantJudge || !IsShown(beautyPageantJudge->node)) co_return;
     Ref<Node> back = beautyPageant->rectBackFromJudging;
-    overlay.ShowHand(back, HandType::RightHand, false, {1.5f, 0});
+    overlay.ShowHand(back, HandType::RightHand);
     overlay.BlockAroundTarget(back);
     overlay.Shine(back);
     co_await Until([this] { return !beautyPageantJudge || !IsShown(beautyPageantJudge->node); });

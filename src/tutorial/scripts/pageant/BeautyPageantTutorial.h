@@ -46,7 +46,7 @@ private:
     Routine FooterStage();
     Routine CityStage();
     Routine HandleJudgings();
-    Routine Judge(Node* judgeButton, std::string firstMessage, std::string secondMessage, float handOffsetX);
+    Routine Judge(Ref<Node> judgeButton, std::string firstMessage, std::string secondMessage, float handOffsetX);
     Routine GoBackFromJudging();
     Routine Compete();
     Routine SendToCity();
