@@ -40,3 +40,31 @@ test('an introduction counts as seen once the client reports it or the game requ
     await ask('boyfriend/action', { action: 'call' });
     assert.equal((await seen()).boyfriend_action, true);
 });
+
+test("the pageant's quests count her judgings, and her first duel meets its opponent at once and is won", async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = asker(sandbox);
+    const current = async () => (await ask('tutorial/get/active')).current_quest;
+    await sandbox.control('preset', { name: 'atPageant' });
+    assert.deepEqual((await current()).progress, { score: '0' });
+
+    for (const expected of ['1', '2']) {
+        const pair = await ask('beautypageant/search/duels/judge');
+        const winner = pair.first_lady.data.lady.id;
+        await ask('beautypageant/choose/duel/winner', { duel_id: pair.duel.duel_id, winner_id: winner });
+        if (expected === '1') assert.deepEqual((await current()).progress, { score: '1' });
+    }
+    assert.equal((await current()).id, '200058');
+
+    const duel = await ask('beautypageant/compete', { is_tutorial_competing: 'true' });
+    assert.ok(duel.second_lady, 'the opponent is there in the answer');
+    assert.equal((await current()).id, '200059');
+
+    await sandbox.control('preset', { name: 'atPageantReward' });
+    const { finished_duels: [won] } = await ask('beautypageant/get/log', { page: '1' });
+    await ask('beautypageant/claim/reward', { duel_id: won.duel_id, complete_claim_action: 'true' });
+    await ask('beautypageant/review/duel', { duel_id: won.duel_id });
+    assert.equal((await current()).id, '200063', 'a review without the tutorial mark finishes nothing');
+    await ask('beautypageant/review/duel', { duel_id: won.duel_id, complete_review_action: 'true' });
+    assert.equal((await current()).id, '200065');
+});

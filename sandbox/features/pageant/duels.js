@@ -7,6 +7,7 @@ import { duelLady, displayLady, stageLadies } from './ladies.js';
 export const ROOM_EVENT = 'beautyPageantDuelUpdate';
 export const OPPONENT_SECONDS = 20;
 export const JUDGING_SECONDS = 60;
+export const TUTORIAL_JUDGING_SECONDS = 5;
 export const PAGE_SIZE = 10;
 const WIN_DOLLARS = 150;
 const WIN_KEYS = 3;
@@ -89,6 +90,21 @@ export function startDuel(player) {
     duel.nextAt = clock.now() + OPPONENT_SECONDS;
     player.pageant.duels.unshift(duel);
     clock.after(OPPONENT_SECONDS, (later) => advance(later, duel.id));
+    return duel;
+}
+
+/** Her first duel, which the guide leads: an opponent at once, and a win soon after, to collect in the next steps. */
+export function startTutorialDuel(player) {
+    const opponentId = pickOpponent(player);
+    const duel = { id: player.pageant.nextDuelId++, stage: 'judges', opponentId, won: false, claimed: false };
+    duel.nextAt = clock.now() + TUTORIAL_JUDGING_SECONDS;
+    player.pageant.duels.unshift(duel);
+    clock.after(TUTORIAL_JUDGING_SECONDS, (later) => {
+        const decided = findDuel(later, duel.id);
+        if (!decided || decided.stage === 'finished') return;
+        Object.assign(decided, { stage: 'finished', won: true, nextAt: clock.now() });
+        push(later, decided);
+    });
     return duel;
 }
 

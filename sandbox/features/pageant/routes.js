@@ -3,7 +3,17 @@ import { energyOf, spendEnergy } from '#features/player/energy.js';
 import { reward } from '#features/player/rewards.js';
 import { gainExperience, playerData } from '#features/player/stats.js';
 import { duelLady, fakeLadyId, stageLadies } from './ladies.js';
-import { duelUpdate, findDuel, pageOf, rewardOf, ROOM_EVENT, roomOf, startDuel, unclaimed } from './duels.js';
+import {
+    duelUpdate,
+    findDuel,
+    pageOf,
+    rewardOf,
+    ROOM_EVENT,
+    roomOf,
+    startDuel,
+    startTutorialDuel,
+    unclaimed,
+} from './duels.js';
 import { themeOf } from './themes.js';
 
 const JUDGE_ENERGY = 2;
@@ -59,10 +69,11 @@ export default {
 
     'beautypageant/get/log': (player, fields) => ok(pageOf(player, fields.number('page'))),
 
-    'beautypageant/compete'(player) {
+    'beautypageant/compete'(player, fields) {
         if (player.pageantPasses < COMPETE_PASSES) refuse('You need a pageant pass to compete.');
         player.pageantPasses -= COMPETE_PASSES;
-        const duel = startDuel(player);
+        const isTutorial = fields.text('is_tutorial_competing', '') === 'true';
+        const duel = isTutorial ? startTutorialDuel(player) : startDuel(player);
         return ok({ ...duelUpdate(player, duel), beauty_pageant_pass: String(player.pageantPasses) });
     },
 

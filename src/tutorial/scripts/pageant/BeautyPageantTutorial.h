@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "base/Callback.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+
+namespace velmora {
+
+class BeautyPageant;
+class BeautyPageantJudge;
+class BeautyPageantScrollerCellView;
+class BeautyPageantScrollerPanel;
+
+/// The pageant's chapter of the first play: two duels judged, a first duel entered, its reward collected from the
+/// history and the duel reviewed. Each step leads her to the pageant from wherever she is; the pageant's own requests
+/// carry the tutorial's marks, so the steps report nothing themselves.
+class BeautyPageantTutorial : public Component {
+public:
+    Routine StepJudge(Action onFinish);
+    Routine StepCompete(Action onFinish);
+    Routine StepCollectReward(Action onFinish);
+    Routine StepReviewDuel(Action onFinish);
+
+    /// Runs the four steps one after the other, for a developer who wants to see them without the server's list.
+    void StartTutorial();
+
+    /// The cell of the newest duel of the history, the one the guide points into; null while there is none.
+    static BeautyPageantScrollerCellView* FirstCell(const BeautyPageantScrollerPanel& scroller);
+
+    Ref<BeautyPageant> beautyPageant;
+    Ref<BeautyPageantJudge> beautyPageantJudge;
+    Ref<BeautyPageantScrollerPanel> beautyPageantScroller;
+    bool isStepActive = false;
+
+private:
+    enum class Kind { Judge, Compete, CollectReward, ReviewDuel };
+
+    /// The frame of every step: one at a time, its parts, and the finish action.
+    Routine RunStep(Kind kind, Action onFinish);
+    Routine RunAllSteps();
+
+    Routine FindReferences();
+    Routine SendToBeautyPageantIfNeeded();
+    Routine FooterStage();
+    Routine CityStage();
+    Routine HandleJudgings();
+    Routine Judge(Ref<Node> judgeButton, std::string firstMessage, std::string secondMessage, float handOffsetX);
+    Routine GoBackFromJudging();
+    Routine Compete();
+    Routine SendToCity();
+    Routine OpenPageantsScroller();
+    Routine CollectReward();
+    Routine ReviewDuel();
+    Routine SendToCityAfterReview();
+    /// Waits until the history lists a cell, with everything blocked.
+    Routine WaitForCells();
+
+    bool isOkPressed = false;
+};
+
+} // namespace velmora
