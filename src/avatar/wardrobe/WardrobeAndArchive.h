@@ -23,6 +23,8 @@ public:
 
     void StripLady() { look->TakeAllOff(); }
     void DeselectItemInTutorial() { DropSelection(); }
+    /// No favourite can be added: a tap on the favourite button only shows the limit.
+    bool AreFavouritesFull() const { return favourites->IsFull(); }
     /// The category icons; none until the categories have arrived.
     std::vector<Ref<Node>> CategoriesEffects() const { return categories->Icons(); }
 

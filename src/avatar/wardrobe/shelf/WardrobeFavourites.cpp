@@ -24,7 +24,7 @@ void WardrobeFavourites::SetCount(int count) {
 void WardrobeFavourites::Toggle(const WearPtr& item, const std::string& openCategoryId) {
     if (addOrRemoveFavouriteSelected) return;
     const bool isAdding = !item->isFavourite;
-    if (isAdding && Count() >= maxCountFavouriteItems) return ShowLimit();
+    if (isAdding && IsFull()) return RefuseAtLimit();
 
     // The answer marks the item that it was sent for, which she may have left for another meanwhile.
     const auto onAnswer = [this, item, isAdding](const Json& answer) {
@@ -42,6 +42,12 @@ void WardrobeFavourites::Add(const WearPtr& item) {
     // The guide is about to explain the label, and hides it herself.
     favouritesAlpha->SnapTo(false);
     TutorialData.isFavouriteItemAdded = true;
+}
+
+void WardrobeFavourites::RefuseAtLimit() const {
+    ShowLimit();
+    // The introduction has shown her the button; with no room left the refusal is as far as it can go.
+    if (Ports::tutorial->IsAt(TutorialMainStep::WardrobeFavoritesArchive)) TutorialData.isFavouriteItemAdded = true;
 }
 
 void WardrobeFavourites::Forget(const WearPtr& item) {

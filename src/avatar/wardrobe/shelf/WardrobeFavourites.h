@@ -12,6 +12,7 @@ namespace velmora {
 class WardrobeFavourites : public Component {
 public:
     int Count() const { return currentCountFavouriteItems; }
+    bool IsFull() const { return Count() >= maxCountFavouriteItems; }
     void SetCount(int count);
     /// `openCategoryId` is empty in the list of favourites.
     void Toggle(const WearPtr& item, const std::string& openCategoryId);
@@ -28,6 +29,7 @@ private:
     void Add(const WearPtr& item);
     void Mark(const WearPtr& item, bool isFavourite);
     void ShowLimit() const;
+    void RefuseAtLimit() const;
 
     PIECE(Button, goFavouritesLabel);
     PIECE(Label, txtFavouritesLabel);
