@@ -35,6 +35,8 @@ const bool added =
                               return t.Script(&Tutorial::wardrobeTutorial).IntroToFavouritesAndArchive();
                           }});
 
+/// The shelves sit on the footer; their openings keep clear of the footer's buttons.
+const Insets kShelf{10, 10, 0, 10};
 /// The band above the shelf that stays open: the item's actions and the save button stand there.
 const Insets kAboveShelf{100, 0, 0, 0};
 /// The wardrobe's way in at home is the lady herself, and her pet's is the pet: the hand touches them above the middle.
@@ -100,7 +102,7 @@ Routine WardrobeTutorial::SaveLadyLook() {
     co_await Until([this] { return !wardrobeAndArchive || !wardrobeAndArchive->CategoriesEffects().empty(); });
 
     ShakeCategories();
-    if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel);
+    if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kShelf);
     co_await Until([] { return TutorialData.isWardrobeCategorySelected; });
 
     overlay.HideTooltips();
@@ -173,7 +175,7 @@ Routine WardrobeTutorial::IntroToFavouritesAndArchive() {
     co_await Until([this] { return !wardrobeAndArchive || IsShown(wardrobeAndArchive->goCategoriesBottomPanel); });
 
     ShakeCategories();
-    if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goCategoriesBottomPanel);
+    if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goCategoriesBottomPanel, kShelf);
     co_await Until([] { return TutorialData.isWardrobeCategorySelected; });
 
     if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kAboveShelf);
@@ -183,10 +185,12 @@ Routine WardrobeTutorial::IntroToFavouritesAndArchive() {
                IsShown(wardrobeAndArchive->rectBtnFavourite);
     });
 
-    overlay.BlockEverything();
     overlay.ShowBigTooltip(Translate("tutorial_wardrobe_archive_addfavorite"), {0, 250});
     ShineItems(false);
-    if (wardrobeAndArchive) overlay.ShowHand(wardrobeAndArchive->rectBtnFavourite, HandType::RightHand, false, {0, 1});
+    if (wardrobeAndArchive) {
+        overlay.BlockAroundTarget(wardrobeAndArchive->rectBtnFavourite);
+        overlay.ShowHand(wardrobeAndArchive->rectBtnFavourite, HandType::RightHand);
+    }
     // A favourite refused at the limit counts as added: she has seen where favourites go, and the label may not show.
     co_await Until([this] {
         return TutorialData.isFavouriteItemAdded &&
@@ -210,8 +214,8 @@ Routine WardrobeTutorial::IntroToFavouritesAndArchive() {
                IsShown(wardrobeAndArchive->rectBtnAddToArchive);
     });
 
-    if (wardrobeAndArchive) overlay.ShowHand(wardrobeAndArchive->rectBtnAddToArchive, HandType::RightHand);
     overlay.ShowBigTooltip(Translate("tutorial_wardrobe_archive_taptomove"), {-20, 700});
+    SelectButton();
     co_await Until([] { return TutorialData.isItemAddedToArchive; });
 
     ShineItems(false);
@@ -253,7 +257,7 @@ Routine WardrobeTutorial::IntroToFavouritesAndArchive() {
     if (wardrobeAndArchive) {
         Node* removeAll = wardrobeAndArchive->rectBtnRemoveAllFromArchive;
         overlay.BlockAroundTarget(removeAll, Insets{0, 0, 20, 0});
-        overlay.ShowHand(removeAll, HandType::RightHand, false, {0.5f, -0.5f});
+        overlay.ShowHand(removeAll, HandType::RightHand);
     }
     co_await Until([] { return TutorialData.isItemRemovedFromArchive; });
 
@@ -303,7 +307,7 @@ Routine WardrobeTutorial::SavePetLook() {
     wardrobeAndArchive->goDraggablePanel->SetActive(false);
     overlay.ShowBigTooltip(Translate("tutorial_wardrobe_dresspet_chooseitem"), {0, 370});
     co_await Until([this] { return !wardrobeAndArchive || IsShown(wardrobeAndArchive->goCategoriesBottomPanel); });
-    if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel);
+    if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kShelf);
     co_await Until([this] { return !wardrobeAndArchive || !wardrobeAndArchive->CategoriesEffects().empty(); });
 
     ShakeCategories();
@@ -433,8 +437,9 @@ void WardrobeTutorial::OnWardrobeItemSelected() {
 void WardrobeTutorial::SelectButton() {
     // The item's actions settle this frame; the hand goes to where the button then stands.
     After(0, [this] {
-        if (wardrobeAndArchive && Tutorial::instance)
-            Tutorial::instance->ShowHand(wardrobeAndArchive->rectBtnAddToArchive, HandType::RightHand);
+        if (!wardrobeAndArchive || !Tutorial::instance) return;
+        Tutorial::instance->BlockAroundTarget(wardrobeAndArchive->rectBtnAddToArchive);
+        Tutorial::instance->ShowHand(wardrobeAndArchive->rectBtnAddToArchive, HandType::RightHand);
     });
 }
 
@@ -447,7 +452,9 @@ void WardrobeTutorial::OnItemToBeAddedToArchive() {
     TutorialData.isWardrobeLadyItemSelected = false;
     Tutorial::instance->ShowBigTooltip(Translate("tutorial_wardrobe_archive_favorites_chooseitem"), {0, 420});
     Tutorial::instance->HideHand();
-    if (wardrobeAndArchive) wardrobeAndArchive->DeselectItemInTutorial();
+    if (!wardrobeAndArchive) return;
+    wardrobeAndArchive->DeselectItemInTutorial();
+    Tutorial::instance->BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kAboveShelf);
 }
 
 // Taps under the blocker
