@@ -9,6 +9,9 @@
 #include "platform/Platform.h"
 #include "platform/net/HttpClient.h"
 #include "shell/screen/EngineLog.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/scripts/mall/MallTutorial.h"
+#include "tutorial/scripts/wardrobe/WardrobeTutorial.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +35,26 @@ void ToggleFps() {
     counter.IsFpsShowing() ? counter.Hide() : counter.Show();
 }
 
+// The guides that no step of the list leads to. Each runs over the step of the first play she is at, and that step
+// starts again from its beginning when the guide ends.
+void GuideFurniture(Tutorial& overlay) {
+    MallTutorial& mall = overlay.Script(&Tutorial::mallTutorial);
+    mall.onFinished = {&overlay, &Tutorial::PopulateTutorial};
+    overlay.StartRoutine(mall.BuyFurnitureItems());
+}
+
+void GuidePetClothes(Tutorial& overlay) {
+    MallTutorial& mall = overlay.Script(&Tutorial::mallTutorial);
+    mall.onFinished = {&overlay, &Tutorial::PopulateTutorial};
+    overlay.StartRoutine(mall.BuyPetClothes());
+}
+
+void GuidePetLook(Tutorial& overlay) {
+    WardrobeTutorial& wardrobe = overlay.Script(&Tutorial::wardrobeTutorial);
+    wardrobe.onFinished = {&overlay, &Tutorial::PopulateTutorial};
+    overlay.StartRoutine(wardrobe.SavePetLook());
+}
+
 } // namespace
 
 REGISTER_COMPONENT(DebuggerController);
@@ -49,7 +72,20 @@ void DebuggerController::OnCreate() {
     Bind(*btnToggleCache, &ToggleCache);
     Bind(*btnToggleNetworkErrors, &ToggleNetworkErrors);
     Bind(*btnToggleFps, &ToggleFps);
+    btnGuideFurniture->onClick.Connect(this, [this] { StartGuide(&GuideFurniture); });
+    btnGuidePetClothes->onClick.Connect(this, [this] { StartGuide(&GuidePetClothes); });
+    btnGuidePetLook->onClick.Connect(this, [this] { StartGuide(&GuidePetLook); });
     SetButtonsTexts();
+}
+
+void DebuggerController::StartGuide(void (*start)(Tutorial& overlay)) {
+    // The screens tell the guide what she did only during the first play.
+    if (!TutorialData.isEnabled || !Tutorial::instance) return Log::Warning("The guides run during the first play");
+    Tutorial& overlay = *Tutorial::instance;
+    overlay.StopAllRoutines();
+    overlay.HideAll();
+    Close();
+    start(overlay);
 }
 
 void DebuggerController::Bind(Button& button, void (*action)()) {

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class Tutorial;
+
 class DebugLogView;
 
 /// The debug panel, "Prefabs/Global/DebugPanel": the log, and switches that last until the process ends.
@@ -14,6 +16,7 @@ private:
 
     void Bind(Button& button, void (*action)());
     void SetButtonsTexts();
+    void StartGuide(void (*start)(Tutorial& overlay));
 
     PIECE(DebugLogView, goLogsContainer);
     PIECE(Button, btnShowLogs);
@@ -25,6 +28,9 @@ private:
     PIECE(Button, btnToggleCache);
     PIECE(Button, btnToggleNetworkErrors);
     PIECE(Button, btnToggleFps);
+    PIECE(Button, btnGuideFurniture);
+    PIECE(Button, btnGuidePetClothes);
+    PIECE(Button, btnGuidePetLook);
     PIECE(Label, toggleCacheBtnTxt);
     PIECE(Label, toggleNetworkErrorsBtnTxt);
     PIECE(Label, toggleFpsBtnTxt);

@@ -334,6 +334,7 @@ Routine WardrobeTutorial::SavePetLook() {
     overlay.HideTooltips();
     overlay.HideHand();
     TutorialData.isWardrobeOnSaveAppearanceClicked = false;
+    if (onFinished) co_return onFinished();
     overlay.ContinueToNextStep();
     overlay.PopulateTutorial();
 }

@@ -32,6 +32,9 @@ public:
     void OnCertainCoordinatesInGuidedTutorialClicked(Vec2 coordinates);
     void OnCertainCoordinatesLevelTutorialClicked(Vec2 coordinates);
 
+    /// What follows the pet's look; without one, the next step of the list.
+    Action onFinished;
+
     Ref<WardrobeAndArchive> wardrobeAndArchive;
     Ref<Pets> pets;
     bool isLadyLoaded = false;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+
+namespace velmora {
+
+class City;
+class Mall;
+
+/// The mall's guides: a chair bought in the furniture store and taken home, and clothes bought for her pet. No step of
+/// the server's list leads here; the developer tools start them over the step she is at.
+class MallTutorial : public Component {
+public:
+    Routine BuyFurnitureItems();
+    Routine BuyPetClothes();
+    Routine FindReferences();
+
+    void OnMallCategorySelected();
+    void OnMallItemSelected();
+    void OnMallItemAddedToCart();
+    void OnMallCheckoutDone();
+    void OnItemsBackButtonClicked();
+    void OnContentScrollFinished();
+
+    /// What follows the guide; without one, the next step of the list.
+    Action onFinished;
+
+    Ref<Mall> mallScript;
+    int itemsAddedToCart = 0;
+    bool isChairChosen = false;
+    bool isPetItemAddedToCart = false;
+
+private:
+    Routine GlideCity(void (City::*glide)(), Ref<City>& city);
+    void ShineItemCells(bool shine) const;
+    void Finish();
+};
+
+} // namespace velmora
