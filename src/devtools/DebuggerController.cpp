@@ -35,23 +35,23 @@ void ToggleFps() {
     counter.IsFpsShowing() ? counter.Hide() : counter.Show();
 }
 
-// The guides that no step of the list leads to. Each runs over the step of the first play she is at, and that step
-// starts again from its beginning when the guide ends.
-void GuideFurniture(Tutorial& overlay) {
+// The guides that no step of the list leads to. Each runs on an overlay of its own, as the first play would, and the
+// overlay goes when it ends.
+void GuideFurniture(Tutorial& overlay, Action onFinished) {
     MallTutorial& mall = overlay.Script(&Tutorial::mallTutorial);
-    mall.onFinished = {&overlay, &Tutorial::PopulateTutorial};
+    mall.onFinished = std::move(onFinished);
     overlay.StartRoutine(mall.BuyFurnitureItems());
 }
 
-void GuidePetClothes(Tutorial& overlay) {
+void GuidePetClothes(Tutorial& overlay, Action onFinished) {
     MallTutorial& mall = overlay.Script(&Tutorial::mallTutorial);
-    mall.onFinished = {&overlay, &Tutorial::PopulateTutorial};
+    mall.onFinished = std::move(onFinished);
     overlay.StartRoutine(mall.BuyPetClothes());
 }
 
-void GuidePetLook(Tutorial& overlay) {
+void GuidePetLook(Tutorial& overlay, Action onFinished) {
     WardrobeTutorial& wardrobe = overlay.Script(&Tutorial::wardrobeTutorial);
-    wardrobe.onFinished = {&overlay, &Tutorial::PopulateTutorial};
+    wardrobe.onFinished = std::move(onFinished);
     overlay.StartRoutine(wardrobe.SavePetLook());
 }
 
@@ -78,14 +78,16 @@ void DebuggerController::OnCreate() {
     SetButtonsTexts();
 }
 
-void DebuggerController::StartGuide(void (*start)(Tutorial& overlay)) {
-    // The screens tell the guide what she did only during the first play.
-    if (!TutorialData.isEnabled || !Tutorial::instance) return Log::Warning("The guides run during the first play");
-    Tutorial& overlay = *Tutorial::instance;
-    overlay.StopAllRoutines();
-    overlay.HideAll();
+void DebuggerController::StartGuide(void (*start)(Tutorial& overlay, Action onFinished)) {
+    if (Tutorial::instance) return Log::Warning("A guide is under way already");
     Close();
-    start(overlay);
+    // The screens report to a guide only while the first play is on; it is, for as long as this guide lasts.
+    TutorialData.isEnabled = true;
+    Tutorial& overlay = Tutorial::Create();
+    start(overlay, {&overlay, [&overlay] {
+                        TutorialData.isEnabled = false;
+                        overlay.DestroyTutorial();
+                    }});
 }
 
 void DebuggerController::Bind(Button& button, void (*action)()) {

@@ -16,7 +16,7 @@ private:
 
     void Bind(Button& button, void (*action)());
     void SetButtonsTexts();
-    void StartGuide(void (*start)(Tutorial& overlay));
+    void StartGuide(void (*start)(Tutorial& overlay, Action onFinished));
 
     PIECE(DebugLogView, goLogsContainer);
     PIECE(Button, btnShowLogs);

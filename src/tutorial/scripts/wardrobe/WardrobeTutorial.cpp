@@ -305,7 +305,7 @@ Routine WardrobeTutorial::SavePetLook() {
     co_await FindReferences();
 
     wardrobeAndArchive->goDraggablePanel->SetActive(false);
-    overlay.ShowBigTooltip(Translate("tutorial_wardrobe_dresspet_chooseitem"), {0, 370});
+    overlay.ShowBigTooltip(Translate("tutorial_wardrobe_dresspet_chooseitem"), {0, 560});
     co_await Until([this] { return !wardrobeAndArchive || IsShown(wardrobeAndArchive->goCategoriesBottomPanel); });
     if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kShelf);
     co_await Until([this] { return !wardrobeAndArchive || !wardrobeAndArchive->CategoriesEffects().empty(); });
@@ -322,7 +322,7 @@ Routine WardrobeTutorial::SavePetLook() {
     co_await Until([] { return TutorialData.isPetWardrobeItemSelected; });
 
     overlay.HideTooltips();
-    overlay.ShowSmallTooltip(Translate("tutorial_wardrobe_dresspet_save"), {0, 680});
+    overlay.ShowSmallTooltip(Translate("tutorial_wardrobe_dresspet_save"), {0, 1100});
     if (wardrobeAndArchive) overlay.Shine(wardrobeAndArchive->goBtnSaveCurrentAppearance->node);
     ShineItems(false);
     co_await Seconds(0.5);
