@@ -64,8 +64,8 @@ Routine MallTutorial::BuyFurnitureItems() {
     co_await Until([] { return CurrentScene() == "City"; });
     overlay.HideAll();
     overlay.BlockEverything();
-    Ref<City> city;
-    co_await GlideCity(&City::PlayGoToFurnitureAnimation, city);
+    co_await GlideCity(&City::PlayGoToFurnitureAnimation);
+    Ref<City> city = FindAnywhere<City>();
 
     if (city) {
         city->Scroller->SetEnabled(false);
@@ -156,7 +156,8 @@ Routine MallTutorial::BuyPetClothes() {
     Ref<City> city;
     co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
     city->currentUnlockBuilding = UnlockBuildingSteps::PetStore;
-    co_await GlideCity(&City::PlayGoToMallAnimation, city);
+    co_await GlideCity(&City::PlayGoToMallAnimation);
+    city = FindAnywhere<City>();
 
     if (city) {
         overlay.ShowHand(city->transMallBuilding, HandType::RightHand);
@@ -173,7 +174,8 @@ Routine MallTutorial::BuyPetClothes() {
         overlay.BlockAroundTarget(switcher);
         overlay.ShowHand(switcher, HandType::RightHand);
     }
-    co_await Until([this] { return !mallScript || mallScript->goBtnPetSwitch->AnchoredPosition().x >= kPetSwitchOutX; });
+    co_await Until(
+        [this] { return !mallScript || mallScript->goBtnPetSwitch->AnchoredPosition().x >= kPetSwitchOutX; });
 
     if (mallScript) {
         Node* petSwitch = mallScript->goBtnPetSwitch;
@@ -224,8 +226,9 @@ Routine MallTutorial::BuyPetClothes() {
     Finish();
 }
 
-Routine MallTutorial::GlideCity(void (City::*glide)(), Ref<City>& city) {
+Routine MallTutorial::GlideCity(void (City::*glide)()) {
     Tutorial& overlay = *Tutorial::instance;
+    Ref<City> city;
     co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
     city->onCityScrollCallback = {this, &MallTutorial::OnContentScrollFinished};
     overlay.isContentScrolling = true;

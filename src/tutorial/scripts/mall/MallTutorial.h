@@ -32,7 +32,7 @@ public:
     bool isPetItemAddedToCart = false;
 
 private:
-    Routine GlideCity(void (City::*glide)(), Ref<City>& city);
+    Routine GlideCity(void (City::*glide)());
     void ShineItemCells(bool shine) const;
     void Finish();
 };

@@ -44,6 +44,7 @@ constexpr Vec2 kWardrobeButtonHand{0.3f, 0.8f};
 constexpr Vec2 kPetButtonHand{0.2f, 0.3f};
 /// The archive's button stays hidden while its x is this far out; then it has slid in.
 constexpr float kArchiveButtonSlidX = 190;
+constexpr double kArchiveSwitchSeconds = 1;
 /// The colour strip has risen above the shelf once an item is chosen.
 constexpr float kColorsPanelRisenY = 255;
 
@@ -242,7 +243,8 @@ Routine WardrobeTutorial::IntroToFavouritesAndArchive() {
     isLadyLoaded = false;
     overlay.HideAll();
     overlay.BlockEverything();
-    co_await Seconds(1);
+    // The switch needs a moment before the old screen starts to go.
+    co_await Seconds(kArchiveSwitchSeconds);
     co_await Until([&leaving] { return !leaving; });
     co_await FindReferences();
 
@@ -356,7 +358,7 @@ Routine WardrobeTutorial::SendToPetWardrobeIfNeeded() {
     Ref<ProfileController> home;
     co_await Until([&home] { return (home = FindAnywhere<ProfileController>()) != nullptr; });
     co_await GlideHomeToPet(home);
-    if (!home) co_return;
+    if (!(home = FindAnywhere<ProfileController>())) co_return;
 
     home->homeScroller->ToggleScroller(false);
     Node* petButton = home->figures->btnPet->node;
@@ -374,7 +376,7 @@ Routine WardrobeTutorial::SendToPetWardrobeIfNeeded() {
     if (pets) Tutorial::Unshine(pets->wardrobeButton->node);
 }
 
-Routine WardrobeTutorial::GlideHomeToPet(Ref<ProfileController>& home) {
+Routine WardrobeTutorial::GlideHomeToPet(Ref<ProfileController> home) {
     home->homeScroller->Scroller->SetHorizontalNormalizedPosition(0);
     co_await Seconds(0.7);
     // The home glides to its far end, where her pet waits.
@@ -407,7 +409,8 @@ void WardrobeTutorial::ShakeCategories() const {
 void WardrobeTutorial::ShineItems(bool shine) const {
     if (!wardrobeAndArchive) return;
     const Tutorial& overlay = *Tutorial::instance;
-    for (const WardrobeItemCellView* cell : wardrobeAndArchive->node->GetAllInChildren<WardrobeItemCellView>(Search::All))
+    for (const WardrobeItemCellView* cell :
+         wardrobeAndArchive->node->GetAllInChildren<WardrobeItemCellView>(Search::All))
         shine ? overlay.Shine(cell->RawImage()) : Tutorial::Unshine(cell->RawImage());
 }
 

@@ -43,7 +43,7 @@ public:
 
 private:
     Routine LeadToLadyWardrobe();
-    Routine GlideHomeToPet(Ref<ProfileController>& home);
+    Routine GlideHomeToPet(Ref<ProfileController> home);
     void ShakeCategories() const;
     void ShineItems(bool shine) const;
     void SelectButton();
