@@ -4,6 +4,7 @@
 #include "home/apartment/ApartmentController.h"
 #include "home/apartment/ApartmentEditor.h"
 #include "shell/GUIManager.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/prompts/TutorialRecapPopup.h"
@@ -15,10 +16,6 @@ const bool added = TutorialScripts::Add(TutorialMainStep::ApartmentCollectIncome
                                         {"Apart_GetIncome_200064", [](Tutorial& t) {
                                              return t.Script(&Tutorial::apartmentTutorial).CollectApartmentIncome();
                                          }});
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
-}
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "notices/rewards/Rewards.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 
@@ -40,16 +41,8 @@ const bool added =
                               return t.Script(&Tutorial::boyfriendTutorial).StepKissAndCallBoyfriend({});
                           }});
 
-Tutorial& Overlay() {
-    return *Tutorial::instance;
-}
-
 bool IsScene(std::string_view scene) {
     return GUIManager::instance->currentScene == scene;
-}
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
 }
 
 Node* HomeButton() {

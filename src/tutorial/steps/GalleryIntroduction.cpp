@@ -8,6 +8,7 @@
 #include "home/screen/ProfileController.h"
 #include "social/gallery/camera/CameraPopupController.h"
 #include "social/gallery/panel/GalleryPopupController.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "ui_kit/effects/repeating/PulseEffect.h"
@@ -18,10 +19,6 @@ namespace {
 
 const bool added = TutorialScripts::Add(TutorialMainStep::GalleryFirstVisit,
                                         {"Gallery_FirstVisit_200090", [](Tutorial& t) { return t.IntroToGallery(); }});
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
-}
 
 bool IsListShown(const RecycledListBase& list) {
     return list.scroller && list.scroller->node->IsActiveInTree();

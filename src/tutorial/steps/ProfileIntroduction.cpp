@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "social/comments/CommentController.h"
 #include "social/profile/ProfilePopupController.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 const bool added = TutorialScripts::Add(TutorialMainStep::ProfileFirstVisit,
                                         {"Profile_FirstVisit_200091", [](Tutorial& t) { return t.IntroToProfile(); }});
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
-}
 
 bool IsOwn(const ProfilePopupController& profile) {
     return profile.LadyId == std::to_string(PlayerData.lady_id) || profile.PlayerId == PlayerData.playerId;

@@ -11,6 +11,7 @@
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 #include "store/boosters/PopularityBoostersController.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/prompts/TutorialRecapPopup.h"
@@ -23,22 +24,6 @@ namespace {
 constexpr float kCityScrollSeconds = 2.5f;
 constexpr float kTooltipYGoToArena = 280;
 constexpr float kTooltipYLevelUp = 577;
-
-Tutorial& Overlay() {
-    return *Tutorial::instance;
-}
-
-const std::string& CurrentScene() {
-    return GUIManager::instance->currentScene;
-}
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
-}
-
-Action HideTooltips() {
-    return {Tutorial::instance, &Tutorial::HideTooltips};
-}
 
 PopularityBoostersController* FindBoosters() {
     return FindAnywhere<PopularityBoostersController>();

@@ -18,6 +18,7 @@
 #include "shops/cart/StoresCartController.h"
 #include "shops/mall/Mall.h"
 #include "shops/shelf/MallStoresItemCellView.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
@@ -45,18 +46,6 @@ constexpr Vec2 kSceneWindowOffsetMax{0, -52};
 /// The hand stands beside the cart's button, in hand units, and shows for a moment now and then.
 constexpr Vec2 kCartHandOffset{-1.9f, 0};
 constexpr float kCartHandSeconds = 2;
-
-Tutorial& Overlay() {
-    return *Tutorial::instance;
-}
-
-const std::string& CurrentScene() {
-    return GUIManager::instance->currentScene;
-}
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
-}
 
 EventsPopupController* FindEvents() {
     return FindAnywhere<EventsPopupController>();

@@ -10,6 +10,7 @@
 #include "shops/cart/StoresCartController.h"
 #include "shops/mall/Mall.h"
 #include "shops/shelf/MallStoresItemCellView.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "ui_kit/effects/repeating/PulseEffect.h"
@@ -23,10 +24,6 @@ const Insets kChairShelf{230, 0, 0, -105};
 const Insets kPetShelf{220, 0, 0, 0};
 /// The pet switch has slid out of the character switcher once its x is this far.
 constexpr float kPetSwitchOutX = 100;
-
-const std::string& CurrentScene() {
-    return GUIManager::instance->currentScene;
-}
 
 bool IsCoverShown() {
     return GUIManager::instance->splashScreen->node->IsActiveInTree();

@@ -11,6 +11,7 @@
 #include "home/city/City.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
@@ -44,24 +45,8 @@ const bool added =
 /// The city's guide animation to the pageant.
 constexpr float kCityGuideSeconds = 2.5f;
 
-Tutorial& Overlay() {
-    return *Tutorial::instance;
-}
-
-const std::string& CurrentScene() {
-    return GUIManager::instance->currentScene;
-}
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
-}
-
 Node* CityButton() {
     return GUIManager::instance->Footer->rectCityButton;
-}
-
-Action HideTooltips() {
-    return {Tutorial::instance, &Tutorial::HideTooltips};
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "home/screen/ProfileController.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
@@ -35,10 +36,6 @@ const Insets kBuyPanelPadding{-100, 0, 30, 0};
 constexpr Vec2 kPetPlaceHandOffset{-0.45f, 0.6f};
 /// How far the shop's opening scroll has run before the guide points into it.
 constexpr float kShopScrollShare = 0.9f;
-
-const std::string& CurrentScene() {
-    return GUIManager::instance->currentScene;
-}
 
 bool IsCoverShown() {
     return GUIManager::instance->splashScreen->node->IsActiveInTree();

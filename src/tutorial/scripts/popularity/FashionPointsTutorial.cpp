@@ -10,6 +10,7 @@
 #include "shell/hud/HeaderBar.h"
 #include "social/popularity/Popularity.h"
 #include "social/popularity/PopularityStatRow.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
@@ -39,18 +40,6 @@ const bool added =
     TutorialScripts::Add(
         TutorialMainStep::PopularityIncreaseGenerosity,
         ScriptOf<&FashionPointsTutorial::StepIncreaseGenerosityAndSendToPet>("Train_Generosity_200071"));
-
-Tutorial& Overlay() {
-    return *Tutorial::instance;
-}
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
-}
-
-Action HideTooltips() {
-    return {Tutorial::instance, &Tutorial::HideTooltips};
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 #include "shops/salon/BeautySalon.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
@@ -22,10 +23,6 @@ const bool added = TutorialScripts::Add(TutorialMainStep::BeautySalonVisit,
 const Insets kCategoriesPadding{10, 10, 0, 10};
 /// The band above the salon's bottom panel that stays open while she tries things on: its colour strip.
 const Insets kBottomPanelPadding{100, 0, 0, 0};
-
-const std::string& CurrentScene() {
-    return GUIManager::instance->currentScene;
-}
 
 } // namespace
 

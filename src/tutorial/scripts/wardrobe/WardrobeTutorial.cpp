@@ -18,6 +18,7 @@
 #include "home/screen/ProfileController.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
+#include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
@@ -48,16 +49,8 @@ constexpr double kArchiveSwitchSeconds = 1;
 /// The colour strip has risen above the shelf once an item is chosen.
 constexpr float kColorsPanelRisenY = 255;
 
-const std::string& CurrentScene() {
-    return GUIManager::instance->currentScene;
-}
-
 bool IsCoverShown() {
     return GUIManager::instance->splashScreen->node->IsActiveInTree();
-}
-
-bool IsShown(const Node* node) {
-    return node && node->IsActiveInTree();
 }
 
 bool IsTapOn(const Node* target, Vec2 coordinates) {
