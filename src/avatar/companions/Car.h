@@ -28,7 +28,8 @@ struct Car {
     int ColorId() const { return std::atoi(Color.c_str()); }
 
     void StartCoolDown(int seconds);
-    /// Counts whether or not the car is shown, and stops at 0.
+    /// Counts whether or not the car is shown, and stops at 0: a cool-down that stood still while another car was shown
+    /// would read longer than the server's.
     int CoolDownLeft() const;
 
     std::string Id;

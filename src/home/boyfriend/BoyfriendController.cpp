@@ -114,6 +114,8 @@ void BoyfriendController::OnGetBoyfriendDataDone(const Json& answer) {
     lowerActionsPanelController->SetActive(true);
     lowerActionsPanelController->SetActions(currentActions);
     lastUpdate = SecondsSinceStart();
+    // The bar takes the new actions even while the panel is closed: it reopens without a load within the interval,
+    // and would otherwise offer the prices and cool-downs of the load before.
     if (IsLive()) ShowCanvas();
     if (answer["rewards"].IsObject()) rewardsInfo->currentRewardData = BoyfriendRewardData::Parse(answer["rewards"]);
 }
@@ -122,6 +124,7 @@ void BoyfriendController::UpdateCurrentInfoPanel() {
     Translation::SetText(txtName, currentBoyfriend.Name);
     happinessMeter->ShowHappiness(currentBoyfriend);
     happinesInfo->SetBoyfriendInfo(currentBoyfriend, currentActions);
+    // Set for a fiancé too (he is never complete), so that no overlay of a boyfriend before him stays over his bar.
     lowerActionsPanelController->SetComplete(currentBoyfriend.IsComplete());
     if (currentBoyfriend.IsEngaged()) {
         boyfriendPanelController->Hide();
@@ -176,6 +179,7 @@ void BoyfriendController::ShowEngagementPopup() {
 }
 
 void BoyfriendController::BreakUpWithBoyfriend() {
+    // A second tap while he is leaving would be refused, and its message would cover the way to the club.
     if (isLoading) return;
     const auto onAnswer = [](const Json& answer) {
         if (ShowRefusal(answer)) return;
@@ -187,6 +191,7 @@ void BoyfriendController::BreakUpWithBoyfriend() {
 }
 
 void BoyfriendController::OnPressRenameBuy(const std::string& name) {
+    // One rename at a time: each one that the server accepts costs her the price again.
     if (!isRenaming) PayOrTopUp(BoyfriendRenamePrice, {this, [this, name] { SendRenameRequest(name); }});
 }
 
@@ -197,7 +202,11 @@ void BoyfriendController::SendRenameRequest(const std::string& name) {
 }
 
 void BoyfriendController::OnRenameRequestDone(const Json& answer) {
-    if (ShowRefusal(answer)) return;
+    if (!IsAccepted(answer)) {
+        // Only a refusal has a message for her; any other answer leaves the popup as it is.
+        if (IsRefusal(answer)) ShowMessage(answer);
+        return;
+    }
     currentBoyfriend.Name = PlayerText(answer["newName"]);
     UpdateCurrentInfoPanel();
     renamePopupController->Hide();

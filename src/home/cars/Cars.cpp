@@ -61,6 +61,7 @@ void Cars::GetCurrentCarData(const CarPtr& car) {
 }
 
 void Cars::ActivateCar() {
+    // One activation at a time: a second tap would ask the server again for a car that has just begun to cool down.
     if (isButtonClicked || !selectedCar) return;
     const auto onAnswer = [this, car = selectedCar](const Json& answer) {
         if (!IsAccepted(answer)) return;
@@ -100,7 +101,11 @@ void Cars::ChangeName(const std::string& name) {
 }
 
 void Cars::OnChangeNameDone(const CarPtr& car, const Json& answer) {
-    if (ShowRefusal(answer)) return;
+    if (!IsAccepted(answer)) {
+        // Only a refusal has a message for her; any other answer leaves the popup as it is.
+        if (IsRefusal(answer)) ShowMessage(answer);
+        return;
+    }
     car->Name = PlayerText(answer["new_name"]);
     OnCarChanged(car);
     changeNamePopup->Hide();

@@ -63,6 +63,7 @@ void Club::GetClubBoysDone(const Json& answer) {
     goNoBoys->SetActive(boyCount == 0);
     ScrollTo(*trLadyModel);
     GUIManager::instance->TransitionToThisScene();
+    // Without a boy, the guide would point at nobody and never end.
     if (boyCount > 0 && !TutorialData.isBoyfriendGetDone) Ports::tutorial->Start(TutorialMainStep::GetBoyfriend);
 }
 
@@ -99,6 +100,8 @@ void Club::Snap(float delta) {
     SelectBoy(SnapIndex(offsets, selectedIndex, delta));
 }
 
+// Zooming out leaves the flirt guard up until the answer: else she could zoom in again and take a second boy while the
+// server is still giving her the first.
 void Club::OnPressCloseBoyfriend() {
     if (!std::exchange(isZoomed, false)) return;
     FadeTo(panelBoyInfo->canvasGroup, 0, {this, [this] { panelBoyInfo->SetActive(false); }});
@@ -126,6 +129,7 @@ void Club::FadeTo(Ref<Group> group, float alpha, Action onFinish) {
 void Club::OnBoyFlirtButtonClicked() {
     if (isButtonClicked || !isZoomed) return;
     const auto onAnswer = [this, index = selectedIndex](const Json& answer) {
+        if (!answer.IsObject()) return;
         TakeNewBoyRequestDone(index, answer);
         GUIManager::instance->UpdateAllStats();
     };

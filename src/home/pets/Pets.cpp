@@ -40,7 +40,9 @@ void Pets::OnCreate() {
     wardrobeButton->onClick.Connect(this, &Pets::LoadPetInWardrobe);
     btnMall->onClick.Connect(this, &Pets::LoadPetInMall);
     btnPetShop->onClick.Connect(this, [this] {
-        if (!isButtonClicked) GUIManager::instance->TransitionToNextScene("PetShop");
+        if (isButtonClicked) return;
+        isButtonClicked.Set();
+        GUIManager::instance->TransitionToNextScene("PetShop");
     });
     btnBack->onClick.Connect(this, [this] { OnBackButtonSelected(); });
 }
@@ -78,6 +80,8 @@ void Pets::OnClosing() {
     if (defaultLadyPet && defaultLadyPet != selectedLadyPet) OnPetThumbClicked(defaultLadyPet);
 }
 
+// A tap on a pet leaves the guard up: it comes down with its request, and the training of one pet may not be followed
+// by that of another before the cool-down that it starts is known.
 void Pets::OnPetThumbClicked(const LadyPetPtr& pet) {
     selectedLadyPet = pet;
     petsScroller.Select(pet);
@@ -113,11 +117,16 @@ void Pets::TrainPet() {
 }
 
 void Pets::TrainPetDone(const LadyPetPtr& pet, const Json& answer) {
+    if (answer["message"].Text() == "loyalty_trained") {
+        GUIManager::instance->UpdatePlayerResources();
+        OnTrained(pet, answer["info"]);
+    } else {
+        ShowMessage(answer);
+    }
     GUIManager::instance->GetNotificationsFlags();
-    if (answer["message"].Text() != "loyalty_trained") return ShowMessage(answer);
+}
 
-    GUIManager::instance->UpdatePlayerResources();
-    const Json& result = answer["info"];
+void Pets::OnTrained(const LadyPetPtr& pet, const Json& result) {
     pet->trainPrice = result.TryGetInt("newPrice", pet->trainPrice);
     pet->petLoyalty = result.TryGetInt("newLoyalty", pet->petLoyalty);
     pet->trainProgress = ReadDecimal(result, "newLoyaltyProgress");
@@ -146,7 +155,11 @@ void Pets::RenameCurrentlySelectedPet(const std::string& name) {
 }
 
 void Pets::OnRenameDone(const LadyPetPtr& pet, const Json& answer) {
-    if (ShowRefusal(answer)) return;
+    if (!IsAccepted(answer)) {
+        // Only a refusal has a message for her.
+        if (IsRefusal(answer)) ShowMessage(answer);
+        return;
+    }
     pet->petName = PlayerText(answer["new_name"]);
     petsScroller.ReloadData();
     petRenamePopupController->Hide();
@@ -164,6 +177,8 @@ void Pets::ReloadPictures(const LadyPetPtr& pet) {
     });
 }
 
+// Declining keeps the default as it was, rather than taking that of the pet the panel opened on, which may not be the
+// one on the cushion.
 void Pets::OnDefaultPetButtonClick() {
     const auto confirm = [this] { RequestForPet("pets/set/default", {}, &Pets::OnSetDefaultDone); };
     GUIManager::instance->OpenConfirmationPopup(Translate("pets_default_pet_message"), {this, confirm});
@@ -191,6 +206,7 @@ void Pets::LoadPetInWardrobe() {
 }
 
 void Pets::LeaveWithPet(const std::string& scene) {
+    isButtonClicked.Set();
     StaticData.storeType = StoreType::Pet;
     StaticData.selectedPetId = selectedLadyPet->petId;
     GUIManager::instance->TransitionToNextScene(scene);

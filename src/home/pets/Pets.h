@@ -36,6 +36,7 @@ private:
 
     void TrainPet();
     void TrainPetDone(const LadyPetPtr& pet, const Json& answer);
+    void OnTrained(const LadyPetPtr& pet, const Json& result);
     void RemoveTrainCooldownRequest();
 
     void OpenRenamePopup();
