@@ -37,8 +37,9 @@ TEST_F(CompanionRulesTest, ADurationIsToldInItsLargestWholeUnit) {
 
 TEST_F(CompanionRulesTest, AnUnreadableActionIsLeftOut) {
     const BoyfriendActionMap actions = ParseBoyfriendActions(Json::Parse(R"({
-        "1": {"action_name": "kiss", "price": "much"}, "2": {"price": "1"},
-        "3": {"action_name": "date", "price": "100", "credits": "5"}})"));
+        "1": {"action": "1", "action_name": "kiss", "price": "much"}, "2": {"action": "2", "price": "1"},
+        "3": {"action": "3", "action_name": "date", "price": "100", "credits": "5"},
+        "4": {"action_name": "call", "price": "1"}})"));
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions.at("date").GetPrice(), (Price{Resource::Dollars, 100}));
 }

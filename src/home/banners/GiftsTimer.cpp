@@ -65,6 +65,7 @@ void GiftsTimer::SetGiftsTimer(bool counting) {
 Routine GiftsTimer::SwapGifts() {
     while (true) {
         for (size_t index = 0; index < kGifts.size(); ++index) {
+            // Asked again on every pass, so that a gift whose video has become ready since the swap began shows too.
             if (SecondsUntil(kGifts[index]) >= 1) continue;
             gifts.at(index)->PlayForward();
             co_await Seconds(kSecondsPerGift);

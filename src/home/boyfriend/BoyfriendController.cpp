@@ -1,6 +1,7 @@
 #include "home/boyfriend/BoyfriendController.h"
 
 #include "avatar/models/BoyModelController.h"
+#include "base/Strings.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
@@ -146,7 +147,7 @@ void BoyfriendController::BoyfriendActionRequest(const BoyfriendActionData& acti
         OnBoyfriendActionRequestComplete(answer, onFinishAction);
         GUIManager::instance->GetNotificationsFlags();
     };
-    WebCom::instance->Request(this, "boyfriend/action", {{"action", action.ActionName}}, onAnswer,
+    WebCom::instance->Request(this, "boyfriend/action", {{"action", ToLower(action.ActionName)}}, onAnswer,
                               {.holding = isLoading});
 }
 

@@ -11,6 +11,7 @@ void BoyfriendActionView::Set(const BoyfriendActionData& data) {
     goIconHappiness->SetActive(data.RewardHappiness > 0);
     goIconGift->SetActive(data.RewardGift > 0);
     const int reward = data.RewardHappiness > 0 ? data.RewardHappiness : data.RewardGift;
+    // Emptied when it rewards nothing, so that no reward of the action's record before stays beside no icon.
     txtRewardAmount->SetText(reward > 0 ? Format("+{0}", reward) : "");
     ShowPrice();
     UpdateActionTimer();
@@ -21,6 +22,7 @@ void BoyfriendActionView::ShowPrice() {
     goIconDiamonds->SetActive(CurrentData.PriceDiamonds > 0);
     const int price = CurrentData.PriceDiamonds > 0 ? CurrentData.PriceDiamonds : CurrentData.PriceDollars;
     Translation::SetText(txtPrice, price > 0 ? std::to_string(price) : Translate("global_free"));
+    // Hidden again when the old price goes, so that a discount that has ended is not still struck through.
     txtOldPrice->SetActive(CurrentData.PriceOldDiamondsAmount > 0);
     txtOldPrice->SetText(std::to_string(CurrentData.PriceOldDiamondsAmount));
 }

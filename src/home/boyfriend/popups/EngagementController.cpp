@@ -17,6 +17,7 @@ void EngagementController::OnCreate() {
     popupController->btnClose->onClick.Connect(this, &EngagementController::OnPressClose);
 }
 
+// The proposal names her as she is called now, which a rename since his last proposal may have changed.
 void EngagementController::Show() {
     Translation::SetText(txtProposalMessage,
                          Translate("boyfriend_proposal_message", EscapeMarkup(PlayerData.lady_name)));
@@ -24,13 +25,17 @@ void EngagementController::Show() {
 }
 
 void EngagementController::OnPressProposalYes() {
+    // A second yes before the answer would be refused by a server that has engaged them already.
     if (isAnswering) return;
     WebCom::instance->Request(this, "boyfriend/engage", {}, &EngagementController::OnEngageBoyfriendRequestDone,
                               {.holding = isAnswering});
 }
 
 void EngagementController::OnEngageBoyfriendRequestDone(const Json& answer) {
-    if (ShowRefusal(answer)) return OnPressClose();
+    if (!IsAccepted(answer)) {
+        OnPressClose();
+        return ShowMessage(answer);
+    }
     PlayerData.engagementStatus = EngagementStatus::IsEngaged;
     PlayerData.isEngaged = true;
     txtCongratulationMessage->SetText(answer["message"].Text());

@@ -8,6 +8,8 @@ namespace velmora {
 
 BoyfriendActionData BoyfriendActionData::Parse(const Json& action) {
     BoyfriendActionData data;
+    // Its id is never used, but a record without one is no action of the server's.
+    action.At("action");
     data.ActionName = action.At("action_name").Text();
     ReadIfPresent(action, "reward_happiness", data.RewardHappiness);
     ReadIfPresent(action, "reward_gift", data.RewardGift);

@@ -27,6 +27,7 @@ void PetItemBind::SetOnShelf(bool isOnShelf) {
 }
 
 void PetItemBind::ChangeSelectedColor(int skinId) {
+    if (skinId == data.selectedColor) return;
     data.selectedColor = skinId;
     body->Load(data.ReplaceBodyUri());
 }
