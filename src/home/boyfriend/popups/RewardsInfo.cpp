@@ -37,8 +37,8 @@ void RewardsInfo::AddItemThumbnail(const WearPtr& item) {
     thumb->node->Get<Button>()->onClick.Connect(this, [item] { ItemsPreviewPopup::Open({CloneOf(item)}); });
 }
 
-// The lady dresses under a spinner of her own rather than the shell's busy circle, which would cover the rewards and the
-// close button for as long as any queued picture of the screen is on its way.
+// The lady dresses under a spinner of her own rather than the shell's busy circle, which would cover the rewards and
+// the close button for as long as any queued picture of the screen is on its way.
 void RewardsInfo::DisplayOutfit() {
     goModelLoading->SetActive(true);
     modelController->wantShowLadyOnLoaded = false;
