@@ -124,28 +124,29 @@ void SoundManager::PlayDefaultMusic(const std::string& ambient) {
 }
 
 void SoundManager::StartMusic(const std::string& music) {
-    Start(musicTrack, music, MusicVolume, false);
+    Start(musicTrack, music, MusicVolume, MusicVolume, false);
 }
 
 void SoundManager::StopMusic() {
-    Stop(musicTrack);
+    Stop(musicTrack, MusicVolume);
 }
 
+// The ambience comes in to and goes out from its usual level, whatever the setting holds while it is on.
 void SoundManager::StartAmbient(const std::string& ambient, bool startAtBegining) {
-    Start(ambientTrack, ambient, AmbientVolume, !startAtBegining);
+    Start(ambientTrack, ambient, AmbientVolume, kAmbientVolume, !startAtBegining);
 }
 
 void SoundManager::StopAmbient() {
-    Stop(ambientTrack);
+    Stop(ambientTrack, kAmbientVolume);
 }
 
-void SoundManager::Start(Track& track, const std::string& clip, float volume, bool fromRandomPoint) {
+void SoundManager::Start(Track& track, const std::string& clip, float setting, float volume, bool fromRandomPoint) {
     if (track.isPlaying && track.player->Clip() == clip) return;
     track.fade.Stop();
     track.player->Stop();
     track.player->SetClip(clip);
     // With the music off, the clip waits to be turned on.
-    if (volume <= 0) return;
+    if (setting <= 0) return;
     if (fromRandomPoint) track.player->Seek(Random::Range(0.0f, AudioPlayer::Length(clip)));
     FadeIn(track, volume);
 }
@@ -159,10 +160,10 @@ void SoundManager::FadeIn(Track& track, float volume) {
     track.player->Play();
 }
 
-void SoundManager::Stop(Track& track) {
+void SoundManager::Stop(Track& track, float fromVolume) {
     if (std::exchange(track.isPlaying, false)) {
         track.fade.Stop();
-        track.fade = StartRoutine(Fade(track.player, track.player->Volume(), 0));
+        track.fade = StartRoutine(Fade(track.player, fromVolume, 0));
     } else if (!track.fade.IsRunning()) {
         track.player->SetClip("");
     }

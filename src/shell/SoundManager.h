@@ -63,9 +63,10 @@ private:
 
     void OnCreate() override;
     void SetVolume();
-    void Start(Track& track, const std::string& clip, float volume, bool fromRandomPoint);
+    /// Nothing plays while `setting` is 0; otherwise the track fades in to `volume`.
+    void Start(Track& track, const std::string& clip, float setting, float volume, bool fromRandomPoint);
     void FadeIn(Track& track, float volume);
-    void Stop(Track& track);
+    void Stop(Track& track, float fromVolume);
     static Routine Fade(Ref<AudioPlayer> player, float from, float to);
     static Routine RemoveWithOwner(Ref<AudioPlayer> player, Owner owner);
 

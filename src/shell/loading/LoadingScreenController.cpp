@@ -60,7 +60,8 @@ Routine LoadingScreenController::Load(std::string sceneName) {
     load->allowActivation = false;
     while (!load->isDone) {
         SetProgressValue((load->progress + requestsDone) / steps);
-        // The scene arrives behind the cover, like any other, and takes it away when it is ready.
+        // The scene arrives behind the cover, like any other, and takes it away when it is ready. An answer counted
+        // twice must not keep the player on the loading screen for ever, hence at least, not exactly, the count.
         if (requestsDone >= totalRequests) {
             if (Scenes::Exists(sceneName)) cover->PlayForward();
             load->allowActivation = cover->Factor >= 1 || !Scenes::Exists(sceneName);

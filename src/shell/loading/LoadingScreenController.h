@@ -30,7 +30,8 @@ private:
     void OnFrame() override;
     Routine Load(std::string sceneName);
 
-    /// The bar and what it waits for, which give way to any dialog that asks the player something.
+    /// The bar and what it waits for, which give way to any dialog that asks the player something: a bar that
+    /// seems to go on under a maintenance or new-version dialog tells her the sign-in is still under way.
     PIECE(Node, progress);
     PIECE(Label, loadedAmount);
     PIECE(Slider, loadingSlider);

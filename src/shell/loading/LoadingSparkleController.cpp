@@ -23,7 +23,7 @@ void LoadingSparkleController::Play() {
 void LoadingSparkleController::Exit() {
     isLoading = false;
     animator->SetFlag("IsLoading", false);
-    if (!isMuted) SoundManager::instance->Play(soundFinish);
+    if (SoundManager::instance && !isMuted) SoundManager::instance->Play(soundFinish);
 }
 
 } // namespace velmora

@@ -16,11 +16,12 @@ void SceneLoadingScreen::Show(int totalProgressNeeded, Action completed) {
 
 void SceneLoadingScreen::IncreaseProgressByOne() {
     ++currentProgress;
+    if (currentProgress == targetProgress) {
+        if (onCompleted) std::exchange(onCompleted, {})();
+        SetActive(false);
+        node->Destroy();
+    }
     ShowProgress();
-    if (currentProgress != targetProgress) return;
-    SetActive(false);
-    node->Destroy();
-    std::exchange(onCompleted, {})();
 }
 
 void SceneLoadingScreen::ShowProgress() {

@@ -9,6 +9,8 @@ namespace {
 
 /// A phone with a notch takes a moment to settle on its safe area.
 constexpr double kNotchSeconds = 1;
+/// The dark ground that the backdrop takes meanwhile.
+constexpr Color kNotchGround{0.13333f, 0, 0.17647f, 1};
 
 } // namespace
 
@@ -16,10 +18,10 @@ REGISTER_COMPONENT(SplashScreen);
 
 Routine SplashScreen::Run() {
     if (ScreenSafeAreaResizer::HaveNotch()) {
-        bgImage->SetActive(false);
+        bgImage->SetColor(kNotchGround);
         co_await Seconds(kNotchSeconds);
-        bgImage->SetActive(true);
     }
+    bgImage->SetColor(Color::White());
     // A long pause may have sent the player on already.
     if (Scenes::Current().IsLoading()) co_return;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/graphics/Group.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ private:
     void OnStarted() override { StartRoutine(Run()); }
     Routine Run();
 
-    PIECE(Node, bgImage);
+    PIECE(Image, bgImage);
     PIECE(Group, imgSplash);
     PROPERTY(float, AnimationDuration, 3);
 };
