@@ -9,6 +9,7 @@
 #include "shell/SoundManager.h"
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/GUIManagerExtendedHeader.h"
+#include "shell/hud/HeaderBar.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "shell/rewards/SpendingBurst.h"
 #include "support/engine/Fingers.h"
@@ -328,6 +329,28 @@ TEST_F(Shell, WhatWaitsForAFlightRunsOnceEvenWithoutAParticle) {
         EXPECT_EQ(runs, 1);
         EXPECT_FALSE(flights.IsDollarsIncreaseActive());
     }
+}
+
+TEST_F(Shell, TheSheetsEnergyIsCurrentAtOnceWhileEachCounterWaitsForItsOwnFlight) {
+    Visit({"A"});
+    RewardAnimations& flights = *RewardAnimations::Instance;
+    const auto text = [&](const char* name) {
+        return gui.extendedHeader->node->Find(name)->Get<Label>()->Text();
+    };
+    PlayerData.arenaEnergy = PlayerData.beauty_pageant_energy = 5;
+    PlayerData.maxArenaEnergy = PlayerData.beauty_pageant_max_energy = 30;
+    gui.PopulateHud();
+    RunFor(1.5);
+
+    ASSERT_TRUE(flights.IncreaseArenaEnergyAnimation({}, 20));
+    PlayerData.arenaEnergy = PlayerData.beauty_pageant_energy = 25;
+    gui.PopulateHud();
+    EXPECT_EQ(text("txtArenaEnergyAmount"), "25/30");
+    EXPECT_EQ(text("txtBeautyPageantEnergyAmount"), "25/30");
+    EXPECT_EQ(gui.Header->txtBeautyPageantEnergy->GetEndNumber(), 25) << "no flight of its own";
+    EXPECT_EQ(gui.Header->txtArenaEnergy->GetEndNumber(), 5) << "its particles are still under way";
+    RunFor(3);
+    EXPECT_EQ(gui.Header->txtArenaEnergy->GetEndNumber(), 25);
 }
 
 TEST(DollarBursts, GrowSlowly) {

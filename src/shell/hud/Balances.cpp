@@ -37,6 +37,8 @@ void Balances::RequestPlayerData(const std::string& route, Action onDone) {
     });
 }
 
+// A price's currency was read once from any of the server's words for it, so "credits" is checked as diamonds and
+// the code for emeralds completed with diamonds as the two together, rather than let through as unknown codes.
 bool Balances::ValidateSpending(const Price& price) {
     if (price.currency < Resource::Dollars || price.currency > Resource::BothGems) {
         Log::Error("GUIManager.ValidateSpendingCurrency() - Unknown currency");

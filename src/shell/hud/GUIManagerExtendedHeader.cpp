@@ -15,8 +15,12 @@ namespace {
 constexpr std::array kTitleTags{"Hud_Header_Info_Level", "Hud_Header_Info_Energy", "Hud_Header_Info_Dollars",
                                 "Hud_Header_Info_Emeralds", "Hud_Header_Info_Diamonds"};
 
-void ShowEnergyOn(Label& amount, Slider& bar, BarEasing& easing, int energy, int maximum) {
+void ShowEnergyAmount(Label& amount, int energy, int maximum) {
     amount.SetText(fmt::format("{}/{}", energy, maximum));
+}
+
+void ShowEnergyOn(Label& amount, Slider& bar, BarEasing& easing, int energy, int maximum) {
+    ShowEnergyAmount(amount, energy, maximum);
     easing.EvaluateUpdateSlider(bar, InverseLerp(0, maximum, energy));
 }
 
@@ -110,6 +114,12 @@ void GUIManagerExtendedHeader::ShowEnergy() {
                  PlayerData.maxArenaEnergy);
     ShowEnergyOn(*txtBeautyPageantEnergyAmount, *sliderBeautyPageantEnergyBar, pageantBar,
                  PlayerData.beauty_pageant_energy, PlayerData.beauty_pageant_max_energy);
+}
+
+void GUIManagerExtendedHeader::ShowEnergyAmounts() {
+    ShowEnergyAmount(*txtArenaEnergyAmount, PlayerData.arenaEnergy, PlayerData.maxArenaEnergy);
+    ShowEnergyAmount(*txtBeautyPageantEnergyAmount, PlayerData.beauty_pageant_energy,
+                     PlayerData.beauty_pageant_max_energy);
 }
 
 void GUIManagerExtendedHeader::ShowExperience() {

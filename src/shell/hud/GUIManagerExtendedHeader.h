@@ -26,6 +26,8 @@ public:
     // Each takes over what `PlayerData` holds.
     void ShowAmounts();
     void ShowEnergy();
+    /// Only the texts, "12/30", without moving the bars.
+    void ShowEnergyAmounts();
     void ShowExperience();
 
 private:

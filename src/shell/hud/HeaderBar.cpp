@@ -60,6 +60,8 @@ void HeaderBar::MarkChanges(const Balances& before, const Balances& now) {
     IfSpendingSpawnParticles(*imgDiamonds, diamonds);
     if (dollars != 0 || emeralds != 0 || diamonds != 0) SoundManager::instance->PlayOneShot(audioIncreaseCurrency);
     if (arena < 0 || pageant < 0) SoundManager::instance->PlayOneShot(audioIncreaseEnergy);
+    // The sheet's energy and its maximum are the full figures at once; only the counters and bars wait for flights.
+    if (arena != 0 || pageant != 0) ExtendedHeader().ShowEnergyAmounts();
 }
 
 void HeaderBar::RollWhenRewardsArrive(HudCounters counters) {
@@ -71,6 +73,8 @@ void HeaderBar::RollWhenRewardsArrive(HudCounters counters) {
     roll(counters.updateDiamonds, *flights.diamondsAnimation, &HeaderBar::UpdateDiamonds);
     roll(counters.updateEmeralds, *flights.emeraldsAnimation, &HeaderBar::UpdateEmeralds);
     roll(counters.updatePopularity, *flights.popularityAnimation, &HeaderBar::UpdatePopularity);
+    // Each energy's counter and bar wait for its own flight: one update of both, run by whichever flight lands
+    // first, would count the other energy in before its particles arrive.
     roll(counters.updateEnergy, *flights.arenaEnergyAnimation, &HeaderBar::UpdateArenaEnergy);
     roll(counters.updateEnergy, *flights.beautyPageantEnergyAnimation, &HeaderBar::UpdatePageantEnergy);
     roll(counters.updateExperience, *flights.experienceAnimation, &HeaderBar::UpdateXPBar);
@@ -110,7 +114,8 @@ void HeaderBar::UpdateXPBar() {
     ExtendedHeader().ShowExperience();
     txtLevel->UpdateNumber(PlayerData.level, kRollSeconds);
 
-    // The server has queued the notice that celebrates the new level.
+    // The server has queued the notice that celebrates the new level: asked for as the level rises, not at the
+    // update after it (the start of the counter's previous roll), which may come only much later or never.
     const int levelBefore = std::exchange(shownLevel, PlayerData.level);
     if (levelBefore != 0 && levelBefore < shownLevel) GUIManager::instance->GetInformPopup();
 }

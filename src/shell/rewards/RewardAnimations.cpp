@@ -109,6 +109,8 @@ Ref<ParticleSystem> RewardAnimations::StartRewardAnimation(AnimationParameters& 
 ParticleSystem* RewardAnimations::SpawnParticles(std::string_view path, Vec2 start) {
     const Ref<ParticleSystem> particles = Templates::Create<ParticleSystem>(path, node);
     particles->node->SetWorldPosition(start);
+    // Also when the full rate is already on for a moment, as a panel's fade puts it: the particles fly for seconds,
+    // and would drop to the low rate half-way when that moment ends. A longer or lasting spell stays as it is.
     GUIManager::instance->SetPerformance(Performance::High, kBurstPerformanceSeconds);
     return particles;
 }
