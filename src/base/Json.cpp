@@ -179,7 +179,7 @@ std::optional<DateTime> Json::TryGetDateTimeNullable(std::string_view key) const
 
 bool Json::TryGetBool(std::string_view key, bool fallback) const {
     const Json& member = (*this)[key];
-    return member.IsAbsent() ? fallback : ParseBool(member.text).value_or(false);
+    return member.IsAbsent() ? fallback : EqualsIgnoringCase(member.text, "true");
 }
 
 } // namespace velmora

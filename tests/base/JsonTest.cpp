@@ -19,7 +19,8 @@ TEST(Json, TellsAbsentNullAndFalseApart) {
 }
 
 TEST(Json, ReadsNumbersByTheirText) {
-    const Json answer = Json::Parse(R"({"a":" +42 ","b":"12.0","c":"1,5","d":3000000000,"e":"1","f":"TRUE"})");
+    const Json answer =
+        Json::Parse(R"({"a":" +42 ","b":"12.0","c":"1,5","d":3000000000,"e":"1","f":"TRUE","g":" true"})");
     EXPECT_EQ(answer.TryGetInt("a"), 42);
     EXPECT_EQ(answer.TryGetInt("b", -1), -1);
     EXPECT_EQ(answer.TryGetFloat("c"), 1.5f);
@@ -27,6 +28,7 @@ TEST(Json, ReadsNumbersByTheirText) {
     EXPECT_EQ(answer.TryGetLong("d"), 3'000'000'000);
     EXPECT_FALSE(answer.TryGetBool("e"));
     EXPECT_TRUE(answer.TryGetBool("f"));
+    EXPECT_FALSE(answer.TryGetBool("g", true)) << "only the very word";
     EXPECT_THROW(answer["b"].AsInt(), JsonError);
     EXPECT_THROW(answer.At("z"), JsonError);
 }

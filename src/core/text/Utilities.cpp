@@ -37,6 +37,7 @@ std::string WithTwoDecimals(float value) {
 
 std::string Abbreviated(int64_t value, float unit, size_t maxLength, char suffix) {
     std::string text = WithTwoDecimals(static_cast<float>(value) / unit);
+    // The cut never takes whole digits: 123,456 million reads "123456m", not "12345m".
     text = text.substr(0, std::max(maxLength, text.find('.')));
     if (text.ends_with('.')) text.pop_back();
     return text + suffix;
