@@ -46,6 +46,7 @@ void GUIManagerExtendedHeader::OnCreate() {
 
 void GUIManagerExtendedHeader::OnHeaderClick(HeaderView view) {
     if (!IsExtendedHeaderActive()) return Open(view);
+    // A tap on the counter whose sheet is on its way up brings it down again, rather than being lost.
     view == currentResourceId && !isClosing ? Hide() : SwitchTo(view);
 }
 

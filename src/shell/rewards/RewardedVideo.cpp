@@ -52,6 +52,7 @@ void Credit(AdRewardsType kind, int amount) {
 }
 
 void Fly(AdRewardsType kind, int amount, Vec2 start, Action onArrived) {
+    // A flight that cannot start (a hidden counter) must not leave the sheet open for good.
     if (!AdReward::Of(kind).Fly(start, amount, onArrived)) onArrived();
     GUIManager::instance->PopulateHud();
 }

@@ -11,7 +11,9 @@ namespace velmora {
 REGISTER_COMPONENT(GiftsController);
 
 void GiftsController::OnCreate() {
-    GUIManager::instance->onHeaderAdRewarded.Connect(this, &GiftsController::RefreshAllGifts);
+    GUIManager::instance->onHeaderAdRewarded.Connect(this, [this] {
+        if (node->IsActiveInTree()) RefreshAllGifts();
+    });
 }
 
 void GiftsController::RefreshAllGifts() {
