@@ -23,7 +23,8 @@ void BetweenBase::Play(bool forward) {
     Step();
 }
 
-// Already there, so a run the other way that has not yet left this end is called off.
+// Already there, so a run the other way that has not yet left this end (it waits out its delay) is called off:
+// otherwise a panel shown again while its hiding waits would hide all the same, against the last wish.
 void BetweenBase::StayAtEnd(bool forward) {
     if (isForward == forward) return;
     isForward = forward;
