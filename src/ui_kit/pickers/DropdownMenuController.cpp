@@ -64,7 +64,9 @@ void DropdownMenuController::PlaceBeside(const Rect& target) {
         point.x = isOnRight ? target.min.x + xOffset : target.max.x - xOffset;
         point.y += hangsDown ? yOffset : -yOffset;
     }
-    // It is placed on the screen beside its target, which is already where the reading direction puts it.
+    // It is placed on the screen beside its target, which is already where the reading direction puts it, and kept
+    // within the safe area: beside a row near the foot or the top of a list, entries off the screen could not be
+    // tapped.
     node->placesItself = true;
     node->SetSize(size);
     node->SetPivot(pivot);

@@ -34,6 +34,8 @@ void ItemThumbView::SetUpThumb(ThumbTypes currentThumbType) {
 }
 
 void ItemThumbView::InitializeThumb() {
+    // The badge starts unselected too: a reused cell would otherwise show the next item's points in the colour of
+    // the selection that it no longer has.
     imgFashionPointsBackground->SetColor(ColorFashionPoints);
     ToggleFashionPoints(false);
     ToggleColorCorner(false);
@@ -101,7 +103,7 @@ void ItemThumbView::SetBorderEffectVisibility(float alpha) {
 
 void ItemThumbView::FadeBorder(bool isForward, float toAlpha, float fromAlpha) {
     const float target = isForward ? toAlpha : fromAlpha;
-    // Also stops a fade the other way that has not moved yet.
+    // Also stops a fade the other way that has not moved yet, which would take the border away from what was asked.
     if (imgBorderEffect->Alpha() == target) return SetBorderEffectVisibility(target);
     betweenColorBorderEffect->From = Color::White().WithAlpha(fromAlpha);
     betweenColorBorderEffect->To = Color::White().WithAlpha(toAlpha);
