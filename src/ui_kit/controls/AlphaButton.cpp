@@ -1,5 +1,6 @@
 #include "ui_kit/controls/AlphaButton.h"
 
+#include "base/Log.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace velmora {
@@ -32,9 +33,12 @@ bool AlphaButton::IsOpaqueAt(Vec2 screenPoint) const {
     for (int y = 0; y < touchRadius; ++y) {
         for (int x = 0; x < touchRadius; ++x) {
             opaque += sprite.texture->PixelAt(blockStart(0) + x, blockStart(1) + y).a >= kLeastAlpha;
+            if (opaque < kLeastOpaquePixels) continue;
+            Log::Info("Have not enough transparent pixels");
+            return true;
         }
     }
-    return opaque >= kLeastOpaquePixels;
+    return false;
 }
 
 } // namespace velmora

@@ -60,6 +60,8 @@ void Draggable::OnFrame() {
 }
 
 void Draggable::Follow() {
+    // Renewed at every frame of the drag, also while the full rate is on: asked only when it is off, it would lapse
+    // for a frame every two seconds under a finger that keeps moving.
     Ports::shell->SetPerformance(Performance::High, kSmoothSecondsForDrag);
     const Vec2 step = pointerPosition - std::exchange(lastMousePosition, pointerPosition);
     currentDelta = Screen::ScreenToCanvas(step)[AxisIndex()];
