@@ -401,5 +401,18 @@ TEST_F(Shell, MusicThatStartsWhileItIsOffWaitsToBeTurnedOn) {
     EXPECT_EQ(sound.MusicAudioSource->Clip(), "");
 }
 
+TEST_F(Shell, MusicStoppedHalfWayInFadesOutFromItsOwnLevel) {
+    SoundManager& sound = *SoundManager::instance;
+    sound.TurnMusicOn();
+    sound.StartMusic("Music/Theme");
+    RunFor(0.3);
+    EXPECT_LT(sound.MusicAudioSource->Volume(), 0.25f);
+    sound.StopMusic();
+    RunFor(0.05);
+    EXPECT_GT(sound.MusicAudioSource->Volume(), 0.4f);
+    RunFor(1.1);
+    EXPECT_EQ(sound.MusicAudioSource->Clip(), "");
+}
+
 } // namespace
 } // namespace velmora

@@ -26,6 +26,8 @@ void BarEasing::EvaluateUpdateSlider(Slider& bar, float target) {
     Start(bar.Value(), Clamp01(target), {&bar, &Slider::SetValue});
 }
 
+// A new move takes over from the one under way, which would otherwise pull the same bar toward its older target in
+// the same frames and make it flicker.
 void BarEasing::Start(float from, float to, Callback<float> apply) {
     running.Stop();
     if (from != to) running = GUIManager::instance->StartRoutine(Run(from, to, std::move(apply)));
