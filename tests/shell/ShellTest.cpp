@@ -334,9 +334,7 @@ TEST_F(Shell, WhatWaitsForAFlightRunsOnceEvenWithoutAParticle) {
 TEST_F(Shell, TheSheetsEnergyIsCurrentAtOnceWhileEachCounterWaitsForItsOwnFlight) {
     Visit({"A"});
     RewardAnimations& flights = *RewardAnimations::Instance;
-    const auto text = [&](const char* name) {
-        return gui.extendedHeader->node->Find(name)->Get<Label>()->Text();
-    };
+    const auto text = [&](const char* name) { return gui.extendedHeader->node->Find(name)->Get<Label>()->Text(); };
     PlayerData.arenaEnergy = PlayerData.beauty_pageant_energy = 5;
     PlayerData.maxArenaEnergy = PlayerData.beauty_pageant_max_energy = 30;
     gui.PopulateHud();
