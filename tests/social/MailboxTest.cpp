@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "competitions/arena/Arena.h"
 #include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/RichText.h"
 #include "social/connections/PlayerConnectionData.h"
 #include "social/connections/PlayerConnectionsController.h"
 #include "social/mailbox/MainMenuField.h"
+#include "social/mailbox/FashionDuelItem.h"
 #include "social/mailbox/MessageData.h"
 #include "social/mailbox/MessageOptions.h"
 #include "social/mailbox/MessageTexts.h"
 #include "social/mailbox/MessagesController.h"
 #include "support/shell/ShellTest.h"
+#include "ui_kit/texts/NotificationOnScreen.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
 #include "ui_kit/panels/PanelController.h"
 
@@ -251,6 +256,86 @@ TEST_F(MailboxTest, TheAchievementsWindowIsMadeAgainOnceTheLastHasClosed) {
         if (panel->node->name == "AchievementsWindow" && panel->isPanelOpened) ++open;
     }
     EXPECT_EQ(open, 1);
+}
+
+// Duel reports
+
+TEST(DuelReports, OnlyAnotherPlayersLadyCanBeChallengedAgain) {
+    const auto duel = [](const std::string& original) {
+        return Parsed(R"({"id":"1","message_original":{"is_attacker":"True",)" + original + "}}", Type::Duels);
+    };
+    EXPECT_TRUE(FashionDuelItem::CanChallenge(duel(R"("opponent_type":1,"opponent_lady_id":"2113","id":"5")")));
+    EXPECT_FALSE(FashionDuelItem::CanChallenge(duel(R"("opponent_type":1,"id":"5")")));
+    EXPECT_FALSE(FashionDuelItem::CanChallenge(duel(R"("opponent_type":3,"opponent_lady_id":"9","id":"5")")));
+}
+
+class DuelReportTest : public MailboxTest {
+protected:
+    DuelReportTest() {
+        Scenes::onMissing.Connect(&owner, [this](const std::string& scene) { scenes.push_back(scene); });
+        gui.onLeavingScene.Connect(&owner, [this](const std::string& scene) { scenes.push_back(scene); });
+        Arena::ladyId.clear();
+    }
+
+    static MessageData Report(const std::string& ladyId) {
+        MessageData record;
+        record.type = Type::Duels;
+        record.id = "m" + ladyId;
+        record.ladyId = ladyId;
+        record.duelId = "5001";
+        record.duelPass = "a1b2";
+        return record;
+    }
+
+    Tracked owner;
+    std::vector<std::string> scenes;
+};
+
+TEST_F(DuelReportTest, ARematchChallengesTheLadyOfTheReportItWasSentFor) {
+    MessagesController& mailbox = Open();
+    mailbox.selectedMessageData = Report("2113");
+    mailbox.OnChallengeClick();
+    mailbox.selectedMessageData = Report("2119");
+    RunFor(0.2);
+    const auto& check = http.Waiting("arena/check/challenge");
+    EXPECT_EQ(check.Field("attacker"), "2001");
+    EXPECT_EQ(check.Field("victim"), "2113");
+    Answer("arena/check/challenge", R"({"status":"1"})");
+    RunFor(0.2);
+    EXPECT_EQ(Arena::ladyId, "2113");
+    EXPECT_EQ(scenes, std::vector<std::string>{"Arena"});
+}
+
+TEST_F(DuelReportTest, ARefusalWithAReasonKeepsHerInTheMailboxAndOneWithoutLetsHerGo) {
+    MessagesController& mailbox = Open();
+    mailbox.selectedMessageData = Report("2113");
+    mailbox.OnChallengeClick();
+    RunFor(0.2);
+    Answer("arena/check/challenge", R"({"status":"0","message":"She is resting."})");
+    RunFor(0.5);
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_TRUE(mailbox.btnBack->IsInteractable());
+    mailbox.OnChallengeClick();
+    RunFor(0.2);
+    Answer("arena/check/challenge", R"({"status":"0"})");
+    RunFor(0.2);
+    EXPECT_EQ(scenes, std::vector<std::string>{"Arena"});
+}
+
+TEST_F(DuelReportTest, TheArenaGetsTheDuelAndTheStarHouseIsNotOpenYet) {
+    MessagesController& mailbox = Open();
+    mailbox.selectedMessageData = Report("2113");
+    mailbox.OnGoToStarHouseClick();
+    RunFor(0.2);
+    EXPECT_EQ(scenes, std::vector<std::string>{"StarHouse"});
+    EXPECT_EQ(FindAnywhere<NotificationOnScreen>()->node->Find("notificationText")->Get<Label>()->Text(),
+              Translate("global_unavailable"));
+    mailbox.OnPreviewDuelClick();
+    RunFor(0.2);
+    EXPECT_EQ(Arena::duelId, "5001");
+    EXPECT_EQ(Arena::duelPass, "a1b2");
+    EXPECT_EQ(scenes.back(), "Arena");
+    EXPECT_EQ(FindAnywhere<MessagesController>(), nullptr);
 }
 
 // Connections

@@ -57,6 +57,7 @@ export const veteran = () => ({
             { id: 127, category: 2, at: ago(5 * DAY), new: false, original: { subtype: 16, message_for_display: 'Your boyfriend left you. The boyfriend club has new gentlemen waiting.' } },
             { id: 128, category: 2, at: ago(6 * DAY), new: false, original: { subtype: 77, place: 3, leagueType: 1, rewards: [{ type: 'diamonds', amount: 20 }, { type: 'dollars', amount: 2500 }] } },
             { id: 129, category: 2, at: ago(7 * DAY), new: false, original: { subtype: 17, message_for_display: 'Welcome to Velmora!' } },
+            { id: 130, category: 2, at: ago(8 * DAY), new: false, original: { subtype: 49, message_for_display: 'You are a participant of the Star House this season. Your first mission starts tomorrow.' } },
             { id: 131, category: 4, at: ago(50 * MINUTE), new: true, original: { is_attacker: 'True', won: 1, pid: '1113', lady_name_translated: 'Genevieve', opponent_type: 1, level: '29', id: '5001', password: 'a1b2', opponent_lady_id: '2113', dollars: 450, exp: 60 } },
             { id: 132, category: 4, at: ago(20 * HOUR), new: false, original: { is_attacker: 'False', won: -1, pid: '1119', lady_name_translated: 'Beatrix', opponent_type: 1, level: '40', id: '5002', password: 'c3d4', opponent_lady_id: '2119' } },
             { id: 133, category: 4, at: ago(3 * DAY), new: false, original: { is_attacker: 'True', won: 0, lady_name_translated: 'Mia', opponent_type: 3, level: '12', id: '5003', password: 'e5f6', dollars: 100 } },

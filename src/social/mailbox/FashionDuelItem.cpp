@@ -3,10 +3,37 @@
 #include "core/text/Translation.h"
 #include "social/mailbox/MessageRewards.h"
 #include "social/mailbox/MessageTexts.h"
+#include "social/mailbox/MessagesController.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(FashionDuelItem);
+
+namespace {
+/// The row of the two buttons and the gap above it.
+constexpr float kActionsHeight = 72 + 10;
+} // namespace
+
+void FashionDuelItem::OnCreate() {
+    btnChallenge->onClick.Connect(this, [this] { Act(&MessagesController::OnChallengeClick); });
+    btnPreviewDuel->onClick.Connect(this, [this] { Act(&MessagesController::OnPreviewDuelClick); });
+}
+
+bool FashionDuelItem::CanChallenge(const MessageData& data) {
+    return data.duelOpponentType == MessageData::OpponentType::Player && !data.ladyId.empty();
+}
+
+void FashionDuelItem::Act(void (MessagesController::*action)()) {
+    if (!messagesController) return;
+    messagesController->selectedMessageData = messageData;
+    (messagesController.Get()->*action)();
+}
+
+void FashionDuelItem::ShowActions() {
+    btnChallenge->SetActive(CanChallenge(messageData));
+    btnPreviewDuel->SetActive(!messageData.duelId.empty());
+    goDuelActions->SetActive(btnChallenge->IsActive() || btnPreviewDuel->IsActive());
+}
 
 void FashionDuelItem::Populate(const MessageData& data, MessagesController* panel) {
     Bind(data, panel);
@@ -32,6 +59,7 @@ void FashionDuelItem::PopulateMessage() {
     }
     PopulateResultMessage();
     rewardsLayoutGroup->Show(messageData, false);
+    ShowActions();
 }
 
 void FashionDuelItem::PopulateResultMessage() {
@@ -44,7 +72,7 @@ void FashionDuelItem::ShowResultIcon(Node* shown) {
 }
 
 float FashionDuelItem::ExtraHeight() const {
-    return 0;
+    return goDuelActions->IsActive() ? kActionsHeight : 0;
 }
 
 } // namespace velmora

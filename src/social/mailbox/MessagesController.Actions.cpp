@@ -1,5 +1,6 @@
 #include "social/mailbox/MessagesController.h"
 #include "competitions/arena/Arena.h"
+#include "competitions/arena/ChallengeCheck.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
@@ -294,6 +295,25 @@ void MessagesController::OnBlockClubApplicationsDone(const Json& answer, const M
 
 void MessagesController::OnGoToClubsClick() {
     ChangeScene("Clubs");
+}
+
+// Duels
+
+void MessagesController::OnChallengeClick() {
+    // The lady is the one of the report that was sent, whichever she selects while the answer is on its way.
+    SendAction(ChallengeCheck::kRoute, ChallengeCheck::Fields(selectedMessageData.ladyId),
+               [](const Json& answer, const MessageData& record) { ChallengeCheck::Apply(answer, record.ladyId); });
+}
+
+void MessagesController::OnPreviewDuelClick() {
+    Arena::duelId = selectedMessageData.duelId;
+    Arena::duelPass = selectedMessageData.duelPass;
+    Close();
+    GUIManager::instance->TransitionToNextScene("Arena");
+}
+
+void MessagesController::OnGoToStarHouseClick() {
+    ChangeScene("StarHouse");
 }
 
 // Achievements and tickets

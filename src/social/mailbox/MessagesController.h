@@ -92,6 +92,11 @@ public:
     void OnGoToPartyCenterClick();
     void OnGoToResolvedTicketClick();
     void OnAcceptOrRejectPartyInviteClick(const std::string& type);
+    // The duel report's own buttons, which act on `selectedMessageData` as the menu's entries do.
+    void OnChallengeClick();
+    void OnPreviewDuelClick();
+    /// No screen of the game shows the Star House, so this says that it is not open yet.
+    void OnGoToStarHouseClick();
 
     // Writing
     void OnMoreClick();

@@ -1,6 +1,6 @@
 #include "social/profile/ProfilePopupController.h"
 
-#include "competitions/arena/Arena.h"
+#include "competitions/arena/ChallengeCheck.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
@@ -408,17 +408,12 @@ void ProfilePopupController::OnSearchLadyNameResultClicked(const LadySearchResul
 void ProfilePopupController::OnDuelButtonPressed() {
     if (IsLoadingShown() || !hasProfile) return;
     const std::string victim = currentProfileData.ladyId;
-    WebCom::instance->Request(this, "arena/check/challenge",
-                              {{"attacker", std::to_string(PlayerData.lady_id)}, {"victim", victim}},
+    WebCom::instance->Request(this, ChallengeCheck::kRoute, ChallengeCheck::Fields(victim),
                               [this, victim](const Json& answer) { OnCheckChallengeDone(answer, victim); });
 }
 
 void ProfilePopupController::OnCheckChallengeDone(const Json& answer, const std::string& ladyId) {
-    if (!answer.IsObject() || !answer.Has("status")) return;
-    if (IsRefusal(answer) && answer.Has("message")) return ShowMessage(answer);
-    Arena::ladyId = ladyId;
-    GUIManager::instance->TransitionToNextScene("Arena");
-    Close();
+    if (ChallengeCheck::Apply(answer, ladyId)) Close();
 }
 
 void ProfilePopupController::OnGuildLogoPressed() {
