@@ -5,6 +5,7 @@
 #include "chat/views/ChatView.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
+#include "engine/ui/layout/Layout.h"
 #include "ui_kit/thumbs/PictureView.h"
 
 namespace velmora {
@@ -30,6 +31,8 @@ float ChatMessageCellView::MeasureHeight(ChatMessageData& message) {
     goSent->SetActive(!isReceived);
     text.SetText(message.text);
     if (isReceived) message.user->formattedName = message.user->name;
+    // The text's width is what its bubble leaves it, which only a layout of the shown side tells.
+    Layout::Rebuild(*node);
     return framing + text.PreferredHeight();
 }
 

@@ -47,8 +47,10 @@ void ChatPersonalConversationsView::OnClickTabElement(int tabIndex) {
     if (tabIndex == currentTabIndexSelected) return;
     ChatView* view = Window();
     if (currentTabIndexSelected >= 0 && view && view->goMainLoading->IsActive()) return;
+    // The underline stands under the first tab as the panel opens, and slides to any other.
+    tabUnderline->MoveTabSelection(tabs.at(size_t(tabIndex))->node,
+                                   currentTabIndexSelected < 0 ? 0 : ChatView::TabUnderlineSeconds);
     currentTabIndexSelected = tabIndex;
-    for (size_t index = 0; index < tabsSelected.size(); ++index) tabsSelected[index]->SetActive(int(index) == tabIndex);
     conversationsList->SetActive(tabIndex == 0);
     mutedLadiesPanel->SetActive(tabIndex == 1);
     if (!view) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/controls/Button.h"
 #include "ui_kit/panels/PopupController.h"
+#include "ui_kit/tabs/CutoutTabSelection.h"
 
 namespace velmora {
 
@@ -50,7 +51,7 @@ private:
     PIECE(ChatUserView, ignoredRowTemplate);
     PIECE(InputField, inputSearchMuted);
     PIECES(Button, tabs);
-    PIECES(Node, tabsSelected);
+    PIECE(CutoutTabSelection, tabUnderline);
     PIECE(Button, btnNewConversation);
     PIECE(PopupController, searchNewConversation);
     PIECE(InputField, inputSearchUser);

@@ -117,8 +117,10 @@ void ChatRoomView::Close() {
 
 void ChatRoomView::OnClickTabElement(int tabIndex) {
     if (tabIndex == currentTabIndexSelected) return;
+    // The underline stands under the first tab as a room opens, and slides to any other.
+    tabUnderline->MoveTabSelection(tabs.at(size_t(tabIndex))->node,
+                                   currentTabIndexSelected < 0 ? 0 : ChatView::TabUnderlineSeconds);
     currentTabIndexSelected = tabIndex;
-    for (size_t index = 0; index < tabsSelected.size(); ++index) tabsSelected[index]->SetActive(int(index) == tabIndex);
     if (ChatView* view = Window()) view->SetEmptyListText(false);
     ladiesListPanel->node->SetActive(tabIndex == 0);
     mutedLadiesPanel->node->SetActive(tabIndex == 1);

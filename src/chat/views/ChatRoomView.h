@@ -5,6 +5,7 @@
 #include "chat/model/ChatRoomMemberData.h"
 #include "engine/ui/controls/Button.h"
 #include "ui_kit/lists/RecycledListController.h"
+#include "ui_kit/tabs/CutoutTabSelection.h"
 
 namespace velmora {
 
@@ -70,7 +71,7 @@ private:
     PIECE(Node, goTabsParent);
     PIECE(Node, goLadiesTextHeader);
     PIECES(Button, tabs);
-    PIECES(Node, tabsSelected);
+    PIECE(CutoutTabSelection, tabUnderline);
     PIECE(ListView, ladiesListPanel);
     PIECE(ListView, mutedLadiesPanel);
     PIECE(ListView, bannedLadiesPanel);

@@ -16,6 +16,8 @@
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
+#include "engine/ui/scroll/ScrollView.h"
+#include "ui_kit/controls/ServerLink.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 
@@ -42,10 +44,20 @@ void ChatView::OnCreate() {
     }
     btnBackFromMembers->onClick.Connect(this, &ChatView::OnBackFromRoomEditClick);
     btnGoToClubs->onClick.Connect(this, &ChatView::OnGoToGuildsClick);
+    btnFacebook->onClick.Connect(this, &ChatView::OnClickFacebook);
+    btnInstagram->onClick.Connect(this, &ChatView::OnClickInstagram);
+    btnYouTube->onClick.Connect(this, &ChatView::OnClickYouTube);
+    btnPinterest->onClick.Connect(this, &ChatView::OnClickPinterest);
+    btnTwitter->onClick.Connect(this, &ChatView::OnClickTwitter);
+    btnBlog->onClick.Connect(this, &ChatView::OnClickBlog);
+    for (ScrollView* list : node->GetAllInChildren<ScrollView>(Search::All)) {
+        list->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
+    }
     HidePanels();
     mainChatView->node->SetActive(false);
     goMainLoading->SetActive(true);
     SelectTab(PersonalTabIndex);
+    MoveTabSelection(PersonalTabIndex, 0);
     CurrentTabIndex = -1;
 }
 
@@ -106,8 +118,13 @@ void ChatView::ClearTabContent() {
 
 void ChatView::SelectTab(int8_t tabIndex) {
     CurrentTabIndex = tabIndex;
-    for (size_t index = 0; index < tabSelected.size(); ++index)
-        tabSelected[index]->SetActive(index == size_t(tabIndex));
+    MoveTabSelection(tabIndex, TabSelectionSeconds);
+}
+
+void ChatView::MoveTabSelection(int8_t tabIndex, float seconds) {
+    if (tabIndex >= 0 && size_t(tabIndex) < tabButtons.size()) {
+        tabSelection->MoveTabSelection(tabButtons[size_t(tabIndex)]->node, seconds);
+    }
 }
 
 void ChatView::UpdateHeader() {
@@ -153,6 +170,36 @@ void ChatView::OnGoToGuildsClick() {
     if (TutorialData.IsUnlocked("LadyClubs")) return GUIManager::instance->TransitionToNextScene("Guilds", true);
     GUIManager::instance->ShowErrorPopup(
         Translate("tutorial_city_lady_clubs_lock", TutorialData.UnlockAtLevel("LadyClubs")));
+}
+
+void ChatView::OnScrollSetPerformanceHigh() {
+    if (GUIManager::instance->GetPerformance() != Performance::High) {
+        GUIManager::instance->SetPerformance(Performance::High, 1);
+    }
+}
+
+void ChatView::OnClickFacebook() {
+    ServerLink::Open("facebook");
+}
+
+void ChatView::OnClickInstagram() {
+    ServerLink::Open("instagram");
+}
+
+void ChatView::OnClickYouTube() {
+    ServerLink::Open("youtube");
+}
+
+void ChatView::OnClickPinterest() {
+    ServerLink::Open("pinterest");
+}
+
+void ChatView::OnClickTwitter() {
+    ServerLink::Open("twitter");
+}
+
+void ChatView::OnClickBlog() {
+    ServerLink::Open("blog");
 }
 
 void ChatView::SetEmptyListText(bool isActive, const std::string& translationTag) {

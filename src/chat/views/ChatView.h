@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "ui_kit/panels/PanelController.h"
+#include "ui_kit/tabs/CutoutTabSelection.h"
 
 namespace velmora {
 
@@ -27,6 +28,9 @@ public:
     static constexpr int8_t PersonalTabIndex = 0;
     static constexpr int8_t ClubRoomTabIndex = 1;
     static constexpr int8_t AllRoomsTabIndex = 2;
+    /// How long the window's marker and the panels' underlines take to slide to the tab chosen.
+    static constexpr float TabSelectionSeconds = 0.15f;
+    static constexpr float TabUnderlineSeconds = 0.3f;
 
     void Close() override;
     void OnConnectOpenPersonalConvos();
@@ -43,6 +47,8 @@ public:
     void ClearTabContent();
     void SetEmptyListText(bool isActive, const std::string& translationTag = {});
     void SetTabNotificationDotActive(bool isActive, int index);
+    /// Scrolling a list draws at the full frame rate for a second.
+    void OnScrollSetPerformanceHigh();
 
     void OnClickHome();
     void OnClickOpenRoom(ChatJoinedRoomView& view);
@@ -71,6 +77,12 @@ public:
     void UpdateHudPersonalNotifications(const Json& data);
     void UpdateHudAllRoomsNotifications(const std::string& roomId);
     void OnGoToGuildsClick();
+    void OnClickFacebook();
+    void OnClickInstagram();
+    void OnClickYouTube();
+    void OnClickPinterest();
+    void OnClickTwitter();
+    void OnClickBlog();
 
     int8_t CurrentTabIndex = -1;
     bool isPreviewingConversations = false;
@@ -94,12 +106,19 @@ private:
     void OnStarted() override;
     void OnDestroy() override;
     void OnStartConversation(const ChatUserData& userData);
+    void MoveTabSelection(int8_t tabIndex, float seconds);
 
     PIECE(Node, goMembersHeader);
     PIECE(Button, btnBackFromMembers);
     PIECE(Button, btnGoToClubs);
     PIECES(Button, tabButtons);
-    PIECES(Node, tabSelected);
+    PIECE(CutoutTabSelection, tabSelection);
+    PIECE(Button, btnFacebook);
+    PIECE(Button, btnInstagram);
+    PIECE(Button, btnYouTube);
+    PIECE(Button, btnPinterest);
+    PIECE(Button, btnTwitter);
+    PIECE(Button, btnBlog);
     PIECES(Node, tabsNotificationDots);
     bool isClosing = false;
 };

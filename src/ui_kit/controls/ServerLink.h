@@ -8,11 +8,14 @@ namespace velmora {
 
 /// Makes its button open one of the pages that the server names.
 class ServerLink : public Component {
+public:
+    /// Opens the page in the device's browser: "help", "terms", "privacy", "blog" or a social network.
+    static void Open(const std::string& page);
+
 private:
     void OnCreate() override;
 
     PIECE(Button, button);
-    /// "help", "terms", "privacy", "blog" or a social network.
     PROPERTY(std::string, page, {});
 };
 

@@ -1,4 +1,4 @@
-#include "account/settings/ServerLink.h"
+#include "ui_kit/controls/ServerLink.h"
 
 #include <map>
 
@@ -24,7 +24,12 @@ const std::map<std::string, std::string ServerState::*> kPages = {
 
 REGISTER_COMPONENT(ServerLink);
 
+void ServerLink::Open(const std::string& page) {
+    Platform::Current().device.OpenUrl(ServerData.*kPages.at(page));
+}
+
 void ServerLink::OnCreate() {
+    // An unknown page is a fault of the template, and is told as the template is made.
     button->onClick.Connect(this, [url = kPages.at(page)] { Platform::Current().device.OpenUrl(ServerData.*url); });
 }
 
