@@ -2,6 +2,7 @@
 
 #include "chat/model/ChatStaticData.h"
 #include "chat/net/ChatController.h"
+#include "chat/views/ChatMessageCellView.h"
 #include "chat/views/ChatView.h"
 #include "chat/views/CoroutineQueueManager.h"
 #include "core/state/PlayerData.h"
@@ -53,6 +54,24 @@ TEST_F(ChatWindowTest, TheRoomsHomeLeadsToTheGamesPagesElsewhere) {
     window.OnClickBlog();
     EXPECT_EQ(platform.fakeDevice.openedUrls,
               (std::vector<std::string>{"https://pages.test/facebook", "https://pages.test/blog"}));
+}
+
+// A message is measured on the row's template before any row shows it, and must come out as tall as it is drawn.
+TEST_F(ChatWindowTest, AMessageIsMeasuredAtTheWidthThatItsBubbleLeavesIt) {
+    Node* list = Root()->AddChild("list");
+    list->SetSize({752, 900});
+    // As a list's template, it is hidden and has never been laid out.
+    ChatMessageCellView& row = *Templates::Create<ChatMessageCellView>("Prefabs/Chat/MessageRow", list);
+    row.node->SetActive(false);
+    ChatMessageData message;
+    message.user = std::make_shared<ChatUserData>(ChatUserData{.id = "2", .name = "Isabella"});
+    message.text = "Has anyone seen the new gowns in the mall?";
+    const float measured = row.MeasureHeight(message);
+    row.node->SetActive(true);
+    RunFor(0.1);
+    auto& text = *row.node->Find("txtMessage")->Get<Label>();
+    EXPECT_NEAR(measured - row.framing, text.PreferredHeight(), 0.5f);
+    EXPECT_GT(measured - row.framing, 1.5f * text.PreferredHeight(10000));
 }
 
 class CoroutineQueueTest : public ShellTest {
