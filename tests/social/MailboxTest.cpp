@@ -7,16 +7,16 @@
 #include "engine/text/RichText.h"
 #include "social/connections/PlayerConnectionData.h"
 #include "social/connections/PlayerConnectionsController.h"
-#include "social/mailbox/MainMenuField.h"
 #include "social/mailbox/FashionDuelItem.h"
+#include "social/mailbox/MainMenuField.h"
 #include "social/mailbox/MessageData.h"
 #include "social/mailbox/MessageOptions.h"
 #include "social/mailbox/MessageTexts.h"
 #include "social/mailbox/MessagesController.h"
 #include "support/shell/ShellTest.h"
-#include "ui_kit/texts/NotificationOnScreen.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
 #include "ui_kit/panels/PanelController.h"
+#include "ui_kit/texts/NotificationOnScreen.h"
 
 namespace velmora {
 namespace {

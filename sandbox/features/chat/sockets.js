@@ -204,8 +204,14 @@ export const chat = {
         const conversation = conversationById(player, data.personal_id);
         if (conversation) conversation.unread = 0;
     },
+    // She finds any lady but herself: there is no conversation with oneself.
     'Search.User.Nickname': (player, data, client) =>
-        send(client, 'Users.Found', { users: findByName(player, String(data.nickname)).slice(0, 20).map(userOf) }),
+        send(client, 'Users.Found', {
+            users: findByName(player, String(data.nickname))
+                .filter((lady) => lady.id !== player.ladyId)
+                .slice(0, 20)
+                .map(userOf),
+        }),
     'Check.User': (player, data, client) =>
         send(client, 'User.Check.Result', { status: ladyById(data.lady?.id) ? '1' : '0' }),
     'Start.Personal.Chat': (player, data, client) => startConversation(player, client, data.with_user_id, String(data.message ?? '')),

@@ -17,9 +17,9 @@
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "engine/ui/scroll/ScrollView.h"
-#include "ui_kit/controls/ServerLink.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
+#include "ui_kit/controls/ServerLink.h"
 
 namespace velmora {
 
