@@ -68,3 +68,16 @@ test("the pageant's quests count her judgings, and her first duel meets its oppo
     await ask('beautypageant/review/duel', { duel_id: won.duel_id, complete_review_action: 'true' });
     assert.equal((await current()).id, '200065');
 });
+
+test('her stats chapter begins with the fashion points that its ten trainings cost', async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = asker(sandbox);
+    await sandbox.control('preset', { name: 'atSalon' });
+    const look = { 'appearance[0][type]': '5', 'appearance[0][num]': '1', 'appearance[0][color]': '14' };
+    assert.equal((await ask('beautysalon/save', look)).status, '1');
+    assert.equal((await ask('tutorial/get/active')).current_quest.id, '200067');
+    for (const type of ['style', 'creativity', 'devotion', 'beauty', 'generosity']) {
+        for (const fp of [20, 25]) assert.equal((await ask('popularity/trainFp', { type, fp })).status, '1', `${type} ${fp}`);
+    }
+    assert.equal((await ask('tutorial/get/active')).current_quest.id, '200072');
+});

@@ -8,7 +8,8 @@ import { featureModules } from '../../frame/features.js';
  *
  * `order` places it in the list; `score` and `initReward` ({ credits, emeralds }) go out with it; `progress(player)`
  * gives the score of a quest under way; `advancesOn` names the requests of the game that finish it, each with a test
- * of its fields, or `true`. Only the current quest can be finished, and finishing it makes the next one current.
+ * of its fields, or `true`. Only the current quest can be finished, and finishing it makes the next one current, whose
+ * `onBegin(player)`, if any, gives her what the quest needs.
  */
 const modules = await featureModules('quests');
 export const quests = modules

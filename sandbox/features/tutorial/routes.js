@@ -35,4 +35,5 @@ export function after(route, player, fields) {
     if (!test || (test !== true && !test(player, fields))) return;
     const next = quests[quests.indexOf(quest) + 1];
     player.tutorial.current = next?.id ?? null;
+    next?.onBegin?.(player);
 }
