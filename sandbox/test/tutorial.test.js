@@ -81,3 +81,17 @@ test('her stats chapter begins with the fashion points that its ten trainings co
     }
     assert.equal((await ask('tutorial/get/active')).current_quest.id, '200072');
 });
+
+test('the duels that the first play has her fight up to level 3 are won', async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = asker(sandbox);
+    await sandbox.control('preset', { name: 'atPopularity' });
+    for (const type of ['style', 'creativity', 'devotion', 'beauty', 'generosity']) {
+        for (const fp of [20, 25]) await ask('popularity/trainFp', { type, fp });
+    }
+    await sandbox.control('preset', { name: 'atLevelThree' });
+    const answer = await ask('arena/get/challenge');
+    assert.equal(answer.won, 1, 'not her first duel, and still won');
+    assert.equal((await ask('player/get/stats')).level, '3');
+    assert.equal((await ask('tutorial/get/active')).current_quest.id, '200081');
+});

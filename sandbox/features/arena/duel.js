@@ -10,6 +10,7 @@ import { flatPath } from '#art/figures/index.js';
 import { imageUrls } from '#features/avatar/catalogue.js';
 import { playerData } from '#features/player/stats.js';
 import { STATS, totalOf, totalsOf } from '#features/popularity/stats.js';
+import { isLedToLevelThree } from '#features/tutorial/arena.quests.js';
 
 const ROUNDS = 3;
 const STATS_A_ROUND = 3;
@@ -85,8 +86,9 @@ export function challenge(player) {
     const lady = pickOpponent(player);
     const mine = totalsOf(player);
     const hers = Object.fromEntries(Object.entries(popularityOf(lady)).map(([stat, value]) => [stat, Number(value)]));
-    // A newcomer's first duel is won, so that the arena welcomes her with its rewards.
-    if (player.arena.duels === 0) for (const stat of STATS) hers[stat] = Math.min(hers[stat], Math.max(0, mine[stat] - 1));
+    // A newcomer's first duel is won, so that the arena welcomes her with its rewards; and so are those that the first
+    // play has her fight to level 3, which her energy would not bring her to otherwise.
+    if (player.arena.duels === 0 || isLedToLevelThree(player)) for (const stat of STATS) hers[stat] = Math.min(hers[stat], Math.max(0, mine[stat] - 1));
     const rounds = playRounds(mine, hers);
     const won = sign(rounds.reduce((sum, { result }) => sum + result, 0));
     const victimImage = pictureOf(lady);

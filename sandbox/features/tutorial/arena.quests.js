@@ -5,6 +5,11 @@ import { energyOf } from '#features/player/energy.js';
 const usesBooster = (stat) => (player, fields) => findBooster(fields.number('item_id', 0))?.stat === stat;
 const isSpent = (player) => energyOf(player, 'arena') < 1;
 
+const LEVEL_THREE_QUEST = 200080;
+
+/** The first play has her dueling up to level 3. */
+export const isLedToLevelThree = (player) => player.tutorial.current === LEVEL_THREE_QUEST;
+
 const BOOSTER_QUESTS = ['style', 'creativity', 'devotion', 'beauty', 'generosity', 'loyalty'];
 
 export default {
@@ -15,7 +20,7 @@ export default {
             { order: 740 + 10 * index, score: 1, advancesOn: { 'items/consume': usesBooster(stat) } },
         ]),
     ),
-    200080: { order: 800, score: 3, advancesOn: { 'arena/get/challenge': (player) => player.level >= 3 } },
+    [LEVEL_THREE_QUEST]: { order: 800, score: 3, advancesOn: { 'arena/get/challenge': (player) => player.level >= 3 } },
     // Led home with no energy left; a player who had none to spend goes home the same way.
     200081: {
         order: 810,
