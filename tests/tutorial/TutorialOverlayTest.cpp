@@ -1,6 +1,7 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/input/HitTest.h"
 #include "engine/ui/graphics/Box.h"
+#include "support/engine/Fingers.h"
 #include "support/shell/ShellTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
@@ -72,6 +73,30 @@ TEST_F(TutorialOverlayTest, OnlyTheHoleLetsATapThrough) {
     Step(2);
     EXPECT_FALSE(tutorial->blocker->Hole());
     EXPECT_TRUE(hit(target)->IsWithin(tutorial->blocker->node));
+}
+
+TEST_F(TutorialOverlayTest, ATapOnTheBarsTellsTheScriptWhereItWasAndOneInTheHoleDoesNot) {
+    target->Add<Box>();
+    std::vector<Vec2> taps;
+    tutorial->onInputCoordinates = {tutorial, [&taps](Vec2 coordinates) { taps.push_back(coordinates); }};
+    tutorial->BlockAroundTarget(target, Insets{});
+    RunFor(0.5);
+    Fingers fingers([this] { Step(); });
+    const Vec2 onBar = target->CanvasBounds().Center() + Vec2{300, 0};
+    fingers.Tap(onBar);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(Screen::ScreenToCanvas(taps[0]), onBar);
+    fingers.Tap(target);
+    EXPECT_EQ(taps.size(), 1u);
+}
+
+TEST_F(TutorialOverlayTest, AHoleThatDoesNotFollowItsTargetStaysWhereItWasPut) {
+    tutorial->blocker->SetTarget(target, false);
+    const Rect first = *tutorial->blocker->Hole();
+    EXPECT_EQ(first, target->CanvasBounds().Inset({-10, -10, -10, -10}));
+    target->SetAnchoredPosition({100, -100});
+    Step(2);
+    EXPECT_EQ(*tutorial->blocker->Hole(), first);
 }
 
 TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {

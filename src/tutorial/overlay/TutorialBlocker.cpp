@@ -23,6 +23,11 @@ void TutorialBlocker::SetTarget(const Node* newTarget, std::optional<Insets> pad
     BlockAroundTarget();
 }
 
+void TutorialBlocker::SetTarget(const Node* newTarget, bool isBlockingOnUpdate) {
+    this->isBlockingOnUpdate = isBlockingOnUpdate;
+    SetTarget(newTarget);
+}
+
 void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets> padding) {
     target = nullptr;
     currentPadding = padding;

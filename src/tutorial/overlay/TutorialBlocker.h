@@ -13,6 +13,8 @@ class TutorialBlocker : public Component {
 public:
     /// The hole follows the target while it moves, until the next block.
     void SetTarget(const Node* newTarget, std::optional<Insets> padding = {});
+    /// With the template's margins; a hole that does not follow the target stays where it is first put.
+    void SetTarget(const Node* newTarget, bool isBlockingOnUpdate);
     /// A hole at a canvas position, of a size in canvas units.
     void SetPosition(Vec2 position, Vec2 size, std::optional<Insets> padding = {});
     void BlockEverything();

@@ -5,8 +5,9 @@
 
 namespace velmora {
 
-/// Hands a tap on its area of the overlay to the tutorial, which tells the script where it was.
-class TutorialInputCatcher : public Component, public TapArea, public ClickHandler {
+/// Hands a tap that the blocker's bars caught to the tutorial, which tells the script where it was. It has no area of its
+/// own, so that the hole stays open.
+class TutorialInputCatcher : public Component, public ClickHandler {
 public:
     void OnPointerClick(const Pointer& pointer) override;
 };
