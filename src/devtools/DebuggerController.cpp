@@ -8,8 +8,10 @@
 #include "devtools/MyConsole.h"
 #include "platform/Platform.h"
 #include "platform/net/HttpClient.h"
+#include "shell/GUIManager.h"
 #include "shell/screen/EngineLog.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/features/ApartmentTutorial.h"
 #include "tutorial/scripts/mall/MallTutorial.h"
 #include "tutorial/scripts/wardrobe/WardrobeTutorial.h"
 
@@ -55,6 +57,17 @@ void GuidePetLook(Tutorial& overlay, Action onFinished) {
     overlay.StartRoutine(wardrobe.SavePetLook());
 }
 
+Routine PlaceChair(ApartmentTutorial& apartment) {
+    if (GUIManager::instance->currentScene != "Apartment") co_await apartment.SendToApartmentIfNeeded();
+    co_await apartment.UpdateApartmentLook();
+}
+
+void GuidePlaceChair(Tutorial& overlay, Action onFinished) {
+    ApartmentTutorial& apartment = overlay.Script(&Tutorial::apartmentTutorial);
+    apartment.onFinished = std::move(onFinished);
+    overlay.StartRoutine(PlaceChair(apartment));
+}
+
 } // namespace
 
 REGISTER_COMPONENT(DebuggerController);
@@ -73,6 +86,7 @@ void DebuggerController::OnCreate() {
     Bind(*btnToggleNetworkErrors, &ToggleNetworkErrors);
     Bind(*btnToggleFps, &ToggleFps);
     btnGuideFurniture->onClick.Connect(this, [this] { StartGuide(&GuideFurniture); });
+    btnGuidePlaceChair->onClick.Connect(this, [this] { StartGuide(&GuidePlaceChair); });
     btnGuidePetClothes->onClick.Connect(this, [this] { StartGuide(&GuidePetClothes); });
     btnGuidePetLook->onClick.Connect(this, [this] { StartGuide(&GuidePetLook); });
     SetButtonsTexts();

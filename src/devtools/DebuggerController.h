@@ -29,6 +29,7 @@ private:
     PIECE(Button, btnToggleNetworkErrors);
     PIECE(Button, btnToggleFps);
     PIECE(Button, btnGuideFurniture);
+    PIECE(Button, btnGuidePlaceChair);
     PIECE(Button, btnGuidePetClothes);
     PIECE(Button, btnGuidePetLook);
     PIECE(Label, toggleCacheBtnTxt);

@@ -4,6 +4,7 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
+#include "core/state/TutorialData.h"
 
 namespace velmora {
 
@@ -123,6 +124,8 @@ void ApartmentEditor::OnSaveRequestDone(const Json& answer) {
     // well: told that the room was saved, the storage would keep her unsaved pieces out of it after a revert.
     if (IsRefusal(answer)) return ShowMessage(answer);
     setViewToAllRooms = false;
+    // The guide to a first chair waits for the room to be saved.
+    if (TutorialData.isEnabled) TutorialData.isApartmentSaved = true;
     OnSaved();
 }
 

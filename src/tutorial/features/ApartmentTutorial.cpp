@@ -3,7 +3,16 @@
 #include "core/text/Translation.h"
 #include "home/apartment/ApartmentController.h"
 #include "home/apartment/ApartmentEditor.h"
+#include "core/ports/TutorialPort.h"
+#include "home/screen/HomeEntries.h"
+#include "home/screen/HomeScroller.h"
+#include "home/screen/ProfileController.h"
+#include "rooms/storage/StorageController.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
+#include "ui_kit/effects/repeating/ShakeEffect.h"
+#include "ui_kit/pickers/ColorPickerController.h"
 #include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
@@ -16,6 +25,10 @@ const bool added = TutorialScripts::Add(TutorialMainStep::ApartmentCollectIncome
                                         {"Apart_GetIncome_200064", [](Tutorial& t) {
                                              return t.Script(&Tutorial::apartmentTutorial).CollectApartmentIncome();
                                          }});
+
+// Up to the colours that a picked piece offers above the shelf.
+const Insets kStorageShelf{130, 0, 0, -105};
+const Insets kAboveSaveBar{0, 0, 120, 0};
 
 } // namespace
 
@@ -86,6 +99,118 @@ Routine ApartmentTutorial::ShowIncomePopup() {
 void ApartmentTutorial::OnRecapConfirmed() {
     TutorialData.isApartmentFirstVisited = true;
     if (Tutorial::instance) Tutorial::instance->DestroyTutorial();
+}
+
+// Placing a first chair
+
+Routine ApartmentTutorial::UpdateApartmentLook() {
+    Tutorial& tutorial = *Tutorial::instance;
+    TutorialHooks& hooks = Ports::tutorialHooks;
+    hooks.onApartmentShowCategories.action = {this, &ApartmentTutorial::OnShowCategories};
+    hooks.onApartmentItemsCategorySelected.action = {this, &ApartmentTutorial::OnItemsCategorySelected};
+    hooks.onApartmentInventoryItemSelected.action = {this, &ApartmentTutorial::OnInventoryItemSelected};
+    hooks.onApartmentInventoryItemColorSelected.action = {this, &ApartmentTutorial::OnInventoryItemColorSelected};
+    isCategorySelected = false;
+    isShowingCategories = false;
+    TutorialData.isApartmentSaved = false;
+    tutorial.BlockEverything();
+    co_await Until([] { return !TutorialData.isChangingScenes; });
+    co_await Seconds(0.3);
+
+    // Led in from elsewhere, she is in her apartment already.
+    if (CurrentScene() == "Home") co_await PointAtApartmentButton();
+    apartment = nullptr;
+    co_await FindReferences();
+    co_await NextFrame();
+    co_await PlaceChair();
+
+    tutorial.HideAll();
+    co_await Seconds(0.2);
+    if (onFinished) co_return onFinished();
+    tutorial.ContinueToNextStep();
+    tutorial.PopulateTutorial();
+}
+
+Routine ApartmentTutorial::PointAtApartmentButton() {
+    Tutorial& tutorial = *Tutorial::instance;
+    co_await Until([] { return ProfileController::instance != nullptr; });
+    Ref<ProfileController> home = ProfileController::instance;
+    Node* button = home->entries->transformBtnApartment->node;
+    tutorial.BlockAroundTarget(button);
+    tutorial.ShowHand(button, HandType::RightHand);
+    home->homeScroller->ToggleScroller(false);
+    co_await Until([] { return CurrentScene() != "Home"; });
+}
+
+Routine ApartmentTutorial::PlaceChair() {
+    Tutorial& tutorial = *Tutorial::instance;
+    if (!apartment) co_return;
+    apartment->TutorialDisableButtons();
+    tutorial.ShowSmallTooltip(Translate("tutorial_apartment_placechair"), {0, 445});
+    tutorial.BlockAroundTarget(apartment->rectBtnInventory);
+    tutorial.ShowHand(apartment->rectBtnInventory, HandType::RightHand);
+    co_await Until([this] { return isShowingCategories; });
+
+    // The storage opens where the bubble was.
+    tutorial.BlockEverything();
+    tutorial.HideHand();
+    tutorial.HideTooltips();
+    co_await Seconds(0.4);
+    co_await Until([this] { return !apartment || apartment->rectTutorialChairsCategory() != nullptr; });
+    if (!apartment) co_return;
+    Ref<Node> chairs = apartment->rectTutorialChairsCategory();
+    tutorial.BlockAroundTarget(chairs);
+    ShakeEffect& shake = *chairs->GetOrAdd<ShakeEffect>();
+    shake.SetShakeEffectRates(2, 0, 0.4f, 1);
+    shake.isPlaying = true;
+    co_await Until([this] { return isCategorySelected; });
+
+    isShowingCategories = false;
+    if (chairs) {
+        if (ShakeEffect* shaking = chairs->Get<ShakeEffect>()) shaking->isPlaying = false;
+        chairs->SetRotation(0);
+    }
+    if (!apartment) co_return;
+    tutorial.BlockAroundTarget(apartment->rectBottomPanel, kStorageShelf);
+    co_await Until([this] { return isChairChosen; });
+
+    if (!apartment) co_return;
+    tutorial.ShowSmallTooltip(Translate("tutorial_apartment_savechanges"), {0, 445});
+    tutorial.BlockAroundTarget(apartment->RoomEditScroller->node, kAboveSaveBar);
+    tutorial.ShowHand(apartment->rectBtnSave, HandType::RightHand);
+    if (PulseEffect* pulse = apartment->rectBtnSave->Get<PulseEffect>()) pulse->SetPulsing(true);
+    co_await Until([] { return TutorialData.isApartmentSaved; });
+}
+
+void ApartmentTutorial::OnInventoryItemSelected() {
+    colorPulse.Stop();
+    colorPulse = StartRoutine(AddPulseToItemColorsDelayed());
+}
+
+Routine ApartmentTutorial::AddPulseToItemColorsDelayed() {
+    if (!apartment) co_return;
+    std::vector<Ref<Node>> cells;
+    for (Node* cell : apartment->editor->storageController->colorPicker->grid->Children()) cells.emplace_back(cell);
+    for (const Ref<Node>& cell : cells) {
+        if (!cell) continue;
+        cell->GetOrAdd<PulseEffect>()->SetPulsing(true);
+        co_await Seconds(0.1);
+    }
+}
+
+// The way in
+
+Routine ApartmentTutorial::SendToApartmentIfNeeded() {
+    Tutorial& tutorial = *Tutorial::instance;
+    tutorial.BlockEverything();
+    if (CurrentScene() != "Home") {
+        tutorial.BlockAroundTarget(GUIManager::instance->Footer->rectHomeButton);
+        co_await Until([] { return CurrentScene() == "Home"; });
+    }
+    co_await Until([] { return !TutorialData.isChangingScenes; });
+    co_await Seconds(0.3);
+    co_await PointAtApartmentButton();
+    co_await Until([] { return CurrentScene() == "Apartment"; });
 }
 
 } // namespace velmora
