@@ -8,7 +8,6 @@
 #include "devtools/MyConsole.h"
 #include "platform/Platform.h"
 #include "platform/net/HttpClient.h"
-#include "shell/GUIManager.h"
 #include "shell/screen/EngineLog.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/features/ApartmentTutorial.h"
@@ -57,15 +56,10 @@ void GuidePetLook(Tutorial& overlay, Action onFinished) {
     overlay.StartRoutine(wardrobe.SavePetLook());
 }
 
-Routine PlaceChair(ApartmentTutorial& apartment) {
-    if (GUIManager::instance->currentScene != "Apartment") co_await apartment.SendToApartmentIfNeeded();
-    co_await apartment.UpdateApartmentLook();
-}
-
 void GuidePlaceChair(Tutorial& overlay, Action onFinished) {
     ApartmentTutorial& apartment = overlay.Script(&Tutorial::apartmentTutorial);
     apartment.onFinished = std::move(onFinished);
-    overlay.StartRoutine(PlaceChair(apartment));
+    overlay.StartRoutine(apartment.LeadToFirstChair());
 }
 
 } // namespace

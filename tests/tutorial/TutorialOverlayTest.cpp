@@ -1,6 +1,7 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/input/HitTest.h"
 #include "engine/ui/graphics/Box.h"
+#include "engine/ui/layout/Layout.h"
 #include "support/engine/Fingers.h"
 #include "support/shell/ShellTest.h"
 #include "tutorial/Tutorial.h"
@@ -55,6 +56,16 @@ TEST_F(TutorialOverlayTest, TheHoleIsTheTargetGrownByTheMarginsAndFollowsIt) {
     target->SetAnchoredPosition({100, -100});
     Step(2);
     EXPECT_EQ(*tutorial->blocker->Hole(), target->CanvasBounds());
+}
+
+TEST_F(TutorialOverlayTest, OnAMirroredScreenTheSideMarginsChangeSides) {
+    Layout::SetRightToLeft(true);
+    tutorial->BlockAroundTarget(target, Insets{0, 0, 0, -30});
+    Step();
+    const Rect bounds = target->CanvasBounds();
+    const Rect hole = *tutorial->blocker->Hole();
+    Layout::SetRightToLeft(false);
+    EXPECT_EQ(hole, bounds.Inset({0, 30, 0, 0}));
 }
 
 TEST_F(TutorialOverlayTest, OnlyTheHoleLetsATapThrough) {

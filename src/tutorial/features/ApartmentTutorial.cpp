@@ -1,22 +1,22 @@
 #include "tutorial/features/ApartmentTutorial.h"
 
+#include "core/ports/TutorialPort.h"
 #include "core/text/Translation.h"
 #include "home/apartment/ApartmentController.h"
 #include "home/apartment/ApartmentEditor.h"
-#include "core/ports/TutorialPort.h"
 #include "home/screen/HomeEntries.h"
 #include "home/screen/HomeScroller.h"
 #include "home/screen/ProfileController.h"
 #include "rooms/storage/StorageController.h"
-#include "ui_kit/effects/repeating/PulseEffect.h"
-#include "ui_kit/effects/repeating/ShakeEffect.h"
-#include "ui_kit/pickers/ColorPickerController.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/prompts/TutorialRecapPopup.h"
+#include "ui_kit/effects/repeating/PulseEffect.h"
+#include "ui_kit/effects/repeating/ShakeEffect.h"
+#include "ui_kit/pickers/ColorPickerController.h"
 
 namespace velmora {
 namespace {
@@ -199,6 +199,11 @@ Routine ApartmentTutorial::AddPulseToItemColorsDelayed() {
 }
 
 // The way in
+
+Routine ApartmentTutorial::LeadToFirstChair() {
+    if (CurrentScene() != "Apartment") co_await SendToApartmentIfNeeded();
+    co_await UpdateApartmentLook();
+}
 
 Routine ApartmentTutorial::SendToApartmentIfNeeded() {
     Tutorial& tutorial = *Tutorial::instance;

@@ -14,6 +14,8 @@ public:
     Routine UpdateApartmentLook();
     /// Takes her home and into her apartment, and leaves the overlay as it is.
     Routine SendToApartmentIfNeeded();
+    /// The way in from wherever she is, and the walkthrough.
+    Routine LeadToFirstChair();
     /// Waits until the apartment screen is there, and keeps it in `apartment`.
     Routine FindReferences();
 

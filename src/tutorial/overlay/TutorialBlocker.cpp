@@ -1,6 +1,7 @@
 #include "tutorial/overlay/TutorialBlocker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
@@ -55,11 +56,14 @@ void TutorialBlocker::OnLateFrame() {
 void TutorialBlocker::BlockAroundTarget() {
     if (!target) return;
     const Rect bounds = target->CanvasBounds();
-    BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)});
+    // Margins are given for a screen read from left to right; a mirrored screen has its sides the other way round.
+    const bool isMirrored = target->IsInMirroredTree();
+    BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored);
 }
 
-void TutorialBlocker::BlockAround(Rect around) {
-    const Insets margins = Margins();
+void TutorialBlocker::BlockAround(Rect around, bool isMirrored) {
+    Insets margins = Margins();
+    if (isMirrored) std::swap(margins.left, margins.right);
     const Rect whole = node->LocalRect();
     // Negative margins shrink the hole; a hole off the screen is none.
     Rect open = around.Inset({-margins.top, -margins.right, -margins.bottom, -margins.left}).Intersection(whole);

@@ -45,7 +45,7 @@ private:
     Insets Margins() const { return currentPadding.value_or(padding); }
     void BlockAroundTarget();
     /// Lays the bars around a rectangle of the blocker's own space.
-    void BlockAround(Rect around);
+    void BlockAround(Rect around, bool isMirrored = false);
     void Place(Node& bar, Rect rect) const;
     Routine Fade(float to, float duration);
 
