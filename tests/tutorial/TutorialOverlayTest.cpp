@@ -2,6 +2,8 @@
 #include "engine/input/HitTest.h"
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/layout/Layout.h"
+#include "platform/Platform.h"
+#include "shell/panels/Prompts.h"
 #include "support/engine/Fingers.h"
 #include "support/shell/ShellTest.h"
 #include "tutorial/Tutorial.h"
@@ -120,6 +122,15 @@ TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {
     tutorial->HideHand();
     RunFor(0.3);
     EXPECT_FALSE(tutorial->hand->IsActive());
+}
+
+TEST_F(TutorialOverlayTest, AFirstTimeHintWaitsUntilNoGuideLiesOverIt) {
+    Platform::Current().preferences.DeleteKey("firsttime_test");
+    EXPECT_FALSE(ShowFirstTimeHint("firsttime_test", "global_ok"));
+    EXPECT_FALSE(Platform::Current().preferences.HasKey("firsttime_test"));
+    Ports::tutorial->Destroy();
+    Step();
+    EXPECT_TRUE(ShowFirstTimeHint("firsttime_test", "global_ok"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/panels/Prompts.h"
 
+#include "core/ports/TutorialPort.h"
 #include "core/text/Translation.h"
 #include "engine/templates/Templates.h"
 #include "platform/Platform.h"
@@ -18,7 +19,8 @@ void OfferAction(const std::string& question, std::string_view actionTag, Action
 
 bool ShowFirstTimeHint(const std::string& preference, std::string_view hintTag) {
     Preferences& preferences = Platform::Current().preferences;
-    if (preferences.HasKey(preference)) return false;
+    // A guide's blocker would lie over the hint and hold her; the hint waits for a screen of her own.
+    if (preferences.HasKey(preference) || Ports::tutorial->Exists()) return false;
     preferences.SetString(preference, "1");
     preferences.Save();
     GUIManager::instance->ShowTutorialPopup(Translate(hintTag), Translate("global_ok"), {});
