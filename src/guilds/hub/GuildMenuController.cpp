@@ -15,12 +15,10 @@ REGISTER_COMPONENT(GuildMenuController);
 void GuildMenuController::OnCreate() {
     btnOpenMenu->onClick.Connect(this, [this] {
         if (guildsController) guildsController->OnGuildMenuButtonClick();
-        ShowRing();
     });
     btnMyInfo->onClick.Connect(this, [this] { guildsController->membersController->OnOpenMemberInfoPopupClick(); });
     btnChat->onClick.Connect(this, [this] {
         guildsController->OnGuildMenuButtonClick();
-        CloseRings();
         guildsController->guildChatController->OpenGuildChat();
     });
     btnInvite->onClick.Connect(this, [this] { guildsController->membersController->OpenInviteMembersPopup(); });
@@ -78,7 +76,8 @@ void GuildMenuController::Refresh() {
     const bool isDefault = guildsController->guildMenuState == GuildMenuState::Default;
     if (!isDefault || IsMenuOpen) {
         if (guild.isDuelActive) return;
-        animDuelTimeRemaining->SetActive(false);
+        animDuelTimeRemaining->speed = 1;
+        animDuelTimeRemaining->Play("Hidden");
         IsDuelTimeRemainingShown = false;
         return;
     }
@@ -87,18 +86,23 @@ void GuildMenuController::Refresh() {
         if (!IsDuelTimeRemainingShown) TriggerDuelStartInfoOnActiveDuel();
         return;
     }
-    animDuelTimeRemaining->SetActive(false);
+    if (IsDuelTimeRemainingShown) PlayBanner(false);
     IsDuelTimeRemainingShown = false;
 }
 
 void GuildMenuController::TriggerDuelStartInfoOnActiveDuel() {
     if (!guildsController || !guildsController->guildData.isDuelActive || IsGuest()) return;
+    PlayBanner(!IsDuelTimeRemainingShown);
     IsDuelTimeRemainingShown = !IsDuelTimeRemainingShown;
-    animDuelTimeRemaining->SetActive(IsDuelTimeRemainingShown);
+}
+
+void GuildMenuController::PlayBanner(bool isShown) {
+    animDuelTimeRemaining->speed = isShown ? 1.0f : -1.0f;
+    animDuelTimeRemaining->Play("Banner", isShown ? 0.0f : 1.0f);
 }
 
 void GuildMenuController::TriggerDefaultMenu() {
-    goInfoRing->SetActive(false);
+    animatorMenu->SetTrigger("DefaultSwitch");
 }
 
 void GuildMenuController::TriggerGuildInfoMenu(MemberRole role, bool isDeletable) {
@@ -106,25 +110,30 @@ void GuildMenuController::TriggerGuildInfoMenu(MemberRole role, bool isDeletable
     goLeave->SetActive(!isDeletable);
     goInvite->SetActive(role == MemberRole::President);
     goEdit->SetActive(IsOfficer(role));
-    goDefaultRing->SetActive(false);
+    animatorMenu->SetTrigger("InfoMenuSwitch");
 }
 
-void GuildMenuController::ShowRing() {
-    if (!guildsController || !PlayerData.isInGuild) return;
-    const GuildMenuState state = guildsController->guildMenuState;
-    goDefaultRing->SetActive(IsMenuOpen && state == GuildMenuState::Default);
-    goInfoRing->SetActive(IsMenuOpen && state == GuildMenuState::Info);
+const char* GuildMenuController::OpenRingSwitch() const {
+    const std::string_view state = animatorMenu->State();
+    if (state == "DefaultOpen") return "DefaultSwitch";
+    if (state == "InfoOpen") return "InfoMenuSwitch";
+    return nullptr;
 }
 
 void GuildMenuController::CloseRings() {
     IsMenuOpen = false;
-    goDefaultRing->SetActive(false);
-    goInfoRing->SetActive(false);
+    animatorMenu->ResetTrigger("DefaultSwitch");
+    animatorMenu->ResetTrigger("InfoMenuSwitch");
+    animatorMenu->Play("Closed");
 }
 
 void GuildMenuController::OnStateChanged() {
-    // A ring that was open for the last state closes; the next tap opens the new state's.
-    if (IsMenuOpen) CloseRings();
+    if (!IsMenuOpen) return;
+    IsMenuOpen = false;
+    if (const char* trigger = OpenRingSwitch()) return animatorMenu->SetTrigger(trigger);
+    // A ring that was asked for this very frame, or asked back while folding, stays shut.
+    animatorMenu->ResetTrigger("DefaultSwitch");
+    animatorMenu->ResetTrigger("InfoMenuSwitch");
 }
 
 void GuildMenuController::HideGuildMenuButton() {

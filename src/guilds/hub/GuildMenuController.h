@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -26,9 +27,12 @@ public:
     /// Usable or not; the entry takes the theme's look of either.
     void SetActiveButton(bool isActive, Button& button);
     void OnAttack();
-    /// The hub's menu state changed; an open ring follows it.
+    /// The hub's menu state changed; an open ring folds back, and the next tap opens the new state's.
     void OnStateChanged();
+    /// Both rings gone at once, as when the button itself goes.
     void CloseRings();
+    /// The banner slides out, or back in.
+    void PlayBanner(bool isShown);
 
     bool IsMenuOpen = false;
     /// The duel mark on the button has been seen.
@@ -57,7 +61,10 @@ public:
     PIECE(Node, goDefenceNotification);
     PIECE(Node, goDefaultRing);
     PIECE(Node, goInfoRing);
-    PIECE(Node, animDuelTimeRemaining);
+    /// Its triggers "DefaultSwitch" and "InfoMenuSwitch" open and fold the ring of either state.
+    PIECE(Animator, animatorMenu);
+    PIECE(Animator, animDuelTimeRemaining);
+    PIECE(Node, goDuelTimeRemaining);
     PIECE(Label, txtDuelTimeRemaining);
     PIECE(BetweenAlpha, tweenBtnAlphaTransition);
 
@@ -72,7 +79,8 @@ public:
 private:
     void OnCreate() override;
     bool IsGuest() const;
-    void ShowRing();
+    /// The trigger that folds the ring now out, if one is.
+    const char* OpenRingSwitch() const;
     void SetDuelEntries(bool canSearch);
 
     PIECE(Button, btnDelete);
