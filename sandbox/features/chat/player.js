@@ -10,7 +10,7 @@ export const veteran = () => ({
         ...freshChat(),
         joined: ['r4', 'r1', 'club-1', 'party-eng-2101', 'party-wed-2102'],
         rights: { r1: 7 },
-        unread: { r1: 2 },
+        unread: { r1: 2, 'club-1': 3 },
         mutes: { r1: [2108] },
         bans: { r1: [2109] },
         moderators: { r1: [2103] },

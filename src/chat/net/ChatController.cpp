@@ -21,6 +21,7 @@
 #include "core/state/ServerData.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
+#include "guilds/board/GuildChatController.h"
 #include "platform/Platform.h"
 #include "platform/net/SocketClient.h"
 #include "shell/GUIManager.h"
@@ -620,6 +621,18 @@ int ChatController::UnreadCount() const {
 
 void ChatController::UpdateChatNotificationsCount() {
     if (GUIManager::instance) GUIManager::instance->SetChatNotificationCount(UnreadCount());
+    ReportClubRoomUnread();
+}
+
+int ChatController::ClubRoomUnread() const {
+    if (ChatStaticData.guildRoomId.empty()) return 0;
+    const auto found = roomsNotifications.find(ChatStaticData.guildRoomId);
+    return found == roomsNotifications.end() ? 0 : found->second;
+}
+
+// The club house shows the club's room on its board's badge.
+void ChatController::ReportClubRoomUnread() const {
+    GuildChatController::SetClubRoomUnread(ClubRoomUnread());
 }
 
 void ChatController::AddToBadge() {

@@ -107,6 +107,9 @@ public:
     /// The number of conversations and rooms with unread messages.
     int UnreadCount() const;
     void UpdateChatNotificationsCount();
+    /// Unread messages of the club's room, once the joined rooms have named it.
+    int ClubRoomUnread() const;
+    void ReportClubRoomUnread() const;
 
     bool isChatOpened = false;
     bool isAuthenticated = false;

@@ -13,6 +13,7 @@
 #include "core/state/AnswerReads.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
+#include "guilds/board/GuildChatController.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -244,7 +245,11 @@ void ChatController::HandleNewRoomMessage(const Json& payload) {
     ChatView* view = GetChatView();
     const std::string roomId = payload["room_id"].Text();
     if (!view) {
-        if (!(payload.Has("room_id") && ChatStaticData.IsRoomMuted(roomId))) AddToBadge();
+        if (payload.Has("room_id") && ChatStaticData.IsRoomMuted(roomId)) return;
+        AddToBadge();
+        // Until the next count from the server, the club house counts the club room's live messages itself.
+        if (!roomId.empty() && roomId == ChatStaticData.guildRoomId)
+            GuildChatController::SetClubRoomUnread(GuildChatController::clubRoomUnread + 1);
         return;
     }
     if (IsOpenRoom(payload)) {
@@ -319,6 +324,8 @@ void ChatController::HandleJoinedRooms(const Json& payload) {
         ChatStaticData.mutedRoomsStatus = ChatDataParser::ParseMutedRoomsStatus(payload["roomsMutedStatus"]);
     HandleRoomNotifications(payload);
     view->home->ReloadJoinedRooms();
+    // The rooms home has named the club's room only now.
+    ReportClubRoomUnread();
     Fire(onJoinedRoomsFetchedDone);
     view->goMainLoading->SetActive(false);
 }

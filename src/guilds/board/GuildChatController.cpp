@@ -21,6 +21,7 @@ void GuildChatController::OnCreate() {
 
 void GuildChatController::PopulateGuildData(GuildsController& hub) {
     guildsController = &hub;
+    UpdateNewChatMessagesText(clubRoomUnread);
 }
 
 void GuildChatController::ShowTab(bool isChat) {
@@ -137,9 +138,18 @@ void GuildChatController::RefreshLogs() {
 }
 
 void GuildChatController::UpdateNewChatMessagesText(int newMessagesCount) {
-    if (!txtNewMessages) return;
-    txtNewMessages->node->SetActive(newMessagesCount >= 1);
-    txtNewMessages->SetText(Utilities::FormatNumbers(newMessagesCount, true, false));
+    if (!guildsController) return;
+    Node& badge = *guildsController->guildChatNotifications;
+    badge.SetActive(newMessagesCount >= 1);
+    if (Node* count = badge.Find("txtNewMessages"))
+        count->Get<Label>()->SetText(Utilities::FormatNumbers(newMessagesCount, true, false));
+}
+
+void GuildChatController::SetClubRoomUnread(int count) {
+    clubRoomUnread = std::max(count, 0);
+    // A house that is not bound yet takes the count when it binds.
+    if (GuildsController::instance)
+        GuildsController::instance->guildChatController->UpdateNewChatMessagesText(clubRoomUnread);
 }
 
 void GuildChatController::Close() {

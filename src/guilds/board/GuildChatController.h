@@ -25,7 +25,11 @@ public:
     void AddMessage(const Json& message);
     /// Shows the hub's log lines that are not shown yet.
     void RefreshLogs();
+    /// The hub's chat badge: the unread messages of the club's room in the chat.
     void UpdateNewChatMessagesText(int newMessagesCount);
+    /// The chat reports the unread messages of the club's room, whether or not the club house is open.
+    static void SetClubRoomUnread(int count);
+    static inline int clubRoomUnread = 0;
     void PopulateGuildData(GuildsController& hub);
     void Close() override;
     bool IsBusy() const { return goLoading->IsActive(); }
@@ -54,7 +58,6 @@ public:
     PIECE(ListView, logList);
     PIECE(GuildChatMessageItem, measureMessage);
     PIECE(GuildChatLogItem, measureLog);
-    OPTIONAL_PIECE(Label, txtNewMessages);
 
 private:
     void OnCreate() override;
