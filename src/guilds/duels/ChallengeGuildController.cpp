@@ -23,7 +23,9 @@ void ChallengeGuildController::OnCreate() {
     inputSearchGuildName->onSubmit.Connect(this, [this](const std::string&) { OnClickSearch(); });
     cellSnapper->onDragBegin.Connect(this, &ChallengeGuildController::OnStartDrag);
     cellSnapper->onSnapFinish.Connect(this, &ChallengeGuildController::OnSnapEnd);
+    animator->On("OnFinishAnimationHideResultPanel", this, &ChallengeGuildController::OnFinishAnimationHideResultPanel);
     searchResultPanel->SetActive(false);
+    AnimatorSetActive(false);
 }
 
 void ChallengeGuildController::BindData(Ref<GuildsController> hub) {
@@ -38,6 +40,7 @@ void ChallengeGuildController::Open() {
 void ChallengeGuildController::Refresh() {
     OnClickSetDifficulty(equalButtonView);
     inputSearchGuildName->SetText("");
+    AnimatorSetActive(false);
     searchResultPanel->SetActive(false);
 }
 
@@ -84,7 +87,8 @@ void ChallengeGuildController::FindGuildResult(const Json& answer) {
     foundGuildId = club["id"].Text();
     const GuildLogo logo = GuildLogo::Parse(club["logo"]);
     guildLogo->Show(logo.big, logo.small);
-    searchResultPanel->SetActive(true);
+    AnimatorSetActive(true);
+    animator->Play("Show Result", 0);
 }
 
 Routine ChallengeGuildController::RebuildHours(std::vector<std::string> hours) {
@@ -128,6 +132,7 @@ void ChallengeGuildController::OnChallengeDone(const Json& answer) {
         NotifyMessage(answer);
         return;
     }
+    AnimatorSetActive(false);
     searchResultPanel->SetActive(false);
     if (guildsController) guildsController->guildData.dollarsAmount -= challengePrice;
     OnAttack();
@@ -142,7 +147,16 @@ void ChallengeGuildController::OnClickGoToOtherGuild() {
 
 void ChallengeGuildController::OnClickHideSearchedResultPanel() {
     GUIManager::instance->SetPerformance(Performance::High, 1);
-    searchResultPanel->SetActive(false);
+    AnimatorSetActive(true);
+    animator->Play("Hide Result", 0);
+}
+
+void ChallengeGuildController::OnFinishAnimationHideResultPanel() {
+    AnimatorSetActive(false);
+}
+
+void ChallengeGuildController::AnimatorSetActive(bool isActive) {
+    animator->SetEnabled(isActive);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/TapGuard.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "guilds/duels/ChallengeViews.h"
@@ -29,6 +30,9 @@ public:
     void OnSnapEnd();
     void OnClickGoToOtherGuild();
     void OnClickHideSearchedResultPanel();
+    /// The end of "Hide Result".
+    void OnFinishAnimationHideResultPanel();
+    void AnimatorSetActive(bool isActive);
 
     Ref<GuildsController> guildsController;
     std::string foundGuildId;
@@ -38,6 +42,8 @@ public:
     Signal<> OnAttack;
 
     PIECE(PopupController, popupController);
+    /// "Show Result" and "Hide Result" bring the found club's card in and out.
+    PIECE(Animator, animator);
     PIECE(ChallengeDifficultyTypeView, weakerButtonView);
     PIECE(ChallengeDifficultyTypeView, equalButtonView);
     PIECE(ChallengeDifficultyTypeView, strongerButtonView);

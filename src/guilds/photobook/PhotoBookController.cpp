@@ -153,6 +153,10 @@ void PhotoBookController::OnJoinAnswer(const Json& answer) {
 }
 
 void PhotoBookController::PlayTakeAPictureAnimation() {
+    ladyController->node->SetActive(true);
+    ladyMovement->Play("TakeAPicture", 0);
+    ladyFade->ResetToEnd();
+    ladyFade->PlayReverse();
     photoFlash->ResetToBeginning();
     photoFlash->PlayForward();
 }

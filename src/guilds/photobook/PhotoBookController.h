@@ -2,10 +2,12 @@
 
 #include "avatar/models/LadyModelController.h"
 #include "core/net/TapGuard.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "guilds/records/GuildPanelRecords.h"
+#include "ui_kit/animators/Betweens.h"
 #include "ui_kit/lists/ListView.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/panels/PopupController.h"
@@ -74,6 +76,9 @@ private:
     PIECE(InputField, inputSearch);
     PIECE(ListView, scroller);
     PIECE(BetweenBase, photoFlash);
+    /// The lady's step before the camera, and her fade, which plays backwards as she comes in.
+    PIECE(Animator, ladyMovement);
+    PIECE(BetweenAlpha, ladyFade);
     RecycledListController<MemberData> participants;
     bool hasOpened = false;
 };
