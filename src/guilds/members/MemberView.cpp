@@ -22,6 +22,8 @@ void MemberView::BindData(const MemberData& data, const GuildData& guildData, in
     avatar->Load(data.imageUrl);
     onlineStatus->Set(data.isOnline);
     txtLevel->SetText(std::to_string(data.level));
+    // The lists of a duel and of the album are in an order of their own, and number nobody.
+    txtPosition->node->Parent()->SetActive(position > 0);
     txtPosition->SetText(std::to_string(position));
     txtName->SetText(data.name);
     goRole->SetActive(data.role != MemberRole::None);
