@@ -145,5 +145,48 @@ TEST_F(GuildsHubTest, ANewLogoIsSentOnlyOnceBothItsPartsArePicked) {
     EXPECT_EQ(Sent("guilds/change/logo"), 0);
 }
 
+TEST_F(GuildsHubTest, TheMenuRingOpensFoldsAndFollowsTheMenuState) {
+    GuildsController& hub = Enter(ClubAnswer(R"(, "socket_room": "")"));
+    Answer("guilds/get/prices", "{}");
+    Step(2);
+    GuildMenuController& menu = *hub.guildMenuController;
+    const auto shown = [&] {
+        Step(40);
+        return std::pair{menu.goDefaultRing->IsActive(), menu.goInfoRing->IsActive()};
+    };
+    hub.OnGuildMenuButtonClick();
+    EXPECT_EQ(shown(), std::pair(true, false));
+    hub.OnGuildMenuButtonClick();
+    EXPECT_EQ(shown(), std::pair(false, false));
+
+    // Tapped again while it folds, it opens once more.
+    hub.OnGuildMenuButtonClick();
+    Step(40);
+    hub.OnGuildMenuButtonClick();
+    Step(3);
+    hub.OnGuildMenuButtonClick();
+    EXPECT_TRUE(menu.IsMenuOpen);
+    EXPECT_EQ(shown(), std::pair(true, false));
+
+    // The info opens over it: the duel ring folds, and the next tap opens the club's own.
+    hub.OnGuildMenuChangeState(GuildMenuState::Info);
+    EXPECT_FALSE(menu.IsMenuOpen);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    hub.OnGuildMenuButtonClick();
+    EXPECT_EQ(shown(), std::pair(false, true));
+}
+
+TEST_F(GuildsHubTest, TheBoardsBadgeShowsTheChatsCountForTheClubsRoom) {
+    GuildChatController::SetClubRoomUnread(3);
+    GuildsController& hub = Enter(ClubAnswer(R"(, "socket_room": "")"));
+    EXPECT_FALSE(hub.guildChatNotifications->IsActive()) << "not before the club is bound";
+    Answer("guilds/get/prices", "{}");
+    Step(2);
+    EXPECT_TRUE(hub.guildChatNotifications->IsActive());
+    EXPECT_EQ(hub.guildChatNotifications->Find("txtNewMessages")->Get<Label>()->Text(), "3");
+    GuildChatController::SetClubRoomUnread(0);
+    EXPECT_FALSE(hub.guildChatNotifications->IsActive());
+}
+
 } // namespace
 } // namespace velmora
