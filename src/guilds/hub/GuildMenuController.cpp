@@ -144,6 +144,8 @@ void GuildMenuController::HideGuildMenuButton() {
     });
     tweenBtnAlphaTransition->SnapTo(true);
     tweenBtnAlphaTransition->PlayReverse();
+    // The duel banner steps aside with the button, and comes back with it.
+    if (IsInDefaultState() && IsDuelTimeRemainingShown) TriggerDuelStartInfoOnActiveDuel();
 }
 
 void GuildMenuController::ShowGuildMenuButton() {
@@ -151,6 +153,11 @@ void GuildMenuController::ShowGuildMenuButton() {
     if (!IsGuest() || !PlayerData.isInGuild) goOpenMenu->SetActive(true);
     tweenBtnAlphaTransition->SnapTo(false);
     tweenBtnAlphaTransition->PlayForward();
+    if (IsInDefaultState() && !IsDuelTimeRemainingShown && !IsMenuOpen) TriggerDuelStartInfoOnActiveDuel();
+}
+
+bool GuildMenuController::IsInDefaultState() const {
+    return guildsController && guildsController->guildMenuState == GuildMenuState::Default;
 }
 
 void GuildMenuController::ToggleGuildMenuButtonActive() {

@@ -79,6 +79,7 @@ public:
 private:
     void OnCreate() override;
     bool IsGuest() const;
+    bool IsInDefaultState() const;
     /// The trigger that folds the ring now out, if one is.
     const char* OpenRingSwitch() const;
     void SetDuelEntries(bool canSearch);
