@@ -31,12 +31,20 @@ void AdoptAccount(SignInMethod method, const Json& answer) {
         method.user = answer.TryGetString("apple_username");
         method.secret = answer.TryGetString("apple_token");
     }
+    // The device's next sign-in must be by the account as it is now. The server has taken the new user name and
+    // password, so the old ones would be refused and leave her at the form; and a Facebook sign-in by itself needs the
+    // token saved, as the service forgets it with the process.
     const std::optional<AccessToken>& token = Platform::Current().social.currentToken;
     if (method.kind == SignInKind::Facebook && token) SavedFacebookToken::Save(*token);
     StoredAccount::MarkAsRegistered();
     StoredAccount::Remember(method);
     PlayerData.isGuest = false;
     AnalyticsManager::LogGenericEvent("guest_account_save");
+}
+
+bool IsTicked(Checkbox* checkbox, InvalidActionEffect* refusal) {
+    if (!checkbox->IsSelected()) refusal->Play();
+    return checkbox->IsSelected();
 }
 
 void LeaveWithoutSaving() {
@@ -108,9 +116,12 @@ void CreateAccountPopupController::OnDecline() {
 // The three ways
 
 void CreateAccountPopupController::OnClickCreateAccount() {
+    // Every missing answer shows at once, the boxes as well as the fields.
     const bool isFilled =
         RequireFilled({{username, invalidUsername}, {password, invalidPassword}, {email, invalidEmail}});
-    if (!isFilled || !AgreedWithGDPR()) return;
+    const bool isTermsTicked = IsTicked(checkboxTermsAndConditions, invalidTermsAndConditions);
+    const bool isPrivacyTicked = IsTicked(checkboxPrivacyPolicy, invalidPrivacyPolicy);
+    if (!isFilled || !isTermsTicked || !isPrivacyTicked) return;
     Send("player/update/guest",
          {{"username", username->Text()},
           {"password", password->Text()},
@@ -168,6 +179,7 @@ void CreateAccountPopupController::Send(const std::string& route, PostFields fie
 void CreateAccountPopupController::UpdateGuestAccountDone(const Json& answer) {
     if (!IsAccepted(answer)) return HandleError(answer);
     Close();
+    // The header is not asked again on the way out: its answer would come after the logout, for a player who has gone.
     if (!actionLogout) return GUIManager::instance->UpdatePlayerResources();
     AnalyticsManager::LogGenericEvent("logout_with_save");
     GUIManager::instance->Logout();

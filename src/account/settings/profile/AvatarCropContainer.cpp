@@ -12,8 +12,8 @@ namespace velmora {
 Rect PixelsUnderFrame(Vec2 pixelSize, const Rect& shown, const Rect& frame) {
     const auto toPixels = [&](Vec2 corner) {
         const Vec2 offset = corner - shown.min;
-        return Vec2{std::round(Clamp01(offset.x / shown.Width()) * pixelSize.x),
-                    std::round(Clamp01(offset.y / shown.Height()) * pixelSize.y)};
+        return Vec2{std::floor(Clamp01(offset.x / shown.Width()) * pixelSize.x),
+                    std::floor(Clamp01(offset.y / shown.Height()) * pixelSize.y)};
     };
     return {toPixels(frame.min), toPixels(frame.max)};
 }
@@ -55,7 +55,8 @@ void AvatarCropContainer::SaveCroppedAvatar() {
 }
 
 void AvatarCropContainer::OnUploadDone(const Json& answer) {
-    if (ShowRefusal(answer)) return;
+    // A refusal leaves the crop open as it is, to be saved again or cancelled.
+    if (!IsAccepted(answer)) return;
     NotifyMessage(answer);
     onUploadNewAvatarDone(answer.TryGetString("avatar"));
     Close();

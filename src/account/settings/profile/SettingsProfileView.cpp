@@ -90,6 +90,8 @@ void SettingsProfileView::AddMenuEntry(Button& entry, Action action) {
 void SettingsProfileView::RefreshAvatar() {
     goRemoveAvatarBtn->SetActive(settingsData->hasAvatar);
     avatar->Load(settingsData->avatarUrl);
+    // The home screen follows every change of address, a removal's too, or it would go on showing a picture that is
+    // gone.
     const bool isNew = std::exchange(PlayerData.avatarUrl, settingsData->avatarUrl) != settingsData->avatarUrl;
     if (isNew && ProfileController::instance) ProfileController::instance->RefreshPlayerAvatar();
 }
@@ -106,7 +108,10 @@ void SettingsProfileView::OnNewAvatarUploadDone(const std::string& newAvatarUrl)
 void SettingsProfileView::OnClickRemoveAvatar() {
     if (isSending) return;
     const auto onAnswer = [this](const Json& answer) {
-        if (ShowRefusal(answer)) return;
+        if (!IsAccepted(answer)) {
+            if (answer.Has("status")) ShowMessage(answer);
+            return;
+        }
         NotifyMessage(answer);
         onSaved();
     };

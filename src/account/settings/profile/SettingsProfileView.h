@@ -28,6 +28,8 @@ public:
 private:
     void OnCreate() override;
 
+    // Against what the server holds: a description typed back to the saved one is no change, as a tick given and taken
+    // back is none.
     bool IsInfoChanged() const { return settingsData && infoInputField->Text() != settingsData->info; }
     void OnInfoValueChanged();
     void SaveProfileChanges();

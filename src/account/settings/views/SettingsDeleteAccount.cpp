@@ -11,6 +11,8 @@ namespace {
 /// The server has no route for a deletion: it knows one by a new password between these marks.
 constexpr char kDeletedPassword[] = "deleted_{}_deleted";
 
+// She is logged out only once the server has taken the new password: leaving at once would tell her that the account
+// was gone even when the server had refused.
 void OnDeleteDone(const Json& answer) {
     if (IsAccepted(answer)) return GUIManager::instance->Logout();
     const std::string message = answer.TryGetString("message");

@@ -54,6 +54,8 @@ void SettingsLanguagesView::OnClickChangeLanguage(const std::string& lang) {
     if (isChanging || lang == PlayerData.lang) return;
     const auto onAnswer = [view = Ref(this), lang, previous = PlayerData.lang](const Json& answer) {
         if (ShowRefusal(answer)) {
+            // Kept, a refused language would show as the one in use, with no button to ask for it again, and the
+            // next start would load it all the same.
             StoreLanguage(previous);
         } else {
             Translation::LoadRequest(lang, {GUIManager::instance, &OnTextsLoaded});
