@@ -18,6 +18,18 @@ TEST_F(SpecialOfferTest, AnotherOfferInTheSamePopupBringsItsOwnPictureAndRewards
     EXPECT_EQ(SpecialOfferPopupController::instance->node->Find("rewardItemContainer")->ChildCount(), 1);
 }
 
+TEST_F(SpecialOfferTest, AnOfferAsksForItsPictureThenItsTermsThenItsRewards) {
+    gui.OpenSpecialOfferPopup("1");
+    Step();
+    std::vector<std::string> asked;
+    for (const FakeHttp::Exchange& exchange : http.sent) {
+        for (const char* part : {"promotion.png", "get/offer/data", "get/offer/rewards"}) {
+            if (exchange.request.url.find(part) != std::string::npos) asked.emplace_back(part);
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"promotion.png", "get/offer/data", "get/offer/rewards"}));
+}
+
 TEST_F(SpecialOfferTest, ThePopupHidesASecondAfterTheOfferEnds) {
     gui.OpenSpecialOfferPopup("1");
     Answer("get/offer/data", R"({"cost": "12,5", "spend": "", "time_left": "3,2"})");

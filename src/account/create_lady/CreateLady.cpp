@@ -44,6 +44,7 @@ void CreateLady::Init() {
 }
 
 void CreateLady::OnServerChanged() {
+    // A view not yet shown asks the new server when it opens; a lady that nobody sees would cost all her pictures.
     if (Initialized) GetAppearance();
 }
 

@@ -10,6 +10,7 @@ void RewardThumb::ShowTooltip(TooltipController& bubble) const {
     std::vector<std::string> parts = Split(tooltip, " | ");
     std::erase(parts, "");
     if (parts.empty()) return;
+    // The lines go one under the other; a slash and an "n" between them would be shown as they are.
     bubble.Show(node, {.heading = parts.front(),
                        .description = velmora::Join({parts.begin() + 1, parts.end()}, "\n"),
                        .childAlignment = ChildAlignment::Center});

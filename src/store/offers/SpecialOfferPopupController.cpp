@@ -37,12 +37,14 @@ void SpecialOfferPopupController::OnCreate() {
 }
 
 void SpecialOfferPopupController::Show(const std::string& offerId) {
-    if (offerId != std::exchange(specialOfferId, offerId)) {
+    // Another offer in the same popup brings its own picture and rewards, or it would show those of the last one.
+    const bool isAnotherOffer = offerId != std::exchange(specialOfferId, offerId);
+    if (isAnotherOffer) {
         offerPromoImage->Load("img/mobile/special-offers/" + EscapeForUrl(offerId) + "/promotion.png");
-        rewards->GetSpecialOfferRewards(offerId);
         txtDescription->SetText("");
     }
     GetSpecialOfferRequirements();
+    if (isAnotherOffer) rewards->GetSpecialOfferRewards(offerId);
     OpenMainView();
     popupController->Show();
 }
@@ -73,7 +75,7 @@ void SpecialOfferPopupController::OnRequirements(const Json& answer) {
     const float spent = answer.TryGetFloat("spend");
     txtProgress->SetText(fmt::format("{}/{}", spent, cost));
     txtPrice->SetText(fmt::to_string(cost));
-    slider->SetValue(cost > 0 ? spent / cost : 0);
+    if (spent != 0) slider->SetValue(cost > 0 ? spent / cost : 0);
     if (answer.Has("description"))
         Translation::SetText(txtDescription, Replace(answer["description"].Text(), "{0}", txtPrice->Text()));
 

@@ -45,9 +45,11 @@ void LoyaltyCardsController::OnGetPlayerLoyaltyCardRequestDone(const Json& answe
     if (!IsLive() || ShowRefusal(answer)) return;
     const int bought = answer.TryGetInt("bought_credits");
     diamondLadder->SetSpentDiamonds(bought, thresholds);
+    // A card that the cards' answer did not fill has no threshold, and is not earned by it.
     for (const Ref<LoyaltyCardView>& view : loyaltyCardViews)
         view->SetClaimable(view->diamonds > 0 && bought >= view->diamonds);
 
+    // A card that has run out is taken away too, or the carts would go on giving its discount.
     PlayerData.isLoyaltyCardAvailable = answer["player_card"].IsObject();
     if (PlayerData.isLoyaltyCardAvailable) ShowPlayerCard(answer["player_card"]);
 }

@@ -66,6 +66,7 @@ void VipGiftsController::ClaimGiftRequest(const std::string& level, int fashionP
 }
 
 void VipGiftsController::OnClaimGiftRequestDone(const Json& answer, int fashionPoints) {
+    // A refusal, with a message or without, flies no points for a gift that was not given.
     if (ShowRefusal(answer)) return;
     if (answer.TryGetBool("show_message")) {
         std::string lines;

@@ -88,7 +88,8 @@ void DealsController::GetDealsDone(const Json& answer) {
     ShowPendingCategory();
 }
 
-// The packs are taken from the last that the server lists to the first.
+// The packs are taken from the last that the server lists to the first. An empty list hides the section: the packs
+// of the last answer may have been bought since, and must not stay on offer.
 void DealsController::ShowSuggestedPacks(const Json& list) {
     std::vector<DealData> packs = ParseDeals(list, DealType::Suggested);
     std::ranges::reverse(packs);
