@@ -42,6 +42,7 @@ void SpecialOfferPopupController::Show(const std::string& offerId) {
     if (isAnotherOffer) {
         offerPromoImage->Load("img/mobile/special-offers/" + EscapeForUrl(offerId) + "/promotion.png");
         txtDescription->SetText("");
+        slider->SetValue(0);
     }
     GetSpecialOfferRequirements();
     if (isAnotherOffer) rewards->GetSpecialOfferRewards(offerId);
