@@ -28,6 +28,21 @@ function promotion({ sky, hair, pieces }) {
     );
 }
 
+/** Her face and shoulders in the look, for the offer's row in the events list. */
+function thumb({ sky, hair, pieces }) {
+    const lady = drawLook(wearing(plainLook('lady'), { category: 'hair', num: hair, color: 14 }, ...pieces));
+    const stops = sky.map((color, index) => `<stop offset="${index / 2}" stop-color="${color}"/>`).join('');
+    return svgDocument(
+        [0, 0, 256, 256],
+        1,
+        `<linearGradient id="sky" x2="0" y2="1">${stops}</linearGradient>
+        <radialGradient id="halo"><stop stop-color="#FFF4E0" stop-opacity="0.85"/><stop offset="1" stop-color="#FFF4E0" stop-opacity="0"/></radialGradient>
+        <rect width="256" height="256" fill="url(#sky)"/>${STARS.slice(0, 12).map(star).join('')}
+        <circle cx="128" cy="110" r="130" fill="url(#halo)"/><g transform="translate(-128 -10)">${lady}</g>`,
+    );
+}
+
 export default {
     'img/mobile/special-offers/{id}/promotion': ({ id }) => findOffer(id) && promotion(findOffer(id)),
+    'img/mobile/special-offers/{id}/thumb': ({ id }) => findOffer(id) && thumb(findOffer(id)),
 };

@@ -7,7 +7,16 @@ export const fresh = () => ({ specialOffers: { announced: null, endsAt: clock.no
 export const veteran = () => ({ specialOffers: { spent: 150 } });
 
 export function runningEvents({ specialOffers: { announced, endsAt } }) {
-    return announced ? { special_offers: [{ id: String(announced), end_date: clock.date(endsAt) }] } : {};
+    if (!announced) return {};
+    const { id, type, name } = findOffer(announced);
+    const offer = {
+        id: String(id),
+        time_left: String(clock.until(endsAt)),
+        name_translated: name,
+        type: String(type),
+        end_date: clock.date(endsAt),
+    };
+    return { special_offers: [offer] };
 }
 
 export const presets = {
