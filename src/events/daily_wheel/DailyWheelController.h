@@ -51,6 +51,8 @@ public:
     void Spin(int sector);
     void StartSpin(float targetDegrees, float fromDegrees);
     void OnEndSpin(bool enableRewards);
+    /// Its first answer has come, and with it the buttons that she may use.
+    bool HasLoaded() const { return !isFirstLoad; }
 
     // The tutorial blocks around these.
     PIECE(Button, btnSpin);

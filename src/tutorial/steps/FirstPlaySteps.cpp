@@ -27,6 +27,8 @@ const bool added =
 
 /// Seconds that a script waits for a panel that she opened, before it lets her open it again.
 constexpr float kPanelPatience = 5;
+/// Seconds that a script waits for a panel's first answer: longer than a request may take.
+constexpr float kAnswerPatience = 30;
 
 bool IsAtHome() {
     return GUIManager::instance->currentScene == "Home";
@@ -85,7 +87,10 @@ Routine Tutorial::IntroToDailyWheel() {
         TutorialData.isDailyWheelOpened = false;
     }
 
-    while (wheel) {
+    // The spin button shows with the wheel's answer, and only if she has a spin left today; if not, she is shown out.
+    for (float waited = 0; wheel && !wheel->HasLoaded() && waited < kAnswerPatience; waited += Time::Delta())
+        co_await NextFrame();
+    while (wheel && wheel->btnSpin->IsActive()) {
         ShowBigTooltip(Translate("tutorial_wheel_spin_spinwheel"), {0, 1650});
         BlockAroundTarget(wheel->btnSpin->node);
         ShowHand(wheel->btnSpin->node, HandType::RightHand);
