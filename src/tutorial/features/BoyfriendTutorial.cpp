@@ -21,6 +21,7 @@
 #include "notices/rewards/Rewards.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
+#include "shell/hud/HeaderBar.h"
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
@@ -47,6 +48,14 @@ bool IsScene(std::string_view scene) {
 
 Node* HomeButton() {
     return GUIManager::instance->Footer->rectHomeButton;
+}
+
+/// The club's scene lies under the bars as well, which stay shut while she picks a boy: leaving would strand the guide.
+Insets BetweenTheBars(const Node& scene) {
+    const Rect bounds = scene.CanvasBounds();
+    const float headerBottom = GUIManager::instance->Header->node->CanvasBounds().min.y;
+    const float footerTop = GUIManager::instance->Footer->node->CanvasBounds().max.y;
+    return {std::min(0.0f, headerBottom - bounds.max.y), 0, std::min(0.0f, bounds.min.y - footerTop), 0};
 }
 
 void WaitForTap(Tutorial& tutorial) {
@@ -115,7 +124,7 @@ Routine BoyfriendTutorial::SelectClubBoy() {
     if (!club) co_return;
 
     tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_pickboy"), GetTopPosition(420));
-    tutorial.BlockAroundTarget(club->scrollRectScene->node);
+    tutorial.BlockAroundTarget(club->scrollRectScene->node, BetweenTheBars(*club->scrollRectScene->node));
     WaitForTap(tutorial);
     co_await Until([club] { return !club || IsShown(club->panelBoyInfo->node); });
     if (!club) co_return;
