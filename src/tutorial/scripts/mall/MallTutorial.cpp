@@ -157,6 +157,7 @@ Routine MallTutorial::BuyPetClothes() {
     city = FindAnywhere<City>();
 
     if (city) {
+        city->Scroller->SetEnabled(false);
         overlay.ShowHand(city->transMallBuilding, HandType::RightHand);
         overlay.BlockAroundTarget(city->mallAnimator->node);
     }

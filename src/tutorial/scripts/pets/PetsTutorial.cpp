@@ -79,6 +79,8 @@ Routine PetsTutorial::LeadToPetShop() {
     city->PlayGoToPetShop();
     co_await Until([&overlay] { return !overlay.isContentScrolling; });
     if (city) {
+        // A drag in the opening would take the building, and the opening with it, off the screen.
+        city->Scroller->SetEnabled(false);
         Node* building = city->petShopAnimator->node;
         overlay.BlockAroundTarget(building);
         overlay.ShowHand(building, HandType::RightHand);

@@ -51,6 +51,8 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     co_await Until([&overlay] { return !overlay.isContentScrolling; });
 
     if (city) {
+        // A drag in the opening would take the building, and the opening with it, off the screen.
+        city->Scroller->SetEnabled(false);
         Node* building = city->transBeatySalonBuilding;
         overlay.ShowHandWithRipple(building, HandType::RightHand);
         overlay.BlockAroundTarget(building);
