@@ -41,6 +41,20 @@ bool IsHomeShown() {
     return true;
 }
 
+/// A tap that slipped through as the last step ended may have taken her elsewhere: the home button brings her back.
+Routine UntilHomeShown(Ref<Tutorial> tutorial) {
+    if (!IsAtHome()) {
+        Node* home = GUIManager::instance->Footer->rectHomeButton;
+        tutorial->BlockAroundTarget(home);
+        tutorial->ShowHand(home, HandType::RightHand);
+        co_await Until(IsAtHome);
+        if (!tutorial) co_return;
+        tutorial->HideHand();
+        tutorial->BlockEverything();
+    }
+    co_await Until(IsHomeShown);
+}
+
 } // namespace
 
 Routine Tutorial::CreateLadyStep() {
@@ -67,7 +81,7 @@ Routine Tutorial::IntroToDailyWheel() {
     BlockEverything();
     Unshine(GUIManager::instance->Footer->rectHomeButton);
     co_await Seconds(0.3);
-    co_await Until(IsHomeShown);
+    co_await UntilHomeShown(Ref(this));
     Ref<DailyWheelController> wheel;
     while (!wheel) {
         ShowBigTooltip(Translate("tutorial_wheel_spin_openwheel"), {0, 420});
@@ -116,7 +130,7 @@ Routine Tutorial::IntroToDailyWheel() {
 Routine Tutorial::IntroToDailyTasks() {
     BlockEverything();
     co_await Seconds(0.3);
-    co_await Until(IsHomeShown);
+    co_await UntilHomeShown(Ref(this));
 
     Ref<ProfileController> home = ProfileController::instance;
     SideEntries& entries = *home->sideEntries;
