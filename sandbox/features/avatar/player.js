@@ -1,5 +1,5 @@
 import { findItem, plainLook, wearing } from '#art/figures/index.js';
-import { clothesFor, idOf, levelOf, newPet, newWearer, own } from './catalogue.js';
+import { clothesFor, idOf, levelOf, newPet, newWearer, own, takeOff, wornClothes } from './catalogue.js';
 
 const FIANCE = 2;
 
@@ -54,4 +54,10 @@ export const veteran = () => ({
 export const presets = {
     single: (player) => (player.boyfriend = null),
     petless: (player) => Object.assign(player, { pets: [], defaultPetId: 0 }),
+    /** Her pets own no clothes and wear none, so that there is nothing to dress them in. */
+    barePets: (player) =>
+        player.pets.forEach((pet) => {
+            wornClothes(pet).forEach(({ category }) => takeOff(pet, category));
+            Object.assign(pet, { owned: newWearer(pet).owned, archived: [] });
+        }),
 };

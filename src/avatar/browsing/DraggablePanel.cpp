@@ -15,6 +15,7 @@ void DraggablePanel::OnCreate() {
 }
 
 void DraggablePanel::SwitchPanel() {
+    // A second tap while it opens would start the slide over from shut.
     if (isGridOpened) return;
     isGridOpened = true;
     goContainerDraggablePanel->SetActive(true);
@@ -38,12 +39,14 @@ void DraggablePanel::OpenItemsPanel() {
 void DraggablePanel::CategoriesPanelOnEnd() {
     if (isCategoryPanelOn) return ShowCategoriesContainer();
     if (isItemsPanelOn) return ShowItemsContainer();
+    // With neither container chosen it still needs its header, whose button closes it.
     betweenAlphaHeader->PlayForward();
 }
 
 void DraggablePanel::CategoriesPanelOnStart() {
     goCategories->SetActive(false);
     goItems->SetActive(false);
+    // Shut, the sheet lies below the shelf, where it would only take taps.
     goContainerDraggablePanel->SetActive(false);
     betweenAlphaHeader->SnapTo(false);
     OnClickClosePanel();
@@ -67,6 +70,8 @@ void DraggablePanel::ShowContainer(Node& container, const Action& onOpen) {
     for (Node* each : {goCategories.Get(), goItems.Get()}) each->SetActive(each == &container);
     onOpen();
     betweenAlphaContainerScroller->Replay();
+    // The header comes with the open sheet, not with a closing one. A flag of the closing, cleared only here, would
+    // keep the header away from every opening after the first close.
     if (IsFullyOpen()) betweenAlphaHeader->PlayForward();
 }
 
@@ -76,6 +81,7 @@ void DraggablePanel::ShowPanel() {
 }
 
 void DraggablePanel::HidePanel() {
+    // Marked only when a closing will clear the mark: left over, it would hide the panel after a later close.
     isPanelHidden = isGridOpened;
     if (!isGridOpened) return goDraggablePanel->SetActive(false);
 

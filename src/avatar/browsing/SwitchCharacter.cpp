@@ -33,16 +33,24 @@ void SwitchCharacter::BindButtons() {
         hasChoice |= option->IsActive();
     }
     options.SortButtons();
-    SetActive(hasChoice);
+    SetActive(hasChoice && IsAllowedIn(Scenes::Current().ActiveName()));
+}
+
+bool SwitchCharacter::IsAllowedIn(std::string_view scene) {
+    // Having a pet is not enough to switch to it in the wardrobe and the mall: it must have clothes to put on.
+    if (scene == "Wardrobe" || scene == "MallStore")
+        return PlayerData.boyfriendWardrobeAccess || PlayerData.petHasWardrobeAccess;
+    if (scene == "BeautySalon") return PlayerData.boyfriendBeautySalonAccess;
+    return true;
 }
 
 bool SwitchCharacter::IsOffered(StoreType character) const {
-    const bool isSalon = Scenes::Current().ActiveName() == "BeautySalon";
     switch (character) {
         case StoreType::Lady: return true;
-        case StoreType::Boy:
-            return isSalon ? PlayerData.boyfriendBeautySalonAccess : PlayerData.boyfriendWardrobeAccess;
-        case StoreType::Pet: return want2ndOption && !isSalon && PlayerData.hasPet;
+        case StoreType::Boy: return PlayerData.boyfriendWardrobeAccess;
+        // The salon makes over only the lady and the boyfriend.
+        case StoreType::Pet:
+            return want2ndOption && PlayerData.hasPet && Scenes::Current().ActiveName() != "BeautySalon";
         case StoreType::Furniture: return want3ndOption;
     }
     return false;

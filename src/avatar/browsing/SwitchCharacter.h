@@ -9,7 +9,8 @@ namespace velmora {
 /// Its options are named after the members of `StoreType`.
 class SwitchCharacter : public Component {
 public:
-    /// Puts `StaticData.storeType` on the main button and offers whom else the player has; without a choice it hides.
+    /// Puts `StaticData.storeType` on the main button and offers whom else the player has; without a choice, or where
+    /// the scene does not allow one, it hides.
     /// It does this by itself when it starts.
     void BindButtons();
 
@@ -28,6 +29,9 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override { BindButtons(); }
+    /// Whether the scene lets her switch at all: the salon by the boyfriend's access to it, the wardrobe and the mall
+    /// by the boyfriend's or the pet's access to the wardrobe.
+    static bool IsAllowedIn(std::string_view scene);
     bool IsOffered(StoreType character) const;
 };
 
