@@ -6,7 +6,8 @@ namespace velmora {
 
 using PickersTest = KitTest;
 
-TEST_F(PickersTest, SwatchesDeletedInOneFrameAllGoAndTheLastTakesTheBackground) {
+// Only `Delete` takes the background with the last swatch; by index or by number it stays, as after `Clear`.
+TEST_F(PickersTest, SwatchesDeletedInOneFrameAllGoAndTheLastTakesTheBackgroundOnlyByDelete) {
     const Ref picker = Create<ColorPickerController>(R"(<Use template="Kit/Pickers/ColorPicker"/>)");
     const ItemColor twin{.id = 2, .itemIds = {"7", "8"}};
     picker->Show({{.id = 1}, {.id = 2}, twin, {.id = 3}}, GameColors::Category::Clothes, 2);
@@ -18,6 +19,12 @@ TEST_F(PickersTest, SwatchesDeletedInOneFrameAllGoAndTheLastTakesTheBackground) 
     picker->SelectTab(picker->Find(3));
     EXPECT_TRUE(picker->node->graphic->IsEnabled());
     picker->DeleteAll(3);
+    EXPECT_TRUE(picker->Cells().empty());
+    EXPECT_TRUE(picker->node->graphic->IsEnabled());
+
+    const ItemColor last{.id = 4};
+    picker->Add({last});
+    picker->Delete({last});
     EXPECT_TRUE(picker->Cells().empty());
     EXPECT_FALSE(picker->node->graphic->IsEnabled());
 }

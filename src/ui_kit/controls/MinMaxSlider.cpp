@@ -37,6 +37,8 @@ void MinMaxSlider::ApplySettings() {
     Announce();
 }
 
+// Each slider keeps its handle within the limits, so a handle always pushes the other along and never has to go
+// back to a last valid value. The push is part of the one change, which is announced once.
 void MinMaxSlider::OnChangeMinSlider(float value) {
     if (value > MaxValue()) sliderMax->SetValueWithoutNotify(value);
     Announce();

@@ -25,6 +25,7 @@ void TransitDropdown::Select(int item) {
 void TransitDropdown::Play(bool isOpening) {
     dropdownScaleTransit->Play(isOpening);
     dropdownAlphaTransit->Play(isOpening);
+    // Faded out, the options would still take the taps meant for what lies below them.
     dropdownAlphaTransit->node->GetOrAdd<Group>()->SetCatchesTaps(isOpening);
 }
 

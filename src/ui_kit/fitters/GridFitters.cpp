@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-/// At least one.
+/// At least one: a node narrower than one cell would leave a grid of no columns, which lays nothing out.
 int CountThatFits(const Grid& grid, int axis, float length) {
     const float pitch = grid.CellSize()[axis] + grid.Spacing()[axis];
     return pitch > 0 ? std::max(1, static_cast<int>(length / pitch)) : 1;

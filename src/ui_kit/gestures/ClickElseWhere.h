@@ -13,6 +13,7 @@ public:
 
 private:
     void OnEnable() override;
+    // A press from before it was hidden is no press beside what it shows once it is back.
     void OnDisable() override { clickCoords.reset(); }
     void OnFrame() override;
 

@@ -5,6 +5,7 @@
 namespace velmora {
 namespace {
 
+/// The wheel's axis moves a tenth for each notch.
 constexpr float kZoomPerNotch = 0.1f;
 
 } // namespace

@@ -56,11 +56,11 @@ void ColorPickerController::Delete(const ColorData& colorData) {
 }
 
 void ColorPickerController::DeleteAt(int index) {
-    DeleteCell(Cells().at(index));
+    DeleteCellKeepingBackground(Cells().at(index));
 }
 
 void ColorPickerController::DeleteAll(int id) {
-    if (ColorCellView* cell = Find(id)) DeleteCell(cell);
+    if (ColorCellView* cell = Find(id)) DeleteCellKeepingBackground(cell);
 }
 
 void ColorPickerController::Clear() {
@@ -106,6 +106,11 @@ ColorCellView* ColorPickerController::AddCell() {
 void ColorPickerController::DeleteCell(ColorCellView* cell) {
     cell->node->DestroyNow();
     AddOrRemoveBackground();
+}
+
+void ColorPickerController::DeleteCellKeepingBackground(ColorCellView* cell) {
+    AddOrRemoveBackground();
+    cell->node->DestroyNow();
 }
 
 // While a lady is being created, the strip is part of a panel that always shows.

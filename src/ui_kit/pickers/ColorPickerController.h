@@ -20,6 +20,7 @@ public:
 
     /// The swatch of that colour and its items; another of the same number stays.
     void Delete(const ColorData& colorData);
+    /// These two keep the background even for the last swatch, as `Clear` does.
     void DeleteAt(int index);
     /// The first swatch of that colour number.
     void DeleteAll(int id);
@@ -42,6 +43,8 @@ public:
 private:
     ColorCellView* AddCell();
     void DeleteCell(ColorCellView* cell);
+    /// Checks the background while the swatch still counts.
+    void DeleteCellKeepingBackground(ColorCellView* cell);
     void AddOrRemoveBackground() const;
 
     PIECE(ColorCellView, colorCellTemplate);
