@@ -17,6 +17,7 @@ void SwitchExpandableButtons::OnCreate() {
     SortButtons();
 }
 
+// Plays toward the wish even where it already stands, as a toggle from the opposite state would.
 void SwitchExpandableButtons::ChangeToggleState(bool wantExpand) {
     SetExpanded(wantExpand);
     for (BetweenBase* tween : ShownTweens()) tween->Play(wantExpand);
@@ -72,6 +73,7 @@ std::vector<BetweenBase*> SwitchExpandableButtons::ShownTweens() const {
 
 void SwitchExpandableButtons::SetExpanded(bool value) {
     isExpanded = value;
+    // Folded behind the main button, the options would take the taps meant for it.
     for (SwitchExpandableButton* option : buttons) option->node->GetOrAdd<Group>()->SetCatchesTaps(value);
 }
 

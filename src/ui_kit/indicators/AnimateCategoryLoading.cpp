@@ -5,6 +5,7 @@ namespace velmora {
 REGISTER_COMPONENT(AnimateCategoryLoading);
 
 void AnimateCategoryLoading::StartLoading() {
+    // A second routine would add its steps to the first one's and sweep twice as fast.
     if (!loading.IsRunning()) loading = StartRoutine(Load());
 }
 

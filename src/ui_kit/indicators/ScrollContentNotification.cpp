@@ -3,6 +3,7 @@
 namespace velmora {
 namespace {
 
+/// Less is the layout's rounding, not the player's scroll; along one axis too.
 constexpr float kLeastScroll = 1e-5f;
 
 } // namespace

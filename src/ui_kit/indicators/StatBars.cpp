@@ -19,6 +19,7 @@ Routine StatBars::Animation(std::vector<int> values) {
     for (size_t index = 0; index < std::max(BarCount(), labels.size()); ++index) {
         const int value = values.at(index);
         const float target = static_cast<float>(value) / highestStat;
+        // It starts from an empty bar and never draws one beyond its share, which a step past the target would.
         for (float share = 0; share < target; share += speed * Time::Delta()) {
             ShowStat(index, share, static_cast<int>(static_cast<double>(share) * value));
             co_await NextFrame();
