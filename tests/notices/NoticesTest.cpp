@@ -122,14 +122,16 @@ TEST_F(Notices, ALevelUpHoldsOnForAWhileAndClosesEvenWhenItIsMalformed) {
 }
 
 TEST_F(Notices, ATapDuringTheCelebrationSkipsItAndTheEnergyWarningFollowsTheNotice) {
-    Open(R"("type":1,"data":{"level":5,"dollars_won":1,"pageant_energy_won":0,"arena_energy_won":2,)"
-         R"("energy_warning_message":"Too much energy"})");
+    Open(R"("type":1,"data":{"level":4,"newPets":true,"newRooms":true,"dollars_won":1,"pageant_energy_won":0,)"
+         R"("arena_energy_won":2,"energy_warning_message":"Too much energy"})");
     const Ref notice = gui.node->GetInChildren<LevelUpInformPopup>();
     const Ref celebration = notice->node->Get<Animator>();
-    RunFor(2.6);
+    RunFor(2.55);
     ASSERT_LT(celebration->NormalisedTime(), 1);
     notice->OnPressCloseButton();
     EXPECT_GE(celebration->NormalisedTime(), 1);
+    // The last of seven unlocks was still fading in.
+    EXPECT_EQ(Ref(notice->node->Find("unlocked_room"))->Get<Group>()->Alpha(), 1);
     RunFor(1);
     ASSERT_TRUE(notice);
     EXPECT_FALSE(IsOnScreen("Too much energy"));

@@ -19,6 +19,8 @@ void AchievementsCompletedInformPopup::Receive(const AchievementsNotice& achieve
     }
 }
 
+// Each banner goes by its own countdown or swipe and takes only itself away. Taking the top one off the list,
+// whichever banner had gone, would leave the list holding banners that are already gone and drop one still shown.
 void AchievementsCompletedInformPopup::Remove(Ref<InformPopupAchievementView> banner) {
     banner->node->DestroyNow();
     // At once, so that the shell does not hand new stages to a stack that is about to go.

@@ -16,8 +16,9 @@ constexpr float kSlideSeconds = 0.3f;
 REGISTER_COMPONENT(InformPopupAchievementView);
 
 void InformPopupAchievementView::OnCreate() {
+    // A drag of exactly the swipe distance is neither a swipe nor leaves room for a tap.
     button->onClick.Connect(this, [this] {
-        if (!IsSwiped()) onClick(stageID);
+        if (std::abs(dragDifference) < swipeDistance) onClick(stageID);
     });
 }
 

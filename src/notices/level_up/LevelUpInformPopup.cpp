@@ -53,6 +53,7 @@ void LevelUpInformPopup::ShowEnergy(int pageantEnergy, int arenaEnergy) {
     const bool knowsArena = newLevel != kTutorialLevel || !TutorialData.isEnabled;
     if (arenaEnergy != 0 && knowsArena) arenaEnergyBox->Show(std::to_string(arenaEnergy));
 
+    // By the boxes shown, not by the numbers: a plus sign before a hidden arena box alone would add nothing.
     const bool showsEnergy = pageantEnergyBox->IsActive() || arenaEnergyBox->IsActive();
     energyGroup->SetActive(showsEnergy);
     plusSign->SetActive(showsEnergy);
@@ -84,7 +85,18 @@ Routine LevelUpInformPopup::FadeInUnlocks() {
 
 void LevelUpInformPopup::OnPressCloseButton() {
     if (Time::SinceStart() - popupOpenTime < closeDelay) return;
-    celebration->NormalisedTime() < 1 ? celebration->JumpToEnd() : Hide();
+    celebration->NormalisedTime() < 1 ? SkipCelebration() : Hide();
+}
+
+void LevelUpInformPopup::SkipCelebration() {
+    celebration->JumpToEnd();
+    unlocksFading.Stop();
+    for (const Ref<Group>& view : unlockViews) {
+        // In place of a fade under way, which would otherwise go on from where it was.
+        transitions.FadeCanvasGroup(view, 1, 1, 0);
+        view->SetAlpha(1);
+    }
+    dollarsRoll->UpdateNumber(dollarsReward, 1);
 }
 
 void LevelUpInformPopup::Hide() {

@@ -32,7 +32,9 @@ private:
     void ShowEnergy(int pageantEnergy, int arenaEnergy);
     void ShowUnlocks(const std::vector<std::string>& names);
     void OnAnimationRewardsUpdate();
-    void OnAnimationTriggerUnlocks() { StartRoutine(FadeInUnlocks()); }
+    void OnAnimationTriggerUnlocks() { unlocksFading = StartRoutine(FadeInUnlocks()); }
+    /// Ends the animation, shows every unlock at once and rolls the pay to its end.
+    void SkipCelebration();
     Routine FadeInUnlocks();
     void OnHidden();
 
@@ -54,6 +56,7 @@ private:
 
     Transitions transitions;
     std::vector<Ref<Group>> unlockViews;
+    RoutineHandle unlocksFading;
     int newLevel = 1;
     int dollarsReward = 0;
     std::string energyWarningText;
