@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { startSandbox } from './sandbox.js';
 import {
     bonusEarned,
     chestsOf,
@@ -60,4 +61,25 @@ test('the shortest and the longest seasons keep their bonus row last', () => {
         assert.deepEqual(chests.map(({ is_chest_repeatable: bonus }) => bonus).lastIndexOf(true), chests.length - 1);
         assert.equal(chests.filter(({ is_chest_repeatable: bonus }) => bonus).length, 1);
     }
+});
+
+test("the day's quests move on with the game's own requests: a won duel, a judged look, the popularity, a saved look", async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    const scores = async () =>
+        Object.fromEntries((await ask('battlepass/daily/quests')).daily_quests.map(({ id, progress }) => [id, progress.score]));
+    assert.deepEqual(await scores(), { 400001: '0', 400014: '0', 400021: '0', 400013: '0', 400026: '0', 400023: '0' });
+
+    const duel = await ask('arena/get/challenge');
+    await ask('popularity/get/details');
+    await ask('wardrobe/lady/save', { clothes: '[]' });
+    const judging = await ask('beautypageant/search/duels/judge');
+    const judged = await ask('beautypageant/choose/duel/winner', {
+        duel_id: judging.duel.duel_id,
+        winner_id: judging.first_lady.data.lady.id,
+    });
+    assert.equal(judged.status, '1');
+    const after = await scores();
+    const won = duel.won > 0 ? '1' : '0';
+    assert.deepEqual([after[400001], after[400014], after[400013], after[400023]], [won, '1', '1', '1']);
 });

@@ -4,6 +4,7 @@ import { reward } from '#features/player/rewards.js';
 import { gainExperience, playerData } from '#features/player/stats.js';
 import { averageAt, STATS, statFlags, totalsOf } from '#features/popularity/stats.js';
 import { imageUrls } from '#features/avatar/catalogue.js';
+import { advanceQuest } from '#features/seasons/quests.js';
 import { activeBoosters, activeCar, challenge } from './duel.js';
 
 const texts = (values) => Object.fromEntries(Object.entries(values).map(([key, value]) => [key, String(value)]));
@@ -35,7 +36,10 @@ export default {
         gainExperience(player, exp);
         reward(player, { emeralds, dust });
         player.arena.duels += 1;
-        if (won > 0) player.arena.won += 1;
+        if (won > 0) {
+            player.arena.won += 1;
+            advanceQuest(player, '400001');
+        }
         const left = energyOf(player, 'arena');
         return ok({
             ...answer,

@@ -2,6 +2,7 @@ import { clock, found, ok, refuse } from '#sandbox';
 import { energyOf, spendEnergy } from '#features/player/energy.js';
 import { reward } from '#features/player/rewards.js';
 import { gainExperience, playerData } from '#features/player/stats.js';
+import { advanceQuest } from '#features/seasons/quests.js';
 import { duelLady, fakeLadyId, stageLadies } from './ladies.js';
 import {
     duelUpdate,
@@ -104,6 +105,7 @@ export default {
         reward(player, { dollars: JUDGE_DOLLARS, passes: JUDGE_PASSES });
         gainExperience(player, JUDGE_EXPERIENCE);
         player.pageant.judging = null;
+        advanceQuest(player, '400014');
         return ok({
             report: {
                 winner_lady_id: String(winner),

@@ -1,5 +1,6 @@
 import { charge, DIAMONDS, DOLLARS, EMERALDS, ok, refuse } from '#sandbox';
 import { playerData } from '#features/player/stats.js';
+import { advanceQuest } from '#features/seasons/quests.js';
 import { notifications, partsOf, pricesOf, STATS, statFlags, totalOf, trainingOf } from './stats.js';
 
 const text = (value) => String(value);
@@ -25,13 +26,15 @@ function stat(fields) {
 }
 
 export default {
-    'popularity/get/details': (player) =>
-        ok({
+    'popularity/get/details'(player) {
+        advanceQuest(player, '400013');
+        return ok({
             fp: text(player.fashionPoints),
             ...Object.fromEntries(STATS.map((name) => [name, describeStat(player, name)])),
             popularity_stat_flags: statFlags(player),
             notifications: notifications(player),
-        }),
+        });
+    },
 
     'popularity/train'(player, fields) {
         const name = stat(fields);

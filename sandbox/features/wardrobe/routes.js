@@ -13,6 +13,7 @@ import {
     wornClothes,
 } from '#features/avatar/catalogue.js';
 import { ok, refuse } from '#sandbox';
+import { advanceQuest } from '#features/seasons/quests.js';
 import {
     concreteIdsOf,
     describeCategories,
@@ -102,6 +103,7 @@ const ROUTES = {
 
     save(wearer, fields, player) {
         dress(wearer, postedClothes(fields, 'clothes'));
+        if (wearer === player.lady) advanceQuest(player, '400023');
         return ok(imageUrls(player));
     },
 };
