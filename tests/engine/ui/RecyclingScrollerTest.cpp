@@ -114,6 +114,27 @@ TEST_F(RecyclingScrollerTest, OutlivesItsRecordsAndItsDelegate) {
     EXPECT_THAT(AskedInNextFrame(), ElementsAre());
 }
 
+// A hidden list is not filled, so the cells of one that is emptied while hidden would keep what they show.
+TEST_F(RecyclingScrollerTest, AnEmptiedListKeepsNoCellsEvenWhileHidden) {
+    Open();
+    AskedInNextFrame();
+    scroller->SetScrollPosition(400);
+    AskedInNextFrame();
+    ASSERT_GT(scroller->Content()->ChildCount(), 3);
+
+    scroller->node->SetActive(false);
+    count = 0;
+    scroller->ReloadData();
+    Step();
+    EXPECT_EQ(scroller->Content()->ChildCount(), 0);
+
+    count = 1000;
+    scroller->node->SetActive(true);
+    scroller->ReloadData();
+    EXPECT_THAT(AskedInNextFrame(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(scroller->Content()->ChildCount(), 3);
+}
+
 TEST_F(RecyclingScrollerTest, JumpsToACell) {
     Open();
     scroller->JumpToDataIndex(5000);

@@ -160,7 +160,9 @@ void RecyclingScroller::MoveContent(Vec2 anchoredPosition) {
 }
 
 void RecyclingScroller::ReadList() {
-    std::vector<float> sizes(NumberOfCells());
+    const int count = NumberOfCells();
+    if (count == 0) DropCells();
+    std::vector<float> sizes(count);
     for (int index = 0; float& size : sizes) size = delegate->GetCellViewSize(*this, index++);
     SetOffsets(MainAxis() == 0 ? CellOffsets(sizes, spacing, padding.left, padding.right)
                                : CellOffsets(sizes, spacing, padding.top, padding.bottom));
@@ -205,6 +207,16 @@ void RecyclingScroller::Recycle(IndexRange kept) {
     for (const Ref<CellView>& cell : leaving | std::views::reverse) {
         if (cell) onCellRecycled(cell);
         if (cell) Shelve(*cell);
+    }
+}
+
+// An emptied list keeps no cells for later. A list that is hidden as it is emptied, as the mailbox hides the
+// categories that she has left, is not filled until it shows again, so its cells would keep their downloaded
+// pictures, and the graphics driver its copies of them, beside those of the list that she opened.
+void RecyclingScroller::DropCells() {
+    Recycle({});
+    for (const Ref<CellView>& cell : std::exchange(pool, {})) {
+        if (cell) cell->node->Destroy();
     }
 }
 

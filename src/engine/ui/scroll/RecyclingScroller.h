@@ -115,6 +115,7 @@ private:
     void RequestFill();
     void Fill();
     void Recycle(IndexRange kept);
+    void DropCells();
     void Show(int dataIndex);
     void Place(const CellView& cell);
     CellView* TakeFromPool(std::string_view identifier);
