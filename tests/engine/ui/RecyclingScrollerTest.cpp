@@ -120,7 +120,7 @@ TEST_F(RecyclingScrollerTest, AnEmptiedListKeepsNoCellsEvenWhileHidden) {
     AskedInNextFrame();
     scroller->SetScrollPosition(400);
     AskedInNextFrame();
-    ASSERT_GT(scroller->Content()->ChildCount(), 3);
+    ASSERT_EQ(scroller->Content()->ChildCount(), 3);
 
     scroller->node->SetActive(false);
     count = 0;
