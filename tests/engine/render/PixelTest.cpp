@@ -136,6 +136,26 @@ TEST_F(PixelTest, AGroupThatFadesAsOneHidesWhatItsGraphicsCover) {
     Expect({{10, 10, kBlue.WithAlpha(0.5f)}, {50, 10, kRed.WithAlpha(0.5f)}, {90, 10, kGreen}, {10, 90, kNothing}});
     stage->group->SetAlpha(0.5f);
     Expect({{10, 10, kBlue.WithAlpha(0.25f)}, {90, 10, kGreen.WithAlpha(0.5f)}});
+
+    // A draw without a fade gives back the sheet, and the next fade makes it again.
+    stage->group->SetAlpha(1);
+    figure->SetAlpha(1);
+    Expect({{10, 10, kBlue}, {50, 10, kRed}});
+    figure->SetAlpha(0.5f);
+    Expect({{10, 10, kBlue.WithAlpha(0.5f)}, {50, 10, kRed.WithAlpha(0.5f)}, {90, 10, kGreen}});
+}
+
+TEST_F(PixelTest, AShaderThatNoDrawHasUsedForAWhileIsMadeAgainWhenAGraphicNeedsIt) {
+    Box* box = Place<Box>(stage, {{0, 0}, {50, 50}});
+    box->SetColor(kRed);
+    Place<Image>(stage, {{60, 0}, {100, 40}})->SetSprite(Flag());
+    Expect({{10, 10, kRed}, {65, 5, kRed}});
+
+    box->node->SetActive(false);
+    RunFor(6);
+    Expect({{10, 10, kNothing}, {95, 5, kBlue}});
+    box->node->SetActive(true);
+    Expect({{10, 10, kRed}, {95, 5, kBlue}});
 }
 
 TEST_F(PixelTest, MaterialsApplyToAGraphicOrAGroup) {

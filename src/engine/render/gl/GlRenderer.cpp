@@ -8,6 +8,10 @@ namespace velmora {
 namespace {
 
 constexpr double kShineSeconds = 1.8;
+/// A software renderer holds some hundreds of kilobytes for each shader that it has compiled, which stayed for good:
+/// each screen draws with a few of the variants, and the tour's screens with some thirty. Making one again takes its
+/// kept binary and, on a software renderer, a compile at its first draw.
+constexpr double kShaderIdleSeconds = 5;
 
 struct Attribute {
     GLint size;
@@ -165,6 +169,12 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
     }
     DrawBatches(list, view, ground ? 1 : 0);
     ReleaseShaderCompiler();
+    DropIdleShaders(view.seconds);
+    // The sheet is as large as the screen, 2 MB at 540x960, and only a fade or a translucent group needs it: kept,
+    // it stayed for good after the first one, under every screen that followed.
+    if (sheet && !std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.sheetAlpha < 1; })) {
+        sheet->Fold();
+    }
 }
 
 void GlRenderer::DrawBatches(const DrawList& list, const View& view, size_t skipped) {
@@ -229,6 +239,7 @@ void GlRenderer::DrawBatch(const DrawList& list, const Batch& batch, const View&
 
 void GlRenderer::Prepare(const ShaderFeatures& features, const Batch& batch, const View& view) {
     QuadShader& shader = shaders.try_emplace(features, features, shaderFolder).first->second;
+    shaderUses[features] = view.seconds;
     shader.Use();
 
     const Vec2 size{static_cast<float>(view.width), static_cast<float>(view.height)};
@@ -241,6 +252,15 @@ void GlRenderer::Prepare(const ShaderFeatures& features, const Batch& batch, con
     glUniform4fv(shader.Uniform("clips"), static_cast<GLsizei>(batch.clips.size()) * kRowsPerClip,
                  reinterpret_cast<const float*>(outlines.data()));
     if (features.effects) SetEffects(shader, batch, view.seconds);
+}
+
+void GlRenderer::DropIdleShaders(double seconds) {
+    std::erase_if(shaders, [&](const auto& entry) {
+        const auto use = shaderUses.find(entry.first);
+        if (seconds - use->second < kShaderIdleSeconds) return false;
+        shaderUses.erase(use);
+        return true;
+    });
 }
 
 void GlRenderer::SetEffects(QuadShader& shader, const Batch& batch, double seconds) {

@@ -44,9 +44,13 @@ private:
     void Prepare(const ShaderFeatures& features, const Batch& batch, const View& view);
     void SetEffects(QuadShader& shader, const Batch& batch, double seconds);
     void SetLookup(QuadShader& shader, const std::string& name, int unit, const Sprite* sprite);
+    /// Deletes the shaders that no draw has used for a while.
+    void DropIdleShaders(double seconds);
 
     GlTextures textures;
     std::map<ShaderFeatures, QuadShader> shaders;
+    /// When each of them was last drawn with, in the views' seconds.
+    std::map<ShaderFeatures, double> shaderUses;
     std::filesystem::path shaderFolder;
     std::optional<GlSheet> sheet;
     GLuint vertexArray = 0;

@@ -61,4 +61,14 @@ void GlSheet::LayDown(float alpha) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void GlSheet::Fold() {
+    if (width == 0) return;
+    // A texture that a framebuffer holds lives on after it is deleted, so both go.
+    glDeleteFramebuffers(1, &frame);
+    glDeleteTextures(1, &texture);
+    glGenTextures(1, &texture);
+    glGenFramebuffers(1, &frame);
+    width = height = 0;
+}
+
 } // namespace velmora

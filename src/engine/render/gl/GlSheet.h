@@ -15,6 +15,8 @@ public:
     /// Sends the drawing that follows to the sheet, which takes the target's size.
     void Begin(int targetWidth, int targetHeight);
     void LayDown(float alpha);
+    /// Gives back the sheet's picture, a copy of the whole target; the next `Begin` makes it again.
+    void Fold();
 
 private:
     GLuint program;
