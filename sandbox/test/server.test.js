@@ -63,3 +63,24 @@ test('events reach the socket that they are meant for', async (context) => {
         assert.deepEqual(await received, [{ channel }]);
     }
 });
+
+test('the chat opens with the credentials of the sign-in and with those asked for again later', { timeout: 10000 }, async (context) => {
+    const sandbox = await startSandbox(context);
+    const signIn = await (await sandbox.post('player/login/by/fb', { access_token: 'sandbox' })).json();
+    const renewed = await (await sandbox.post('chat/get/token', { token: 'sandbox-token' })).json();
+    const ladyId = String((await sandbox.control('player')).ladyId);
+    for (const { timestamp, hash } of [signIn.chat_token, renewed]) {
+        const token = JSON.stringify({ timestamp, ladyId, hash });
+        const client = io(sandbox.origin, {
+            path: '/chat/socket.io/',
+            transports: ['websocket'],
+            forceNew: true,
+            query: { project: 'vl', token },
+        });
+        context.after(() => client.close());
+        await once(client, 'Request.Auth');
+        const authenticated = once(client, 'Auth.Success');
+        client.emit('Auth', { key: 'chat-key' });
+        await authenticated;
+    }
+});

@@ -1,6 +1,7 @@
 import { imageUrls } from '#features/avatar/catalogue.js';
+import { chatCredentials } from '#features/chat/credentials.js';
 import { playerData } from '#features/player/stats.js';
-import { address, clock, gather } from '#sandbox';
+import { address, gather } from '#sandbox';
 
 export const REFUSED = { token: 'false' };
 
@@ -20,7 +21,7 @@ export function signInAnswer(player) {
             player_id: String(player.id),
             lady_id: hasLady ? String(player.ladyId) : 'false',
         },
-        chat_token: { timestamp: String(clock.now()), hash: 'chat-token' },
+        chat_token: chatCredentials(),
         feedback_url: address.page('support'),
         payment_feedback_url: address.page('payment-support'),
         consents_for_asking: consents(player),

@@ -11,6 +11,7 @@ import {
     listedLine,
     newLine,
 } from './conversations.js';
+import { CHAT_HASH } from './credentials.js';
 import { ignoredIds } from './player.js';
 import {
     BAN,
@@ -48,7 +49,7 @@ const page = (list, data) => {
 function isHandshakeSound(player, query) {
     try {
         const token = JSON.parse(query.token ?? '');
-        return query.project === 'vl' && token.hash === 'chat-token' && token.ladyId === String(player.ladyId);
+        return query.project === 'vl' && token.hash === CHAT_HASH && token.ladyId === String(player.ladyId);
     } catch {
         return false;
     }

@@ -1,4 +1,5 @@
-import { clock, gather, ok } from '#sandbox';
+import { chatCredentials } from '#features/chat/credentials.js';
+import { gather, ok } from '#sandbox';
 
 export default {
     'home/notifications/all': (player) => ok(gather('badges', player)),
@@ -7,7 +8,7 @@ export default {
 
     'gifts/action': (player) => ok({ gifts: player.pendingGifts.splice(0) }),
 
-    'chat/get/token': () => ok({ timestamp: String(clock.now()), hash: 'sandbox-chat-hash' }),
+    'chat/get/token': () => ok(chatCredentials()),
 
     logout() {},
 };
