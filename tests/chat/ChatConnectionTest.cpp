@@ -7,8 +7,10 @@
 #include "core/state/PlayerData.h"
 #include "core/state/ServerData.h"
 #include "core/state/StaticData.h"
+#include "core/text/Translation.h"
 #include "shell/hud/FooterBar.h"
 #include "support/shell/ShellTest.h"
+#include "ui_kit/dialogs/ErrorPopupController.h"
 
 namespace velmora {
 namespace {
@@ -88,6 +90,26 @@ TEST_F(ChatConnectionTest, ReplacesOrClosesAConnectionInAnyState) {
     EXPECT_FALSE(chat->IsSocketConnected());
     current.Push("New.Personal.Message", Json::Parse(R"({"personal_id":"p1"})"));
     EXPECT_EQ(gui.Footer->ChatCount(), 0);
+}
+
+// A server that turns the credentials down keeps the socket open and never says "Auth.Success": the window must not
+// load over it and stay empty, but wait for the sign-in and then say that the chat cannot be reached.
+TEST_F(ChatConnectionTest, ASocketThatIsNeverSignedInEndsTheWaitInTheErrorPopup) {
+    FakeSocket& refused = Connect();
+    refused.Accept();
+    refused.Push("Request.Auth");
+    ASSERT_TRUE(chat->IsSocketConnected());
+    ASSERT_FALSE(chat->isAuthenticated);
+
+    chat->OnClickOpenChat();
+    FakeSocket& again = *platform.fakeSockets.created.back();
+    EXPECT_NE(&again, &refused);
+    again.Accept();
+    RunFor(ChatController::kConnectionWaitStep * (ChatController::kConnectionWaitSteps + 1) + 0.5);
+    const ErrorPopupController* popup = FindAnywhere<ErrorPopupController>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->questionText->Text(), Translate("chat_connect_error_desc"));
+    EXPECT_THAT(Events(again), testing::Not(testing::Contains("Fetch.Joined.Rooms")));
 }
 
 TEST_F(ChatConnectionTest, WithoutAWindowEachLiveMessageRaisesTheBadgeUnlessItsRoomIsMuted) {

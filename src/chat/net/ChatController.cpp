@@ -163,9 +163,15 @@ void ChatController::OnSceneUnload() {
 void ChatController::OnClickOpenChat() {
     if (isChatOpened) return;
     isChatOpened = true;
-    if (IsSocketConnected()) return LoadChatView();
+    if (IsChatReady()) return LoadChatView();
     Connect();
     StartConnectionWait();
+}
+
+// Open and signed in: a socket whose credentials the server turned down stays open and answers nothing, so a window
+// loaded over it would stay empty for good. Such a socket is connected again, and the wait ends in the error popup.
+bool ChatController::IsChatReady() const {
+    return IsSocketConnected() && isAuthenticated;
 }
 
 void ChatController::StartConnectionWait() {
@@ -176,9 +182,8 @@ void ChatController::StartConnectionWait() {
 Routine ChatController::WaitForConnection() {
     isAuthenticated = false;
     co_await Seconds(kConnectionWaitStep);
-    for (int step = 0; step < kConnectionWaitSteps && !IsSocketConnected(); ++step)
-        co_await Seconds(kConnectionWaitStep);
-    if (IsSocketConnected()) {
+    for (int step = 0; step < kConnectionWaitSteps && !IsChatReady(); ++step) co_await Seconds(kConnectionWaitStep);
+    if (IsChatReady()) {
         LoadChatView();
     } else {
         OnConnectionFailed();

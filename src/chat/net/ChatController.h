@@ -38,6 +38,7 @@ public:
     void CloseChatConnection();
     void OnSceneUnload();
     bool IsSocketConnected() const;
+    bool IsChatReady() const;
     /// The events of the connection, in the order they are registered.
     static const std::vector<std::string>& ServerEvents();
 
