@@ -133,15 +133,18 @@ Routine BeautyPageantTutorial::FindReferences() {
 }
 
 Routine BeautyPageantTutorial::SendToBeautyPageantIfNeeded() {
-    if (CurrentScene() == "BeautyPageant") co_return;
-    if (CurrentScene() != "City") {
-        if (CurrentScene() == "Home") {
-            Overlay().BlockEverything();
-            co_await Seconds(0.2);
+    // A tap that slips through while a scene changes may take her elsewhere: the way starts again from there.
+    while (CurrentScene() != "BeautyPageant") {
+        if (CurrentScene() != "City") {
+            if (CurrentScene() == "Home") {
+                Overlay().BlockEverything();
+                co_await Seconds(0.2);
+            }
+            co_await FooterStage();
+            if (CurrentScene() != "City") continue;
         }
-        co_await FooterStage();
+        co_await CityStage();
     }
-    co_await CityStage();
 }
 
 Routine BeautyPageantTutorial::FooterStage() {
@@ -150,7 +153,8 @@ Routine BeautyPageantTutorial::FooterStage() {
     overlay.ShowBigTooltip(Translate(tag), {0, 310});
     overlay.ShowHand(CityButton(), HandType::RightHand);
     overlay.BlockAroundTarget(CityButton());
-    co_await Until([] { return CurrentScene() == "City"; });
+    const std::string from = CurrentScene();
+    co_await Until([from] { return CurrentScene() != from; });
     overlay.HideAll();
     overlay.BlockEverything();
     co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
@@ -159,18 +163,18 @@ Routine BeautyPageantTutorial::FooterStage() {
 Routine BeautyPageantTutorial::CityStage() {
     Tutorial& overlay = Overlay();
     Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
+    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City"; });
+    if (!city) co_return;
     overlay.BlockEverything();
     Ref<Node> building = city->beautyPageantAnimator->node;
     overlay.Shine(building);
     city->PlayGoToBeautyPageant();
     co_await Seconds(kCityGuideSeconds);
-    if (city) {
-        city->Scroller->SetEnabled(false);
-        overlay.ShowHandWithRipple(building, HandType::RightHand);
-        overlay.BlockAroundTarget(building);
-    }
-    co_await Until([] { return CurrentScene() == "BeautyPageant"; });
+    if (!city) co_return;
+    city->Scroller->SetEnabled(false);
+    overlay.ShowHandWithRipple(building, HandType::RightHand);
+    overlay.BlockAroundTarget(building);
+    co_await Until([] { return CurrentScene() != "City"; });
     overlay.HideHand();
 }
 
