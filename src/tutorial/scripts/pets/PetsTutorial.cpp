@@ -62,30 +62,45 @@ Routine PetsTutorial::GetYourFirstPet() {
 
 Routine PetsTutorial::LeadToPetShop() {
     Tutorial& overlay = *Tutorial::instance;
-    if (CurrentScene() != "City") {
-        co_await Seconds(0.5);
-        Node* cityButton = GUIManager::instance->Footer->rectCityButton;
-        overlay.BlockAroundTarget(cityButton);
-        overlay.ShowHand(cityButton, HandType::RightHand);
-        co_await Until([] { return CurrentScene() == "City"; });
-        co_await Until([] { return !IsCoverShown(); });
+    // A tap that slips through while a scene changes may take her elsewhere: the way starts again from there.
+    while (CurrentScene() != "PetShop") {
+        if (CurrentScene() != "City") {
+            overlay.ShowBigTooltip(Translate("tutorial_buypet_gotopetshop"), {0, 400});
+            overlay.BlockEverything();
+            co_await Seconds(0.5);
+            Node* cityButton = GUIManager::instance->Footer->rectCityButton;
+            overlay.BlockAroundTarget(cityButton);
+            overlay.ShowHand(cityButton, HandType::RightHand);
+            const std::string from = CurrentScene();
+            co_await Until([from] { return CurrentScene() != from; });
+            overlay.HideHand();
+            overlay.BlockEverything();
+            if (CurrentScene() != "City") continue;
+            co_await Until([] { return !IsCoverShown(); });
+        }
+        co_await LeadThroughCity();
     }
+}
+
+Routine PetsTutorial::LeadThroughCity() {
+    Tutorial& overlay = *Tutorial::instance;
     overlay.HideAll();
     overlay.BlockEverything();
     overlay.isContentScrolling = true;
     Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
+    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City"; });
+    if (!city) co_return;
     city->onCityScrollCallback = {this, &PetsTutorial::OnContentScrollFinished};
     city->PlayGoToPetShop();
-    co_await Until([&overlay] { return !overlay.isContentScrolling; });
-    if (city) {
-        // A drag in the opening would take the building, and the opening with it, off the screen.
-        city->Scroller->SetEnabled(false);
-        Node* building = city->petShopAnimator->node;
-        overlay.BlockAroundTarget(building);
-        overlay.ShowHand(building, HandType::RightHand);
-    }
-    co_await Until([] { return CurrentScene() == "PetShop"; });
+    co_await Until([&overlay, &city] { return !overlay.isContentScrolling || !city; });
+    if (!city) co_return;
+    // A drag in the opening would take the building, and the opening with it, off the screen.
+    city->Scroller->SetEnabled(false);
+    Node* building = city->petShopAnimator->node;
+    overlay.BlockAroundTarget(building);
+    overlay.ShowHand(building, HandType::RightHand);
+    co_await Until([] { return CurrentScene() != "City"; });
+    overlay.HideHand();
 }
 
 Routine PetsTutorial::PickAndBuy() {

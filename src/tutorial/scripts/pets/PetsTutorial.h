@@ -29,6 +29,7 @@ public:
 
 private:
     Routine LeadToPetShop();
+    Routine LeadThroughCity();
     Routine PickAndBuy();
 };
 
