@@ -296,49 +296,40 @@ void ChatController::FetchJoinedRooms() {
 // --- Pages. "limit" is where a page ends, never how long it is.
 
 void ChatController::FetchRoomMessages() {
-    const ChatRoomPtr& room = ChatStaticData.currentlySelectedRoomData;
-    ChatView* view = GetChatView();
-    if (!room || !view) return;
-    ChatScrollController& list = view->mainChatView->messages;
-    list.ResetPaging();
-    view->mainChatView->ToggleLoading(true);
-    Emit("Fetch.Room.Messages",
-         {{"room_id", room->id}, {"start", "0"}, {"limit", std::to_string(list.messagesPerPage)}});
+    if (const ChatRoomPtr& room = ChatStaticData.currentlySelectedRoomData)
+        FetchMessagePage("Fetch.Room.Messages", "room_id", room->id, false);
 }
 
 void ChatController::FetchMoreRoomMessages() {
-    const ChatRoomPtr& room = ChatStaticData.currentlySelectedRoomData;
-    ChatView* view = GetChatView();
-    if (!room || !view) return;
-    ChatScrollController& list = view->mainChatView->messages;
-    list.NextPage();
-    view->mainChatView->ToggleLoading(true);
-    Emit("Fetch.Room.Messages", {{"room_id", room->id},
-                                 {"start", std::to_string(list.startIndex)},
-                                 {"limit", std::to_string(list.startIndex + list.messagesPerPage)}});
+    if (const ChatRoomPtr& room = ChatStaticData.currentlySelectedRoomData)
+        FetchMessagePage("Fetch.Room.Messages", "room_id", room->id, true);
 }
 
 void ChatController::FetchPersonalChatMessages() {
-    const ChatConversationPtr& conversation = ChatStaticData.currentlySelectedPersonalConversationData;
-    ChatView* view = GetChatView();
-    if (!conversation || !view) return;
-    ChatScrollController& list = view->mainChatView->messages;
-    list.ResetPaging();
-    view->mainChatView->ToggleLoading(true);
-    Emit("Fetch.Personal.Chat.Messages",
-         {{"personal_id", conversation->id}, {"start", "0"}, {"limit", std::to_string(list.messagesPerPage)}});
+    if (const ChatConversationPtr& conversation = ChatStaticData.currentlySelectedPersonalConversationData)
+        FetchMessagePage("Fetch.Personal.Chat.Messages", "personal_id", conversation->id, false);
 }
 
 void ChatController::FetchPersonalChatMoreMessages() {
-    const ChatConversationPtr& conversation = ChatStaticData.currentlySelectedPersonalConversationData;
+    if (const ChatConversationPtr& conversation = ChatStaticData.currentlySelectedPersonalConversationData)
+        FetchMessagePage("Fetch.Personal.Chat.Messages", "personal_id", conversation->id, true);
+}
+
+// A room's and a conversation's messages come in the same pages: the first anew, or the one after those shown.
+void ChatController::FetchMessagePage(const std::string& event, const std::string& idKey, const std::string& id,
+                                      bool isNextPage) {
     ChatView* view = GetChatView();
-    if (!conversation || !view) return;
+    if (!view) return;
     ChatScrollController& list = view->mainChatView->messages;
-    list.NextPage();
+    if (isNextPage) {
+        list.NextPage();
+    } else {
+        list.ResetPaging();
+    }
     view->mainChatView->ToggleLoading(true);
-    Emit("Fetch.Personal.Chat.Messages", {{"personal_id", conversation->id},
-                                          {"start", std::to_string(list.startIndex)},
-                                          {"limit", std::to_string(list.startIndex + list.messagesPerPage)}});
+    Emit(event, {{idKey, id},
+                 {"start", std::to_string(list.startIndex)},
+                 {"limit", std::to_string(list.startIndex + list.messagesPerPage)}});
 }
 
 void ChatController::FetchRoomMembers() {

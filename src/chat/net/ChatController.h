@@ -136,6 +136,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void FetchMessagePage(const std::string& event, const std::string& idKey, const std::string& id, bool isNextPage);
     void Emit(const std::string& event);
     void Emit(const std::string& event, Json::Object payload);
     void DropConnection();

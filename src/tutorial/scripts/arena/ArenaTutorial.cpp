@@ -15,6 +15,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/prompts/TutorialRecapPopup.h"
+#include "tutorial/scripts/CityGuide.h"
 #include "tutorial/scripts/TopPosition.h"
 
 namespace velmora {
@@ -176,22 +177,8 @@ Routine ArenaTutorial::SendToArenaIfNeeded() {
 }
 
 Routine ArenaTutorial::LeadThroughCity() {
-    Tutorial& overlay = Overlay();
-    overlay.BlockEverything();
-    Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City"; });
-    if (!city) co_return;
-    Ref<Node> building = city->arenaAnimator->node;
-    overlay.Shine(building);
-    city->PlayGoToArena();
-    co_await Seconds(kCityScrollSeconds);
-    if (!city) co_return;
-
-    city->Scroller->SetEnabled(false);
-    overlay.ShowHandWithRipple(building, HandType::RightHand);
-    overlay.BlockAroundTarget(building);
-    co_await Until([] { return CurrentScene() != "City"; });
-    overlay.HideHand();
+    co_await PointAtCityBuilding([](City& city) { return city.arenaAnimator->node; },
+                                 [](City& city) { city.PlayGoToArena(); }, kCityScrollSeconds);
 }
 
 Routine ArenaTutorial::Challenge() {

@@ -15,6 +15,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/scripts/CityGuide.h"
 #include "tutorial/scripts/TopPosition.h"
 
 namespace velmora {
@@ -161,21 +162,8 @@ Routine BeautyPageantTutorial::FooterStage() {
 }
 
 Routine BeautyPageantTutorial::CityStage() {
-    Tutorial& overlay = Overlay();
-    Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City"; });
-    if (!city) co_return;
-    overlay.BlockEverything();
-    Ref<Node> building = city->beautyPageantAnimator->node;
-    overlay.Shine(building);
-    city->PlayGoToBeautyPageant();
-    co_await Seconds(kCityGuideSeconds);
-    if (!city) co_return;
-    city->Scroller->SetEnabled(false);
-    overlay.ShowHandWithRipple(building, HandType::RightHand);
-    overlay.BlockAroundTarget(building);
-    co_await Until([] { return CurrentScene() != "City"; });
-    overlay.HideHand();
+    co_await PointAtCityBuilding([](City& city) { return city.beautyPageantAnimator->node; },
+                                 [](City& city) { city.PlayGoToBeautyPageant(); }, kCityGuideSeconds);
 }
 
 // Judging
