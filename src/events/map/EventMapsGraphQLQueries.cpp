@@ -9,6 +9,49 @@ namespace {
 // The texts go out byte for byte as the server has them stored: lines end in CR LF, the last "}" in nothing, and
 // the few odd indentations and blanks are theirs.
 
+// The price of opening a square, and a zone's final and regular rewards, are asked for with the same fields in
+// several texts.
+#define PRICE_INFO_FIELDS         \
+    "        promo_time_left\r\n" \
+    "        price {\r\n"         \
+    "          credits\r\n"       \
+    "          emeralds\r\n"      \
+    "          dollars\r\n"       \
+    "        }\r\n"               \
+    "        old_price {\r\n"     \
+    "          credits\r\n"       \
+    "          emeralds\r\n"      \
+    "          dollars\r\n"       \
+    "        }\r\n"               \
+    "      }\r\n"
+
+#define ZONE_REWARD_FIELDS                 \
+    "          id\r\n"                     \
+    "          name\r\n"                   \
+    "          num\r\n"                    \
+    "          type\r\n"                   \
+    "          type_name\r\n"              \
+    "          min_level\r\n"              \
+    "          modelref\r\n"               \
+    "          default_color\r\n"          \
+    "          price\r\n"                  \
+    "          currency\r\n"               \
+    "          status\r\n"                 \
+    "          remove_body_parts_flag\r\n" \
+    "          purchasable\r\n"            \
+    "          html_indexes\r\n"           \
+    "          html_image\r\n"             \
+    "          item_type\r\n"              \
+    "          flags\r\n"                  \
+    "          fashion_points\r\n"         \
+    "          total_amount\r\n"           \
+    "          thumb\r\n"                  \
+    "          is_promoted\r\n"            \
+    "          zone_id\r\n"                \
+    "          reward_type\r\n"            \
+    "          owned_amount\r\n"           \
+    "        }\r\n"
+
 constexpr char kInitialMapsEventData[] =
     "query MapsEventData($eventId: Int!) {\r\n"
     "  maps(eventId: $eventId) {\r\n"
@@ -38,19 +81,7 @@ constexpr char kInitialMapsEventData[] =
     "      is_locked\r\n"
     "      is_completed\r\n"
     "      time_left_until_unlocked\r\n"
-    "      open_square_price_info {\r\n"
-    "        promo_time_left\r\n"
-    "        price {\r\n"
-    "          credits\r\n"
-    "          emeralds\r\n"
-    "          dollars\r\n"
-    "        }\r\n"
-    "        old_price {\r\n"
-    "          credits\r\n"
-    "          emeralds\r\n"
-    "          dollars\r\n"
-    "        }\r\n"
-    "      }\r\n"
+    "      open_square_price_info {\r\n" PRICE_INFO_FIELDS
     "      unlock_price {\r\n"
     "        emeralds\r\n"
     "        credits\r\n"
@@ -61,58 +92,7 @@ constexpr char kInitialMapsEventData[] =
     "        owned\r\n"
     "      }\r\n"
     "      rewards {\r\n"
-    "        final {\r\n"
-    "          id\r\n"
-    "          name\r\n"
-    "          num\r\n"
-    "          type\r\n"
-    "          type_name\r\n"
-    "          min_level\r\n"
-    "          modelref\r\n"
-    "          default_color\r\n"
-    "          price\r\n"
-    "          currency\r\n"
-    "          status\r\n"
-    "          remove_body_parts_flag\r\n"
-    "          purchasable\r\n"
-    "          html_indexes\r\n"
-    "          html_image\r\n"
-    "          item_type\r\n"
-    "          flags\r\n"
-    "          fashion_points\r\n"
-    "          total_amount\r\n"
-    "          thumb\r\n"
-    "          is_promoted\r\n"
-    "          zone_id\r\n"
-    "          reward_type\r\n"
-    "          owned_amount\r\n"
-    "        }\r\n"
-    "        regular {\r\n"
-    "          id\r\n"
-    "          name\r\n"
-    "          num\r\n"
-    "          type\r\n"
-    "          type_name\r\n"
-    "          min_level\r\n"
-    "          modelref\r\n"
-    "          default_color\r\n"
-    "          price\r\n"
-    "          currency\r\n"
-    "          status\r\n"
-    "          remove_body_parts_flag\r\n"
-    "          purchasable\r\n"
-    "          html_indexes\r\n"
-    "          html_image\r\n"
-    "          item_type\r\n"
-    "          flags\r\n"
-    "          fashion_points\r\n"
-    "          total_amount\r\n"
-    "          thumb\r\n"
-    "          is_promoted\r\n"
-    "          zone_id\r\n"
-    "          reward_type\r\n"
-    "          owned_amount\r\n"
-    "        }\r\n"
+    "        final {\r\n" ZONE_REWARD_FIELDS "        regular {\r\n" ZONE_REWARD_FIELDS
     "      }\r\n"
     "    }\r\n"
     "  }\r\n"
@@ -143,19 +123,7 @@ constexpr char kUpdateMapsEventData[] =
     "        credits\r\n"
     "        dollars\r\n"
     "      }\r\n"
-    "      open_square_price_info {\r\n"
-    "        promo_time_left\r\n"
-    "        price {\r\n"
-    "          credits\r\n"
-    "          emeralds\r\n"
-    "          dollars\r\n"
-    "        }\r\n"
-    "        old_price {\r\n"
-    "          credits\r\n"
-    "          emeralds\r\n"
-    "          dollars\r\n"
-    "        }\r\n"
-    "      }\r\n"
+    "      open_square_price_info {\r\n" PRICE_INFO_FIELDS
     "    }\r\n"
     "  }\r\n"
     "}";
@@ -206,65 +174,53 @@ constexpr char kRefreshDiscountedPrices[] =
     "mutation RefreshDiscountedPrices ($eventId: Int, $zoneId: Int) {\r\n"
     "  maps {\r\n"
     "    RefreshDiscountMutation (eventId: $eventId, zoneId: $zoneId) {\r\n"
-    "      open_square_price_info {\r\n"
-    "        promo_time_left\r\n"
-    "        price {\r\n"
-    "          credits\r\n"
-    "          emeralds\r\n"
-    "          dollars\r\n"
-    "        }\r\n"
-    "        old_price {\r\n"
-    "          credits\r\n"
-    "          emeralds\r\n"
-    "          dollars\r\n"
-    "        }\r\n"
-    "      }\r\n"
+    "      open_square_price_info {\r\n" PRICE_INFO_FIELDS
     "    }\r\n"
     "  }\r\n"
     "}";
 
 // An opened square's rewards and the zone's final rewards are asked for with the same fields.
-constexpr char kSquareRewardFields[] =
-    "        id\r\n"
-    "        type\r\n"
-    "        amount\r\n"
-    "        tooltip\r\n"
-    "        item {\r\n"
-    "          color\r\n"
-    "          type_name\r\n"
-    "          default_color\r\n"
-    "          fashion_points\r\n"
-    "          flags\r\n"
-    "          html_image\r\n"
-    "          html_indexes\r\n"
-    "          item_type\r\n"
-    "          modelref\r\n"
-    "          name\r\n"
-    "          total_amount\r\n"
-    "          owned_amount\r\n"
-    "          remove_body_parts_flag\r\n"
-    "          thumb\r\n"
-    "          tooltip\r\n"
-    "          type\r\n"
-    "          item_type\r\n"
-    "          won_color\r\n"
-    "          size_available\r\n"
-    "          data {\r\n"
-    "            size\r\n"
-    "            num\r\n"
-    "            color\r\n"
-    "          }\r\n"
-    "          min_level\r\n"
-    "          price\r\n"
-    "          currency\r\n"
-    "          status\r\n"
-    "          purchasable\r\n"
-    "          zone_id\r\n"
-    "          reward_type\r\n"
-    "        }\r\n"
-    "      }\r\n";
+#define SQUARE_REWARD_FIELDS               \
+    "        id\r\n"                       \
+    "        type\r\n"                     \
+    "        amount\r\n"                   \
+    "        tooltip\r\n"                  \
+    "        item {\r\n"                   \
+    "          color\r\n"                  \
+    "          type_name\r\n"              \
+    "          default_color\r\n"          \
+    "          fashion_points\r\n"         \
+    "          flags\r\n"                  \
+    "          html_image\r\n"             \
+    "          html_indexes\r\n"           \
+    "          item_type\r\n"              \
+    "          modelref\r\n"               \
+    "          name\r\n"                   \
+    "          total_amount\r\n"           \
+    "          owned_amount\r\n"           \
+    "          remove_body_parts_flag\r\n" \
+    "          thumb\r\n"                  \
+    "          tooltip\r\n"                \
+    "          type\r\n"                   \
+    "          item_type\r\n"              \
+    "          won_color\r\n"              \
+    "          size_available\r\n"         \
+    "          data {\r\n"                 \
+    "            size\r\n"                 \
+    "            num\r\n"                  \
+    "            color\r\n"                \
+    "          }\r\n"                      \
+    "          min_level\r\n"              \
+    "          price\r\n"                  \
+    "          currency\r\n"               \
+    "          status\r\n"                 \
+    "          purchasable\r\n"            \
+    "          zone_id\r\n"                \
+    "          reward_type\r\n"            \
+    "        }\r\n"                        \
+    "      }\r\n"
 
-constexpr char kOpenSquareHead[] =
+constexpr char kOpenSquare[] =
     "mutation MapsOpenSquare($eventId: Int, $zoneId: Int, $positionX: Int, $positionY: Int) {\r\n"
     "  maps {\r\n"
     "    OpenGridBoxMutation(eventId: $eventId, zoneId: $zoneId, positionX: $positionX, positionY: $positionY) {\r\n"
@@ -273,30 +229,14 @@ constexpr char kOpenSquareHead[] =
     "        max_emerald_tries_amount\r\n"
     "        time_until_regenerate_emerald_try\r\n"
     "      }\r\n"
-    "     open_square_price_info {\r\n"
-    "        promo_time_left\r\n"
-    "        price {\r\n"
-    "          credits\r\n"
-    "          emeralds\r\n"
-    "          dollars\r\n"
-    "        }\r\n"
-    "        old_price {\r\n"
-    "          credits\r\n"
-    "          emeralds\r\n"
-    "          dollars\r\n"
-    "        }\r\n"
-    "      }\r\n"
+    "     open_square_price_info {\r\n" PRICE_INFO_FIELDS
     "      squares_left_for_open\r\n"
     "      status\r\n"
-    "      warning_messages\r\n";
-
-constexpr char kOpenSquareTail[] =
+    "      warning_messages\r\n"
+    "      rewards {\r\n" SQUARE_REWARD_FIELDS "      final_rewards {\r\n" SQUARE_REWARD_FIELDS
     "    }\r\n"
     "  }\r\n"
     "}";
-
-const std::string kOpenSquare = std::string(kOpenSquareHead) + "      rewards {\r\n" + kSquareRewardFields +
-                                "      final_rewards {\r\n" + kSquareRewardFields + kOpenSquareTail;
 
 Json::Object Ids(std::initializer_list<std::pair<const char*, int>> values) {
     Json::Object variables;
@@ -307,6 +247,10 @@ Json::Object Ids(std::initializer_list<std::pair<const char*, int>> values) {
 GraphQueryObject Operation(const char* name, std::string query, Json::Object variables) {
     return {.OperationName = name, .Query = std::move(query), .Variables = std::move(variables)};
 }
+
+#undef SQUARE_REWARD_FIELDS
+#undef ZONE_REWARD_FIELDS
+#undef PRICE_INFO_FIELDS
 
 } // namespace
 
