@@ -6,6 +6,8 @@
 #include "platform/pictures/PictureCodec.h"
 #include "social/abuse/AbuseReportController.h"
 #include "social/comments/CommentController.h"
+#include "social/comments/CommentView.h"
+#include "social/gallery/camera/CameraItemCellView.h"
 #include "social/profile/PodiumVote.h"
 #include "social/profile/ProfileBackgroundPicker.h"
 #include "social/profile/ProfileInfoView.h"
@@ -57,10 +59,16 @@ protected:
         Answer("pages/count", std::to_string(pages));
     }
 
-    static std::string Page(const std::string& firstId) {
-        return R"({"server_time_timestamp":100,"comments":[{"id":")" + firstId +
-               R"(","lady_id":"2102","lady_name":"Camille","comment":"Hi","created_on":"2026-01-02 10:00:00",
-               "created_on_timestamp":90,"lady_level":"3","reported":"0"}]})";
+    /// A page of `count` comments of Camille's, the first of them `firstId`.
+    static std::string Page(const std::string& firstId, int count = 1) {
+        std::string comments;
+        for (int index = 0; index < count; ++index) {
+            if (index > 0) comments += ",";
+            comments += R"({"id":")" + std::to_string(std::stoi(firstId) + index) +
+                        R"(","lady_id":"2102","lady_name":"Camille","comment":"Hi","created_on":"2026-01-02 10:00:00",
+                        "created_on_timestamp":90,"lady_level":"3","reported":"0"})";
+        }
+        return R"({"server_time_timestamp":100,"comments":[)" + comments + "]}";
     }
 };
 
@@ -151,6 +159,23 @@ TEST_F(ProfilePopupTest, TheEndOfACoolDownRearmsOnlyTheStarsThatWaitedForIt) {
     EXPECT_EQ(http.Waiting("contest/podium/vote").Field("rating"), "3");
 }
 
+TEST_F(ProfilePopupTest, AStarVotesNeitherTwiceAtOnceNorForALadyOnHerWayIn) {
+    ProfilePopupController& popup = Open("2104");
+    popup.podiumVote->votingStars.at(0)->OnClickVotingStar();
+    popup.podiumVote->votingStars.at(1)->OnClickVotingStar();
+    RunFor(0.2);
+    EXPECT_EQ(http.Waiting("contest/podium/vote").Field("rating"), "3");
+    Answer("contest/podium/vote", R"({"status":"1"})");
+    RunFor(0.2);
+    EXPECT_THROW(http.Waiting("contest/podium/vote"), std::exception) << "one vote while one is in flight";
+
+    // The popup already names the next lady: the stars of the last one wait for hers.
+    popup.ReloadPanel("2133", "1133");
+    popup.podiumVote->votingStars.at(0)->OnClickVotingStar();
+    RunFor(0.2);
+    EXPECT_THROW(http.Waiting("contest/podium/vote"), std::exception);
+}
+
 TEST_F(ProfilePopupTest, APageForAnotherLadyOrForAHiddenFeedIsDroppedAndTheFeedStartsAgain) {
     ProfilePopupController& popup = Open("2104");
     popup.OnSocialTabClick();
@@ -184,25 +209,109 @@ TEST_F(ProfilePopupTest, APageForAnotherLadyOrForAHiddenFeedIsDroppedAndTheFeedS
     ASSERT_EQ(feed.commentsScroller.data.size(), 1u);
     EXPECT_EQ(feed.commentsScroller.data[0].commentId, "20");
     EXPECT_FALSE(feed.areAllPagesLoadedFromServer);
+
+    // She leaves and comes back before the pages are counted: the feed is filled once.
+    popup.ReloadPanel("2133", "1133");
+    RunFor(0.2);
+    Answer("player/get/profile/by/lady/id", ProfileOf("2133"));
+    RunFor(0.5);
+    popup.OnProfileTabClick();
+    RunFor(0.2);
+    popup.OnSocialTabClick();
+    RunFor(0.2);
+    // Every count still waiting, with the one that reaching the end of her last page asked for.
+    for (const auto& exchange : http.sent) {
+        if (!exchange.isCompleted && exchange.request.url.ends_with("pages/count")) AnswerPages("1133", 2);
+    }
+    RunFor(0.2);
+    // Had each count asked for its page, two fills would now run side by side.
+    for (auto& exchange : http.sent) {
+        if (!exchange.isCompleted && exchange.request.url.ends_with("profile/comments")) exchange.Answer(Page("30", 3));
+    }
+    RunFor(1);
+    EXPECT_EQ(feed.commentsScroller.data.size(), 3u);
 }
 
-TEST_F(ProfilePopupTest, AFirstSavedBackgroundStaysWhenSheNextCancels) {
+TEST_F(ProfilePopupTest, ALateFaceIsKeptForTheLadyItWasAskedForAndShownOnlyOnHerCell) {
+    ProfilePopupController& popup = Open("2104");
+    popup.OnSocialTabClick();
+    RunFor(0.2);
+    AnswerPages("1104", 1);
+    RunFor(0.2);
+    Answer("player/get/profile/comments", R"({"server_time_timestamp":100,"comments":[{"id":"1","lady_id":"2102",
+        "lady_name":"Camille","comment":"Hi","created_on":"2026-01-02 10:00:00","created_on_timestamp":90,
+        "lady_level":"3","reported":"0","avatar":"av-2102.png"}]})");
+    RunFor(1);
+    CommentController& feed = *popup.commentsController;
+    auto* cell = popup.node->Find("1")->Get<CommentView>();
+    ASSERT_TRUE(cell);
+    // The cell is given to another comment before the first face comes.
+    CommentData other = feed.commentsScroller.data.at(0);
+    other.commentId = "2";
+    other.fromLadyId = "2103";
+    other.avatarUrl = "av-2103.png";
+    cell->Populate(other, feed);
+    RunFor(0.2);
+
+    Bitmap face(8, 8);
+    std::ranges::fill(face.pixels, 255);
+    Answer("av-2102.png", EncodePng(face));
+    RunFor(0.2);
+    EXPECT_TRUE(feed.CachedAvatar("2102"));
+    EXPECT_FALSE(feed.CachedAvatar("2103"));
+    const auto* avatar = cell->node->Find("avatarImage")->Get<DownloadedImageHandler>();
+    EXPECT_TRUE(avatar->Sprites().empty()) << "not the face of the lady it shows";
+    Answer("av-2103.png", EncodePng(face));
+    RunFor(0.2);
+    EXPECT_TRUE(feed.CachedAvatar("2103"));
+    EXPECT_FALSE(avatar->Sprites().empty());
+}
+
+TEST_F(ProfilePopupTest, ASaveOrAPurchaseIsOfTheBackgroundItWasSentForAndAFirstSavedOneStays) {
+    PlayerData.diamonds = 100;
     ProfilePopupController& popup = Open("2001");
     ProfileBackgroundPicker& picker = *popup.backgroundPicker;
     picker.OnBackgroundButtonPressed();
     RunFor(0.2);
-    Answer("backgrounds/get", R"([{"id":"4","thumb_url":"t","url":"u","unlocked":"1"},
-                                  {"id":"5","thumb_url":"t","url":"v","price":"9","currency":"3"}])");
+    Answer("backgrounds/get", R"([{"id":"4","thumb_url":"t","url":"bg-4.png","unlocked":"1"},
+                                  {"id":"5","thumb_url":"t","url":"bg-5.png","price":"9","currency":"3"},
+                                  {"id":"6","thumb_url":"t","url":"bg-6.png","price":"9","currency":"3"}])");
     RunFor(0.5);
-    picker.currentBackground = picker.backgroundsData.at(0);
+    Bitmap picture(8, 8);
+    std::ranges::fill(picture.pixels, 255);
+    const auto choose = [&](const std::string& id) {
+        for (CameraItemCellView* cell : popup.node->GetAllInChildren<CameraItemCellView>()) {
+            if (cell->data && cell->data->id == id) picker.SelectThumbBackground(*cell);
+        }
+        RunFor(0.2);
+        Answer("bg-" + id + ".png", EncodePng(picture));
+        RunFor(0.5);
+    };
+
+    // She buys one, and chooses another before the answer: the one she bought is hers.
+    choose("5");
+    picker.OnBackgroundApplyChangesPressed();
+    RunFor(0.2);
+    EXPECT_EQ(http.Waiting("backgrounds/unlock").Field("id"), "5");
+    choose("6");
+    Answer("backgrounds/unlock", R"({"status":"1"})");
+    RunFor(0.5);
+    EXPECT_TRUE(picker.backgroundsData.at(1)->unlocked);
+    EXPECT_FALSE(picker.backgroundsData.at(2)->unlocked);
+
+    // She saves her first, and chooses another before the answer: the one she saved is hers, and it stays.
+    choose("4");
     picker.OnBackgroundApplyChangesPressed();
     RunFor(0.2);
     EXPECT_EQ(http.Waiting("backgrounds/set").Field("id"), "4");
-    // She chooses another before the answer: the answer is of the one she saved.
-    picker.currentBackground = picker.backgroundsData.at(1);
+    choose("6");
     Answer("backgrounds/set", R"({"status":"1"})");
     RunFor(0.5);
     EXPECT_EQ(picker.chosenBackground, "4");
+    EXPECT_TRUE(picker.isBackgroundSet);
+    picker.OnBackgroundCancelChangesPressed();
+    RunFor(0.5);
+    EXPECT_TRUE(popup.node->Find("goBackgroundContainer")->IsActive());
 }
 
 TEST_F(ProfilePopupTest, TheBackgroundsThumbnailsGoOnceTheirListHasSlidOut) {

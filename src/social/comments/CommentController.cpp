@@ -38,6 +38,7 @@ void CommentController::OnDisable() {
 
 void CommentController::Reset() {
     fill.Stop();
+    ++feedGeneration;
     initialized = false;
     isNewCommentDataBeingLoaded = false;
     isOnScrollUpdate = false;
@@ -78,9 +79,10 @@ SpritePtr CommentController::CachedAvatar(const std::string& ladyId) const {
 
 void CommentController::GetCommentPages(int pageNum, const std::string& playerId) {
     isNewCommentDataBeingLoaded = true;
-    WebCom::instance->Request(
-        this, "player/get/profile/comments/pages/count", {{"id", playerId}},
-        [this, pageNum, playerId](const Json& answer) { OnPagesCounted(answer, pageNum, playerId); });
+    WebCom::instance->Request(this, "player/get/profile/comments/pages/count", {{"id", playerId}},
+                              [this, pageNum, playerId, generation = feedGeneration](const Json& answer) {
+                                  if (generation == feedGeneration) OnPagesCounted(answer, pageNum, playerId);
+                              });
 }
 
 void CommentController::OnPagesCounted(const Json& answer, int pageNum, const std::string& playerId) {
@@ -100,7 +102,9 @@ void CommentController::OnPagesCounted(const Json& answer, int pageNum, const st
     if (count == pageNum) areAllPagesLoadedFromServer = true;
     WebCom::instance->Request(this, "player/get/profile/comments",
                               {{"id", playerId}, {"page", std::to_string(pageNum)}},
-                              [this, playerId](const Json& answer) { OnPageDone(answer, playerId); });
+                              [this, playerId, generation = feedGeneration](const Json& answer) {
+                                  if (generation == feedGeneration) OnPageDone(answer, playerId);
+                              });
 }
 
 void CommentController::OnPageDone(const Json& answer, const std::string& playerId) {
@@ -155,14 +159,17 @@ void CommentController::OnClickAddNewComment() {
     if (isButtonClicked) return;
     const std::string text = commentInputField->Text();
     if (text.empty()) return GUIManager::instance->ShowErrorPopup(Translate("profile_comment_too_short"));
-    WebCom::instance->Request(this, "player/add/profile/comment", {{"id", commentsTargetPlayerId}, {"comment", text}},
-                              [this, text](const Json& answer) { PostNewCommentDone(answer, text); },
-                              {.holding = isButtonClicked});
+    WebCom::instance->Request(
+        this, "player/add/profile/comment", {{"id", commentsTargetPlayerId}, {"comment", text}},
+        [this, text, target = commentsTargetPlayerId](const Json& answer) { PostNewCommentDone(answer, text, target); },
+        {.holding = isButtonClicked});
 }
 
-void CommentController::PostNewCommentDone(const Json& answer, const std::string& text) {
+void CommentController::PostNewCommentDone(const Json& answer, const std::string& text, const std::string& target) {
     if (Ports::tutorial->Exists()) TutorialData.isProfileCommentClicked = true;
     if (!IsAccepted(answer)) return ShowMessage(answer);
+    // Posted on the lady shown before: it is no comment of this feed.
+    if (target != commentsTargetPlayerId) return NotifyMessage(answer);
     CommentData comment;
     comment.avatarUrl = answer["avatar"].Text();
     comment.commentId = answer["id"].Text();

@@ -64,7 +64,7 @@ private:
     void OnPageDone(const Json& answer, const std::string& playerId);
     Routine FillPage(Json comments, size_t skip, int64_t serverTime);
     void FinishLoading();
-    void PostNewCommentDone(const Json& answer, const std::string& text);
+    void PostNewCommentDone(const Json& answer, const std::string& text, const std::string& target);
     void OnDeleted(const Json& answer);
     void OnCommentReported();
     Routine Quote(std::string text);
@@ -96,6 +96,9 @@ private:
     Ref<ProfilePopupController> mainController;
     TapGuard isButtonClicked;
     RoutineHandle fill;
+    /// Counts the feed's fresh starts: what was asked for before the last one comes too late, even for the same lady,
+    /// and would fill her feed twice.
+    int feedGeneration = 0;
 };
 
 } // namespace velmora

@@ -91,9 +91,11 @@ void PodiumVote::StopVotingStarsAnimation() {
 }
 
 void PodiumVote::OnVoteStarPressed(VotingStar& star) {
-    if (isLoadingRequest) return;
+    // The popup's flag, not one of the vote's own: while another lady is on her way in, the popup already names her,
+    // and these stars would vote for her unseen.
+    if (popup->isLoadingRequest) return;
     currentVote = star.Rating();
-    isLoadingRequest = true;
+    popup->isLoadingRequest = true;
     WebCom::instance->Request(this, "contest/podium/vote", {{"lady_id", popup->LadyId}, {"rating", currentVote}},
                               [this, star = Ref(&star)](const Json& answer) { OnVotingDone(answer, star); });
 }
@@ -118,9 +120,9 @@ void PodiumVote::OnVoteLimitReachedCooldownReset() {
 }
 
 void PodiumVote::OnVotingDone(const Json& answer, const Ref<VotingStar>& voted) {
-    isLoadingRequest = false;
-    if (Ports::tutorial->Exists()) TutorialData.isProfileVoteButtonClicked = true;
+    popup->isLoadingRequest = false;
     if (!answer.IsObject()) return;
+    if (Ports::tutorial->Exists()) TutorialData.isProfileVoteButtonClicked = true;
     if (!IsAccepted(answer)) return ShowMessage(answer);
     if (!voted) return;
     voted->isActive = true;

@@ -47,7 +47,6 @@ private:
     bool isOwnProfile = false;
     std::string voteErrorMessage;
     std::string currentVote;
-    bool isLoadingRequest = false;
 };
 
 } // namespace velmora

@@ -263,19 +263,25 @@ void ProfileBackgroundPicker::SetBackground() {
 void ProfileBackgroundPicker::SetBackgroundRequest(const CameraItemPtr& item) {
     const float position = RoundedBackgroundPosition(scrollRectBackground->HorizontalNormalizedPosition());
     chosenBackgroundScrollPosition = position;
+    // The picture that she saved is the one shown now: by the answer she may be previewing another.
     WebCom::instance->Request(
         this, "backgrounds/set", {{"id", item->id}, {"horizontal_position", BackgroundPositionText(position)}},
-        [this, id = item->id, position](const Json& answer) { OnSetBackgroundRequestDone(answer, id, position); });
+        [this, id = item->id, picture = rawImageBackground->GetSprite(), ladyId = popup->LadyId](const Json& answer) {
+            OnSetBackgroundRequestDone(answer, id, picture, ladyId);
+        });
 }
 
-void ProfileBackgroundPicker::OnSetBackgroundRequestDone(const Json& answer, const std::string& id, float) {
+void ProfileBackgroundPicker::OnSetBackgroundRequestDone(const Json& answer, const std::string& id,
+                                                         const SpritePtr& picture, const std::string& ladyId) {
     if (!answer.Has("status")) return;
     if (!IsAccepted(answer)) return ShowMessage(answer);
+    // Saved all the same, but another lady stands here now.
+    if (popup->LadyId != ladyId) return;
     chosenBackground = id;
     tweenBuyPanel->PlayReverse();
     HideList();
-    if (rawImageBackground->GetSprite()) {
-        currentBackgroundTexture = rawImageBackground->GetSprite();
+    if (picture) {
+        currentBackgroundTexture = picture;
         // Her first background stays when she next cancels or changes tab.
         isBackgroundSet = true;
     }

@@ -52,7 +52,8 @@ private:
     void SetBackground();
     void SetBackgroundRequest(const CameraItemPtr& item);
     void UnlockBackgroundRequest(const CameraItemPtr& item);
-    void OnSetBackgroundRequestDone(const Json& answer, const std::string& id, float position);
+    void OnSetBackgroundRequestDone(const Json& answer, const std::string& id, const SpritePtr& picture,
+                                    const std::string& ladyId);
     void OnBuyBackgroundRequestDone(const Json& answer, const std::string& id);
     bool IsLoading() const;
     void SetLoading(bool shown);
