@@ -113,7 +113,7 @@ TEST_F(ProfilePopupTest, AProfileOpenedHiddenLoadsNothingUntilItsOpenerShowsItAn
     EXPECT_LT(ProfilePopupController::instance->contentAlphaTween->Factor, 1);
 }
 
-TEST_F(ProfilePopupTest, ALadyWhoComesInOnTheStatsTabIsShownThereAtOnce) {
+TEST_F(ProfilePopupTest, ALadyWhoComesInOnTheStatsOrTheGalleryTabIsShownThereAtOnce) {
     ProfilePopupController& popup = Open("2104");
     popup.OnGameStatsTabClick();
     RunFor(0.5);
@@ -123,6 +123,17 @@ TEST_F(ProfilePopupTest, ALadyWhoComesInOnTheStatsTabIsShownThereAtOnce) {
     RunFor(0.5);
     EXPECT_EQ(popup.profileInfoView->node->Find("txtStyleAmount")->Get<Label>()->Text(), "33");
     EXPECT_EQ(popup.LadyName, "Lady 2133");
+
+    ASSERT_TRUE(popup.galleryView);
+    popup.OnGalleryTabClick();
+    RunFor(0.2);
+    EXPECT_EQ(http.Waiting("gallery/get/settings").Field("ladyId"), "2133");
+    Answer("gallery/get/settings", "{}");
+    popup.ReloadPanel("2104", "1104");
+    RunFor(0.2);
+    Answer("player/get/profile/by/lady/id", ProfileOf("2104"));
+    RunFor(0.5);
+    EXPECT_EQ(http.Waiting("gallery/get/settings").Field("ladyId"), "2104");
 }
 
 TEST_F(ProfilePopupTest, IgnoringAFriendOffersToBefriendHerAgainAndAsksToBefriend) {

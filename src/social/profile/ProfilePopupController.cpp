@@ -248,9 +248,7 @@ void ProfilePopupController::RefillSelectedTab() {
                                      commentsController->commentsScroller);
             commentsController->Initiate(*this);
             break;
-        case GalleryTabIndex:
-            if (galleryPopupController) galleryPopupController->Open(LadyId, PlayerId);
-            break;
+        case GalleryTabIndex: OpenGallery(); break;
         default: break;
     }
 }
