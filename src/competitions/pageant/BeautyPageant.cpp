@@ -62,11 +62,12 @@ void BeautyPageant::OnDisable() {
 void BeautyPageant::GetBeautyPageantData() {
     areLogsLoading = true;
     GUIManager::instance->ShowLoadingIndicator(1);
-    WebCom::instance->Request(this, "beautypageant/get/data", {}, &BeautyPageant::OnGetBeautyPageantDataDone);
+    // The busy circle goes however the request ends: an empty answer calls no handler.
+    WebCom::instance->Request(this, "beautypageant/get/data", {}, &BeautyPageant::OnGetBeautyPageantDataDone,
+                              {.onEnd = {this, [] { GUIManager::instance->LoadingIndicatorClear(); }}});
 }
 
 void BeautyPageant::OnGetBeautyPageantDataDone(const Json& answer) {
-    GUIManager::instance->LoadingIndicatorClear();
     if (!answer.IsObject()) {
         // The history keeps asking for nothing, but the scene must not stay covered.
         GUIManager::instance->TransitionToThisScene();
@@ -143,11 +144,11 @@ void BeautyPageant::GetBeautyPageantLogs() {
     areLogsLoading = true;
     GUIManager::instance->ShowLoadingIndicator(1);
     WebCom::instance->Request(this, "beautypageant/get/log", {{"page", duelLogsPage}},
-                              &BeautyPageant::OnGetBeautyPageantLogsDone);
+                              &BeautyPageant::OnGetBeautyPageantLogsDone,
+                              {.onEnd = {this, [] { GUIManager::instance->LoadingIndicatorClear(); }}});
 }
 
 void BeautyPageant::OnGetBeautyPageantLogsDone(const Json& answer) {
-    GUIManager::instance->LoadingIndicatorClear();
     // A page that is not an answer leaves the history loading, so that no later page is asked for.
     if (!answer.IsObject()) return;
     std::vector<BeautyPageantDataPtr> list = ReadDuels(answer);
@@ -256,12 +257,14 @@ void BeautyPageant::CompeteRequest() {
     if (IsTutorialActive) fields.Add("is_tutorial_competing", "true");
     GUIManager::instance->ShowLoadingIndicator(1);
     WebCom::instance->Request(this, "beautypageant/compete", fields, &BeautyPageant::OnCompeteRequestDone,
-                              {.onEnd = {this, [this] { isWaiting = false; }}});
+                              {.onEnd = {this, [this] {
+                                  isWaiting = false;
+                                  GUIManager::instance->LoadingIndicatorRequestDone();
+                              }}});
 }
 
 void BeautyPageant::OnCompeteRequestDone(const Json& answer) {
     isWaiting = false;
-    GUIManager::instance->LoadingIndicatorRequestDone();
     if (answer.IsObject() && answer.TryGetString("status") == "1" && answer.Has("duel")) {
         BeautyPageantDataPtr record = BeautyPageantData::ParseDuelActive(answer);
         if (record->IsWaitingForOpponent())

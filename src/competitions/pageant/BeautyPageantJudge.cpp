@@ -302,7 +302,10 @@ void BeautyPageantJudge::ChooseDuelWinnerRequest(const std::string& duelId, cons
     WebCom::instance->Request(this, "beautypageant/choose/duel/winner",
                               {{"lady_id", PlayerData.lady_id}, {"duel_id", duelId}, {"winner_id", winnerId}},
                               &BeautyPageantJudge::OnChooseDuelWinnerRequestDone,
-                              {.onEnd = {this, [this] { isWaiting = false; }}});
+                              {.onEnd = {this, [this] {
+                                  isWaiting = false;
+                                  GUIManager::instance->LoadingIndicatorRequestDone();
+                              }}});
 }
 
 Routine BeautyPageantJudge::HandleJudgingTimeout(BeautyPageantDataPtr record) {

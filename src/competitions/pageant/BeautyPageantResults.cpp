@@ -59,7 +59,6 @@ void BeautyPageantJudge::ParseUpdatedPlayerResource(const Json& data) {
 
 void BeautyPageantJudge::OnChooseDuelWinnerRequestDone(const Json& answer) {
     isWaiting = false;
-    GUIManager::instance->LoadingIndicatorRequestDone();
     if (!answer.IsObject()) return;
     const bool succeeded = answer.TryGetString("status", "0") != "0";
     if (!succeeded) {

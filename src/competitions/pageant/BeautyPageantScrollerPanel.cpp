@@ -310,12 +310,14 @@ void BeautyPageantScrollerPanel::OnPressCellViewPreview(BeautyPageantScrollerCel
     GUIManager::instance->ShowLoadingIndicator(1);
     WebCom::instance->Request(this, "beautypageant/review/duel", fields,
                               &BeautyPageantScrollerPanel::OnReviewDuelRequestDone,
-                              {.onEnd = {this, [this] { isReviewingDuel = false; }}});
+                              {.onEnd = {this, [this] {
+                                  isReviewingDuel = false;
+                                  GUIManager::instance->LoadingIndicatorClear();
+                              }}});
 }
 
 void BeautyPageantScrollerPanel::OnReviewDuelRequestDone(const Json& answer) {
     isReviewingDuel = false;
-    GUIManager::instance->LoadingIndicatorClear();
     if (!answer.IsObject()) return;
     if (Refused(answer)) GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
     if (!answer.Has("duel")) return;
