@@ -81,7 +81,8 @@ TEST_F(PopularityTest, EveryTrainingAnswerButSuccessLeavesBothButtonsReady) {
     Popularity& panel = Open();
     PopularityStatRow& row = *panel.styleRow;
     panel.OnStatClick(&row);
-    for (const std::string answer : {R"({"status": "0"})", "<html></html>", R"({"status": "0", "message": "No."})"}) {
+    // An empty answer reaches no handler, and must free the row all the same.
+    for (const std::string answer : {R"({"status": "0"})", "<html></html>", R"({"status": "0", "message": "No."})", ""}) {
         row.OnTrainWithPointsClick();
         EXPECT_FALSE(row.btnPopularityBuy->button->IsInteractable());
         Answer("popularity/trainFp", answer);
@@ -90,6 +91,21 @@ TEST_F(PopularityTest, EveryTrainingAnswerButSuccessLeavesBothButtonsReady) {
         EXPECT_TRUE(row.btnMoneyBuy->button->IsInteractable()) << answer;
         EXPECT_FALSE(row.popularityBuyLoadingCircle->IsActive()) << answer;
     }
+}
+
+TEST_F(PopularityTest, ATrainingRefreshesTheRowsWithoutTakingThemOffTheScreen) {
+    Popularity& panel = Open();
+    PopularityStatRow& row = *panel.styleRow;
+    panel.OnStatClick(&row);
+    row.OnTrainWithPointsClick();
+    Answer("popularity/trainFp", R"({"status": "1", "lady_stats": {}})");
+    Step(1);
+    EXPECT_EQ(Sent("popularity/get/details"), 2);
+    EXPECT_TRUE(row.node->IsActiveInTree());
+    EXPECT_TRUE(row.isExpanded);
+    Answer("popularity/get/details", Details());
+    Step(2);
+    EXPECT_TRUE(row.btnPopularityBuy->button->IsInteractable());
 }
 
 TEST_F(PopularityTest, ADollarTrainingAtExactlyHerDollarsIsSentAndOneDollarLessIsNot) {

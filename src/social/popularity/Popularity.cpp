@@ -52,6 +52,7 @@ const PopularityNotifications::Training* Popularity::GetStatNotificationsData(Po
 
 void Popularity::Open() {
     PanelController::Open();
+    ShowLoading();
     RequestDetails();
 }
 
@@ -63,9 +64,13 @@ void Popularity::Close() {
 
 // The details
 
-void Popularity::RequestDetails() {
+void Popularity::ShowLoading() {
     goMainContent->SetActive(false);
     goLoading->SetActive(true);
+}
+
+// A refresh after a training or a reset keeps the rows on screen, and the open row open, until the answer fills them.
+void Popularity::RequestDetails() {
     WebCom::instance->Request(this, "popularity/get/details", {}, &Popularity::OnGetDetailsDone);
 }
 
@@ -148,6 +153,8 @@ void Popularity::TrainWithDollars(PopularityStatRow& row) {
     }
     row.SetDollarsBusy();
     const Ref<PopularityStatRow> target = &row;
+    // An answer that never reaches the handler, such as an empty one, must not leave the row busy.
+    const Action ready{target, [target] { target->EnableTrainButtons(); }};
     // The answer changes her balances even when the panel has gone meanwhile.
     WebCom::instance->Request(Forever(), "popularity/train", {{"type", PopularityStat::KeyOf(row.statType)}},
                               [this, self = Ref<Popularity>(this), target](const Json& answer) {
@@ -155,13 +162,15 @@ void Popularity::TrainWithDollars(PopularityStatRow& row) {
                                       OnTrainDone(answer, target, false);
                                   else
                                       OnTrainDoneWithoutPanel(answer);
-                              });
+                              },
+                              {.onEnd = ready});
 }
 
 void Popularity::TrainWithFashionPoints(PopularityStatRow& row) {
     if (selectedStat == StatType::Unused) return;
     row.SetPointsBusy();
     const Ref<PopularityStatRow> target = &row;
+    const Action ready{target, [target] { target->EnableTrainButtons(); }};
     const PostFields fields{{"type", PopularityStat::KeyOf(row.statType)},
                             {"fp", PlayerData.stats[row.statType].priceFp}};
     WebCom::instance->Request(Forever(), "popularity/trainFp", fields,
@@ -170,7 +179,8 @@ void Popularity::TrainWithFashionPoints(PopularityStatRow& row) {
                                       OnTrainDone(answer, target, true);
                                   else
                                       OnTrainDoneWithoutPanel(answer);
-                              });
+                              },
+                              {.onEnd = ready});
 }
 
 void Popularity::OnTrainDone(const Json& answer, Ref<PopularityStatRow> row, bool withPoints) {
@@ -258,7 +268,10 @@ void Popularity::OnResetDone(const Json& answer) {
 void Popularity::OnClickOpenBoosters(int tabIndex) {
     PopularityBoostersController::Instance()->Open(tabIndex, {this, [this] { SetActive(false); }},
                                                    {this, [this] { SetActive(true); }},
-                                                   {this, [this] { RequestDetails(); }});
+                                                   {this, [this] {
+                                                       ShowLoading();
+                                                       RequestDetails();
+                                                   }});
 }
 
 void Popularity::OnScrollSetPerformanceHigh() {

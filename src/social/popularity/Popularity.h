@@ -56,6 +56,7 @@ public:
 private:
     void OnCreate() override;
     std::array<Ref<PopularityStatRow>, 6> Rows() const;
+    void ShowLoading();
     void RequestDetails();
     void OnGetDetailsDone(const Json& answer);
     void ReadStats(const Json& answer);
