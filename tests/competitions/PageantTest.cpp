@@ -95,6 +95,15 @@ TEST_F(PageantTest, TheDataAnswerAtTheThemesEndReplacesTheHistoryAndStartsItsPag
     EXPECT_EQ(pageant.duelLogsPage, 2);
 }
 
+TEST_F(PageantTest, APageThatRepeatsARowOfTheLastOneListsItOnce) {
+    BeautyPageant& pageant = EnterWithData();
+    pageant.GetBeautyPageantLogs();
+    Answer("beautypageant/get/log", R"({"status": "1", "finished_duels": [{"id": "22", "status": "0", "claim": "1"},
+                                        {"id": "23", "status": "1", "claim": "1"}]})");
+    Step(2);
+    EXPECT_EQ(RowIds(pageant), (std::vector<std::string>{"31", "21", "22", "23"}));
+}
+
 TEST_F(PageantTest, AnAnswerThatLeavesTheEnergyDeadlinePastAsksNoMore) {
     BeautyPageant& pageant = EnterWithData();
     PlayerData.beauty_pageant_energy_time = static_cast<float>(Time::RealSinceStart() + 2);

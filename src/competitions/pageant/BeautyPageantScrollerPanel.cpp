@@ -150,7 +150,11 @@ CellView* BeautyPageantScrollerPanel::GetCellView(RecyclingScroller& scroller, i
 }
 
 void BeautyPageantScrollerPanel::SetData(const std::vector<BeautyPageantDataPtr>& list) {
-    scrollerData.insert(scrollerData.end(), list.begin(), list.end());
+    // Pages are counted from the newest duel, so that a duel that came first since the last page pushes that page's
+    // last row onto the next one: it is listed once.
+    for (const BeautyPageantDataPtr& record : list) {
+        if (record->duelId.empty() || !RowOfDuel(record->duelId)) scrollerData.push_back(record);
+    }
     if (IsActive())
         ReloadFromCurrentPosition();
     else
@@ -241,7 +245,7 @@ void BeautyPageantScrollerPanel::OnPressCellViewCollect(BeautyPageantScrollerCel
                               {.onEnd = {this, [this] { isClaimingReward = false; }}});
 }
 
-BeautyPageantDataPtr BeautyPageantScrollerPanel::ClaimedRow(const std::string& duelId) const {
+BeautyPageantDataPtr BeautyPageantScrollerPanel::RowOfDuel(const std::string& duelId) const {
     auto found = std::ranges::find_if(scrollerData, [&](const auto& row) { return row->duelId == duelId; });
     return found == scrollerData.end() ? nullptr : *found;
 }
@@ -250,7 +254,7 @@ void BeautyPageantScrollerPanel::OnClaimRewardRequestDone(const Json& answer, co
     isClaimingReward = false;
     if (!answer.IsObject()) return;
     if (Refused(answer)) return GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
-    const BeautyPageantDataPtr row = ClaimedRow(duelId);
+    const BeautyPageantDataPtr row = RowOfDuel(duelId);
     if (!row) return;
     row->isRewardAvailable = false;
     ShowClaimedOnCell(*row);

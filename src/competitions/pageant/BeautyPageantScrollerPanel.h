@@ -67,7 +67,7 @@ private:
     void Slide();
     Routine MoveToPositionRoutine(float duration);
     void SetHeight(float height);
-    BeautyPageantDataPtr ClaimedRow(const std::string& duelId) const;
+    BeautyPageantDataPtr RowOfDuel(const std::string& duelId) const;
     void OnClaimRewardRequestDone(const Json& answer, const std::string& duelId);
     void OnClaimAllRewardsRequestDone(const Json& answer);
     void OnReviewDuelRequestDone(const Json& answer);
