@@ -157,6 +157,41 @@ TEST_F(PageantTest, AnAnswerThatComesAfterBackNeitherReopensThePanelNorSearchesO
     }
 }
 
+TEST_F(PageantTest, LateAnswersOfAPairSheLeftForHerOwnDuelLeaveHerDuelAsItIs) {
+    constexpr char kMine[] = R"({"status": "1", "duel": {"id": "41", "status": "1"}, "time_left": "20",
+                                 "first_lady": {"data": {"lady": {"id": "2001"}}}})";
+    constexpr char kVote[] = R"({"status": "1", "report": {"winner_lady_id": "7"},
+                                 "lady_stats": {"beauty_pageant_pass": "6"}})";
+    // She leaves the search for her own duel, whose answer comes while the panel still fades out; then the search is
+    // answered.
+    BeautyPageant& pageant = EnterWithData();
+    BeautyPageantJudge& panel = *pageant.panelJudge;
+    pageant.OnPressJudge();
+    Step(1);
+    panel.OnPressBack();
+    pageant.OnPressCompete();
+    Answer("beautypageant/compete", kMine);
+    Answer("beautypageant/search/duels/judge", kPair);
+    RunFor(10);
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_EQ(panel.CurrentDuelId(), "41");
+    EXPECT_EQ(Sent("beautypageant/get/fake/duel"), 0);
+
+    // She votes on a pair and goes back to her duel before the answer comes.
+    panel.ShowJudging(BeautyPageantData::ParseDuelActive(Json::Parse(kPair)));
+    RunFor(2);
+    panel.OnPressLeftLady();
+    panel.OnPressBack();
+    panel.ShowWaitingOpponent(pageant.panelScroller->Rows().front());
+    Answer("beautypageant/choose/duel/winner", kVote);
+    Step(2);
+    EXPECT_EQ(panel.CurrentDuelId(), "41");
+    EXPECT_TRUE(panel.IsDuelActive()) << "her own duel is not decided by another pair's vote";
+    EXPECT_FALSE(panel.goRibbonWinner->IsActive());
+    EXPECT_EQ(PlayerData.beauty_pageant_pass, 6) << "what the vote earned is hers";
+}
+
 TEST_F(PageantTest, SearchesThatFindNoPairGiveWayToAMadeUpOne) {
     BeautyPageant& pageant = EnterWithData();
     pageant.OnPressJudge();

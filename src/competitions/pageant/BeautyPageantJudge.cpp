@@ -65,10 +65,15 @@ void BeautyPageantJudge::SetCurrentData(BeautyPageantDataPtr data) {
 }
 
 void BeautyPageantJudge::FadeIn() {
-    if (IsActive()) return;
+    if (isOpen) return;
     isOpen = true;
+    // An opener that comes while Back fades the panel out takes it back, or the fade's end would hide the new view.
+    const bool isFadingOut = IsActive();
     SetActive(true);
-    transitions.FadeCanvasGroupIn(group);
+    if (isFadingOut)
+        transitions.FadeCanvasGroup(group, group->Alpha(), 1);
+    else
+        transitions.FadeCanvasGroupIn(group);
 }
 
 void BeautyPageantJudge::FadeOut() {
@@ -237,14 +242,19 @@ void BeautyPageantJudge::SearchDuelRequest() {
                               &BeautyPageantJudge::OnSearchDuelRequestDone);
 }
 
+bool BeautyPageantJudge::IsSearchShown() const {
+    return isOpen && !isCompeting && !currentDuelData;
+}
+
 void BeautyPageantJudge::OnSearchDuelRequestDone(const Json& answer) {
     if (!answer.IsObject()) return;
     BeautyPageant::JudgingSearchAttemptsMaxCount =
         answer.TryGetInt("retries_count_find_judge", BeautyPageant::JudgingSearchAttemptsMaxCount);
     BeautyPageant::JudgingSearchAttemptsInterval = static_cast<float>(answer.TryGetInt(
         "seconds_before_retry_finding_judge", static_cast<int>(BeautyPageant::JudgingSearchAttemptsInterval)));
-    // She has left: a late answer neither opens the panel again nor searches on.
-    if (!isOpen) return;
+    // She has left the search, for the screen or for another view of the panel (her own duel, a pair already shown):
+    // a late answer neither replaces what she looks at nor searches on.
+    if (!IsSearchShown()) return;
     if (answer.Has("bp_theme")) beautyPageant->SetTheme(BeautyPageantThemeData::Parse(answer["bp_theme"]));
     if (answer.TryGetString("status", "0") == "1" && answer.Has("duel")) {
         judgingSearchAttemptCount = 0;
@@ -275,7 +285,7 @@ void BeautyPageantJudge::GetFakeDuelRequest() {
 }
 
 void BeautyPageantJudge::OnGetFakeDuelRequestDone(const Json& answer) {
-    if (!answer.IsObject() || !isOpen) return;
+    if (!answer.IsObject() || !IsSearchShown()) return;
     judgingSearchAttemptCount = 0;
     if (answer.TryGetString("status", "0") == "1" && answer.Has("duel"))
         return ShowJudging(BeautyPageantData::ParseDuelActive(answer));
@@ -301,7 +311,7 @@ void BeautyPageantJudge::ChooseDuelWinnerRequest(const std::string& duelId, cons
     GUIManager::instance->ShowLoadingIndicator(1);
     WebCom::instance->Request(this, "beautypageant/choose/duel/winner",
                               {{"lady_id", PlayerData.lady_id}, {"duel_id", duelId}, {"winner_id", winnerId}},
-                              &BeautyPageantJudge::OnChooseDuelWinnerRequestDone,
+                              [this, duelId](const Json& answer) { OnChooseDuelWinnerRequestDone(answer, duelId); },
                               {.onEnd = {this, [this] {
                                   isWaiting = false;
                                   GUIManager::instance->LoadingIndicatorRequestDone();

@@ -41,7 +41,8 @@ public:
     void ChooseDuelWinnerRequest(const std::string& duelId, const std::string& winnerId);
     void CheckDuelStatusRequest(const std::string& duelId);
     void ClaimRewardRequest(BeautyPageantDataPtr record);
-    void OnChooseDuelWinnerRequestDone(const Json& answer);
+    /// `votedDuelId` is the pair that she voted on, which she may have left by the time the answer comes.
+    void OnChooseDuelWinnerRequestDone(const Json& answer, const std::string& votedDuelId);
 
     // The result.
     void SetRewards(int dollars, int experience, int emeralds, int keys, bool isJudging);
@@ -115,6 +116,10 @@ private:
     Routine StartOrUpdateResultRoutine(BeautyPageantDataPtr record);
     Routine ButtonsReminderRoutine();
     bool ShowsDuel(const std::string& duelId) const { return currentDuelData && currentDuelData->duelId == duelId; }
+    /// The panel still looks for a pair to judge: it is open, on no duel of hers and on no pair yet.
+    bool IsSearchShown() const;
+    /// A vote's answer that comes after she has left its pair.
+    void TakeVoteRewardsElsewhere(const Json& answer);
 
     PIECE(BeautyPageant, beautyPageant);
     PIECE(Group, group);

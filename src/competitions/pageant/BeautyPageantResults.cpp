@@ -57,9 +57,12 @@ void BeautyPageantJudge::ParseUpdatedPlayerResource(const Json& data) {
     if (data.IsObject()) PlayerData.Parse(data);
 }
 
-void BeautyPageantJudge::OnChooseDuelWinnerRequestDone(const Json& answer) {
+void BeautyPageantJudge::OnChooseDuelWinnerRequestDone(const Json& answer, const std::string& votedDuelId) {
     isWaiting = false;
     if (!answer.IsObject()) return;
+    // After Back she may be looking at another pair or at her own duel, which is also her history's row: the result
+    // is only the voted pair's, while what she earned is hers wherever she is.
+    if (!isOpen || !ShowsDuel(votedDuelId)) return TakeVoteRewardsElsewhere(answer);
     const bool succeeded = answer.TryGetString("status", "0") != "0";
     if (!succeeded) {
         if (answer.Has("message")) GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
@@ -86,6 +89,16 @@ void BeautyPageantJudge::OnChooseDuelWinnerRequestDone(const Json& answer) {
     }
     judgingCountdown.Stop();
     goTimeout->SetActive(false);
+}
+
+void BeautyPageantJudge::TakeVoteRewardsElsewhere(const Json& answer) {
+    if (answer.TryGetString("status", "0") == "0" || !answer.Has("report")) return;
+    if (answer["report"].IsObject()) {
+        ParseUpdatedPlayerResource(answer["lady_stats"]);
+        GUIManager::instance->PopulateHud();
+        beautyPageant->RefreshSceneData();
+    }
+    if (TutorialData.isEnabled && Ports::tutorial->Exists()) ++TutorialData.beautyPageantCurrentJudgeProgress;
 }
 
 void BeautyPageantJudge::DisplayLadyWinner(const BeautyPageantData& data) {
