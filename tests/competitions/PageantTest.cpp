@@ -251,6 +251,22 @@ TEST_F(PageantTest, AClaimAnsweredAfterANewDuelCameFirstMarksTheDuelThatWasClaim
     EXPECT_EQ(pageant.unclaimedRewardsCount, 0);
 }
 
+TEST_F(PageantTest, AClaimFromThePanelTakesTheRowsRewardEvenAfterSheHasMovedOn) {
+    BeautyPageant& pageant = EnterWithData();
+    BeautyPageantJudge& panel = *pageant.panelJudge;
+    const BeautyPageantDataPtr row = pageant.panelScroller->Rows().at(1);
+    ASSERT_TRUE(row->isRewardAvailable);
+    panel.ShowPreview(row);
+    Step(2);
+    panel.OnPressCollectReward();
+    panel.ShowJudging(BeautyPageantData::ParseDuelActive(Json::Parse(kPair)));
+    Answer("beautypageant/claim/reward", R"({"status": "1"})");
+    Step(2);
+    EXPECT_FALSE(row->isRewardAvailable) << "her history no longer offers what she has collected";
+    EXPECT_EQ(pageant.unclaimedRewardsCount, 0);
+    EXPECT_EQ(panel.CurrentDuelId(), "j1");
+}
+
 TEST_F(PageantTest, AClaimFromAReviewWithoutAReportLeavesThePanelOnCompeteAgain) {
     BeautyPageant& pageant = EnterWithData();
     BeautyPageantDataPtr review = BeautyPageantData::ParseReview(Json::Parse(

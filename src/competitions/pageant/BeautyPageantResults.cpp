@@ -232,9 +232,10 @@ void BeautyPageantJudge::OnClaimRewardRequestDone(const Json& answer, const Beau
     if (!answer.IsObject()) return;
     if (answer.Has("message") && answer.TryGetString("status") == "0")
         return GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
-    // The claimed record's own duel, since a record opened by a review may have no report.
+    // The claimed duel's reward is taken wherever the panel is now; the panel shows it only when it shows that duel,
+    // by its own id, since a record opened by a review may have no report.
+    claimed->isRewardAvailable = false;
     if (currentDuelData && currentDuelData->duelId == claimed->duelId) {
-        claimed->isRewardAvailable = false;
         goCompeteAgainButton->SetActive(true);
         StartButtonsReminder();
         RewardAnimations::Instance->IncreaseDollarsAnimation(goCollectRewardButton->node->WorldPosition(),
