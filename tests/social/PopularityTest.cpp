@@ -82,7 +82,8 @@ TEST_F(PopularityTest, EveryTrainingAnswerButSuccessLeavesBothButtonsReady) {
     PopularityStatRow& row = *panel.styleRow;
     panel.OnStatClick(&row);
     // An empty answer reaches no handler, and must free the row all the same.
-    for (const std::string answer : {R"({"status": "0"})", "<html></html>", R"({"status": "0", "message": "No."})", ""}) {
+    for (const std::string answer :
+         {R"({"status": "0"})", "<html></html>", R"({"status": "0", "message": "No."})", ""}) {
         row.OnTrainWithPointsClick();
         EXPECT_FALSE(row.btnPopularityBuy->button->IsInteractable());
         Answer("popularity/trainFp", answer);

@@ -258,9 +258,9 @@ void BeautyPageant::CompeteRequest() {
     GUIManager::instance->ShowLoadingIndicator(1);
     WebCom::instance->Request(this, "beautypageant/compete", fields, &BeautyPageant::OnCompeteRequestDone,
                               {.onEnd = {this, [this] {
-                                  isWaiting = false;
-                                  GUIManager::instance->LoadingIndicatorRequestDone();
-                              }}});
+                                             isWaiting = false;
+                                             GUIManager::instance->LoadingIndicatorRequestDone();
+                                         }}});
 }
 
 void BeautyPageant::OnCompeteRequestDone(const Json& answer) {

@@ -313,9 +313,9 @@ void BeautyPageantJudge::ChooseDuelWinnerRequest(const std::string& duelId, cons
                               {{"lady_id", PlayerData.lady_id}, {"duel_id", duelId}, {"winner_id", winnerId}},
                               [this, duelId](const Json& answer) { OnChooseDuelWinnerRequestDone(answer, duelId); },
                               {.onEnd = {this, [this] {
-                                  isWaiting = false;
-                                  GUIManager::instance->LoadingIndicatorRequestDone();
-                              }}});
+                                             isWaiting = false;
+                                             GUIManager::instance->LoadingIndicatorRequestDone();
+                                         }}});
 }
 
 Routine BeautyPageantJudge::HandleJudgingTimeout(BeautyPageantDataPtr record) {

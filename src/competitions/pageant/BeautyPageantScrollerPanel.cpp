@@ -315,9 +315,9 @@ void BeautyPageantScrollerPanel::OnPressCellViewPreview(BeautyPageantScrollerCel
     WebCom::instance->Request(this, "beautypageant/review/duel", fields,
                               &BeautyPageantScrollerPanel::OnReviewDuelRequestDone,
                               {.onEnd = {this, [this] {
-                                  isReviewingDuel = false;
-                                  GUIManager::instance->LoadingIndicatorClear();
-                              }}});
+                                             isReviewingDuel = false;
+                                             GUIManager::instance->LoadingIndicatorClear();
+                                         }}});
 }
 
 void BeautyPageantScrollerPanel::OnReviewDuelRequestDone(const Json& answer) {

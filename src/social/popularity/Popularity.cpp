@@ -267,11 +267,10 @@ void Popularity::OnResetDone(const Json& answer) {
 
 void Popularity::OnClickOpenBoosters(int tabIndex) {
     PopularityBoostersController::Instance()->Open(tabIndex, {this, [this] { SetActive(false); }},
-                                                   {this, [this] { SetActive(true); }},
-                                                   {this, [this] {
-                                                       ShowLoading();
-                                                       RequestDetails();
-                                                   }});
+                                                   {this, [this] { SetActive(true); }}, {this, [this] {
+                                                                                             ShowLoading();
+                                                                                             RequestDetails();
+                                                                                         }});
 }
 
 void Popularity::OnScrollSetPerformanceHigh() {
