@@ -266,11 +266,13 @@ void Popularity::OnResetDone(const Json& answer) {
 // Elsewhere
 
 void Popularity::OnClickOpenBoosters(int tabIndex) {
+    // A consumed booster changes her stats: the panel opens again, waiting for them.
+    Action onConsume{this, [this] {
+                         ShowLoading();
+                         RequestDetails();
+                     }};
     PopularityBoostersController::Instance()->Open(tabIndex, {this, [this] { SetActive(false); }},
-                                                   {this, [this] { SetActive(true); }}, {this, [this] {
-                                                                                             ShowLoading();
-                                                                                             RequestDetails();
-                                                                                         }});
+                                                   {this, [this] { SetActive(true); }}, std::move(onConsume));
 }
 
 void Popularity::OnScrollSetPerformanceHigh() {
