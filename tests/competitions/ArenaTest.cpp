@@ -161,6 +161,21 @@ TEST_F(ArenaTest, TheWinnerShowsHerStarsFromTheMiddleAndASkipCountsOnlyThisDuels
     EXPECT_EQ(ShownStarPictures(duel), 3);
 }
 
+TEST_F(ArenaTest, ADuelSkippedBeforeItBeganLeavesTheOpeningDelayToTheFirstDuelOnly) {
+    Arena& arena = EnterAndStand();
+    DuelController& duel = *arena.duelController;
+    arena.OnPressChallengeButton();
+    Answer("arena/get/challenge", DuelAnswer("+++", 1));
+    duel.OnSkipButtonClick();
+    AnswerPictures();
+    RunFor(5);
+    ASSERT_FALSE(duel.IsDuelActive);
+    duel.OnFindAnotherClicked();
+    Answer("arena/get/challenge", DuelAnswer("+++", 1));
+    RunFor(0.3);
+    EXPECT_TRUE(duel.IsDuelActive) << "the second duel of the visit starts at once";
+}
+
 TEST_F(ArenaTest, ADrawAfterAWinShowsItsHeaderAndNoStarsBesideAWinner) {
     Arena& arena = EnterAndStand();
     DuelController& duel = *arena.duelController;

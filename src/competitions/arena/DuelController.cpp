@@ -337,6 +337,8 @@ void DuelController::SkipToDuelEnd() {
         hasDuelStarted = true;
         IsDuelActive = true;
         MoveLadiesToDuelPosition();
+        // The opening delay belongs to the first duel of the visit, however it began.
+        duelStartDelay = 0;
     }
     currentRound = kEndOfRounds;
     StopAllRoutines();
