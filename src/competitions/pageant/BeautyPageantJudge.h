@@ -41,6 +41,10 @@ public:
     void ChooseDuelWinnerRequest(const std::string& duelId, const std::string& winnerId);
     void CheckDuelStatusRequest(const std::string& duelId);
     void ClaimRewardRequest(BeautyPageantDataPtr record);
+    /// The answer of a vote on the shown pair.
+    void OnChooseDuelWinnerRequestDone(const Json& answer) {
+        OnChooseDuelWinnerRequestDone(answer, currentDuelData ? currentDuelData->duelId : "");
+    }
     /// `votedDuelId` is the pair that she voted on, which she may have left by the time the answer comes.
     void OnChooseDuelWinnerRequestDone(const Json& answer, const std::string& votedDuelId);
 
