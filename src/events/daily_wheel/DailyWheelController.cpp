@@ -40,12 +40,14 @@ void TakeSpinAnswer(const Json& answer) {
 REGISTER_COMPONENT(DailyWheelController);
 
 void DailyWheelController::OnCreate() {
-    // A video's spin arrives through the store, which keeps pointing here after the wheel has gone.
+    // A video's spin arrives through the store, which keeps pointing here after the wheel has gone. The store does
+    // not report the video's end to the wheel, so the wheel does: a granted spin then locks the wheel as a press does.
     if (AdsManager::instance) {
         AdsManager::instance->OnAdWatchedAction = {Forever(), [wheel = Ref(this)](const Json& answer) {
                                                        if (!IsAnswer(answer)) return;
-                                                       if (wheel) return wheel->GetSpinWheelDone(answer);
-                                                       TakeSpinAnswer(answer);
+                                                       if (!wheel) return TakeSpinAnswer(answer);
+                                                       wheel->GetSpinWheelDone(answer);
+                                                       if (wheel) wheel->OnAdWatched(IsAccepted(answer));
                                                    }};
     }
     wheelRotation->OnFinish.Connect(this, [this] { OnEndSpin(true); });
