@@ -37,6 +37,7 @@ const Json& SeasonOfStats(const Json& answer) {
 REGISTER_COMPONENT(SeasonChestsView);
 
 void SeasonChestsView::OnCreate() {
+    getKeysHome = btnGetKeys->node->Parent();
     btnBuyPremium->onClick.Connect(this, &SeasonChestsView::OpenBuyPremiumPopup);
     btnConfirmPremium->onClick.Connect(this, &SeasonChestsView::OnBuyPremium);
     btnGetKeys->onClick.Connect(this, [this] { getKeysPopup->Show(); });
@@ -85,6 +86,8 @@ void SeasonChestsView::ShowCurrentSeason(const Json& answer) {
     currentMaxLevels = chests["free"].IsList() ? int(chests["free"].Size()) : 0;
     if (chests["next_level"].Text().empty()) panel.currentSeasonData->nextLevel = currentMaxLevels;
 
+    // The keys' button sits on a row of the last build; it must not go with it.
+    btnGetKeys->node->SetParent(getKeysHome);
     ClearRows(currentSeasonChestRows);
     seasonSliderGoals.clear();
     trChestRowToScrollTo = nullptr;

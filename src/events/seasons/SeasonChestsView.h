@@ -119,6 +119,8 @@ private:
     Ref<FashionSeasonsChestRow> trPastChestRowToScrollTo;
     RoutineHandle coResetSeasonChestsAnimations;
     int fsHelpPopupCurrentPage = 0;
+    /// Where the keys' button rests while no row holds it.
+    Ref<Node> getKeysHome;
     Lifetime requests;
 };
 
