@@ -2,6 +2,7 @@
 
 #include "core/views/ViewUtilities.h"
 #include "engine/ui/layout/Layout.h"
+#include "events/map/EventMapController.h"
 #include "events/map/rewards/EventMapZoneCellSnapper.h"
 #include "shell/GUIManager.h"
 
@@ -22,6 +23,10 @@ void EventMapFinalRewardPopup::Show(EventMapStageData& zoneData) {
         thumb->node->SetActive(true);
         thumb->PopulateData(reward, false);
         thumb->LoadItemsCount();
+        // She may try the reward on before she leaves, as in the reward panels.
+        thumb->onClick.Connect(thumb, [](Ref<EventItemThumbView> view) {
+            if (EventMapController::instance) EventMapController::instance->OpenPreviewPopup(*view);
+        });
     }
     Layout::Rebuild(*containerFinalRewards);
     cellSnapperView->PopulateData(zoneData);
