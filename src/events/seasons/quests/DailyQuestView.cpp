@@ -99,7 +99,7 @@ void DailyQuestView::OnClick() {
         CloseAll();
         return Ports::onOpenBoyfriend();
     }
-    if (id == "400004") return GoTo("Ranking");
+    if (id == "400004") return GoTo("LeaguesRanking");
     if (id == "400005" || id == "400006" || id == "400024") return PopularityBoostersController::Instance()->Open(0);
     if (id == "400008") return GoTo("LuckyCards");
     if (id == "400010") return GoTo("FashionMachine");
