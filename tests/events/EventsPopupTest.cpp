@@ -3,6 +3,7 @@
 #include "core/state/StaticData.h"
 #include "core/state/TutorialData.h"
 #include "events/popup/EventsPopupController.h"
+#include "core/ports/Signals.h"
 #include "events/popup/rows/EventsPopupEventView.h"
 #include "support/shell/ShellTest.h"
 
@@ -144,6 +145,18 @@ TEST_F(EventsPopupTest, OnlyAPaidDrawIsCheckedAgainstHerDiamonds) {
         Step();
         EXPECT_EQ(Requests("random/draw"), before + int{isSent}) << isFree;
     }
+}
+
+TEST_F(EventsPopupTest, ADiceRowKeepsListeningForItsTokensAfterAVisitToTheBoutique) {
+    EventsPopupController& panel = Open(R"({"events": {"d": {"id": 8, "type": "dice2", "title": "Dice",
+        "time_left": 7200, "has_nft": true, "nft_available_counter": 3}}})");
+    ASSERT_TRUE(Ports::OnNftsUpdateHandlers.HasListeners());
+    panel.OnBoutiqueTabClick();
+    Step();
+    EXPECT_FALSE(Ports::OnNftsUpdateHandlers.HasListeners()) << "a hidden row does not listen";
+    panel.OnLimitedTabClick();
+    Step();
+    EXPECT_TRUE(Ports::OnNftsUpdateHandlers.HasListeners());
 }
 
 } // namespace

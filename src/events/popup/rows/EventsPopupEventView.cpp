@@ -12,8 +12,18 @@ void EventsPopupEventView::OnCreate() {
     button->onClick.Connect(this, [this] { onClick(this); });
 }
 
+// A row that is hidden, as on the boutique's tab, does not listen for its tokens; shown again, it listens again.
+void EventsPopupEventView::OnEnable() {
+    ListenForTokens();
+}
+
 void EventsPopupEventView::OnDisable() {
     Ports::OnNftsUpdateHandlers.Disconnect(this);
+}
+
+void EventsPopupEventView::ListenForTokens() {
+    Ports::OnNftsUpdateHandlers.Disconnect(this);
+    if (data.hasNFT) Ports::OnNftsUpdateHandlers.Connect(this, &EventsPopupEventView::UpdateNftCounter);
 }
 
 void EventsPopupEventView::PopulateData(const EventsPopupEventData& event) {
@@ -25,8 +35,8 @@ void EventsPopupEventView::PopulateData(const EventsPopupEventData& event) {
     goNft->SetActive(data.hasNFT);
     if (data.hasNFT) {
         txtNft->SetText(Translate("event_dice_available_nft", data.availableNFTs));
-        Ports::OnNftsUpdateHandlers.Connect(this, &EventsPopupEventView::UpdateNftCounter);
     }
+    ListenForTokens();
     ShowDescription();
     picture->Load(data.thumbUrl.empty() ? "/img/mobile/events/" + data.id + "/thumb.png" : data.thumbUrl);
     if (data.timeLeft > 0) timer->StartCountdown(data.timeLeft, {this, [this] { node->Destroy(); }});

@@ -22,7 +22,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void ListenForTokens();
 
     void ShowDescription();
 
