@@ -1,9 +1,9 @@
+#include "core/ports/Signals.h"
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "core/state/TutorialData.h"
 #include "events/popup/EventsPopupController.h"
-#include "core/ports/Signals.h"
 #include "events/popup/rows/EventsPopupEventView.h"
 #include "support/shell/ShellTest.h"
 
