@@ -3,6 +3,8 @@
 #include "base/Errors.h"
 #include "engine/Random.h"
 #include "engine/input/Input.h"
+#include "engine/time/WorkTally.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace velmora {
@@ -61,8 +63,11 @@ void Engine::Step(const std::function<void()>& deliver) {
         schedule.Run(Stage::FixedStep);
         routines.Resume(RoutineRunner::Moment::FixedStep);
     }
-    Input::Dispatch();
-    if (deliver) Guarded("the platform's deliveries", deliver);
+    {
+        const WorkTally::Stretch controlling(Work::Controllers);
+        Input::Dispatch();
+        if (deliver) Guarded("the platform's deliveries", deliver);
+    }
     schedule.Run(Stage::Frame);
     routines.Resume(RoutineRunner::Moment::Frame);
     schedule.Run(Stage::LateFrame);
@@ -72,6 +77,7 @@ void Engine::Step(const std::function<void()>& deliver) {
     routines.Resume(RoutineRunner::Moment::EndOfFrame);
     disposal.Run();
     Layout::Run();
+    Label::MakeGlyphsAhead();
 }
 
 void Engine::Pause() {

@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "engine/Assets.h"
+#include "engine/time/WorkTally.h"
 #include "platform/pictures/PictureCodec.h"
 #include "platform/storage/MappedFile.h"
 
@@ -108,6 +109,7 @@ std::filesystem::path FileOf(const Details& details, float density) {
 }
 
 SpritePtr Read(std::string_view path, const Details& details, float density) {
+    const WorkTally::Stretch reading(Work::Pictures);
     const std::filesystem::path file = FileOf(details, density);
     const std::optional<Cutout> picture = ReadPicture(file);
     if (!picture) {

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "engine/Engine.h"
+#include "engine/time/WorkTally.h"
 
 namespace velmora {
 namespace {
@@ -56,6 +57,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Call(void (Component::*method)()) {
+    const WorkTally::Stretch controlling(Work::Controllers);
     Guarded(type->name, [&] { (this->*method)(); });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Disposal.h"
 
+#include "engine/time/WorkTally.h"
+
 namespace velmora {
 
 void Disposal::DestroyLater(Node& node, float delay) {
@@ -15,6 +17,7 @@ void Disposal::Bury(std::unique_ptr<Tracked> object) {
 }
 
 void Disposal::Run() {
+    const WorkTally::Stretch disposing(Work::Disposal);
     // By index: what is destroyed may doom more.
     for (size_t index = 0; index < components.size(); ++index) {
         if (Component* component = components[index]) component->RemoveNow();

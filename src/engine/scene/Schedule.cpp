@@ -1,5 +1,7 @@
 #include "engine/scene/Schedule.h"
 
+#include "engine/time/WorkTally.h"
+
 namespace velmora {
 namespace {
 
@@ -31,6 +33,7 @@ void Schedule::StartNewcomers() {
 }
 
 void Schedule::Run(Stage stage) {
+    const WorkTally::Stretch controlling(Work::Controllers);
     StartNewcomers();
     if (stage == Stage::Started) return;
 

@@ -9,6 +9,7 @@
 #include "engine/templates/Expander.h"
 #include "engine/templates/ReadAhead.h"
 #include "engine/templates/Theme.h"
+#include "engine/time/WorkTally.h"
 
 namespace velmora::Templates {
 namespace {
@@ -22,11 +23,16 @@ std::map<std::string, Blueprint, std::less<>>& Blueprints() {
 const Blueprint& Load(std::string_view path) {
     if (const auto known = Blueprints().find(path); known != Blueprints().end()) return known->second;
     std::optional<Element> read = ReadAhead::Take(path);
-    Element root = read ? std::move(*read) : Expander::Expand(std::string(path));
+    const auto expand = [&] {
+        const WorkTally::Stretch expanding(Work::Expanding);
+        return Expander::Expand(std::string(path));
+    };
+    Element root = read ? std::move(*read) : expand();
     const Element::Attribute* name = root.attributes.Find("name");
     if (!name || name->source.file != root.source.file) {
         root.Override("name", {std::string(path.substr(path.rfind('/') + 1)), root.source});
     }
+    const WorkTally::Stretch compiling(Work::Compiling);
     return Blueprints().emplace(path, Blueprint::Compile(root)).first->second;
 }
 
@@ -61,6 +67,7 @@ std::unique_ptr<Node> Build(std::string_view path) {
         return nullptr;
     }
     const Blueprint* blueprint = TryLoad(path);
+    const WorkTally::Stretch building(Work::Building);
     return blueprint ? blueprint->Build() : nullptr;
 }
 

@@ -1,9 +1,15 @@
 #include "engine/text/GlyphCache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/text/DistanceField.h"
 #include "engine/text/TextLibraries.h"
+#include "engine/time/WorkTally.h"
 
 namespace velmora {
 namespace {
@@ -12,6 +18,9 @@ constexpr int kTexelsPerEm = 64;
 constexpr int kSpreadTexels = static_cast<int>(GlyphImage::kSpread * kTexelsPerEm);
 // FreeType counts in 64ths of a texel.
 constexpr int kSubTexels = 64;
+/// Threads beside the main one that work out a text's new distance fields: most of a first frame's glyphs come in
+/// texts of several new ones, such as each name of the language list.
+constexpr int kMostHelpers = 3;
 
 Vec2 ToTexels(const FT_Vector* point) {
     return Vec2{static_cast<float>(point->x), static_cast<float>(point->y)} / kSubTexels;
@@ -49,11 +58,19 @@ Rect InEms(int left, int bottom, const Bitmap& bitmap, float texelsPerEm) {
     return Rect::FromSize(corner / texelsPerEm, size / texelsPerEm);
 }
 
-GlyphImage MakeDistanceField(FT_Face face, uint32_t glyph) {
+/// A glyph's outline, traced into the field of its distances; working those out needs no FreeType.
+struct Traced {
+    DistanceField field;
+    int left = 0;
+    int bottom = 0;
+    Bitmap bitmap;
+};
+
+std::optional<Traced> TraceGlyph(FT_Face face, uint32_t glyph) {
     FreeType().Set_Pixel_Sizes(face, 0, kTexelsPerEm);
-    if (FreeType().Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FreeType().Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
     FT_Outline& outline = face->glyph->outline;
-    if (outline.n_points == 0) return {};
+    if (outline.n_points == 0) return std::nullopt;
 
     FT_BBox box;
     FreeType().Outline_Get_CBox(&outline, &box);
@@ -65,10 +82,20 @@ GlyphImage MakeDistanceField(FT_Face face, uint32_t glyph) {
 
     DistanceField field(bitmap.width, bitmap.height, kSpreadTexels);
     Trace(outline, field);
+    return Traced{std::move(field), left, bottom, std::move(bitmap)};
+}
+
+GlyphImage FinishDistanceField(Traced& traced, const std::vector<uint8_t>& levels) {
+    Bitmap& bitmap = traced.bitmap;
     std::ranges::fill(bitmap.pixels, 255);
-    for (size_t texel = 0; const uint8_t level : field.Levels()) bitmap.pixels[texel++ * 4 + 3] = level;
-    const Rect bounds = InEms(left, bottom, bitmap, kTexelsPerEm);
+    for (size_t texel = 0; const uint8_t level : levels) bitmap.pixels[texel++ * 4 + 3] = level;
+    const Rect bounds = InEms(traced.left, traced.bottom, bitmap, kTexelsPerEm);
     return {Texture::Create(bitmap, TextureUse::Glyph), bounds};
+}
+
+GlyphImage MakeDistanceField(FT_Face face, uint32_t glyph) {
+    std::optional<Traced> traced = TraceGlyph(face, glyph);
+    return traced ? FinishDistanceField(*traced, traced->field.Levels()) : GlyphImage{};
 }
 
 /// Halves a premultiplied BGRA picture: emoji come far larger than any label shows them.
@@ -100,13 +127,60 @@ GlyphImage MakePicture(FT_Face face, uint32_t glyph) {
     return {Texture::Create(bitmap), bounds};
 }
 
+std::unordered_map<uint64_t, GlyphImage>& Images() {
+    static auto* images = new std::unordered_map<uint64_t, GlyphImage>;
+    return *images;
+}
+
+uint64_t KeyOf(const Font& font, uint32_t glyph) {
+    return uint64_t{font.Id()} << 32 | glyph;
+}
+
+/// Runs `work` for each index below `count`, on the calling thread and as many more as help. The helpers start and end
+/// with the call, so nothing stays of them once a screen's new glyphs are made.
+void SideBySide(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (size_t index; (index = next++) < count;) work(index);
+    };
+    const size_t helpers = std::min({count - 1, size_t{kMostHelpers}, size_t{std::thread::hardware_concurrency()}});
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(takeTurns);
+    takeTurns();
+}
+
 } // namespace
 
 const GlyphImage& CachedGlyph(const Font& font, uint32_t glyph) {
-    static std::unordered_map<uint64_t, GlyphImage> images;
-    const uint64_t key = uint64_t{font.Id()} << 32 | glyph;
-    if (const auto found = images.find(key); found != images.end()) return found->second;
-    return images[key] = font.IsColored() ? MakePicture(font.Face(), glyph) : MakeDistanceField(font.Face(), glyph);
+    const uint64_t key = KeyOf(font, glyph);
+    if (const auto found = Images().find(key); found != Images().end()) return found->second;
+    const WorkTally::Stretch drawing(Work::Glyphs);
+    return Images()[key] = font.IsColored() ? MakePicture(font.Face(), glyph) : MakeDistanceField(font.Face(), glyph);
+}
+
+void MakeGlyphs(std::span<const GlyphOfFont> glyphs) {
+    struct Pending {
+        uint64_t key;
+        Traced traced;
+        std::vector<uint8_t> levels;
+    };
+    std::vector<Pending> pending;
+    for (const auto& [font, glyph] : glyphs) {
+        const uint64_t key = KeyOf(*font, glyph);
+        if (font->IsColored() || Images().contains(key)) continue;
+        if (std::ranges::any_of(pending, [key](const Pending& made) { return made.key == key; })) continue;
+        const WorkTally::Stretch drawing(Work::Glyphs);
+        if (std::optional<Traced> traced = TraceGlyph(font->Face(), glyph)) {
+            pending.push_back({key, std::move(*traced), {}});
+        } else {
+            Images()[key] = {};
+        }
+    }
+    if (pending.empty()) return;
+    const WorkTally::Stretch drawing(Work::Glyphs);
+    SideBySide(pending.size(), [&](size_t index) { pending[index].levels = pending[index].traced.field.Levels(); });
+    for (Pending& made : pending) Images()[made.key] = FinishDistanceField(made.traced, made.levels);
 }
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <utility>
 
 #include "base/Geometry.h"
 #include "engine/render/Texture.h"
@@ -21,5 +23,11 @@ struct GlyphImage {
 
 /// Makes the image of a glyph at its first use, and keeps it.
 const GlyphImage& CachedGlyph(const Font& font, uint32_t glyph);
+
+using GlyphOfFont = std::pair<const Font*, uint32_t>;
+
+/// Makes the images of those glyphs that are not kept yet, working out their distance fields side by side on threads,
+/// so that a text's first frame does not make them one after another on the main thread.
+void MakeGlyphs(std::span<const GlyphOfFont> glyphs);
 
 } // namespace velmora

@@ -24,6 +24,7 @@ public:
     void Paint() {
         const size_t passes = 1 + (look.shadow.a > 0) + (look.outline > 0);
         mesh.Reserve(layout.Clusters().size() * passes);
+        MakeNewGlyphs();
         if (look.shadow.a > 0) AddBackdrop(look.shadow, look.shadowOffset, look.shadowBlur);
         if (look.outline > 0) AddBackdrop(look.outlineColor, {}, 0);
         ForEachGlyph([this](const Glyph& glyph) { AddFace(glyph); });
@@ -41,6 +42,20 @@ private:
 
         Rect Place(Vec2 offset) const { return {pen + offset + bounds.min * size, pen + offset + bounds.max * size}; }
     };
+
+    /// At a text's first frame most of its glyphs are new, and they are made together.
+    void MakeNewGlyphs() const {
+        const ShapedText& text = layout.Text();
+        std::vector<GlyphOfFont> glyphs;
+        for (const TextLayout::Placed& placed : layout.Clusters()) {
+            const TextCluster& cluster = *placed.cluster;
+            const Font* font = text.runs[cluster.run].face.font;
+            for (const ShapedGlyph& glyph : std::span(text.glyphs).subspan(cluster.firstGlyph, cluster.glyphCount)) {
+                glyphs.emplace_back(font, glyph.id);
+            }
+        }
+        MakeGlyphs(glyphs);
+    }
 
     template <class Visit>
     void ForEachGlyph(Visit visit) const {

@@ -9,6 +9,7 @@
 #include "base/Unicode.h"
 #include "engine/text/Graphemes.h"
 #include "engine/text/TextLibraries.h"
+#include "engine/time/WorkTally.h"
 
 namespace velmora {
 namespace {
@@ -243,6 +244,7 @@ private:
 } // namespace
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const FontLibrary& fonts) {
+    const WorkTally::Stretch shaping(Work::Shaping);
     return TextShaper(text, style, fonts).Shape();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "engine/time/Time.h"
+#include "engine/time/WorkTally.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +53,7 @@ std::shared_ptr<RunningRoutine> RoutineRunner::Add(Routine routine) {
 }
 
 void RoutineRunner::Resume(Moment moment) {
+    const WorkTally::Stretch controlling(Work::Controllers);
     // By index, and only those that there are now: routines start routines.
     for (size_t index = 0, count = routines.size(); index < count; ++index) {
         RunningRoutine& routine = *routines[index];

@@ -1,5 +1,8 @@
 #include "engine/ui/Label.h"
 
+#include <span>
+
+#include "engine/text/GlyphCache.h"
 #include "engine/text/TextPainter.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -25,6 +28,27 @@ void Label::SetTranslator(Translator translator) {
             label->SetMeshDirty();
         }
     }
+}
+
+void Label::MakeGlyphsAhead() {
+    std::vector<GlyphOfFont> glyphs;
+    for (const ComponentType* type : ComponentType::All()) {
+        const std::vector<Component*>& instances = type->Instances();
+        if (instances.empty() || !dynamic_cast<Label*>(instances.front())) continue;
+        for (Component* component : instances) {
+            auto* label = static_cast<Label*>(component);
+            if (!label->IsLive() || !label->IsMeshDirty() || label->literal.empty()) continue;
+            const ShapedText& shaped = *label->Shaped();
+            for (const TextCluster& cluster : shaped.clusters) {
+                const Font* font = shaped.runs[cluster.run].face.font;
+                for (const ShapedGlyph& glyph :
+                     std::span(shaped.glyphs).subspan(cluster.firstGlyph, cluster.glyphCount)) {
+                    glyphs.emplace_back(font, glyph.id);
+                }
+            }
+        }
+    }
+    MakeGlyphs(glyphs);
 }
 
 void Label::SetText(std::string_view value) {

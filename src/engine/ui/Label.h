@@ -19,6 +19,9 @@ class Label : public Graphic, public LayoutSource {
 public:
     /// Translates every label that shows a tag, now and from now on. Called again when the language has changed.
     static void SetTranslator(Translator translator);
+    /// Makes the new glyphs of every live label that is to be drawn anew, all together before the drawing: a screen's
+    /// first frame has many, and their distance fields are worked out side by side.
+    static void MakeGlyphsAhead();
 
     /// Exactly what was set, or the translation of its tag.
     const std::string& Text() const { return literal; }

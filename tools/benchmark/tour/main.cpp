@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/textures/TexturePage.h"
+#include "engine/time/WorkTally.h"
 #include "platform/desktop/SdlAudioDevice.h"
 #include "play/Interpreter.h"
 #include "script/Failure.h"
@@ -52,9 +53,23 @@ void Print(std::string_view name, const Worst& worst) {
     fmt::print(stderr, "  at {}\n", worst.place);
 }
 
+/// A frame's time, where in the tour it came, and what it went to. Kept only when `TOUR_SLOWEST` asks, since the
+/// tour's 10,000 frames would take a megabyte, which `memory.peak_mb` would count.
+struct Frame {
+    double ms = 0;
+    int line = 0;
+    /// Since the line began.
+    int number = 0;
+    WorkTally::Milliseconds split{};
+
+    auto operator<=>(const Frame& other) const { return ms <=> other.ms; }
+    bool operator==(const Frame& other) const { return ms == other.ms; }
+};
+
 class Tour : public Tracked {
 public:
     explicit Tour(Run& run) : interpreter(run) {
+        if (std::getenv("TOUR_SLOWEST")) WorkTally::SwitchOn();
         client.onFrame.Connect(this, &Tour::OnFrame);
         Scenes::Current().onLoaded.Connect(this, [this](const std::string& name) { scenes.insert(name); });
     }
@@ -78,25 +93,66 @@ public:
 private:
     void PlayOnce(int number) {
         frames.clear();
+        slowest.clear();
+        places.clear();
         std::ifstream file(kTourFile);
         Script script(kTourFile, file);
         while (const auto line = script.Next()) {
             place = fmt::format("tour {}: {}", number, *line);
+            if (std::getenv("TOUR_SLOWEST")) places.push_back(place);
+            framesOfLine = 0;
+            WorkTally::Take();
             if (interpreter.Execute(script.Place(), *line) != Outcome::Held) throw Failure("the tour broke off");
             client.Wait(kSecondsOnEachScreen);
         }
         std::ranges::sort(frames);
         slowestPercentile.Consider(frames.at(frames.size() * 99 / 100), fmt::format("tour {}", number));
+        if (std::getenv("TOUR_SLOWEST")) ShowSlowest();
+    }
+
+    /// The slowest hundredth of the tour's frames, slowest first, with what their time went to.
+    void ShowSlowest() {
+        std::ranges::sort(slowest);
+        WorkTally::Milliseconds sum{};
+        const size_t first = slowest.size() * 99 / 100;
+        for (size_t index = slowest.size(); index-- > first;) {
+            const Frame& frame = slowest[index];
+            std::string split;
+            double named = 0;
+            for (size_t work = 1; work < frame.split.size(); ++work) {
+                sum[work] += frame.split[work];
+                named += frame.split[work];
+                if (frame.split[work] >= 0.05) {
+                    split += fmt::format(" {} {:.2f}", WorkTally::Name(static_cast<Work>(work)), frame.split[work]);
+                }
+            }
+            sum[0] += frame.ms - named;
+            fmt::print(stderr, "{:6.2f} ms, frame {} of {}:{} other {:.2f}\n", frame.ms, frame.number,
+                       places.at(frame.line), split, frame.ms - named);
+        }
+        std::string split;
+        for (size_t work = 0; work < sum.size(); ++work) {
+            split += fmt::format(" {} {:.1f}", WorkTally::Name(static_cast<Work>(work)), sum[work]);
+        }
+        fmt::print(stderr, "the slowest {} frames, in ms:{}\n", slowest.size() - first, split);
     }
 
     /// A frame runs as far as the list that goes to the graphics driver.
     void OnFrame() {
         Renderer& renderer = Engine::Current().GetRenderer();
-        client.meter.Count([&] { renderer.NeedsDraw(); });
-        frames.push_back(client.meter.TotalMilliseconds() - countedMs);
+        client.meter.Count([&] {
+            const WorkTally::Stretch listing(Work::DrawList);
+            renderer.NeedsDraw();
+        });
+        const double ms = client.meter.TotalMilliseconds() - countedMs;
+        frames.push_back(ms);
+        ++framesOfLine;
+        if (std::getenv("TOUR_SLOWEST")) {
+            slowest.push_back({ms, static_cast<int>(places.size()) - 1, framesOfLine, WorkTally::Take()});
+        }
         countedMs = client.meter.TotalMilliseconds();
         // Nothing is instantiated outside a frame's time, so no screen took longer to open than the slowest frame.
-        slowestFrame.Consider(frames.back(), place);
+        slowestFrame.Consider(ms, place);
         drawCalls.Consider(renderer.DrawCalls(), place);
         if (frames.size() % kFramesPerDraw != 0) return;
         renderer.Draw();
@@ -142,6 +198,10 @@ private:
     std::string place;
     std::set<std::string> scenes;
     std::vector<double> frames;
+    std::vector<Frame> slowest;
+    /// The lines of this tour, as they read in `place`.
+    std::vector<std::string> places;
+    int framesOfLine = 0;
     double countedMs = 0;
     Worst slowestFrame, slowestPercentile, drawCalls, peakMegabytes;
 };

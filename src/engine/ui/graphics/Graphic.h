@@ -39,6 +39,7 @@ protected:
     /// Called before it is drawn at that many pixels to a unit, which may call for another mesh.
     virtual void SuitScale(float /*pixelsPerUnit*/) {}
     void SetMeshDirty();
+    bool IsMeshDirty() const { return isMeshDirty; }
     /// Lets go of the quads, and of the textures that they keep, until it is next drawn.
     void DropMesh();
     /// Stores a value that the mesh depends on. Returns whether it differed.

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "engine/Engine.h"
+#include "engine/time/WorkTally.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/AspectFitter.h"
 #include "engine/ui/layout/ContentFitter.h"
@@ -212,6 +213,7 @@ void Layout::WhenDone(Action action) {
 }
 
 void Layout::Run() {
+    const WorkTally::Stretch layingOut(Work::Layout);
     for (int round = 0; round < kMostRounds && !(queue.empty() && whenDone.empty()); ++round) {
         if (!queue.empty()) {
             RunQueue();

@@ -1,0 +1,44 @@
+#include "engine/text/GlyphCache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Assets.h"
+
+namespace velmora {
+namespace {
+
+/// Its texels, row by row, or nothing for a glyph without ink.
+std::vector<Color> TexelsOf(const GlyphImage& image) {
+    std::vector<Color> texels;
+    if (!image.texture) return texels;
+    for (int y = 0; y < image.texture->Height(); ++y) {
+        for (int x = 0; x < image.texture->Width(); ++x) texels.push_back(image.texture->PixelAt(x, y));
+    }
+    return texels;
+}
+
+// The threads that work out the fields side by side must give each glyph its own, exactly as one made alone.
+TEST(GlyphCache, GlyphsMadeTogetherAreThoseMadeOneByOne) {
+    const std::filesystem::path file = Assets::Find("Fonts/Sans-Regular.ttf").value();
+    const Font together(file);
+    const Font alone(file);
+    std::vector<GlyphOfFont> glyphs;
+    // A range with a blank glyph or two, and one asked for twice.
+    for (uint32_t glyph = 1; glyph <= 40; ++glyph) glyphs.emplace_back(&together, glyph);
+    glyphs.emplace_back(&together, 7);
+    MakeGlyphs(glyphs);
+
+    int inked = 0;
+    for (uint32_t glyph = 1; glyph <= 40; ++glyph) {
+        const GlyphImage& made = CachedGlyph(together, glyph);
+        const GlyphImage& single = CachedGlyph(alone, glyph);
+        EXPECT_EQ(made.bounds.min, single.bounds.min) << glyph;
+        EXPECT_EQ(made.bounds.max, single.bounds.max) << glyph;
+        EXPECT_EQ(TexelsOf(made), TexelsOf(single)) << glyph;
+        inked += made.texture != nullptr;
+    }
+    EXPECT_GT(inked, 30);
+}
+
+} // namespace
+} // namespace velmora
