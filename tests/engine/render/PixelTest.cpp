@@ -235,6 +235,17 @@ TEST_F(PixelTest, APictureFirstDrawnAtItsSizeGetsItsSmallerLevelsOnceDrawnSmalle
     }
 }
 
+TEST_F(PixelTest, APictureFirstDrawnWellBelowItsSizeGetsItsFinestLevelOnceDrawnAtItsSize) {
+    // Red and blue columns of one texel in turn: its smaller levels show their mean, its finest one each column.
+    Bitmap stripes = Filled(200, 200, kRed);
+    for (int x = 1; x < stripes.width; x += 2) stripes = Painted(std::move(stripes), {x, 0, 1, 200}, kBlue);
+    Image* image = Place<Image>(stage, {{0, 0}, {50, 50}});
+    image->SetSprite(Sprite::Create(stripes));
+    Expect({{10, 25, {0.5f, 0, 0.5f, 1}}, {40, 25, {0.5f, 0, 0.5f, 1}}});
+    image->node->SetOffsets({0, 0}, {200, 200});
+    Expect({{10, 50, kRed}, {11, 50, kBlue}, {90, 20, kRed}, {91, 20, kBlue}});
+}
+
 TEST_F(PixelTest, AnOpaqueGroundLooksTheSameWhenTheClearPaintsIt) {
     Box* first = Place<Box>(stage, {{0, 0}, {1, 1}});
     first->SetColor(kBlue);

@@ -20,6 +20,11 @@ constexpr size_t kBandBytes = 1 << 20;
 /// its finest version comes at 1.42 on a phone; reading its finest level alone there changes the tour's screens at
 /// 540x960 by at most 15 of 255, at a few pixels on edges, and by more than 3 at about 1 % of their pixels.
 constexpr float kTexelsReadFromTheFinest = 1.5f;
+/// A picture that every draw shows at half its size or less, as the figures' layers and the room's furniture are at
+/// 540x960, is read from its finest level at 0.4 of the weight at most, beside the next one, which holds a quarter of
+/// the texels. Left without it, the tour's screens differ by at most 46 of 255, at edges and fine patterns, and by more
+/// than 3 at 0.2 % of their pixels.
+constexpr float kTexelsPastTheFinest = 2;
 
 /// A page of one picture, such as a backdrop.
 bool IsLargePicture(const TexturePage& page) {
@@ -34,6 +39,19 @@ int LevelsFor(const TexturePage& page, bool atAnySize) {
     return readsSmaller ? page.MipLevels() : 1;
 }
 
+/// How many of its finest levels no draw of a picture alone on its page reads: one that every draw shows at well
+/// below its size, as a figure's layers and a room's furniture are, leaves them out, and its copy takes a quarter of
+/// the memory for each.
+int UnreadLevels(const TexturePage& page, bool atAnySize, int levels) {
+    if (atAnySize || page.IsAtlas() || page.Use() != TextureUse::Picture) return 0;
+    int unread = 0;
+    for (float texels = page.FewestTexelsPerPixel(); texels >= kTexelsPastTheFinest && unread + 1 < levels;
+         texels /= 2) {
+        ++unread;
+    }
+    return unread;
+}
+
 } // namespace
 
 GlTextures::~GlTextures() {
@@ -44,9 +62,10 @@ void GlTextures::Bind(const TexturePage& page, int unit, bool atAnySize) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Copy& copy = copies[&page];
     const int levels = std::max(LevelsFor(page, atAnySize), copy.levels);
-    if (copy.name != 0 && copy.levels < levels) {
-        // Drawn smaller than before: it is made again with its smaller levels. The driver keeps the former copy for
-        // what it has yet to draw of it.
+    const int unread = UnreadLevels(page, atAnySize, levels);
+    if (copy.name != 0 && (copy.levels < levels || copy.unread > unread)) {
+        // Drawn smaller or larger than before: it is made again with the levels that it lacked. The driver keeps the
+        // former copy for what it has yet to draw of it.
         glDeleteTextures(1, &copy.name);
         copy = {};
     }
@@ -57,20 +76,20 @@ void GlTextures::Bind(const TexturePage& page, int unit, bool atAnySize) {
         const TexturePage::Resident& resident = page.Residents().front();
         Levels room = RoomFor(resident, levels);
         auto making = std::async(std::launch::async, [&] { Make(page, resident, room); });
-        copy = {page.weak_from_this(), Allocate(page, levels), 0, levels};
+        copy = {page.weak_from_this(), Allocate(page, levels, unread), 0, levels, unread};
         making.get();
-        Upload(page, room);
+        Upload(page, room, unread);
         copy.revision = page.Revision();
         return;
     }
-    if (copy.name == 0) copy = {page.weak_from_this(), Allocate(page, levels), 0, levels};
+    if (copy.name == 0) copy = {page.weak_from_this(), Allocate(page, levels, unread), 0, levels, unread};
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision == page.Revision()) return;
     for (const TexturePage::Resident& resident : page.Residents()) {
         if (resident.revision <= copy.revision) continue;
         Levels room = RoomFor(resident, copy.levels);
         Make(page, resident, room);
-        Upload(page, room);
+        Upload(page, room, copy.unread);
     }
     copy.revision = page.Revision();
 }
@@ -84,13 +103,14 @@ bool GlTextures::DropUnused() {
     return dropped > 0;
 }
 
-GLuint GlTextures::Allocate(const TexturePage& page, int levels) {
+GLuint GlTextures::Allocate(const TexturePage& page, int levels, int unread) {
     const bool isGlyphs = page.Use() == TextureUse::Glyph;
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, isGlyphs ? GL_R8 : GL_RGBA8, page.Width(), page.Height());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, levels - unread, isGlyphs ? GL_R8 : GL_RGBA8, std::max(page.Width() >> unread, 1),
+                   std::max(page.Height() >> unread, 1));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels - unread > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (isGlyphs) {
@@ -124,10 +144,10 @@ void GlTextures::Make(const TexturePage& page, const TexturePage::Resident& resi
     }
 }
 
-void GlTextures::Upload(const TexturePage& page, const Levels& levels) {
+void GlTextures::Upload(const TexturePage& page, const Levels& levels, int unread) {
     const GLenum format = page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (size_t level = 0; level < levels.levels.size(); ++level) {
+    for (auto level = static_cast<size_t>(unread); level < levels.levels.size(); ++level) {
         const auto& [place, texels] = levels.levels[level];
         // The picture's own texels, read from its file, go a band at a time, and each band's pages leave once it is
         // copied: a backdrop's file would otherwise be held whole beside the driver's copy, 17 MB at the city.
@@ -137,8 +157,8 @@ void GlTextures::Upload(const TexturePage& page, const Levels& levels) {
         for (int row = 0; row < place.height; row += rowsAtOnce) {
             const int rows = std::min(rowsAtOnce, place.height - row);
             const auto band = texels.subspan(rowBytes * row, rowBytes * rows);
-            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), place.x, place.y + row, place.width, rows, format,
-                            GL_UNSIGNED_BYTE, band.data());
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level) - unread, place.x, place.y + row, place.width,
+                            rows, format, GL_UNSIGNED_BYTE, band.data());
             if (isOwn) levels.picture->Rest(band);
         }
     }

@@ -21,7 +21,8 @@ public:
     ~GlTextures();
 
     /// Uploads what is new on the page, with the smaller levels that its draws read, or all of them for a picture
-    /// that is read `atAnySize`. Call `DropUnused` first whenever pages may have come and gone.
+    /// that is read `atAnySize`, and without the finest ones that no draw reads. Call `DropUnused` first whenever pages
+    /// may have come and gone.
     void Bind(const TexturePage& page, int unit, bool atAnySize = false);
     /// Whether any were dropped.
     bool DropUnused();
@@ -32,6 +33,8 @@ private:
         GLuint name = 0;
         uint64_t revision = 0;
         int levels = 0;
+        /// Of those, the finest that it leaves out.
+        int unread = 0;
     };
 
     /// What a resident uploads: its texels, then each smaller level of them.
@@ -42,12 +45,12 @@ private:
         std::vector<std::vector<uint8_t>> smaller;
     };
 
-    static GLuint Allocate(const TexturePage& page, int levels);
+    static GLuint Allocate(const TexturePage& page, int levels, int unread);
     /// Takes the room for the resident's smaller levels.
     static Levels RoomFor(const TexturePage::Resident& resident, int levels);
     /// Fills in the levels. It needs no graphics context, so it may run on any thread.
     static void Make(const TexturePage& page, const TexturePage::Resident& resident, Levels& levels);
-    static void Upload(const TexturePage& page, const Levels& levels);
+    static void Upload(const TexturePage& page, const Levels& levels, int unread);
 
     std::map<const TexturePage*, Copy> copies;
 };

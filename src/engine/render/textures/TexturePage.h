@@ -42,7 +42,13 @@ public:
     int MipLevels() const;
     /// The most texels of it that a draw has spread over one pixel, along either of the screen's axes.
     float TexelsPerPixel() const { return texelsPerPixel; }
-    void NoteDrawnAt(float texels) const { texelsPerPixel = std::max(texelsPerPixel, texels); }
+    /// The fewest that a draw of some size has spread over one pixel; 0 before any.
+    float FewestTexelsPerPixel() const { return fewestTexelsPerPixel; }
+    void NoteDrawnAt(float texels) const {
+        texelsPerPixel = std::max(texelsPerPixel, texels);
+        // A quad of no size draws nothing, at whatever level.
+        if (texels > 0 && (fewestTexelsPerPixel == 0 || texels < fewestTexelsPerPixel)) fewestTexelsPerPixel = texels;
+    }
     uint64_t Revision() const { return revision; }
     const std::vector<Resident>& Residents() const { return residents; }
     /// What to upload to a resident's place: premultiplied RGBA, or one byte a pixel for glyphs.
@@ -60,6 +66,7 @@ private:
     uint64_t revision = 0;
     /// The draws' record, which the graphics card's copy follows.
     mutable float texelsPerPixel = 0;
+    mutable float fewestTexelsPerPixel = 0;
 };
 
 } // namespace velmora
