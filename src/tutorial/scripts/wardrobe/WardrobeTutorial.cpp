@@ -84,6 +84,8 @@ Routine WardrobeTutorial::SaveLadyLook() {
         co_await LeadToLadyWardrobe();
         co_await Until([] { return CurrentScene() != "Home"; });
     }
+    // The opening over the lady at home would leave the shelf's categories open before the guide points at them.
+    overlay.BlockEverything();
     overlay.HideHand();
     co_await Until([] { return !TutorialData.isChangingScenes; });
     co_await FindReferences();
@@ -160,6 +162,7 @@ Routine WardrobeTutorial::IntroToFavouritesAndArchive() {
         co_await LeadToLadyWardrobe();
     }
     co_await Until([] { return CurrentScene() == "Wardrobe"; });
+    overlay.BlockEverything();
     co_await Until([] { return !TutorialData.isChangingScenes; });
 
     overlay.HideTooltips();
