@@ -77,6 +77,12 @@ Routine BoyfriendTutorial::StepGetBoyfriend(Action onFinish) {
     isStepActive = true;
     if (!PlayerData.hasBoyfriend) co_await SelectClubBoy();
     isStepActive = false;
+    // She left the club without a boy, by the header over a boy's panel: the kiss and the call would look for him for
+    // ever. The club guides her again on her next visit.
+    if (!PlayerData.hasBoyfriend) {
+        Overlay().DestroyTutorial();
+        co_return;
+    }
     onFinish();
 }
 
