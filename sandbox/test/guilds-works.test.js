@@ -1,5 +1,7 @@
 import assert from 'node:assert/strict';
+import { once } from 'node:events';
 import { test } from 'node:test';
+import { io } from 'socket.io-client';
 import { startSandbox } from './sandbox.js';
 
 const asker = (sandbox) => async (route, fields = {}) =>
@@ -69,4 +71,15 @@ test('a talent runs alone, and the album takes one photo of her lady until her r
     const album = await ask('fashionshow/get/info');
     assert.equal(album.member_list['2001'].positions.length, 1);
     assert.ok(album.lady_cooldown_time_left > 0);
+});
+
+test("the town's duel of Velvet Rose still plays when she has founded a club of her own", async (context) => {
+    const sandbox = await startSandbox(context);
+    await sandbox.control('preset', { name: 'clubless' });
+    const ask = asker(sandbox);
+    assert.equal((await ask('guilds/create', { name: 'Pearl Parlour', price: 'credits' })).status, '1');
+    const client = io(sandbox.origin, { path: '/socket.io/', transports: ['websocket'], forceNew: true });
+    context.after(() => client.close());
+    await once(client, 'connect');
+    assert.equal((await sandbox.control('advance', { seconds: 600 })).error, undefined);
 });

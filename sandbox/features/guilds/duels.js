@@ -79,7 +79,8 @@ const clubSide = (player, club) => {
 export function duelRecord(player, duelId) {
     const duel = FINISHED[duelId];
     if (!duel) return null;
-    const own = clubById(ownClubId(player) ?? 1);
+    // A club that she founded has no duels of the town's: the duel stays Velvet Rose's, whose room hears of it.
+    const own = clubById(ownClubId(player)) ?? clubById(1);
     const other = clubById(duel.opponent);
     const [attackerClub, defenderClub] = duel.attacked ? [own, other] : [other, own];
     const attackers = fighters(player, attackerClub.id, 4);
