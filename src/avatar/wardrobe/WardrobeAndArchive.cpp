@@ -82,9 +82,12 @@ void WardrobeAndArchive::OnStarted() {
     GUIManager::instance->SetPerformance(Performance::High);
     browsingShelf->ShowCategories();
     goCategoriesLoading->SetActive(true);
+    // An empty answer asks her to reconnect as a lost one does: the wardrobe would stand empty, and a guide over it
+    // would wait for her lady for ever.
     WebCom::instance->Request(loadRequest, WardrobeRoute("load"), WardrobeFields({{"isArchive", isArchive}}),
                               [this](const Json& answer) { OnLoadDone(answer); },
-                              {.onEnd = {this, [this] { goCategoriesLoading->SetActive(false); }}});
+                              {.onEnd = {this, [this] { goCategoriesLoading->SetActive(false); }},
+                               .onFail = {WebCom::instance, &WebCom::RequestFailedGenericHandler}});
     StartIntroduction();
 }
 
