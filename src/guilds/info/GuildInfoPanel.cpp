@@ -134,6 +134,8 @@ void GuildInfoPanel::UpdateNameAndDescription() {
 }
 
 void GuildInfoPanel::UpdateMembers() {
+    // A panel not yet opened has no club to read; it reads the counts when it opens.
+    if (!guildsController) return;
     const GuildData& club = Club();
     txtGuildCapacity->SetText(OutOf(club.membersCount, club.hospitalityStat));
     txtAverageMemberLevel->SetText(std::to_string(club.averageMemberLevel));
