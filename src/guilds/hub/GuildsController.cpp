@@ -91,8 +91,10 @@ void GuildsController::Start() {
     loading.Renew();
     PostFields fields;
     if (!StaticData.loadMyGuild) fields.Add("guild_id", StaticData.enemyGuildId);
+    // An empty answer asks her to reconnect as a lost one does: the hall would stay behind its loading circle.
     WebCom::instance->Request(&loading, "guilds/get/data", std::move(fields),
-                              [this](const Json& answer) { GuildDataRequestDone(answer); });
+                              [this](const Json& answer) { GuildDataRequestDone(answer); },
+                              {.onFail = {WebCom::instance, &WebCom::RequestFailedGenericHandler}});
     if (TutorialData.IsUnlocked("LadyClubs") && !PlayerData.isLadyClubsFirstVisited)
         Utilities::SetVisitedLocation("isLadyClubsFirstVisited", true);
 }
