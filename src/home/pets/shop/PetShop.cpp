@@ -1,5 +1,7 @@
 #include "home/pets/shop/PetShop.h"
 
+#include <algorithm>
+
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
@@ -19,6 +21,10 @@ REGISTER_COMPONENT(PetShop);
 void PetShop::OnStarted() {
     SoundManager::instance->PlayDefaultMusic(audioAmbient);
     WebCom::instance->Request(this, "pets/get/list", {}, &PetShop::OnOwnedPetsDone);
+}
+
+bool PetShop::OwnsAPet() const {
+    return std::ranges::any_of(petRepo, [](const auto& entry) { return entry.second.owned; });
 }
 
 void PetShop::OnOwnedPetsDone(const Json& answer) {

@@ -15,6 +15,9 @@ public:
     PIECES(Node, petsPredefindedPlaceholders);
     PIECE(PetBuyPopup, petBuyPopup);
 
+    /// She has a pet of the shop's row already, whose place stands empty.
+    bool OwnsAPet() const;
+
 private:
     void OnStarted() override;
     void OnOwnedPetsDone(const Json& answer);

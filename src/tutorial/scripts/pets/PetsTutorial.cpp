@@ -108,6 +108,8 @@ Routine PetsTutorial::PickAndBuy() {
     overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), {0, 600});
     overlay.blocker->BlockEverything();
     co_await Until([this] { return !petShop || petShop->scrollRectPos->Factor > kShopScrollShare; });
+    // A pet that she has already, as a deal of the VIP shop gives one, leaves its place empty: her first pet is there.
+    if (petShop && petShop->OwnsAPet()) co_return;
 
     // A popup closed without a purchase brings her back to the pet's place, to choose again.
     while (petShop && !TutorialData.isPetShopPetBought) {
