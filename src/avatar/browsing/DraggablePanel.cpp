@@ -1,6 +1,7 @@
 #include "avatar/browsing/DraggablePanel.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/ports/TutorialPort.h"
 #include "core/state/TutorialData.h"
 #include "engine/scene/Scenes.h"
 
@@ -76,6 +77,8 @@ void DraggablePanel::ShowContainer(Node& container, const Action& onOpen) {
 }
 
 void DraggablePanel::ShowPanel() {
+    // Under a guide the sheet stays shut: opened, it would lie over the guide's opening, out of reach.
+    if (Ports::tutorial->Exists()) return;
     if (TutorialData.IsUnlocked("ArchiveAndFavorites") && TutorialData.isWardrobeFavoritesArchiveIntroCompleted)
         goDraggablePanel->SetActive(true);
 }
