@@ -6,4 +6,8 @@ export const presets = {
         for (const training of Object.values(player.popularity.trained)) training.fashion = 0;
         player.fashionPoints = 400;
     },
+    /** At the stats with all five trained already: the guide goes straight to loyalty and her pet. */
+    atLoyalty: (player) => {
+        player.tutorial.current = 200067;
+    },
 };

@@ -197,6 +197,8 @@ Routine FashionPointsTutorial::SendToPet() {
     co_await Until([row] { return !row || IsShown(row->detailsParent); });
     if (!row) co_return;
 
+    // A second tap on the row, left open while the panel moves, would fold it away with its button.
+    overlay.BlockEverything();
     overlay.HideHand();
     Tutorial::Unshine(row->rectExpandButton->node);
     co_await ScrollToVerticalNormalized(popularityPanel->scrollRect, 0, row->tweenSize->Duration);
