@@ -247,7 +247,7 @@ bool BeautyPageantJudge::IsSearchShown() const {
 }
 
 void BeautyPageantJudge::OnSearchDuelRequestDone(const Json& answer) {
-    if (!answer.IsObject()) return;
+    // An answer that cannot be read is a search that found no pair: the search goes on, where she would wait for good.
     BeautyPageant::JudgingSearchAttemptsMaxCount =
         answer.TryGetInt("retries_count_find_judge", BeautyPageant::JudgingSearchAttemptsMaxCount);
     BeautyPageant::JudgingSearchAttemptsInterval = static_cast<float>(answer.TryGetInt(
