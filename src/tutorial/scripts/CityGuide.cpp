@@ -1,29 +1,77 @@
 #include "tutorial/scripts/CityGuide.h"
 
+#include <string>
+
+#include "core/state/TutorialData.h"
 #include "home/city/City.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/overlay/HandType.h"
 
 namespace velmora {
+namespace {
 
-Routine PointAtCityBuilding(std::function<Node*(City&)> building, std::function<void(City&)> glide,
-                            float glideSeconds) {
+/// The city once it is there, or none once she has gone elsewhere.
+bool FoundCityOrLeft(Ref<City>& city) {
+    return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City";
+}
+
+/// The city holds still while the hand points at the building, until she leaves it.
+Routine PointAt(Ref<City> city, Ref<Node> target) {
     Tutorial& overlay = Overlay();
-    overlay.BlockEverything();
-    Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City"; });
-    if (!city) co_return;
-    const Ref<Node> target = building(*city);
-    overlay.Shine(target);
-    glide(*city);
-    co_await Seconds(glideSeconds);
-    if (!city) co_return;
     // A drag in the opening would take the building, and the opening with it, off the screen.
     city->Scroller->SetEnabled(false);
     overlay.ShowHandWithRipple(target, HandType::RightHand);
     overlay.BlockAroundTarget(target);
     co_await Until([] { return CurrentScene() != "City"; });
     overlay.HideHand();
+}
+
+} // namespace
+
+Routine PointAtCityButton(float delay) {
+    Tutorial& overlay = Overlay();
+    overlay.BlockEverything();
+    const std::string from = CurrentScene();
+    co_await Seconds(delay);
+    if (CurrentScene() == from) {
+        Node* cityButton = GUIManager::instance->Footer->rectCityButton;
+        overlay.BlockAroundTarget(cityButton);
+        overlay.ShowHand(cityButton, HandType::RightHand);
+        co_await Until([&from] { return CurrentScene() != from; });
+    }
+    overlay.HideAll();
+    overlay.BlockEverything();
+    if (CurrentScene() == "City") co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
+}
+
+Routine PointAtCityBuilding(std::function<Node*(City&)> building, std::function<void(City&)> glide,
+                            float glideSeconds) {
+    Tutorial& overlay = Overlay();
+    overlay.BlockEverything();
+    Ref<City> city;
+    co_await Until([&city] { return FoundCityOrLeft(city); });
+    if (!city) co_return;
+    const Ref<Node> target = building(*city);
+    overlay.Shine(target);
+    glide(*city);
+    co_await Seconds(glideSeconds);
+    if (city) co_await PointAt(city, target);
+}
+
+Routine PointAtCityBuilding(std::function<Node*(City&)> building, std::function<void(City&)> glide) {
+    Tutorial& overlay = Overlay();
+    overlay.BlockEverything();
+    Ref<City> city;
+    co_await Until([&city] { return FoundCityOrLeft(city); });
+    if (!city) co_return;
+    overlay.isContentScrolling = true;
+    city->onCityScrollCallback = {Tutorial::instance, &Tutorial::OnContentScrollFinished};
+    glide(*city);
+    co_await Until(
+        [&overlay, &city] { return !city || (!overlay.isContentScrolling && !TutorialData.isChangingScenes); });
+    if (city) co_await PointAt(city, building(*city));
 }
 
 } // namespace velmora

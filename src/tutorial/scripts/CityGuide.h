@@ -9,8 +9,15 @@ namespace velmora {
 class City;
 class Node;
 
+/// Points at the footer's city button, after `delay`, until she leaves the screen that she is on; then everything is
+/// blocked and, in the city, the guide waits for its cover to go. The caller's tooltip says why; it goes with the hand.
+Routine PointAtCityButton(float delay);
+
 /// Leads her across the city to a building: the city glides there under a shine for `glideSeconds`, then holds still
 /// while the hand points at the building, until she leaves the city. A city that is gone meanwhile ends it.
 Routine PointAtCityBuilding(std::function<Node*(City&)> building, std::function<void(City&)> glide, float glideSeconds);
+
+/// The same for a glide that tells of its arrival (`City::onCityScrollCallback`) instead of taking a set time.
+Routine PointAtCityBuilding(std::function<Node*(City&)> building, std::function<void(City&)> glide);
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/scripts/CityGuide.h"
 
 namespace velmora {
 namespace {
@@ -30,34 +31,7 @@ REGISTER_COMPONENT(BeautySalonTutorial);
 
 Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     Tutorial& overlay = *Tutorial::instance;
-    overlay.blocker->BlockEverything();
-    overlay.ShowBigTooltip(Translate("tutorial_salon_change_gotosalon"), {0, 340});
-    if (CurrentScene() != "City") {
-        co_await Seconds(0.3);
-        Node* cityButton = GUIManager::instance->Footer->rectCityButton;
-        overlay.BlockAroundTarget(cityButton);
-        overlay.ShowHand(cityButton, HandType::RightHand);
-    }
-    co_await Until([] { return CurrentScene() == "City"; });
-
-    overlay.HideAll();
-    overlay.BlockEverything();
-    co_await Until([] { return !GUIManager::instance->splashScreen->node->IsActiveInTree(); });
-    overlay.isContentScrolling = true;
-    Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
-    city->onCityScrollCallback = {this, &BeautySalonTutorial::OnContentScrollFinished};
-    city->PlayGoToBeautySalonAnimation();
-    co_await Until([&overlay] { return !overlay.isContentScrolling; });
-
-    if (city) {
-        // A drag in the opening would take the building, and the opening with it, off the screen.
-        city->Scroller->SetEnabled(false);
-        Node* building = city->transBeatySalonBuilding;
-        overlay.ShowHandWithRipple(building, HandType::RightHand);
-        overlay.BlockAroundTarget(building);
-    }
-    co_await Until([] { return CurrentScene() == "BeautySalon"; });
+    co_await LeadToSalon();
 
     overlay.HideAll();
     overlay.BlockEverything();
@@ -84,8 +58,18 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     overlay.PopulateTutorial();
 }
 
-void BeautySalonTutorial::OnContentScrollFinished() {
-    if (Tutorial::instance) Tutorial::instance->OnContentScrollFinished();
+Routine BeautySalonTutorial::LeadToSalon() {
+    Tutorial& overlay = *Tutorial::instance;
+    // A tap that slips through while a scene changes may take her elsewhere: the way starts again from there.
+    while (CurrentScene() != "BeautySalon") {
+        if (CurrentScene() != "City") {
+            overlay.ShowBigTooltip(Translate("tutorial_salon_change_gotosalon"), {0, 340});
+            co_await PointAtCityButton(0.3f);
+            if (CurrentScene() != "City") continue;
+        }
+        co_await PointAtCityBuilding([](City& city) { return city.transBeatySalonBuilding.Get(); },
+                                     [](City& city) { city.PlayGoToBeautySalonAnimation(); });
+    }
 }
 
 void BeautySalonTutorial::OnCertainCoordinatesClicked(Vec2 coordinates) {

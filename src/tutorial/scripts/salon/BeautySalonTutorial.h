@@ -12,13 +12,15 @@ class BeautySalon;
 class BeautySalonTutorial : public Component {
 public:
     Routine VisitSalonAndChangeLook();
-    /// The city map's scroll-end action.
-    void OnContentScrollFinished();
     /// A tap that the blocker caught: on the save button, once something is on her, it saves.
     void OnCertainCoordinatesClicked(Vec2 coordinates);
     Routine FindReferences();
 
     Ref<BeautySalon> beautySalon;
+
+private:
+    /// From wherever she is, through the city to the salon.
+    Routine LeadToSalon();
 };
 
 } // namespace velmora
