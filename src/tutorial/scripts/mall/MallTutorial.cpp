@@ -13,6 +13,7 @@
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/scripts/CityGuide.h"
 #include "ui_kit/effects/repeating/PulseEffect.h"
 #include "ui_kit/effects/repeating/ShakeEffect.h"
 
@@ -24,10 +25,6 @@ const Insets kChairShelf{230, 0, 0, -105};
 const Insets kPetShelf{220, 0, 0, 0};
 /// The pet switch has slid out of the character switcher once its x is this far.
 constexpr float kPetSwitchOutX = 100;
-
-bool IsCoverShown() {
-    return GUIManager::instance->splashScreen->node->IsActiveInTree();
-}
 
 CartDraggableManager* CartOf(const Mall& mall) {
     return mall.goCartPanel->Get<CartDraggableManager>();
@@ -51,29 +48,7 @@ Routine MallTutorial::BuyFurnitureItems() {
     TutorialData.isMallStoreOnBuyButtonClicked = false;
     isChairChosen = false;
 
-    if (CurrentScene() != "City") {
-        overlay.ShowBigTooltip(Translate("tutorial_buyfurniture_gotocity"), {0, 290});
-        Node* cityButton = GUIManager::instance->Footer->rectCityButton;
-        overlay.BlockAroundTarget(cityButton);
-        co_await Seconds(0.5);
-        overlay.ShowHand(cityButton, HandType::RightHand);
-    }
-    co_await Until([] { return CurrentScene() == "City"; });
-    overlay.HideAll();
-    overlay.BlockEverything();
-    co_await GlideCity(&City::PlayGoToFurnitureAnimation);
-    Ref<City> city = FindAnywhere<City>();
-
-    if (city) {
-        city->Scroller->SetEnabled(false);
-        overlay.ShowSmallTooltip(Translate("tutorial_buyfurniture_gotofurniturestore"), {0, 500});
-        overlay.BlockAroundTarget(city->transFurnitureBuilding);
-        overlay.ShowHand(city->transFurnitureBuilding, HandType::RightHand);
-    }
-    co_await Until([] { return CurrentScene() != "City"; });
-    overlay.HideAll();
-    overlay.BlockEverything();
-    co_await Until([] { return !TutorialData.isChangingScenes; });
+    co_await LeadToFurnitureStore();
 
     overlay.ShowBigTooltip(Translate("tutorial_buyfurniture_open_chairs"), {0, 410});
     co_await FindReferences();
@@ -138,32 +113,8 @@ Routine MallTutorial::BuyPetClothes() {
     TutorialData.isMallStoreOnBuyButtonClicked = false;
     isPetItemAddedToCart = false;
 
-    overlay.ShowBigTooltip(Translate("tutorial_buypetclothes_gotomall"), {0, 320});
-    overlay.BlockEverything();
-    if (CurrentScene() != "City") {
-        co_await Seconds(0.5);
-        Node* cityButton = GUIManager::instance->Footer->rectCityButton;
-        overlay.ShowHand(cityButton, HandType::RightHand);
-        overlay.BlockAroundTarget(cityButton);
-    }
-    co_await Until([] { return CurrentScene() == "City"; });
-    overlay.HideAll();
-    overlay.BlockEverything();
-    co_await Until([] { return !IsCoverShown(); });
-    Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
-    city->currentUnlockBuilding = UnlockBuildingSteps::PetStore;
-    co_await GlideCity(&City::PlayGoToMallAnimation);
-    city = FindAnywhere<City>();
-
-    if (city) {
-        city->Scroller->SetEnabled(false);
-        overlay.ShowHand(city->transMallBuilding, HandType::RightHand);
-        overlay.BlockAroundTarget(city->mallAnimator->node);
-    }
-    co_await Until([] { return CurrentScene() == "MallStore"; });
+    co_await LeadToMall();
     co_await FindReferences();
-    co_await Until([] { return !TutorialData.isChangingScenes; });
 
     if (mallScript) {
         mallScript->goBtnPets->SetActive(false);
@@ -224,14 +175,53 @@ Routine MallTutorial::BuyPetClothes() {
     Finish();
 }
 
-Routine MallTutorial::GlideCity(void (City::*glide)()) {
+// The way there. A tap that slips through while a scene changes may take her elsewhere: the way starts again from
+// there.
+
+Routine MallTutorial::LeadToFurnitureStore() {
     Tutorial& overlay = *Tutorial::instance;
-    Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr; });
-    city->onCityScrollCallback = {this, &MallTutorial::OnContentScrollFinished};
-    overlay.isContentScrolling = true;
-    ((*city).*glide)();
-    co_await Until([&overlay] { return !TutorialData.isChangingScenes && !overlay.isContentScrolling; });
+    while (!IsInStore(StoreType::Furniture)) {
+        if (CurrentScene() != "City") {
+            overlay.HideAll();
+            overlay.ShowBigTooltip(Translate("tutorial_buyfurniture_gotocity"), {0, 290});
+            co_await PointAtCityButton(0.5f);
+            if (CurrentScene() != "City") continue;
+        }
+        overlay.ShowSmallTooltip(Translate("tutorial_buyfurniture_gotofurniturestore"), {0, 500});
+        co_await PointAtCityBuilding([](City& city) { return city.transFurnitureBuilding.Get(); },
+                                     [](City& city) { city.PlayGoToFurnitureAnimation(); });
+        co_await ArriveElsewhere();
+    }
+}
+
+Routine MallTutorial::LeadToMall() {
+    Tutorial& overlay = *Tutorial::instance;
+    // The mall's pet store is reached from its clothes, by the switch that the guide leads to next.
+    while (!IsInStore(StoreType::Lady)) {
+        if (CurrentScene() != "City") {
+            overlay.HideAll();
+            overlay.ShowBigTooltip(Translate("tutorial_buypetclothes_gotomall"), {0, 320});
+            co_await PointAtCityButton(0.5f);
+            if (CurrentScene() != "City") continue;
+        }
+        co_await PointAtCityBuilding([](City& city) { return city.transMallBuilding.Get(); },
+                                     [](City& city) {
+                                         city.currentUnlockBuilding = UnlockBuildingSteps::PetStore;
+                                         city.PlayGoToMallAnimation();
+                                     });
+        co_await ArriveElsewhere();
+    }
+}
+
+Routine MallTutorial::ArriveElsewhere() {
+    Tutorial& overlay = *Tutorial::instance;
+    overlay.HideAll();
+    overlay.BlockEverything();
+    co_await Until([] { return !TutorialData.isChangingScenes; });
+}
+
+bool MallTutorial::IsInStore(StoreType store) {
+    return CurrentScene() == "MallStore" && StaticData.storeType == store;
 }
 
 void MallTutorial::Finish() {
@@ -277,10 +267,6 @@ void MallTutorial::OnItemsBackButtonClicked() {
     // Back among the categories, the guide waits for the next one that she opens.
     TutorialData.isMallCategorySelected = false;
     TutorialData.isMallLadyItemSelected = false;
-}
-
-void MallTutorial::OnContentScrollFinished() {
-    if (Tutorial::instance) Tutorial::instance->OnContentScrollFinished();
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/records/Places.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
@@ -21,7 +22,6 @@ public:
     void OnMallItemAddedToCart();
     void OnMallCheckoutDone();
     void OnItemsBackButtonClicked();
-    void OnContentScrollFinished();
 
     /// What follows the guide; without one, the next step of the list.
     Action onFinished;
@@ -32,7 +32,11 @@ public:
     bool isPetItemAddedToCart = false;
 
 private:
-    Routine GlideCity(void (City::*glide)());
+    Routine LeadToFurnitureStore();
+    Routine LeadToMall();
+    /// After the city: the building's screen, or the one that a slipped tap opened, once it is uncovered.
+    static Routine ArriveElsewhere();
+    static bool IsInStore(StoreType store);
     void ShineItemCells(bool shine) const;
     void Finish();
 };
