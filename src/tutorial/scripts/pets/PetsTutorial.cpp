@@ -17,6 +17,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/scripts/CityGuide.h"
 #include "ui_kit/dialogs/ErrorPopupController.h"
 
 namespace velmora {
@@ -66,41 +67,13 @@ Routine PetsTutorial::LeadToPetShop() {
     while (CurrentScene() != "PetShop") {
         if (CurrentScene() != "City") {
             overlay.ShowBigTooltip(Translate("tutorial_buypet_gotopetshop"), {0, 400});
-            overlay.BlockEverything();
-            co_await Seconds(0.5);
-            Node* cityButton = GUIManager::instance->Footer->rectCityButton;
-            overlay.BlockAroundTarget(cityButton);
-            overlay.ShowHand(cityButton, HandType::RightHand);
-            const std::string from = CurrentScene();
-            co_await Until([from] { return CurrentScene() != from; });
-            overlay.HideHand();
-            overlay.BlockEverything();
+            co_await PointAtCityButton(0.5f);
             if (CurrentScene() != "City") continue;
-            co_await Until([] { return !IsCoverShown(); });
         }
-        co_await LeadThroughCity();
+        overlay.HideAll();
+        co_await PointAtCityBuilding([](City& city) { return city.petShopAnimator->node; },
+                                     [](City& city) { city.PlayGoToPetShop(); });
     }
-}
-
-Routine PetsTutorial::LeadThroughCity() {
-    Tutorial& overlay = *Tutorial::instance;
-    overlay.HideAll();
-    overlay.BlockEverything();
-    overlay.isContentScrolling = true;
-    Ref<City> city;
-    co_await Until([&city] { return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City"; });
-    if (!city) co_return;
-    city->onCityScrollCallback = {this, &PetsTutorial::OnContentScrollFinished};
-    city->PlayGoToPetShop();
-    co_await Until([&overlay, &city] { return !overlay.isContentScrolling || !city; });
-    if (!city) co_return;
-    // A drag in the opening would take the building, and the opening with it, off the screen.
-    city->Scroller->SetEnabled(false);
-    Node* building = city->petShopAnimator->node;
-    overlay.BlockAroundTarget(building);
-    overlay.ShowHand(building, HandType::RightHand);
-    co_await Until([] { return CurrentScene() != "City"; });
-    overlay.HideHand();
 }
 
 Routine PetsTutorial::PickAndBuy() {
@@ -199,10 +172,6 @@ Routine PetsTutorial::FindReferences() {
 
 Routine PetsTutorial::FindProfileControllerReference() {
     while (!(profileController = FindAnywhere<ProfileController>())) co_await NextFrame();
-}
-
-void PetsTutorial::OnContentScrollFinished() {
-    if (Tutorial::instance) Tutorial::instance->OnContentScrollFinished();
 }
 
 } // namespace velmora

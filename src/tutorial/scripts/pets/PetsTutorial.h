@@ -17,8 +17,6 @@ public:
     Routine PlayWithPet();
     Routine FindReferences();
     Routine FindProfileControllerReference();
-    /// The city map's scroll-end action.
-    void OnContentScrollFinished();
 
     /// After the buy popup has closed: the purchase's notice is up, or she closed it without buying.
     static bool IsPurchaseNoticeOpen();
@@ -29,7 +27,6 @@ public:
 
 private:
     Routine LeadToPetShop();
-    Routine LeadThroughCity();
     Routine PickAndBuy();
 };
 
