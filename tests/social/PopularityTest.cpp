@@ -4,6 +4,7 @@
 #include "core/state/records/PopularityNotifications.h"
 #include "social/popularity/Popularity.h"
 #include "support/shell/ShellTest.h"
+#include "ui_kit/dialogs/ErrorPopupController.h"
 
 namespace velmora {
 namespace {
@@ -168,6 +169,30 @@ TEST_F(PopularityTest, ClosingTellsWhoeverFollowsHerStats) {
     });
     panel.Close();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(PopularityTest, DetailsThatBringNothingToReadAreAskedForAgain) {
+    Popularity& panel = Open("");
+    EXPECT_FALSE(panel.styleRow->node->IsActiveInTree());
+    RunFor(2.5);
+    Answer("popularity/get/details", Details());
+    RunFor(0.5);
+    EXPECT_TRUE(panel.styleRow->node->IsActiveInTree());
+    EXPECT_EQ(panel.styleRow->statType, StatType::Style);
+    EXPECT_FALSE(FindAnywhere<ErrorPopupController>());
+}
+
+TEST_F(PopularityTest, OnlyTheThirdDetailsInARowThatBringNothingOfferToReconnect) {
+    Open("");
+    RunFor(2.5);
+    Answer("popularity/get/details", "not json");
+    RunFor(2.5);
+    EXPECT_FALSE(FindAnywhere<ErrorPopupController>());
+    Answer("popularity/get/details", "");
+    RunFor(0.5);
+    EXPECT_TRUE(FindAnywhere<ErrorPopupController>());
+    RunFor(5);
+    EXPECT_EQ(Sent("popularity/get/details"), 3);
 }
 
 } // namespace

@@ -19,6 +19,9 @@ using StatType = PopularityStat::Type;
 constexpr double kRowGap = 0.05;
 constexpr double kAfterLastRow = 0.2;
 constexpr double kBeforeSlide = 0.15;
+/// The details are asked for this many times in a row before she is offered to reconnect, this long apart.
+constexpr int kDetailsAttempts = 3;
+constexpr double kDetailsRetrySeconds = 2;
 
 int PartOf(const Json& stat, std::string_view part) {
     return stat["stats"][part].TryGetInt("value");
@@ -58,6 +61,7 @@ void Popularity::Open() {
 
 void Popularity::Close() {
     openingRoutine.Stop();
+    detailsRetry.Stop();
     PanelController::Close();
     PopularityNotifications::OnPopularityCloseEvent(PlayerData.stats);
 }
@@ -71,11 +75,29 @@ void Popularity::ShowLoading() {
 
 // A refresh after a training or a reset keeps the rows on screen, and the open row open, until the answer fills them.
 void Popularity::RequestDetails() {
-    WebCom::instance->Request(this, "popularity/get/details", {}, &Popularity::OnGetDetailsDone);
+    WebCom::instance->Request(this, "popularity/get/details", {}, &Popularity::OnGetDetailsDone,
+                              {.onFail = {this, &Popularity::OnGetDetailsFailed}});
+}
+
+void Popularity::OnGetDetailsFailed(const WebComError& error) {
+    // The rows come only with an answer, and a guide may keep her from the close button meanwhile: an answer that
+    // does not come is asked for again, and only a few in a row offer to reconnect.
+    if (++failedDetails >= kDetailsAttempts) {
+        failedDetails = 0;
+        return WebCom::instance->RequestFailedGenericHandler(error);
+    }
+    detailsRetry = StartRoutine(RequestDetailsAgain());
+}
+
+Routine Popularity::RequestDetailsAgain() {
+    co_await Seconds(kDetailsRetrySeconds);
+    RequestDetails();
 }
 
 void Popularity::OnGetDetailsDone(const Json& answer) {
-    if (!answer.IsObject()) return;
+    if (!answer.IsObject())
+        return OnGetDetailsFailed({.isHttpError = true, .error = "Unreadable response - popularity/get/details"});
+    failedDetails = 0;
     PlayerData.fashionPoints = answer.TryGetInt("fp", PlayerData.fashionPoints);
     GUIManager::instance->Header->txtPopularity->UpdateNumber(PlayerData.fashionPoints, 1);
     txtFashionPoints->SetText(Utilities::FormatNumbers(PlayerData.fashionPoints, true));

@@ -14,6 +14,8 @@
 
 namespace velmora {
 
+struct WebComError;
+
 /// The popularity panel: her six stats with what each source adds, training with dollars or fashion points, a reset
 /// of the fashion points and the way to the boosters. The process-wide flags are in `PopularityNotifications`.
 class Popularity : public PanelController {
@@ -59,6 +61,8 @@ private:
     void ShowLoading();
     void RequestDetails();
     void OnGetDetailsDone(const Json& answer);
+    void OnGetDetailsFailed(const WebComError& error);
+    Routine RequestDetailsAgain();
     void ReadStats(const Json& answer);
     void OnTrainDone(const Json& answer, Ref<PopularityStatRow> row, bool withPoints);
     void OnTrainSuccess();
@@ -86,6 +90,9 @@ private:
 
     bool shouldPlayOpeningAnimation = true;
     RoutineHandle openingRoutine;
+    RoutineHandle detailsRetry;
+    /// The details requests in a row that brought no answer to read.
+    int failedDetails = 0;
     TapGuard isPriceLoading;
     TapGuard isResetting;
     /// A price answer has been shown since the reset popup last opened, so that the confirm pays what she saw.
