@@ -20,6 +20,9 @@ namespace {
 const bool added = TutorialScripts::Add(TutorialMainStep::GalleryFirstVisit,
                                         {"Gallery_FirstVisit_200090", [](Tutorial& t) { return t.IntroToGallery(); }});
 
+/// An opening without margins.
+constexpr Insets kControlAlone{};
+
 bool IsListShown(const RecycledListBase& list) {
     return list.scroller && list.scroller->node->IsActiveInTree();
 }
@@ -80,14 +83,16 @@ Routine Tutorial::IntroToGallery() {
 
     co_await Until([gallery] { return !gallery || gallery->photosScroller.GetFirstRow(); });
     if (!gallery) co_return;
+    // The openings are the controls alone: the photo under its options button, and the options beside "move", lead
+    // where the guide does not follow.
     Node* photoOptions = gallery->photosScroller.GetFirstRow()->leftOptionsButton->node;
-    BlockAroundTarget(photoOptions);
+    BlockAroundTarget(photoOptions, kControlAlone);
     ShowHand(photoOptions, HandType::RightHand);
     co_await Until([gallery] { return !gallery || IsShown(gallery->photosDropdownController->node); });
     co_await Seconds(0.7);
     if (!gallery) co_return;
 
-    BlockAroundTarget(gallery->rectMoveToAlbumOptionsBtn->node);
+    BlockAroundTarget(gallery->rectMoveToAlbumOptionsBtn->node, kControlAlone);
     ShowHand(gallery->rectMoveToAlbumOptionsBtn->node, HandType::MovingHand, true);
     co_await Until([gallery] { return !gallery || IsListShown(gallery->albumsScroller); });
     HideHand();
