@@ -8,6 +8,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
+#include "engine/time/Time.h"
 #include "home/city/City.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
@@ -45,6 +46,8 @@ const bool added =
 
 /// The city's guide animation to the pageant.
 constexpr float kCityGuideSeconds = 2.5f;
+/// How long the open history may go without her duels before the guide has the pageant asked for them again.
+constexpr float kHistoryPatienceSeconds = 5;
 
 Node* CityButton() {
     return GUIManager::instance->Footer->rectCityButton;
@@ -300,10 +303,36 @@ Routine BeautyPageantTutorial::OpenPageantsScroller() {
     Tutorial::Unshine(button);
 }
 
+Routine BeautyPageantTutorial::OpenHistory() {
+    // Her duels come with the pageant's data. An answer that brought none leaves the history empty and still loading:
+    // she is led out to the city and back, and the pageant asks again.
+    while (true) {
+        co_await FindReferences();
+        if (!beautyPageantScroller->isOpen) co_await OpenPageantsScroller();
+        co_await WaitForCells();
+        if (history != History::Unanswered) co_return;
+        Overlay().ShowBigTooltip(Translate("tutorial_pageant_collect_gotopageant"), GetTopPosition(410));
+        co_await PointAtCityButton(0.2f);
+        co_await SendToBeautyPageantIfNeeded();
+    }
+}
+
 Routine BeautyPageantTutorial::WaitForCells() {
     Overlay().BlockEverything();
-    co_await Until([this] { return !beautyPageantScroller || FirstCell(*beautyPageantScroller) != nullptr; });
-    co_await Seconds(0.2);
+    history = History::Unanswered;
+    for (float waited = 0; waited < kHistoryPatienceSeconds && beautyPageantScroller; waited += Time::Delta()) {
+        history = HistoryOf(beautyPageant.Get(), *beautyPageantScroller);
+        if (history != History::Unanswered) break;
+        co_await NextFrame();
+    }
+    if (history == History::Listed) co_await Seconds(0.2);
+}
+
+BeautyPageantTutorial::History BeautyPageantTutorial::HistoryOf(const BeautyPageant* pageant,
+                                                                const BeautyPageantScrollerPanel& scroller) {
+    if (FirstCell(scroller)) return History::Listed;
+    const bool isRead = pageant && !pageant->areLogsLoading;
+    return isRead && scroller.Rows().empty() ? History::Empty : History::Unanswered;
 }
 
 BeautyPageantScrollerCellView* BeautyPageantTutorial::FirstCell(const BeautyPageantScrollerPanel& scroller) {
@@ -322,10 +351,9 @@ BeautyPageantScrollerCellView* BeautyPageantTutorial::FirstCell(const BeautyPage
 
 Routine BeautyPageantTutorial::CollectReward() {
     Tutorial& overlay = Overlay();
-    co_await FindReferences();
-    co_await OpenPageantsScroller();
-    co_await WaitForCells();
-    if (!beautyPageantScroller) co_return;
+    co_await OpenHistory();
+    // A history without her duel holds nothing to collect: the step ends.
+    if (!beautyPageantScroller || history != History::Listed) co_return;
     Ref<Node> collect = FirstCell(*beautyPageantScroller)->goButtonCollect->node;
 
     overlay.Shine(collect);
@@ -342,10 +370,8 @@ Routine BeautyPageantTutorial::CollectReward() {
 
 Routine BeautyPageantTutorial::ReviewDuel() {
     Tutorial& overlay = Overlay();
-    co_await FindReferences();
-    if (!beautyPageantScroller->isOpen) co_await OpenPageantsScroller();
-    co_await WaitForCells();
-    if (!beautyPageantScroller) co_return;
+    co_await OpenHistory();
+    if (!beautyPageantScroller || history != History::Listed) co_return;
     Ref<Node> review = FirstCell(*beautyPageantScroller)->goButtonView->node;
 
     overlay.ShowHand(review, HandType::RightHand);

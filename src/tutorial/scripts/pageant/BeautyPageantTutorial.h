@@ -29,6 +29,10 @@ public:
     /// The cell of the newest duel of the history, the one the guide points into; null while there is none.
     static BeautyPageantScrollerCellView* FirstCell(const BeautyPageantScrollerPanel& scroller);
 
+    /// What the open history shows: her duels, none after the pageant's answer, or none for want of an answer.
+    enum class History { Listed, Empty, Unanswered };
+    static History HistoryOf(const BeautyPageant* pageant, const BeautyPageantScrollerPanel& scroller);
+
     Ref<BeautyPageant> beautyPageant;
     Ref<BeautyPageantJudge> beautyPageantJudge;
     Ref<BeautyPageantScrollerPanel> beautyPageantScroller;
@@ -54,10 +58,13 @@ private:
     Routine CollectReward();
     Routine ReviewDuel();
     Routine SendToCityAfterReview();
-    /// Waits until the history lists a cell, with everything blocked.
+    /// Opens the history until it shows what the pageant's answer holds.
+    Routine OpenHistory();
+    /// Waits, with everything blocked, until the history lists a cell or shows that it has none; `history` tells.
     Routine WaitForCells();
 
     bool isOkPressed = false;
+    History history = History::Unanswered;
 };
 
 } // namespace velmora
