@@ -1,7 +1,11 @@
 // Where the arena's chapter of the first play can begin.
 import { energyOf, spendEnergy } from '#features/player/energy.js';
+import { withFirstPet } from './pets.player.js';
 
-const at = (player, quest) => (player.tutorial.current = quest);
+const at = (player, quest) => {
+    player.tutorial.current = quest;
+    withFirstPet(player);
+};
 
 export const presets = {
     /** At the first duel, a win short of level 2. */

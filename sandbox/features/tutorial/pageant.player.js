@@ -1,5 +1,6 @@
 // Where the pageant's steps of the first play can begin.
 import { pastDuel } from '#features/pageant/duels.js';
+import { withFirstPet } from './pets.player.js';
 
 const OPPONENT = 2103;
 
@@ -13,6 +14,7 @@ export const presets = {
     /** At her first duel's reward: the duel is won and waits in her history to be collected. */
     atPageantReward: (player) => {
         player.tutorial.current = 200062;
+        withFirstPet(player);
         player.pageant.duels.unshift(pastDuel(player.pageant.nextDuelId++, OPPONENT, true, false));
     },
 };

@@ -1,8 +1,11 @@
 // Where the popularity steps of the first play can begin.
+import { withFirstPet } from './pets.player.js';
+
 export const presets = {
     /** At the first stat, none trained with fashion points yet, and enough of them for all five. */
     atPopularity: (player) => {
         player.tutorial.current = 200067;
+        withFirstPet(player);
         for (const training of Object.values(player.popularity.trained)) training.fashion = 0;
         player.fashionPoints = 400;
     },
