@@ -78,11 +78,12 @@ TEST_F(PopularityTest, AResetDearerThanHerDiamondsOrDollarsIsNotSent) {
     }
 }
 
-TEST_F(PopularityTest, EveryTrainingAnswerButSuccessLeavesBothButtonsReady) {
+TEST_F(PopularityTest, EveryTrainingAnswerButSuccessLeavesBothButtonsReadyAndAsksForTheDetailsAgain) {
     Popularity& panel = Open();
     PopularityStatRow& row = *panel.styleRow;
     panel.OnStatClick(&row);
     // An empty answer reaches no handler, and must free the row all the same.
+    int details = Sent("popularity/get/details");
     for (const std::string answer :
          {R"({"status": "0"})", "<html></html>", R"({"status": "0", "message": "No."})", ""}) {
         row.OnTrainWithPointsClick();
@@ -92,6 +93,10 @@ TEST_F(PopularityTest, EveryTrainingAnswerButSuccessLeavesBothButtonsReady) {
         EXPECT_TRUE(row.btnPopularityBuy->button->IsInteractable()) << answer;
         EXPECT_TRUE(row.btnMoneyBuy->button->IsInteractable()) << answer;
         EXPECT_FALSE(row.popularityBuyLoadingCircle->IsActive()) << answer;
+        // The prices she tries again at are the server's.
+        EXPECT_EQ(Sent("popularity/get/details"), ++details) << answer;
+        Answer("popularity/get/details", Details());
+        Step(2);
     }
 }
 

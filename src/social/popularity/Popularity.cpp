@@ -185,7 +185,8 @@ void Popularity::TrainWithDollars(PopularityStatRow& row) {
                                   else
                                       OnTrainDoneWithoutPanel(answer);
                               },
-                              {.onEnd = ready});
+                              // Whether one that brought no answer counted, and what the next costs, the details tell.
+                              {.onEnd = ready, .onFail = {this, [this] { RequestDetails(); }}});
 }
 
 void Popularity::TrainWithFashionPoints(PopularityStatRow& row) {
@@ -202,7 +203,8 @@ void Popularity::TrainWithFashionPoints(PopularityStatRow& row) {
                                   else
                                       OnTrainDoneWithoutPanel(answer);
                               },
-                              {.onEnd = ready});
+                              // Whether one that brought no answer counted, and what the next costs, the details tell.
+                              {.onEnd = ready, .onFail = {this, [this] { RequestDetails(); }}});
 }
 
 void Popularity::OnTrainDone(const Json& answer, Ref<PopularityStatRow> row, bool withPoints) {
@@ -212,11 +214,17 @@ void Popularity::OnTrainDone(const Json& answer, Ref<PopularityStatRow> row, boo
         GUIManager::instance->PopulateHud();
         return;
     }
-    // Whatever the refusal, she can try again.
-    if (row) row->EnableTrainButtons();
+    // Whatever the refusal, she can try again, at the prices that the server asks now.
+    OnTrainFailed(row);
     if (!answer.IsObject() || !answer.Has("message")) return;
     if (row) row->PlayInsufficientEffect(withPoints);
     GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
+}
+
+void Popularity::OnTrainFailed(Ref<PopularityStatRow> row) {
+    // A refusal may come of a price that has changed since the details came: they tell what the next one costs.
+    if (row) row->EnableTrainButtons();
+    RequestDetails();
 }
 
 void Popularity::OnTrainDoneWithoutPanel(const Json& answer) {

@@ -66,6 +66,7 @@ private:
     void ReadStats(const Json& answer);
     void OnTrainDone(const Json& answer, Ref<PopularityStatRow> row, bool withPoints);
     void OnTrainSuccess();
+    void OnTrainFailed(Ref<PopularityStatRow> row);
     /// What a training changed is hers even when the panel has closed meanwhile.
     static void OnTrainDoneWithoutPanel(const Json& answer);
     void OnGetResetPriceDone(const Json& answer);
