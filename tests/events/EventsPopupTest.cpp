@@ -159,5 +159,25 @@ TEST_F(EventsPopupTest, ADiceRowKeepsListeningForItsTokensAfterAVisitToTheBoutiq
     EXPECT_TRUE(Ports::OnNftsUpdateHandlers.HasListeners());
 }
 
+// A guide may keep her from the close button while the list loads, so a list that brings nothing is asked for again.
+TEST_F(EventsPopupTest, AListThatBringsNothingToReadIsAskedForAgainUnlessThePanelHasClosed) {
+    EventsPopupController& panel = Open("");
+    EXPECT_TRUE(panel.loadingCircle->IsActive());
+    RunFor(2.5);
+    Answer("events/get/count", EventsList(600));
+    Step();
+    EXPECT_FALSE(panel.loadingCircle->IsActive());
+    EXPECT_EQ(ActiveRows(panel), 2);
+
+    gui.CloseAllPanelOpenPanels();
+    RunFor(2);
+    Open("not json");
+    gui.CloseAllPanelOpenPanels();
+    const int asked = Requests("events/get/count");
+    RunFor(5);
+    EXPECT_EQ(Requests("events/get/count"), asked);
+    EXPECT_FALSE(EventsPopupController::Instance());
+}
+
 } // namespace
 } // namespace velmora

@@ -81,11 +81,26 @@ void EventsPopupController::StartEventsIntroduction() {
 }
 
 void EventsPopupController::GetEvents() {
-    WebCom::instance->Request(this, "events/get/count", {}, &EventsPopupController::OnGetEventsDone);
+    WebCom::instance->Request(this, "events/get/count", {}, &EventsPopupController::OnGetEventsDone,
+                              {.onFail = {this, &EventsPopupController::OnGetEventsFailed}});
+}
+
+void EventsPopupController::OnGetEventsFailed(const WebComError& error) {
+    // The list comes only with an answer.
+    if (!eventsRetries.OnNothing()) return WebCom::instance->RequestFailedGenericHandler(error);
+    eventsRetry = StartRoutine(GetEventsAgain());
+}
+
+Routine EventsPopupController::GetEventsAgain() {
+    co_await Seconds(AnswerRetries::kPauseSeconds);
+    // An answer opens the panel again, so a panel that she has closed meanwhile asks no more.
+    if (isPanelOpened && !isHidingInProgress) GetEvents();
 }
 
 void EventsPopupController::OnGetEventsDone(const Json& answer) {
-    if (!answer.IsObject()) return;
+    if (!answer.IsObject())
+        return OnGetEventsFailed({.isHttpError = true, .error = "Unreadable response - events/get/count"});
+    eventsRetries.OnAnswer();
     // A refreshed answer replaces the rows, and leaves the player on the tab that she had chosen.
     const int previousTab = isBoutiqueSelected ? kBoutiqueTab : isEventsSelected ? kLimitedTab : -1;
     PanelController::Open();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "core/net/AnswerRetries.h"
 #include "engine/ui/Label.h"
 #include "events/popup/EventsBoutique.h"
 #include "ui_kit/animators/Transitions.h"
@@ -12,6 +13,8 @@
 #include "ui_kit/tabs/CutoutTabSelection.h"
 
 namespace velmora {
+
+struct WebComError;
 
 class EventsPopupEventView;
 class EventsPopupLimitedDeckView;
@@ -67,6 +70,8 @@ private:
     void OnDetach() override;
 
     void OnGetEventsDone(const Json& answer);
+    void OnGetEventsFailed(const WebComError& error);
+    Routine GetEventsAgain();
     void ClearLimitedRows();
     void ParseEvents(const Json& data);
     void ParseLimitedDecks(const Json& data);
@@ -103,6 +108,8 @@ private:
     Ref<Component> earlyUnlockPopup;
     Transitions transitions;
     RoutineHandle rowsAnimation;
+    RoutineHandle eventsRetry;
+    AnswerRetries eventsRetries;
 };
 
 } // namespace velmora

@@ -19,9 +19,6 @@ using StatType = PopularityStat::Type;
 constexpr double kRowGap = 0.05;
 constexpr double kAfterLastRow = 0.2;
 constexpr double kBeforeSlide = 0.15;
-/// The details are asked for this many times in a row before she is offered to reconnect, this long apart.
-constexpr int kDetailsAttempts = 3;
-constexpr double kDetailsRetrySeconds = 2;
 
 int PartOf(const Json& stat, std::string_view part) {
     return stat["stats"][part].TryGetInt("value");
@@ -80,24 +77,20 @@ void Popularity::RequestDetails() {
 }
 
 void Popularity::OnGetDetailsFailed(const WebComError& error) {
-    // The rows come only with an answer, and a guide may keep her from the close button meanwhile: an answer that
-    // does not come is asked for again, and only a few in a row offer to reconnect.
-    if (++failedDetails >= kDetailsAttempts) {
-        failedDetails = 0;
-        return WebCom::instance->RequestFailedGenericHandler(error);
-    }
+    // The rows come only with an answer.
+    if (!detailsRetries.OnNothing()) return WebCom::instance->RequestFailedGenericHandler(error);
     detailsRetry = StartRoutine(RequestDetailsAgain());
 }
 
 Routine Popularity::RequestDetailsAgain() {
-    co_await Seconds(kDetailsRetrySeconds);
+    co_await Seconds(AnswerRetries::kPauseSeconds);
     RequestDetails();
 }
 
 void Popularity::OnGetDetailsDone(const Json& answer) {
     if (!answer.IsObject())
         return OnGetDetailsFailed({.isHttpError = true, .error = "Unreadable response - popularity/get/details"});
-    failedDetails = 0;
+    detailsRetries.OnAnswer();
     PlayerData.fashionPoints = answer.TryGetInt("fp", PlayerData.fashionPoints);
     GUIManager::instance->Header->txtPopularity->UpdateNumber(PlayerData.fashionPoints, 1);
     txtFashionPoints->SetText(Utilities::FormatNumbers(PlayerData.fashionPoints, true));

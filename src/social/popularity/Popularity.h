@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/net/AnswerRetries.h"
 #include "core/net/TapGuard.h"
 #include "core/state/records/PopularityNotifications.h"
 #include "core/state/records/Price.h"
@@ -92,8 +93,7 @@ private:
     bool shouldPlayOpeningAnimation = true;
     RoutineHandle openingRoutine;
     RoutineHandle detailsRetry;
-    /// The details requests in a row that brought no answer to read.
-    int failedDetails = 0;
+    AnswerRetries detailsRetries;
     TapGuard isPriceLoading;
     TapGuard isResetting;
     /// A price answer has been shown since the reset popup last opened, so that the confirm pays what she saw.
