@@ -40,10 +40,27 @@ void PopularityBoostersController::Open(int tabIndex, Action onShow, Action onCl
 void PopularityBoostersController::Populate() {
     WebCom::instance->Request(this, "vipshop/get/boosters", {{"fetchSorted", "true"}},
                               &PopularityBoostersController::GetBoostersRequestDone,
-                              {.onEnd = {this, [this] { goLoadingCircle->SetActive(false); }}});
+                              {.onEnd = {this, [this] { goLoadingCircle->SetActive(false); }},
+                               .onFail = {this, &PopularityBoostersController::OnGetBoostersFailed}});
+}
+
+void PopularityBoostersController::OnGetBoostersFailed(const WebComError& error) {
+    // The rows come only with an answer, and the arena's guide waits for them with the close button out of reach.
+    if (!boostersRetries.OnNothing()) return WebCom::instance->RequestFailedGenericHandler(error);
+    goLoadingCircle->SetActive(true);
+    goEmpty->SetActive(false);
+    boostersRetry = StartRoutine(PopulateAgain());
+}
+
+Routine PopularityBoostersController::PopulateAgain() {
+    co_await Seconds(AnswerRetries::kPauseSeconds);
+    if (panelController->isPanelOpened && !panelController->isHidingInProgress) Populate();
 }
 
 void PopularityBoostersController::GetBoostersRequestDone(const Json& answer) {
+    if (!answer.IsObject())
+        return OnGetBoostersFailed({.isHttpError = true, .error = "Unreadable response - vipshop/get/boosters"});
+    boostersRetries.OnAnswer();
     for (const auto& [key, record] : answer.Members()) {
         if (!record.IsObject()) continue;
         const PopularityBooster booster = PopularityBooster::Parse(record);

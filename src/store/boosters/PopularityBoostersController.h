@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/net/AnswerRetries.h"
 #include "core/net/TapGuard.h"
 #include "core/state/Deadline.h"
 #include "engine/ui/scroll/ScrollView.h"
@@ -11,6 +12,8 @@
 #include "ui_kit/tabs/Tabs.h"
 
 namespace velmora {
+
+struct WebComError;
 
 /// The panel that sells popularity boosters and starts them.
 class PopularityBoostersController : public Component {
@@ -33,6 +36,8 @@ public:
 private:
     void OnCreate() override;
     void GetBoostersRequestDone(const Json& answer);
+    void OnGetBoostersFailed(const WebComError& error);
+    Routine PopulateAgain();
     PopularityBoosterView& RowOf(const std::string& id);
     void ShowRowsOfTab();
 
@@ -56,6 +61,8 @@ private:
     Action onConsumed;
     TapGuard isButtonClicked;
     Deadline nextClickTime;
+    AnswerRetries boostersRetries;
+    RoutineHandle boostersRetry;
 };
 
 } // namespace velmora
