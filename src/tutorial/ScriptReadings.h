@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
 #include "tutorial/Tutorial.h"
 
 namespace velmora {
@@ -20,6 +21,14 @@ inline const std::string& CurrentScene() {
 
 inline bool IsShown(const Node* node) {
     return node && node->IsActiveInTree();
+}
+
+/// A strip of categories has come to rest on the footer. It slides up from below as its screen opens, and an opening
+/// around it on the way would take the footer's buttons in.
+inline bool IsOnFooter(const Node* strip) {
+    constexpr float kTolerance = 1;
+    const float footerTop = GUIManager::instance->Footer->node->CanvasBounds().max.y;
+    return IsShown(strip) && strip->CanvasBounds().min.y >= footerTop - kTolerance;
 }
 
 inline Action HideTooltips() {

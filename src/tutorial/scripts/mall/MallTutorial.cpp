@@ -52,7 +52,9 @@ Routine MallTutorial::BuyFurnitureItems() {
 
     overlay.ShowBigTooltip(Translate("tutorial_buyfurniture_open_chairs"), {0, 410});
     co_await FindReferences();
-    co_await Until([this] { return !mallScript || mallScript->categoriesAreLoaded; });
+    co_await Until([this] {
+        return !mallScript || (mallScript->categoriesAreLoaded && IsOnFooter(mallScript->categoriesView->node));
+    });
     Node* chairs = mallScript ? mallScript->categoriesView->rectTutorialChairsCategory.Get() : nullptr;
     if (chairs) {
         overlay.BlockAroundTarget(chairs);

@@ -25,12 +25,6 @@ const Insets kCategoriesPadding{10, 10, 0, 10};
 /// The band above the salon's bottom panel that stays open while she tries things on: its colour strip.
 const Insets kBottomPanelPadding{100, 0, 0, 0};
 
-bool IsOnFooter(const Node* strip) {
-    constexpr float kTolerance = 1;
-    const float footerTop = GUIManager::instance->Footer->node->CanvasBounds().max.y;
-    return IsShown(strip) && strip->CanvasBounds().min.y >= footerTop - kTolerance;
-}
-
 } // namespace
 
 REGISTER_COMPONENT(BeautySalonTutorial);
@@ -42,8 +36,6 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     overlay.HideAll();
     overlay.BlockEverything();
     co_await FindReferences();
-    // The strip slides up onto the footer as the salon opens: an opening around it on the way would take the footer's
-    // buttons in.
     co_await Until([this] { return !beautySalon || IsOnFooter(beautySalon->goCategoriesBottomPanel); });
     if (!beautySalon) co_return;
     overlay.ShowBigTooltip(Translate("tutorial_salon_change_select_category"), {0, 500});
