@@ -169,7 +169,7 @@ Routine WardrobeTutorial::IntroToFavouritesAndArchive() {
     overlay.HideHand();
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_wardrobe_archive_chooseitem"), {0, 420});
-    co_await Until([this] { return !wardrobeAndArchive || IsShown(wardrobeAndArchive->goCategoriesBottomPanel); });
+    co_await Until([this] { return !wardrobeAndArchive || IsOnFooter(wardrobeAndArchive->goCategoriesBottomPanel); });
 
     ShakeCategories();
     if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goCategoriesBottomPanel, kShelf);
