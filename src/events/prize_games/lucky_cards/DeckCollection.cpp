@@ -139,14 +139,17 @@ void DeckCollection::UpdateRewards(const std::string& id) {
 
 void DeckCollection::OnGetReward() {
     if (!scene) return;
+    // The answer congratulates on this deck's reward, even when she has opened another deck meanwhile.
     WebCom::instance->Request(this, "luckycards/get/reward", {{"id", scene->currentDeckId}},
-                              &DeckCollection::OnClaimed);
+                              [this, reward = deckBigReward, type = rewardPreviewType](const Json& answer) {
+                                  OnClaimed(answer, reward, type);
+                              });
     AnalyticsManager::LogGenericEvent("LuckyCards_ClaimDeckReward_" + scene->currentDeckId);
 }
 
-void DeckCollection::OnClaimed(const Json& answer) {
-    if (!IsAccepted(answer) || deckBigReward.empty()) return;
-    ItemsPreviewPopup::OpenBasic(rewardPreviewType, deckBigReward,
+void DeckCollection::OnClaimed(const Json& answer, const Json::List& reward, ItemsPreviewType type) {
+    if (!IsAccepted(answer) || reward.empty()) return;
+    ItemsPreviewPopup::OpenBasic(type, reward,
                                  {.titleTag = "global_congratulations",
                                   .descriptionTag = "lucky_cards_final_reward_description",
                                   .buttonTag = "global_great"});

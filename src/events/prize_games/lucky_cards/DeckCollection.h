@@ -46,7 +46,7 @@ private:
     Routine BuildCells();
     void PreviewFinalReward();
     void OnFinalRewardPicture(SpritePtr sprite);
-    void OnClaimed(const Json& answer);
+    void OnClaimed(const Json& answer, const Json::List& reward, ItemsPreviewType type);
     void HideFinalReward();
 
     bool IsOpen() const { return bottomPanelDraggable->IsOpen(); }

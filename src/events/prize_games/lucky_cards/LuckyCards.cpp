@@ -159,17 +159,17 @@ void LuckyCards::SendPick(Ref<CardController> card) {
     if (isButtonClicked || !card) return;
     WebCom::instance->Request(this, "luckycards/open/deck", {{"id", currentDeckId}, {"card", card->deckCardNumber + 1}},
                               [this, card](const Json& answer) { OnPick(card, answer); },
-                              {.holding = isButtonClicked, .busy = true});
+                              {.holding = isButtonClicked,
+                               .busy = true,
+                               // However the pick ends, the deal goes on: she may pick again, or leave. An
+                               // accepted pick, whose answer comes right after, takes them back for the reveal.
+                               .onEnd = {this, [this] { SetDealButtons(true); }}});
     SetDealButtons(false);
 }
 
 void LuckyCards::OnPick(Ref<CardController> card, const Json& answer) {
-    if (!IsAccepted(answer)) {
-        NotifyMessage(answer);
-        // The deal goes on: she may pick again, or leave.
-        SetDealButtons(true);
-        return;
-    }
+    if (!IsAccepted(answer)) return NotifyMessage(answer);
+    SetDealButtons(false);
     ReadLadyStats(answer);
     UpdateFreeTry(answer["limited_deck"]["notifications_info"]);
     const Json& rewards = answer["rewards"];

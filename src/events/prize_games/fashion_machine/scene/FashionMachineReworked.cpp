@@ -54,7 +54,9 @@ void FashionMachineReworked::LoadGame() {
 }
 
 void FashionMachineReworked::RequestGame() {
-    WebCom::instance->Request(this, "fashionmachine/get/game", {}, &FashionMachineReworked::OnGame, {.busy = true});
+    // Turning reels stop however the request ends: an empty answer or a lost connection never reaches `OnGame`.
+    WebCom::instance->Request(this, "fashionmachine/get/game", {}, &FashionMachineReworked::OnGame,
+                              {.busy = true, .onEnd = {this, [this] { ReleaseReels(); }}});
 }
 
 void FashionMachineReworked::OnSettings(const Json& answer) {
@@ -111,8 +113,12 @@ void FashionMachineReworked::Uncover() {
 }
 
 void FashionMachineReworked::ReleaseScene() {
-    if (game->IsSpinningActive()) game->StopSpin();
+    ReleaseReels();
     Uncover();
+}
+
+void FashionMachineReworked::ReleaseReels() {
+    if (game->IsSpinningActive()) game->StopSpin();
 }
 
 void FashionMachineReworked::ReadCounters(const Json& answer) {

@@ -44,6 +44,7 @@ private:
     void OnGame(const Json& answer);
     /// A game answer that cannot be shown: the reels may stop and the scene is uncovered.
     void ReleaseScene();
+    void ReleaseReels();
     void Uncover();
     void ReadCounters(const Json& answer);
     void SendNewGame();
