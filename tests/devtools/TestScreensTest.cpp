@@ -4,6 +4,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/ServerData.h"
 #include "devtools/LogInbox.h"
+#include "devtools/MyConsole.h"
 #include "devtools/demos/PartsRotator.h"
 #include "devtools/demos/SceneOneDemo.h"
 #include "devtools/demos/SceneTwoDemo.h"
@@ -127,6 +128,31 @@ TEST_F(TestScreens, TheChatTestPlaysTheTestPlayerAndShowsTheNewestLogLineFirst) 
     Step();
     const std::string text = Root()->Find("txtConsole")->Get<Label>()->PlainText();
     EXPECT_LT(text.find("second"), text.find("first <b>"));
+}
+
+TEST_F(TestScreens, AChatTestThatIsGoneHearsNoMoreOfTheLog) {
+    Ref<ChatTest> screen = Open<ChatTest>("ChatTest");
+    screen->node->Destroy();
+    Step();
+    // A screen still listening would be reached here, after its end (the sanitizers report it).
+    Log::Info("after the chat test");
+    Step();
+    EXPECT_FALSE(screen);
+}
+
+TEST_F(TestScreens, TheConsoleKeepsOnlyTheNewestLinesOfAKind) {
+    MyConsole& console = MyConsole::Init();
+    for (int line = 0; line < 250; ++line) Log::Info("console line {}", line);
+    Step();
+    Step();
+    std::vector<std::string> kept;
+    for (Node* line : console.node->Find("container")->Children()) {
+        const std::string text = line->Get<Label>()->PlainText();
+        if (text.starts_with("console line")) kept.push_back(text);
+    }
+    ASSERT_EQ(kept.size(), 200u);
+    EXPECT_EQ(kept.front(), "console line 50");
+    EXPECT_EQ(kept.back(), "console line 249");
 }
 
 } // namespace
