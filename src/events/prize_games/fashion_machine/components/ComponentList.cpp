@@ -96,7 +96,8 @@ void ComponentList::OnVipOffers(const Json& answer) {
         offers.push_back(record);
     }
     vipShop.Show(std::move(offers));
-    vipShopItemsLoaded = true;
+    // What cannot be read is asked for again at the next opening, rather than leaving the shop empty for the visit.
+    vipShopItemsLoaded = answer.IsList();
 }
 
 void ComponentList::OnPressView(FMVipShopBoosterView* view) {
