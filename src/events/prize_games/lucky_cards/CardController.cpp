@@ -46,6 +46,8 @@ void CardController::SelectCard() {
 
 void CardController::ResetCard() {
     node->SetSiblingIndex(deckCardNumber);
+    // A face still waiting for a reward that never came would show, and count, the next deal's reward.
+    waitingForReward.Stop();
     reward.reset();
     isCentered = deckCardNumber == 1;
     isClicked = false;
@@ -107,7 +109,7 @@ void CardController::ShowCardRewards() {
     priceContainer->SetActive(false);
     if (reward) return ShowFace();
     goLoading->SetActive(true);
-    StartRoutine(WaitForReward());
+    waitingForReward = StartRoutine(WaitForReward());
 }
 
 Routine CardController::WaitForReward() {

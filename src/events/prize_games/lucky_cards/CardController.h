@@ -4,6 +4,7 @@
 
 #include "core/views/DownloadedImageHandler.h"
 #include "engine/animation/Animator.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "events/prize_games/lucky_cards/LuckyCardsData.h"
@@ -77,6 +78,7 @@ private:
     PROPERTY(Color, cardNotSelectedColor, Color::White().WithAlpha(0.8f));
 
     Ref<LuckyCards> sceneScript;
+    RoutineHandle waitingForReward;
 };
 
 } // namespace velmora
