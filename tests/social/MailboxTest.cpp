@@ -387,5 +387,23 @@ TEST_F(ConnectionsTest, AChangeAnsweredAfterAnotherTabWasChosenReloadsNothing) {
         2);
 }
 
+TEST_F(ConnectionsTest, ALateEmptyListOfATabSheLeftLeavesTheShownTabAsItIs) {
+    gui.OpenPlayerConnectionsPanel(0);
+    RunFor(0.5);
+    auto* panel = FindAnywhere<PlayerConnectionsController>();
+    panel->SelectTab(2);
+    RunFor(0.2);
+    for (auto& each : http.sent) {
+        if (each.request.url.find("get/by/type") != std::string::npos && each.Field("type") == "2") {
+            each.Answer(R"({"connections":[{"player_id":"1102","lady_name":"Camille"}]})");
+        }
+    }
+    RunFor(0.5);
+    Answer("playerconnections/get/by/type", R"({"connections":[]})");
+    RunFor(0.5);
+    EXPECT_FALSE(panel->node->Find("goNoOneAddedYet")->IsActive());
+    EXPECT_EQ(panel->tabsData[2].size(), 1u);
+}
+
 } // namespace
 } // namespace velmora

@@ -93,8 +93,10 @@ void PlayerConnectionsController::OnConnectionsDone(const Json& answer, int tabI
                                                          AddPlayerConnection(std::to_string(tabIndex), playerId);
                                                      }});
     }
+    // A tab she has left keeps its list for her return, but neither its empty sign nor its rows cover the one shown.
+    if (tabIndex != tabSelectedIndex) return;
     goNoOneAddedYet->SetActive(list.empty());
-    if (tabIndex == tabSelectedIndex) ShowTab(tabIndex);
+    ShowTab(tabIndex);
 }
 
 void PlayerConnectionsController::AddPlayerConnection(const std::string& type, const std::string& playerId) {
