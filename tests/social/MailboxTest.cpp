@@ -97,6 +97,11 @@ TEST(MessageRecords, NamesAreMarkedButWhatPlayersWroteStaysText) {
     MessageData club = Parsed(
         R"({"id":"1","type":"6","message_original":{"subtype":5,"message_for_display":"<i>hi</i>"}})", Type::Clubs);
     EXPECT_EQ(ClubMessageText(club).find("<i>"), std::string::npos);
+    // Her words keep their own direction inside the game's sentence, and an invitation's are trimmed within it.
+    MessageData invitation = Parsed(
+        R"({"id":"2","type":"7","guild":"Jazz Age","message_original":{"message_for_display":" Join us! "}})",
+        Type::Clubs);
+    EXPECT_NE(ClubMessageText(invitation).find("\u2068Join us!\u2069"), std::string::npos);
 }
 
 TEST(MessageRecords, ALongClubMessageIsCutIntoPiecesOfAtMost15000) {
@@ -105,6 +110,13 @@ TEST(MessageRecords, ALongClubMessageIsCutIntoPiecesOfAtMost15000) {
     const std::vector<std::string> whole = MessageToSubstrings(std::string(15000, 'a'));
     ASSERT_EQ(whole.size(), 2u);
     EXPECT_EQ(whole.back(), "");
+    // Counted in characters of the text, not its bytes: 15001 Arabic letters are 15000 and one, each whole.
+    std::string arabic;
+    for (int index = 0; index < 15001; ++index) arabic += "\u0644";
+    const std::vector<std::string> letters = MessageToSubstrings(arabic);
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_EQ(letters.front().size(), 30000u);
+    EXPECT_EQ(letters.back(), "\u0644");
 }
 
 // Options

@@ -1,6 +1,7 @@
 #include "social/mailbox/MessageTexts.h"
 
 #include "base/Strings.h"
+#include "base/Unicode.h"
 #include "core/text/Format.h"
 #include "core/text/Translation.h"
 #include "engine/text/RichText.h"
@@ -13,6 +14,12 @@ using SubType = MessageData::MessageSubType;
 
 std::string Plain(const std::string& text) {
     return EscapeMarkup(text);
+}
+
+/// What a player wrote, set inside a sentence of the game: kept in its own direction, so that an English message in an
+/// Arabic sentence does not throw its full stop to the other end of the line.
+std::string Isolated(const std::string& text) {
+    return "\u2068" + Plain(text) + "\u2069";
 }
 
 std::string Trimmed(const std::string& text) {
@@ -127,10 +134,11 @@ std::string ClubMessageText(const MessageData& m) {
     const std::string name = MarkedName(m.ladyName);
     switch (m.subType) {
         case SubType::ClubMessage:
-            return Translate("messages_clubs_message_text", Plain(m.guildName), Plain(m.message));
+            return Translate("messages_clubs_message_text", Plain(m.guildName), Isolated(m.message));
         case SubType::ClubInvitation:
-            return Trimmed(Translate("messages_clubs_invitation_text", club, Plain(m.message)));
-        case SubType::ClubApplication: return Trimmed(Translate("messages_clubs_application_text", Plain(m.message)));
+            return Trimmed(Translate("messages_clubs_invitation_text", club, Isolated(Trimmed(m.message))));
+        case SubType::ClubApplication:
+            return Trimmed(Translate("messages_clubs_application_text", Isolated(Trimmed(m.message))));
         case SubType::ClubInvitationRejected: return Translate("messages_clubs_invite_rejected_lady", name);
         case SubType::ClubApplicationRejected: return Translate("messages_clubs_application_rejected", club);
         case SubType::ClubFashionShowParticipation: return Translate("messages_clubs_show_participation");
@@ -174,10 +182,15 @@ std::string DuelResultText(const MessageData& m, bool isRightToLeft) {
 }
 
 std::vector<std::string> MessageToSubstrings(const std::string& message, size_t maxLength) {
+    // Lengths count UTF-16 units, and a cut never falls inside a character, which would show as a broken glyph.
     std::vector<std::string> pieces;
-    const size_t whole = message.size() / maxLength;
-    for (size_t index = 0; index < whole; ++index) pieces.push_back(message.substr(index * maxLength, maxLength));
-    pieces.push_back(message.substr(whole * maxLength));
+    const size_t whole = static_cast<size_t>(Utf16Length(message)) / maxLength;
+    std::string_view rest = message;
+    for (size_t index = 0; index < whole; ++index) {
+        pieces.push_back(Utf16Prefix(rest, static_cast<int>(maxLength)));
+        rest.remove_prefix(pieces.back().size());
+    }
+    pieces.emplace_back(rest);
     return pieces;
 }
 
