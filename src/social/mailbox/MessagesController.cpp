@@ -376,6 +376,13 @@ void MessagesController::OpenPersonalMsgPreviewOptionsMenu() {
 
 // Back
 
+void MessagesController::ShowMainMenu() {
+    // The menu is titled as the mailbox, not as the list or the message she has just left.
+    SetHeader("messages_title");
+    btnBack->node->SetActive(false);
+    goMainMenu->SetActive(true);
+}
+
 void MessagesController::OnBackClick() {
     CloseOptionsMenu();
     if (std::exchange(isReplyingToMessagePreview, false)) {
@@ -388,8 +395,7 @@ void MessagesController::OnBackClick() {
         goWriteMessageParent->SetActive(false);
     } else if (isWritingNewMessage || isWritingGuildMessage) {
         isWritingNewMessage = isWritingGuildMessage = false;
-        btnBack->node->SetActive(false);
-        goMainMenu->SetActive(true);
+        ShowMainMenu();
         goWriteMessageParent->SetActive(false);
         GetMessagesCounters();
     } else if (std::exchange(personalMessagePreviewed, false)) {
@@ -402,8 +408,7 @@ void MessagesController::OnBackClick() {
         goMessagesParent->SetActive(true);
         goAnnouncementPreview->SetActive(false);
     } else {
-        btnBack->node->SetActive(false);
-        goMainMenu->SetActive(true);
+        ShowMainMenu();
         goNoMessages->SetActive(false);
         if (IsListShown()) {
             messageHeightsCoroutine.Stop();

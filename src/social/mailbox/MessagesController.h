@@ -151,6 +151,7 @@ private:
     Routine MeasureHeights(MessageType category, std::vector<MessageData> records);
     float MeasureHeight(MessageType category, const MessageData& record);
     void SetHeader(const std::string& tag);
+    void ShowMainMenu();
     bool IsListShown() const { return goMessagesParent->IsActive(); }
     Routine WriteWhenMenuShows(LadySearchResultData lady);
 
