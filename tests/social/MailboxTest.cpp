@@ -97,11 +97,6 @@ TEST(MessageRecords, NamesAreMarkedButWhatPlayersWroteStaysText) {
     MessageData club = Parsed(
         R"({"id":"1","type":"6","message_original":{"subtype":5,"message_for_display":"<i>hi</i>"}})", Type::Clubs);
     EXPECT_EQ(ClubMessageText(club).find("<i>"), std::string::npos);
-    // Her words keep their own direction inside the game's sentence, and an invitation's are trimmed within it.
-    MessageData invitation = Parsed(
-        R"({"id":"2","type":"7","guild":"Jazz Age","message_original":{"message_for_display":" Join us! "}})",
-        Type::Clubs);
-    EXPECT_NE(ClubMessageText(invitation).find("\u2068Join us!\u2069"), std::string::npos);
 }
 
 TEST(MessageRecords, ALongClubMessageIsCutIntoPiecesOfAtMost15000) {
@@ -199,6 +194,20 @@ TEST_F(MailboxTest, CountersShowNewOfTotalTheAnnouncementsOfTenAndSetTheLimit) {
     EXPECT_EQ(CounterOf(10), "1/10");
     EXPECT_EQ(CounterOf(3), "0/0");
     EXPECT_EQ(MessagesController::MessageMaxSymbols, 300);
+}
+
+TEST_F(MailboxTest, HerWordsKeepTheirOwnDirectionInsideAnArabicSentence) {
+    Translation::LoadRequest("ar");
+    RunFor(0.2);
+    Answer("translations_ar", R"({"messages_clubs_invitation_text":" {0} \u064a\u062f\u0639\u0648\u0643. {1} "})");
+    RunFor(0.2);
+    const MessageData invitation = Parsed(
+        R"({"id":"2","type":"7","guild":"Jazz Age","message_original":{"message_for_display":" Join us! "}})",
+        Type::Clubs);
+    const std::string text = ClubMessageText(invitation);
+    EXPECT_TRUE(text.ends_with("\u2068Join us!\u2069")) << text;
+    EXPECT_TRUE(text.starts_with("<color=")) << text;
+    Translation::Reset();
 }
 
 TEST_F(MailboxTest, ALateListForACategorySheLeftIsDropped) {
