@@ -201,9 +201,9 @@ TEST_F(MailboxTest, HerWordsKeepTheirOwnDirectionInsideAnArabicSentence) {
     RunFor(0.2);
     Answer("translations_ar", R"({"messages_clubs_invitation_text":" {0} \u064a\u062f\u0639\u0648\u0643. {1} "})");
     RunFor(0.2);
-    const MessageData invitation = Parsed(
-        R"({"id":"2","type":"7","guild":"Jazz Age","message_original":{"message_for_display":" Join us! "}})",
-        Type::Clubs);
+    const MessageData invitation =
+        Parsed(R"({"id":"2","type":"7","guild":"Jazz Age","message_original":{"message_for_display":" Join us! "}})",
+               Type::Clubs);
     const std::string text = ClubMessageText(invitation);
     EXPECT_TRUE(text.ends_with("\u2068Join us!\u2069")) << text;
     EXPECT_TRUE(text.starts_with("<color=")) << text;
