@@ -1,6 +1,8 @@
 #include "core/state/PlayerData.h"
+#include "social/gallery/lists/GalleryAlbumCell.h"
 #include "social/gallery/panel/GalleryPopupController.h"
 #include "support/shell/ShellTest.h"
+#include "ui_kit/dialogs/ConfirmationPopupController.h"
 
 namespace velmora {
 namespace {
@@ -79,6 +81,53 @@ TEST_F(GalleryPanelTest, ADeleteAnswerRemovesTheAlbumItWasAskedFor) {
     ASSERT_EQ(gallery.Albums.size(), 2u);
     EXPECT_EQ(gallery.Albums[0]->id, 2);
     EXPECT_TRUE(gallery.shouldPhotosChange);
+}
+
+TEST_F(GalleryPanelTest, ACoverThatArrivesAfterItsCellShowsAnotherAlbumIsNotPutOnIt) {
+    GalleryPopupController& gallery = Open();
+    gallery.OnAlbumsClick();
+    RunFor(0.5);
+    auto* cell = FindAnywhere<GalleryAlbumsRowCellView>();
+    ASSERT_TRUE(cell);
+    const auto albumWithCover = [](int id) {
+        auto album = std::make_shared<GalleryAlbum>();
+        album->id = id;
+        album->photos_count = 3;
+        album->album_cover_url = fmt::format("http://pics/cover-{}.jpg", id);
+        return album;
+    };
+    const std::vector<AlbumsRow> first = BuildAlbumRows({albumWithCover(7), albumWithCover(8)}, {});
+    const std::vector<AlbumsRow> second = BuildAlbumRows({albumWithCover(9), albumWithCover(10)}, {});
+    cell->Populate(first.front());
+    cell->Populate(second.front());
+    for (const char* cover : {"cover-7", "cover-8"}) http.Waiting(cover).Answer("not a picture");
+    RunFor(0.2);
+    EXPECT_EQ(cell->leftImage->Alpha(), 0);
+    EXPECT_EQ(cell->rightImage->Alpha(), 0);
+    for (const char* cover : {"cover-9", "cover-10"}) http.Waiting(cover).Answer("not a picture");
+    RunFor(0.2);
+    EXPECT_EQ(cell->leftImage->Alpha(), 1);
+    EXPECT_EQ(cell->rightImage->Alpha(), 1);
+}
+
+TEST_F(GalleryPanelTest, APhotoDeleteAnswerTakesOutThePhotoItWasAskedFor) {
+    GalleryPopupController& gallery = Open();
+    OpenAlbum(gallery, 1);
+    Answer("gallery/get/next/photos", PhotosPage(101, 5, true, 1));
+    gallery.TogglePhotoExtendedOptions(102, gallery.node);
+    gallery.OnPhotoDelete();
+    RunFor(0.5);
+    FindAnywhere<ConfirmationPopupController>()->OnClickOk();
+    RunFor(0.2);
+    EXPECT_EQ(Last("gallery/delete/photo").Field("id"), "102");
+    // Another photo's options, opened while the answer is on its way.
+    gallery.TogglePhotoExtendedOptions(104, gallery.node);
+    Answer("gallery/delete/photo", R"({"status": "1"})");
+    RunFor(0.2);
+    EXPECT_FALSE(FindPhoto(gallery.photosInAlbum, 102));
+    EXPECT_TRUE(FindPhoto(gallery.photosInAlbum, 104));
+    EXPECT_EQ(gallery.photosInAlbum.size(), 4u);
+    EXPECT_EQ(gallery.currentAlbumViewed->photos_count, 11);
 }
 
 TEST_F(GalleryPanelTest, EveryMoveAnswerTakesTheAlbumRowsOutOfSelectMode) {

@@ -51,8 +51,10 @@ void GalleryPopupController::OnSinglePhotoClick(int photoId, const SpritePtr&) {
     }
     goLoading->SetActive(true);
     preview.Renew();
+    // A picture lost on the way still takes the busy circle away.
     WebCom::instance->TextureRequest(preview, currentPhotoViewed->photo_url,
-                                     [this](const FrameList& frames) { OnPhotoPreviewTextureDone(frames); });
+                                     [this](const FrameList& frames) { OnPhotoPreviewTextureDone(frames); },
+                                     {.blankOnTimeout = true});
     photoPreviewName->SetText(currentPhotoViewed->name);
 }
 
@@ -188,23 +190,25 @@ void GalleryPopupController::OnPhotoDelete() {
 
 void GalleryPopupController::DeletePhoto() {
     if (!currentPhotoViewed) return;
-    WebCom::instance->Request(this, "gallery/delete/photo", {{"id", currentPhotoViewed->id}},
-                              &GalleryPopupController::OnPhotoDeleteDone);
+    // The answer takes out the photo that was asked about, whichever photo's options are open by then.
+    const GalleryPhotoPtr photo = currentPhotoViewed;
+    WebCom::instance->Request(this, "gallery/delete/photo", {{"id", photo->id}},
+                              [this, photo](const Json& answer) { OnPhotoDeleteDone(answer, photo); });
 }
 
-void GalleryPopupController::OnPhotoDeleteDone(const Json& answer) {
+void GalleryPopupController::OnPhotoDeleteDone(const Json& answer, const GalleryPhotoPtr& photo) {
     if (!IsAccepted(answer)) return;
     GetGallerySettings();
     if (PhotosShown()) return GetPhotos();
-    if (!AlbumViewShown() || !currentAlbumViewed || !currentPhotoViewed) return;
+    if (!AlbumViewShown() || !currentAlbumViewed) return;
     const auto cached = albumsWithPhotosNavigation.find(currentAlbumViewed->id);
-    if (cached == albumsWithPhotosNavigation.end() || !FindPhoto(cached->second.album->photos, currentPhotoViewed->id))
-        return;
-    std::erase(cached->second.album->photos, currentPhotoViewed);
+    if (cached == albumsWithPhotosNavigation.end() || !FindPhoto(cached->second.album->photos, photo->id)) return;
+    const auto isDeleted = [&photo](const GalleryPhotoPtr& shown) { return shown->id == photo->id; };
+    std::erase_if(cached->second.album->photos, isDeleted);
     GetPhotosInAlbum();
     currentAlbumViewed->photos_count = std::max(0, currentAlbumViewed->photos_count - 1);
     txtPhotosInCurrentAlbum->SetText(currentAlbumViewed->CountText());
-    std::erase(currentAlbumViewed->photos, currentPhotoViewed);
+    std::erase_if(currentAlbumViewed->photos, isDeleted);
     shouldPhotosChange = true;
     PopulateAlbumsScroller();
 }

@@ -195,7 +195,7 @@ private:
     void MovePhotoToAlbum(const GalleryAlbumPtr& album);
     void OnPhotoMakeCoverRequestDone(const Json& answer);
     void DeletePhoto();
-    void OnPhotoDeleteDone(const Json& answer);
+    void OnPhotoDeleteDone(const Json& answer, const GalleryPhotoPtr& photo);
     SpritePtr CachedPictureOf(const GalleryPhotosRecycledList& list, int photoId) const;
     bool IsLastAlbumShown() const;
 
