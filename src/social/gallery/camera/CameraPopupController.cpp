@@ -148,8 +148,10 @@ void CameraPopupController::ShowBackground(const CameraItemPtr& item) {
         return;
     }
     sceneLoadingCircle->SetActive(true);
+    // A picture lost on the way still ends the wait, or the shutter would stay dead.
     WebCom::instance->TextureRequest(backgroundPicture, item->imageUrl,
-                                     [this, item](const SpritePtr& picture) { OnBackgroundPicture(picture, item); });
+                                     [this, item](const SpritePtr& picture) { OnBackgroundPicture(picture, item); },
+                                     {.blankOnTimeout = true});
 }
 
 void CameraPopupController::OnBackgroundPicture(const SpritePtr& picture, const CameraItemPtr& item) {
