@@ -130,8 +130,9 @@ void ProfileGalleryController::RequestPhotos() {
     fields.Add("ladyId", lady_id);
     fields.Add("playerId", player_id);
     fields.Add("pageNum", inAlbum ? photosInAlbumScroller.currentPage : photosScroller.currentPage);
+    const GalleryAlbumPtr album = inAlbum ? currentAlbumViewed : nullptr;
     WebCom::instance->Request(pages, "gallery/get/next/photos", fields,
-                              [this](const Json& answer) { PhotoPageRequestDone(answer); });
+                              [this, album](const Json& answer) { PhotoPageRequestDone(answer, album); });
 }
 
 void ProfileGalleryController::AlbumPageRequestDone(const Json& answer) {
@@ -141,8 +142,12 @@ void ProfileGalleryController::AlbumPageRequestDone(const Json& answer) {
     if (AlbumsShown()) FillAlbums();
 }
 
-void ProfileGalleryController::PhotoPageRequestDone(const Json& answer) {
+void ProfileGalleryController::PhotoPageRequestDone(const Json& answer, const GalleryAlbumPtr& album) {
     if (!answer.IsObject()) return;
+    // A page comes to the list that asked for it: a late album page is dropped once another album or the main
+    // list shows, and a late page of the main list goes to the main list, never into the album shown.
+    if (album && album != currentAlbumViewed) return;
+    if (!album && currentAlbumViewed) return KeepMainPhotos(answer);
     if (answer.Has("storage_path")) storage_url = answer.TryGetString("storage_path");
     if (answer.Has("has_more")) {
         if (currentAlbumViewed) {
@@ -164,6 +169,14 @@ void ProfileGalleryController::PhotoPageRequestDone(const Json& answer) {
         }
     }
     ShowEmptyPhotos();
+}
+
+void ProfileGalleryController::KeepMainPhotos(const Json& answer) {
+    if (answer.Has("storage_path")) storage_url = answer.TryGetString("storage_path");
+    if (answer.Has("has_more")) photosScroller.hasMorePhotos = answer.TryGetBool("has_more");
+    if (!answer.Has("photos")) return;
+    AppendPhotos(*CachedAllPhotos, answer, storage_url);
+    FillPhotos(photosScroller, *CachedAllPhotos, false);
 }
 
 void ProfileGalleryController::FillPhotos(GalleryPhotosCameraRecycledList& list,

@@ -36,7 +36,8 @@ public:
 
     void SettingsRequestDone(const Json& answer);
     void AlbumPageRequestDone(const Json& answer);
-    void PhotoPageRequestDone(const Json& answer);
+    void PhotoPageRequestDone(const Json& answer, const GalleryAlbumPtr& album);
+    void KeepMainPhotos(const Json& answer);
 
     std::string lady_id;
     std::string player_id;
