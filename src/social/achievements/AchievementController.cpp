@@ -23,6 +23,10 @@ void AchievementController::OnEnable() {
 void AchievementController::GetAchievements() {
     loadingCircle->SetActive(true);
     areAchievementsLoaded = false;
+    RequestList();
+}
+
+void AchievementController::RequestList() {
     WebCom::instance->Request(this, "achievements/get/list", {{"lady_id", StaticData.selectedProfileLadyId}},
                               &AchievementController::OnListAnswer);
 }
@@ -136,7 +140,7 @@ void AchievementController::OnClaimAnswer(Ref<AchievementView> view, const Json&
     data.TakeOverStage(next);
     view->SetClaimButtonEnabled(true);
     view->ApplyAchievement();
-    GetAchievements();
+    RequestList();
 }
 
 void AchievementController::FlyReward(const Json& reward, Vec2 start) {

@@ -24,6 +24,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void GetAchievements();
+    /// Asks for the list again after a claim; its answer refreshes the views shown, on the tab she is on.
+    void RequestList();
     void OnListAnswer(const Json& answer);
     void OnClaimAnswer(Ref<AchievementView> view, const Json& answer);
     void ShowCategory(const std::string& category);
