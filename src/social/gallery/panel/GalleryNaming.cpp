@@ -13,6 +13,8 @@ void GalleryPopupController::WireMenus() {
     btnDeleteOnlyAlbum->onClick.Connect(this, &GalleryPopupController::OnDeleteOnlyAlbum);
     btnDeleteAlbumWithPhotos->onClick.Connect(this, &GalleryPopupController::OnDeleteAlbumWithPhotos);
     renameInput->onValueChanged.Connect(this, &GalleryPopupController::OnNameChanged);
+    // The placeholder shows the name she gave the album or photo, as she wrote it.
+    renameInput->Placeholder().SetRich(false);
     rectAlbumNamePopupConfirmBtn->onClick.Connect(this, &GalleryPopupController::OnPhotoRenamePopupDone);
 
     btnPhotoPreviewBack->onClick.Connect(this, &GalleryPopupController::OnPhotoPreviewBackClick);
