@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "core/analytics/AnalyticsManager.h"
 #include "core/ports/Signals.h"
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
@@ -5,6 +8,7 @@
 #include "core/state/TutorialData.h"
 #include "events/popup/EventsPopupController.h"
 #include "events/popup/rows/EventsPopupEventView.h"
+#include "support/base/ExpectedErrors.h"
 #include "support/shell/ShellTest.h"
 
 namespace velmora {
@@ -177,6 +181,36 @@ TEST_F(EventsPopupTest, AListThatBringsNothingToReadIsAskedForAgainUnlessThePane
     RunFor(5);
     EXPECT_EQ(Requests("events/get/count"), asked);
     EXPECT_FALSE(EventsPopupController::Instance());
+}
+
+TEST_F(EventsPopupTest, AKindOfEventWithNoSceneIsListedReportedAndOpensNothing) {
+    AnalyticsManager::AnalyticsServiceInitialized = true;
+    std::vector<std::string> left;
+    gui.onLeavingScene.Connect(owner, [&left](const std::string& scene) { left.push_back(scene); });
+    Scenes::onMissing.Connect(owner, [&left](const std::string& scene) { left.push_back(scene); });
+    EventsPopupController& panel = Open(R"({"events": {
+        "a": {"id": 30, "type": "runway3000", "title": "Newer", "time_left": 600},
+        "b": {"id": 8, "type": "dice2", "title": "Dice", "time_left": 7200}},
+        "outletRandomCollections": {"collections": [], "timeLeftFreeDraw": 0, "isAvailableFreeDraw": false}})");
+    ASSERT_EQ(ActiveRows(panel), 2);
+    panel.contentItems.front()->Get<EventsPopupEventView>()->button->onClick();
+    Step(2);
+    EXPECT_TRUE(left.empty());
+    EXPECT_TRUE(StaticData.currentEventId.empty());
+    EXPECT_EQ(EventsPopupController::Instance(), &panel);
+    // The line goes with the next crash report, as the error log's last lines do.
+    {
+        const ExpectedErrors errors;
+        ReportError("a later fault");
+    }
+    ASSERT_EQ(platform.CrashReportsMade().size(), 1u);
+    EXPECT_THAT(platform.CrashReportsMade().front()["log"].Serialize(),
+                testing::HasSubstr("Event not implemented: runway3000"));
+
+    panel.contentItems.at(1)->Get<EventsPopupEventView>()->button->onClick();
+    EXPECT_EQ(StaticData.currentEventId, "8");
+    Step(2);
+    EXPECT_EQ(left, std::vector<std::string>{"EventDice"}) << "a kind still to come says so as it opens";
 }
 
 } // namespace
