@@ -118,6 +118,23 @@ TEST_F(SharedPiecesTest, OneBubbleIsChosenAtATimeAndPacksFillThemInOrder) {
     EXPECT_FALSE(packs->SelectedPrice());
 }
 
+TEST_F(SharedPiecesTest, BubblesBeyondAShorterListAreHiddenAndCannotBeChosen) {
+    const Ref packs = Create<PriceBubbles>(R"(<Row controller="PriceBubbles" bubbles="a b">
+        <Use template="Kit/Prices/PriceBubble" name="a"/><Use template="Kit/Prices/PriceBubble" name="b"/></Row>)");
+    packs->PopulateData(Json::Parse(R"([{"amount": 5, "price": {"currency": "3", "amount": 20}},
+                                        {"amount": 12, "price": {"currency": "2", "amount": 45}}])"));
+    packs->PopulateData(Json::Parse(R"([{"amount": 3, "price": {"currency": "2", "amount": 9}}])"));
+    EXPECT_TRUE(packs->bubbles[0]->node->IsActive());
+    EXPECT_FALSE(packs->bubbles[1]->node->IsActive()) << "it would sell the other list's pack of 12";
+    packs->SelectBubble(packs->bubbles[1]);
+    EXPECT_FALSE(packs->SelectedPrice());
+
+    packs->PopulateData(Json::Parse(R"([{"amount": 1, "price": {"currency": "2", "amount": 4}},
+                                        {"amount": 2, "price": {"currency": "2", "amount": 7}}])"));
+    EXPECT_TRUE(packs->bubbles[1]->node->IsActive());
+    EXPECT_EQ(packs->bubbles[1]->buyAmount, 2);
+}
+
 TEST_F(SharedPiecesTest, AnUnderlinedTabShowsItsStateAndAMarkerMovesInTheTimeItIsGiven) {
     const Ref bar = Create<CutoutTabSelection>(R"(<Row size="600 88">
         <Use template="Kit/Tabs/UnderlineTab" name="tab" literal="One" type="0"/>

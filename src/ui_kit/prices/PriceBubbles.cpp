@@ -17,15 +17,20 @@ void PriceBubbles::PopulateData(const Json& pricesData) {
     } else if (pricesData.IsObject()) {
         for (const auto& [key, pack] : pricesData.Members()) packs.push_back(&pack);
     }
-    for (size_t index = 0; index < std::min(packs.size(), bubbles.size()); ++index) {
+    for (size_t index = 0; index < bubbles.size(); ++index) {
+        BuyExtraBubbleView* bubble = bubbles[index];
+        // A bubble left with another list's pack would sell that pack at its price.
+        bubble->SetActive(index < packs.size());
+        if (index >= packs.size()) continue;
         const Json& pack = *packs[index];
         const Price price = Price::Parse(pack["price"]);
-        bubbles[index]->PopulateData(pack.TryGetInt("amount"), price.currency, price.amount);
+        bubble->PopulateData(pack.TryGetInt("amount"), price.currency, price.amount);
     }
     SetDefaultState();
 }
 
 void PriceBubbles::SelectBubble(BuyExtraBubbleView* bubble) {
+    if (bubble && !bubble->node->IsActive()) return;
     if (selectedBubble) selectedBubble->Highlight(false);
     selectedBubble = bubble;
     if (!bubble) return;

@@ -14,9 +14,9 @@ namespace velmora {
 class PriceBubbles : public Component {
 public:
     /// Fills the bubbles in order from a list, or from an object's values, of {"amount", "price": {"currency",
-    /// "amount"}}. Bubbles beyond the packs keep what they showed.
+    /// "amount"}}. Bubbles beyond the packs are hidden, and cannot be chosen.
     void PopulateData(const Json& pricesData);
-    /// Highlights this one alone.
+    /// Highlights this one alone; a hidden one is refused.
     void SelectBubble(BuyExtraBubbleView* bubble);
     /// Forgets the choice; each time the dialog opens or closes.
     void SetDefaultState();
