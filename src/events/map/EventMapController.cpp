@@ -3,7 +3,6 @@
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
-#include "core/state/ServerTime.h"
 #include "core/state/StaticData.h"
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
@@ -15,7 +14,6 @@
 #include "events/model/EventScene.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
-#include "shell/loading/SceneLoadingScreen.h"
 #include "store/notifications/NotificationManager.h"
 
 namespace velmora {
@@ -43,11 +41,8 @@ void EventMapController::OnCreate() {
     btnBack->onClick.Connect(this, [this] { zoneController->OnClickBack(); });
     helpPopupCellSnapper->onSnapFinish.Connect(this, &EventMapController::OnSnapHelpPopup);
     eventsHeader->onResourceTimerFinish = {this, &EventMapController::OnResourceTimerFinish};
-    eventsHeader->onEventEnded = {this, &EventScene::ShowInactive};
-
-    const std::optional<std::string> adopted = EventScene::Adopt(eventType);
-    eventId = adopted.value_or("");
-    if (adopted) endOfEvent = SecondsSinceStart() + StaticData.timeLeftOfLastOpenedEvent;
+    eventsHeader->onEventEnded = {this, [] { EventScene::ShowInactive(); }};
+    eventId = frame.Adopt(eventType, EventGameFrame::Countdown::Kept).value_or("");
 }
 
 void EventMapController::OnDetach() {
@@ -55,13 +50,12 @@ void EventMapController::OnDetach() {
 }
 
 void EventMapController::OnStarted() {
-    GUIManager::instance->TransitionToThisScene();
-    if (eventId.empty()) return;
-    loadingScreen = GUIManager::instance->ShowSceneLoadingScreen();
-    loadingScreen->Show(1);
-    isInitialDataRequest = true;
-    GetInitialMapsData();
-    StartRoutine(MeasureSafeArea());
+    // The first map counts, or the zone that it says she is in.
+    frame.Start({.countedAnswers = 1}, {this, [this] {
+                                            isInitialDataRequest = true;
+                                            GetInitialMapsData();
+                                        }});
+    if (!eventId.empty()) StartRoutine(MeasureSafeArea());
 }
 
 Routine EventMapController::MeasureSafeArea() {
@@ -78,7 +72,7 @@ int EventMapController::EventIdNumber() const {
 }
 
 int EventMapController::TimeLeftUntilEndOfEvent() const {
-    return std::max(0, static_cast<int>(endOfEvent - SecondsSinceStart()));
+    return frame.TimeLeftUntilEndOfEvent();
 }
 
 std::vector<EventMapStagePtr> EventMapController::ZonesInOrder() const {
@@ -89,10 +83,6 @@ std::vector<EventMapStagePtr> EventMapController::ZonesInOrder() const {
 
 bool EventMapController::IsInTheZone() const {
     return zoneController->node->IsActiveInTree();
-}
-
-void EventMapController::CompleteLoading() {
-    if (const Ref<SceneLoadingScreen> screen = std::exchange(loadingScreen, {})) screen->IncreaseProgressByOne();
 }
 
 // The map
@@ -109,8 +99,7 @@ void EventMapController::OnEventMapsRequestDone(const Json& answer) {
     if (!answer.Has("data")) {
         // A first map that cannot be read leaves nothing to play: the cover goes, and she is sent home.
         if (!std::exchange(isInitialDataRequest, false)) return;
-        CompleteLoading();
-        return EventScene::ShowInactive();
+        return frame.LeaveAfterFailedFirstAnswer(answer);
     }
     const Json& maps = MapsOf(answer);
     const Json& info = maps.At("EventInfo");
@@ -138,7 +127,7 @@ void EventMapController::OnEventMapsRequestDone(const Json& answer) {
         return OnEventEnterStageRequest(active.Text());
     }
     isInitialDataRequest = false;
-    CompleteLoading();
+    frame.CountAnswer();
 }
 
 void EventMapController::ReadZones(const Json& zones) {
@@ -215,14 +204,14 @@ void EventMapController::OnEnterZoneRequestDone(const Json& answer, const std::s
         GUIManager::instance->ShowNotification(answer["message"].Text());
     } else if (entered.IsObject() && zone != zonesData.end()) {
         zoneController->InitializeZone(zone->second, zoneId, entered);
-        return CompleteLoading();
+        return frame.CountAnswer();
     }
     // An automatic entry that fails shows the map instead.
     if (!wasAutomatic) return;
     stage->SetActive(false);
     stagePick->SetActive(true);
     zoneId = 0;
-    CompleteLoading();
+    frame.CountAnswer();
 }
 
 void EventMapController::UnlockZoneFromDetails(const std::string& currentZoneId) {

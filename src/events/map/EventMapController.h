@@ -9,6 +9,7 @@
 #include "events/map/EventMapStageData.h"
 #include "events/map/EventMapStageView.h"
 #include "events/map/EventsHeaderView.h"
+#include "events/model/EventGameFrame.h"
 #include "ui_kit/gestures/CellSnapper.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/prices/SpendingPrompt.h"
@@ -20,7 +21,6 @@ class EventMapAllRewardsController;
 class EventMapFinalRewardPopup;
 class EventMapZoneController;
 class EventMapZoneRewardsController;
-class SceneLoadingScreen;
 
 /// The scene "EventMaps", the game of the events of the type "map": zones on a map, each with a grid of squares to
 /// open. It owns the map's state, which the zone grid and the reward panels read through `instance`.
@@ -86,7 +86,6 @@ private:
     void OnResourceTimerFinish();
     void GetMapsZonesUpdateTimersRequestDone(const Json& answer);
     void OnSnapHelpPopup();
-    void CompleteLoading();
     Routine MeasureSafeArea();
 
     PIECE(Node, rectSafeAreaContainer);
@@ -109,9 +108,7 @@ private:
     PROPERTY(Color, colorDeselectedIndex, Color::FromBytes(0xD7, 0xC8, 0xDA));
     bool isHelpPopupFirstOpen = true;
     int lastPageSelectedIndex = 0;
-    /// When the event ends, in seconds since start.
-    double endOfEvent = 0;
-    Ref<SceneLoadingScreen> loadingScreen;
+    EventGameFrame frame;
 };
 
 } // namespace velmora

@@ -13,9 +13,9 @@ std::optional<std::string> Adopt(std::string_view type) {
     return id;
 }
 
-void ShowInactive() {
+void ShowInactive(const std::string& message) {
     GUIManager::instance->ShowErrorPopup(
-        Translate("event_currently_inactive"),
+        message.empty() ? Translate("event_currently_inactive") : message,
         {Forever(), [] { GUIManager::instance->TransitionToNextScene("Home", true); }});
 }
 

@@ -14,8 +14,9 @@ namespace EventScene {
 /// Otherwise the player is told that the event is over, and her only way is "Home".
 std::optional<std::string> Adopt(std::string_view type);
 
-/// "event_currently_inactive", whose button goes "Home": for an event that ends, or that could not be loaded.
-void ShowInactive();
+/// The error whose button goes "Home", for an event that ends or that could not be loaded: `message`, or
+/// "event_currently_inactive" when it is empty.
+void ShowInactive(const std::string& message = {});
 
 /// Opens the scene of an event by its type; false when that type has none.
 bool Open(const std::string& eventId, const std::string& type, int timeLeft);

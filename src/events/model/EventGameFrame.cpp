@@ -1,0 +1,96 @@
+#include "events/model/EventGameFrame.h"
+
+#include <cmath>
+
+#include "core/state/ServerTime.h"
+#include "core/state/StaticData.h"
+#include "events/model/EventScene.h"
+#include "shell/GUIManager.h"
+#include "shell/loading/SceneLoadingScreen.h"
+#include "ui_kit/animators/Betweens.h"
+
+namespace velmora {
+namespace {
+
+long long WholeSecondsSinceStart() {
+    return static_cast<long long>(std::floor(SecondsSinceStart()));
+}
+
+} // namespace
+
+std::optional<std::string> EventGameFrame::Adopt(std::string_view type, Countdown countdown) {
+    std::optional<std::string> adopted = EventScene::Adopt(type);
+    eventId = adopted.value_or("");
+    endOfEvent.reset();
+    if (adopted && countdown == Countdown::Kept)
+        endOfEvent = WholeSecondsSinceStart() + StaticData.timeLeftOfLastOpenedEvent;
+    return adopted;
+}
+
+void EventGameFrame::Start(const Entry& startEntry, Action request) {
+    lifetime.Renew();
+    entry = startEntry;
+    firstRequest = std::move(request);
+    GUIManager& shell = *GUIManager::instance;
+    if (eventId.empty()) return shell.TransitionToThisScene();
+
+    if (entry.cover == Cover::Fades || entry.cover == Cover::Lifts) shell.TransitionToThisScene();
+    if (entry.cover == Cover::Lifts) shell.splashScreen->ResetToBeginning();
+    const int art = entry.art ? entry.art->GetNumOfImagesToLoad() : 0;
+    awaitsFirstAnswer = true;
+    answersLeft = std::max(0, entry.countedAnswers);
+    progressLeft = art + answersLeft;
+    if (answersLeft > 0) {
+        eventLoadingScreen = shell.ShowSceneLoadingScreen();
+        eventLoadingScreen->Show(progressLeft);
+    }
+    if (!entry.requestAfterArt) firstRequest();
+    if (entry.art) {
+        entry.art->Load(eventId, {lifetime, [this] { OnArtArrived(); }}, {lifetime, [this] { OnOneArrived(); }});
+    } else {
+        OnArtArrived();
+    }
+    if (entry.performance) shell.SetPerformance(*entry.performance);
+}
+
+void EventGameFrame::OnArtArrived() {
+    if (entry.cover == Cover::FadesAfterArt) GUIManager::instance->TransitionToThisScene();
+    entry.onArtArrived();
+    if (entry.requestAfterArt) firstRequest();
+}
+
+void EventGameFrame::OnOneArrived() {
+    Advance();
+}
+
+void EventGameFrame::CountAnswer() {
+    awaitsFirstAnswer = false;
+    if (answersLeft == 0) return;
+    --answersLeft;
+    Advance();
+}
+
+void EventGameFrame::Advance() {
+    if (!eventLoadingScreen) return;
+    // The screen removes itself at its total; later answers leave it alone.
+    const Ref<SceneLoadingScreen> screen =
+        --progressLeft > 0 ? eventLoadingScreen : std::exchange(eventLoadingScreen, {});
+    screen->IncreaseProgressByOne();
+}
+
+void EventGameFrame::LeaveAfterFailedFirstAnswer(const Json& answer) {
+    awaitsFirstAnswer = false;
+    if (const Ref<SceneLoadingScreen> screen = std::exchange(eventLoadingScreen, {})) screen->node->Destroy();
+    EventScene::ShowInactive(answer.IsObject() ? answer.TryGetString("message") : std::string());
+}
+
+bool EventGameFrame::IsLoading() const {
+    return static_cast<bool>(eventLoadingScreen);
+}
+
+int EventGameFrame::TimeLeftUntilEndOfEvent() const {
+    if (!endOfEvent) return 0;
+    return static_cast<int>(std::max(0LL, *endOfEvent - WholeSecondsSinceStart()));
+}
+
+} // namespace velmora
