@@ -81,6 +81,9 @@ void EventGameFrame::Advance() {
 void EventGameFrame::LeaveAfterFailedFirstAnswer(const Json& answer) {
     awaitsFirstAnswer = false;
     if (const Ref<SceneLoadingScreen> screen = std::exchange(eventLoadingScreen, {})) screen->node->Destroy();
+    // A scene that lifts its cover itself would keep it over the error.
+    if (entry.cover == Cover::Kept || entry.cover == Cover::FadesAfterArt)
+        GUIManager::instance->TransitionToThisScene();
     EventScene::ShowInactive(answer.IsObject() ? answer.TryGetString("message") : std::string());
 }
 

@@ -67,8 +67,8 @@ public:
     void CountAnswer();
     /// Until the first counted answer, or a failed one.
     bool AwaitsFirstAnswer() const { return awaitsFirstAnswer; }
-    /// For a first answer that was refused or cannot be read: the loading screen goes, and her only way is "Home",
-    /// under the answer's "message" or else "event_currently_inactive".
+    /// For a first answer that was refused or cannot be read: the loading screen and the cover go, and her only way is
+    /// "Home", under the answer's "message" or else "event_currently_inactive".
     void LeaveAfterFailedFirstAnswer(const Json& answer);
     bool IsLoading() const;
 
