@@ -16,15 +16,7 @@ class SceneLoadingScreen;
 
 /// The entry that every event game's scene shares: it takes only an event of its own type, covers the scene with the
 /// loading screen until the art and the first answers are in, and keeps the time left of the event. A controller
-/// holds one as a member:
-///
-///     void EventBoard::OnCreate() { eventId = frame.Adopt("board", EventGameFrame::Countdown::Kept).value_or(eventId);
-///     } void EventBoard::OnStarted() { frame.Start({.art = art, .countedAnswers = 1}, {this, &EventBoard::GetData}); }
-///     void EventBoard::OnDataDone(const Json& answer) {
-///         if (frame.AwaitsFirstAnswer() && !IsAccepted(answer)) return frame.LeaveAfterFailedFirstAnswer(answer);
-///         ...
-///         frame.CountAnswer();
-///     }
+/// holds one as a member, and docs/events.md shows its use.
 class EventGameFrame {
 public:
     /// Whether the scene keeps the time left of the event, for `TimeLeftUntilEndOfEvent`.
