@@ -14,9 +14,9 @@ class CityGuidesShowcase : public Component {
         btnNowhere->onClick.Connect(this, &CityGuidesShowcase::EnterMissingScene);
     }
 
-    /// A tap on a building, sent astray to a scene that will never exist.
+    /// A building's clouds, sent astray to a scene that will never exist.
     void EnterMissingScene() {
-        Ready().TransitionToPartyCenter();
+        Ready();
         FindAnywhere<CloudsController>()->Close("Nowhere");
     }
 

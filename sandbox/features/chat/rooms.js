@@ -3,9 +3,11 @@
 
 import { address, clock } from '#sandbox';
 import { cast, clubById, ladyById, pictureOf } from '#features/town/cast.js';
+import { ENGAGEMENT, hostOf, partyById } from '#features/party/parties.js';
+import { runningPartyIds } from '#features/party/player.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 
-export const [DEFAULT, HOME, PRIVATE, ENGAGEMENT, GUILD, ROOM, CREATED, WEDDING, BRIDESMAIDS] = [0, 1, 2, 3, 4, 5, 6, 7, 8];
+export const [DEFAULT, HOME, PRIVATE, ENGAGEMENT_ROOM, GUILD, ROOM, CREATED, WEDDING_ROOM, BRIDESMAIDS] = [0, 1, 2, 3, 4, 5, 6, 7, 8];
 export const [MUTE, BAN, MODERATE, OWNER] = [1, 2, 4, 8];
 
 const LINES = [
@@ -27,11 +29,18 @@ const PUBLIC = [
     ['r6', CREATED, 'Salon Secrets', 2107, 6, 9],
 ];
 
-/** Party rooms: parties are not built, so the player stands in two of them as a guest. */
-const PARTIES = [
-    ['party-eng-2101', ENGAGEMENT, 'Engagement party of Isabella', 2101, 6, 7],
-    ['party-wed-2102', WEDDING, 'Wedding of Camille', 2102, 9, 5],
-];
+/** The room of each running party that she goes to, while it runs: [id, type, title, host, ladies, messages]. */
+function partyRooms(player) {
+    return runningPartyIds(player)
+        .map((id) => partyById(player, id))
+        .filter((party) => hostOf(party))
+        .map((party) => {
+            const host = hostOf(party);
+            return party.type === ENGAGEMENT
+                ? [`party-eng-${host.id}`, ENGAGEMENT_ROOM, `Engagement party of ${host.name}`, host.id, 6, 7]
+                : [`party-wed-${host.id}`, WEDDING_ROOM, `Wedding of ${host.name}`, host.id, 9, 5];
+        });
+}
 
 export const fresh = () => ({
     joined: [],
@@ -45,7 +54,6 @@ export const fresh = () => ({
     moderators: {},
     conversations: [],
     ignored: [],
-    invited: [],
     nextId: 1,
 });
 
@@ -62,7 +70,7 @@ export function roomById(player, id) {
     if (player.chat.own?.id === id) return player.chat.own;
     const club = clubRoomOf(player);
     if (club?.id === id) return club;
-    const found = [...PUBLIC, ...PARTIES].find(([roomId]) => roomId === id);
+    const found = [...PUBLIC, ...partyRooms(player)].find(([roomId]) => roomId === id);
     return found ? roomRecord(found) : null;
 }
 

@@ -1,6 +1,5 @@
 import { address, clock, found, ok, refuse } from '#sandbox';
-import { flatPath } from '#art/figures/index.js';
-import { boyfriendLookOf, clubById, clubOfPlayer, connectionOf, ladyById, MEMBER, pictureOf } from '#features/town/cast.js';
+import { clubById, clubOfPlayer, connectionOf, ladyById, MEMBER, pictureOf } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 
 const LIST_CATEGORIES = [1, 2, 4, 6, 9, 10];
@@ -183,33 +182,6 @@ export default {
     'guilds/application/new/reject': answerClub(8, 'reject'),
     'guilds/application/new/block': answerClub(8, 'block'),
     'guilds/application/new/delete': answerClub(8, 'delete'),
-
-    /** The invitation card of a party that a lady of the town gives. */
-    'partycenter/get/party/invitation'(player, fields) {
-        const message = found(
-            player.mail.messages.find((each) => each.original?.party_id === fields.text('party_id')),
-            'party',
-        );
-        const host = ladyById(message.original.party_organizer_lady_id);
-        return {
-            invitation_title: `${host.name}'s engagement party`,
-            invitation_content: `${host.name} and ${host.boyfriend?.name ?? 'her beloved'} invite you to celebrate their engagement.`,
-            start_date: clock.date(clock.now() + 2 * 86400),
-            background_image: 'img/mail/invitations/background.jpg',
-            hostlady_image: address.picture(pictureOf(host, 'full')),
-            boyfriend_image: host.boyfriend ? address.picture(flatPath(boyfriendLookOf(host))) : '',
-        };
-    },
-
-    'partycenter/invitations/accept'(player, fields) {
-        fields.text('party_id');
-        return { message: 'You will be at the party. Its doors open in the party center.' };
-    },
-
-    'partycenter/invitations/reject'(player, fields) {
-        fields.text('party_id');
-        return { message: 'You declined the invitation.' };
-    },
 
     /** A message that she reports is marked so, and cannot be reported again. */
     'messages/report/message'(player, fields) {

@@ -21,11 +21,4 @@ export default {
         connect(player, lady);
         return ok({ message: `${lady.name} is no longer on your lists.` });
     },
-
-    /** The party that she plans: a lady of the town is invited to it. */
-    'party/planning/sendinvitations/send'(player, fields) {
-        const [ladyId] = fields.list('ladiesIds');
-        found(ladyId, 'lady');
-        return ok({ message: 'Your invitation has been sent.' });
-    },
 };

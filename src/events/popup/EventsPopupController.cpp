@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/WebCom.h"
+#include "core/ports/PartyCard.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/EventsData.h"
 #include "core/state/MallEntry.h"
@@ -111,7 +112,7 @@ void EventsPopupController::OnGetEventsDone(const Json& answer) {
     goPanelBoutique->SetActive(false);
     isEventsSelected = isBoutiqueSelected = false;
 
-    eventsCount += static_cast<int>(answer["lady_parties"].Items().size());
+    ParseLadyParties(answer);
     ParseEvents(answer);
     ParseLimitedDecks(answer);
     ParseCollections(answer);
@@ -151,6 +152,20 @@ void EventsPopupController::AddRow(Node* row) {
 }
 
 // The sections of the answer
+
+/// The running parties that she is part of come first, each a card of the party center's.
+void EventsPopupController::ParseLadyParties(const Json& data) {
+    const Json& parties = data["lady_parties"];
+    if (!parties.IsList()) return;
+    eventsCount += static_cast<int>(parties.Size());
+    for (const Json& party : parties.Items()) {
+        Node* card = Templates::Create(PartyCard::kTemplate, limitedContainer);
+        if (!card) continue;
+        AddRow(card);
+        const auto record = std::make_shared<PartyData>(PartyData::ParseLadyPartyData(party));
+        for (PartyCard* view : card->GetAllInChildren<PartyCard>()) view->ShowParty(record);
+    }
+}
 
 void EventsPopupController::ParseEvents(const Json& data) {
     const Json& events = data["events"];

@@ -73,6 +73,7 @@ private:
     void OnGetEventsFailed(const WebComError& error);
     Routine GetEventsAgain();
     void ClearLimitedRows();
+    void ParseLadyParties(const Json& data);
     void ParseEvents(const Json& data);
     void ParseLimitedDecks(const Json& data);
     void ParseCollections(const Json& data);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -89,5 +90,8 @@ struct PartyData {
     bool isFirstUpcomingParty = false;
     bool isFirstPastParty = false;
 };
+
+/// A party as the lists and screens that show it share it.
+using PartyRef = std::shared_ptr<PartyData>;
 
 } // namespace velmora

@@ -1,0 +1,210 @@
+#include "party/center/PartyCenterController.h"
+
+#include "core/net/WebCom.h"
+#include "core/ports/TutorialPort.h"
+#include "core/state/PartyHandOver.h"
+#include "core/state/PlayerData.h"
+#include "core/state/TutorialData.h"
+#include "core/text/Translation.h"
+#include "core/text/Utilities.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/layout/Layout.h"
+#include "party/center/lists/PartyCenterPartiesPanel.h"
+#include "shell/GUIManager.h"
+#include "shell/panels/ShellDialogs.h"
+#include "ui_kit/dialogs/PhotoPopup.h"
+
+namespace velmora {
+namespace {
+
+using PartyType = PartyData::PartyType;
+
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(PartyCenterController);
+
+void PartyCenterController::OnCreate() {
+    if (!instance) instance = this;
+    units = {Lowered(Translate("global_time_days_short")), Lowered(Translate("global_time_hours_short")),
+             Lowered(Translate("global_time_minutes_short"))};
+    btnOrganizeParty->onClick.Connect(this, &PartyCenterController::OnOrganizePartyClick);
+    btnParties->onClick.Connect(this, &PartyCenterController::OnPartiesClick);
+    btnPartyOfTheMonth->onClick.Connect(this, &PartyCenterController::OnPartyOfTheMonthClick);
+    btnPartyOfTheMonthName->onClick.Connect(this, &PartyCenterController::OnPartyOfTheMonthNameClick);
+    btnCantStartPlanningOk->onClick.Connect(this, [this] { popupCantStartPlanning->Hide(); });
+    txtOrganizePinTimer->onTick.Connect(this, [this](int seconds) {
+        activePlanningTimeLeft = seconds;
+        Translation::SetText(txtOrganizePinTimer->TextComponent(), GetFormattedRemainingTime(seconds));
+    });
+}
+
+void PartyCenterController::OnDetach() {
+    if (instance == this) instance = {};
+}
+
+void PartyCenterController::OnStarted() {
+    isFirstOpen = true;
+    GetPartyCenterData();
+    GUIManager::instance->splashScreen->SnapTo(true);
+    GUIManager::instance->SetPerformance(Performance::High, 0);
+    if (TutorialData.IsUnlocked("PartyCenter") && !PlayerData.isPartyCenterFirstVisited)
+        PlayerData.isPartyCenterFirstVisited = Utilities::SetVisitedLocation("isPartyCenterFirstVisited", true);
+}
+
+// The main data
+
+void PartyCenterController::GetPartyCenterData() {
+    WebCom::instance->Request(this, "partycenter/get/main/data", {}, &PartyCenterController::OnPartyCenterDataReceived);
+}
+
+void PartyCenterController::OnPartyCenterDataReceived(const Json& answer) {
+    if (isFirstOpen) RevealScene();
+    if (answer.Has("agentTimeLeft")) activePlanningTimeLeft = answer.TryGetInt("agentTimeLeft");
+    if (answer.Has("weddings_enabled")) enabledWeddings = Lowered(answer["weddings_enabled"].Text()) == "true";
+
+    PartyCenterLists lists = PartyCenterReaders::ReadLists(answer, ownParties);
+    ladyParties = std::move(lists.ladyParties);
+    partyInvitations = std::move(lists.partyInvitations);
+    ranking = std::move(lists.ranking);
+    bestParties = std::move(lists.bestParties);
+    allParties = std::move(lists.allParties);
+
+    ShowBestParty();
+    PopulatePartiesPins();
+    if (partiesPanel->isPanelOpened) {
+        partiesPanel->isUpdatingPartiesData = false;
+        partiesPanel->ReloadSelectedTab();
+    }
+    if (std::exchange(PartyHandOver.openPartyOnLoad, false)) {
+        OpenRunningParty(std::make_shared<PartyData>(PartyHandOver.partyOnLoadData));
+    } else if (std::exchange(PartyHandOver.openPlanningOnLoad, false)) {
+        OnOrganizePartyClick();
+    }
+}
+
+void PartyCenterController::RevealScene() {
+    isFirstOpen = false;
+    GUIManager::instance->TransitionToThisScene();
+    sceneScroller->SetHorizontalNormalizedPosition(0);
+    if (sceneScrollArrow) sceneScrollArrow->SetActive(true);
+}
+
+// The best party of the month
+
+void PartyCenterController::ShowBestParty() {
+    goBestParty->SetActive(!bestParties.empty());
+    goNoBestParty->SetActive(bestParties.empty());
+    if (bestParties.empty()) return;
+    const PartyData& party = *bestParties.front();
+    txtBestPartyType->SetText(Translate(fmt::format("party_best_type_{}", static_cast<int>(party.partyType))));
+    txtBestPartyWinner->SetText(party.ladyName);
+    txtBestPartyLikes->SetText(Translate("party_center_best_party_votes", party.votesCount));
+    goBestPartyEngagementIcon->SetActive(party.partyType == PartyType::Engagement);
+    goBestPartyWeddingIcon->SetActive(party.partyType == PartyType::Wedding);
+    partyOfTheMonthImgHandler->Load(party.photoUrl);
+    imgBestPartyAvatar->Load(party.hostLadyAvatarUrl);
+}
+
+void PartyCenterController::OnPartyOfTheMonthClick() {
+    if (bestParties.empty()) return;
+    auto* popup =
+        Templates::Create<PhotoPopup>(PhotoPopup::kTemplate, GUIManager::instance->goScreenSafeAreaContainer.Get());
+    if (popup) popup->Set(partyOfTheMonthImgHandler->Frames(), bestParties.front()->partyName);
+}
+
+void PartyCenterController::OnPartyOfTheMonthNameClick() {
+    if (bestParties.empty()) return;
+    GUIManager::instance->OpenProfileByPlayerId(bestParties.front()->playerId);
+}
+
+// The organize button
+
+PartyCenterRules::OrganizeState PartyCenterController::State() const {
+    return {.isEngaged = PlayerData.isEngaged,
+            .level = PlayerData.level,
+            .activePlanningTimeLeft = activePlanningTimeLeft,
+            .enabledWeddings = enabledWeddings,
+            .flags = ownParties};
+}
+
+void PartyCenterController::PopulatePartiesPins() {
+    using Pin = PartyCenterRules::OrganizePin;
+    goOrganizeMinimumLevel->SetActive(PlayerData.level < MinimumPlanningLevel);
+    txtOrganizeMinimumLevel->SetText(Translate("planning_required_level", MinimumPlanningLevel));
+    const Pin pin = PartyCenterRules::ChoosePin(State());
+    goOrganizeLockPin->SetActive(pin == Pin::Lock);
+    goOrganizeActivePin->SetActive(pin == Pin::Active);
+    goOrganizeTimerPin->SetActive(pin == Pin::Timer);
+    if (pin == Pin::Timer)
+        StartPinCountdown();
+    else
+        txtOrganizePinTimer->StopCountdown();
+
+    txtPartyInvitationsCount->SetText(Utilities::FormatNumbers(std::ssize(partyInvitations), true, false));
+    const auto running = std::ranges::count_if(
+        ladyParties, [](const PartyRef& party) { return party->partyStatus == PartyData::PartyStatus::Running; });
+    txtActivePartiesCount->SetText(Utilities::FormatNumbers(running, true, false));
+}
+
+void PartyCenterController::StartPinCountdown() {
+    txtOrganizePinTimer->StartCountdown(activePlanningTimeLeft, this, {this, [this] {
+                                                                           activePlanningTimeLeft = 0;
+                                                                           PopulatePartiesPins();
+                                                                       }});
+    Translation::SetText(txtOrganizePinTimer->TextComponent(), GetFormattedRemainingTime(activePlanningTimeLeft));
+}
+
+void PartyCenterController::OnOrganizePartyClick() {
+    using Case = PartyCenterRules::OrganizeCase;
+    switch (PartyCenterRules::ChooseOrganizeCase(State())) {
+        case Case::CannotEngage:
+            return ShowCantStartPlanning("party_cantorganize_title", "party_cantorganize_engage_desc");
+        case Case::PartyRunning:
+            return ShowCantStartPlanning("party_running_cantorganize_title", "party_running_cantorganize_desc");
+        case Case::WeddingsClosed:
+            return ShowCantStartPlanning("party_cantorganize_wedding_title", "party_cantorganize_wedding_desc");
+        case Case::WeddingPlanned:
+            return ShowCantStartPlanning("party_wedding_already_planned_title",
+                                         "party_wedding_already_planned_description");
+        // The planning window is not part of the scene yet.
+        case Case::Plan: return ShellDialogs::ShowUnavailable();
+    }
+}
+
+void PartyCenterController::ShowCantStartPlanning(std::string_view title, std::string_view description) {
+    txtCantStartPlanningTitle->SetText(Translate(title));
+    txtCantStartPlanningDescription->SetText(Translate(description));
+    popupCantStartPlanning->Show();
+}
+
+// The lists and the parties
+
+void PartyCenterController::OnPartiesClick() {
+    partiesPanel->Open();
+}
+
+void PartyCenterController::LoadParty(const PartyRef& party) {
+    OpenRunningParty(party);
+}
+
+void PartyCenterController::OpenRunningParty(const PartyRef& party) {
+    // A party cannot be gone to yet: she stays on the list that she chose it from.
+    (void)party;
+    ShellDialogs::ShowUnavailable();
+}
+
+void PartyCenterController::FinishClosingParty(const PartyRef&) {
+    partiesPanel->Open();
+}
+
+std::string PartyCenterController::GetFormattedRemainingTime(int64_t seconds) const {
+    // The words of the scene's own controller, which any of its pieces may ask.
+    return PartyCenterRules::FormatRemainingTime(seconds, instance ? instance->units : units);
+}
+
+} // namespace velmora
