@@ -15,6 +15,11 @@ export const presets = {
         player.eventPrizes.gifts.hearts = 500;
         gifts.GIFT_KINDS.forEach(({ id }) => (player.eventPrizes.gifts.owned[id] = 2));
     },
+    /** Three of the box currency found, and three still hidden. */
+    boxHalfFound: (player) => {
+        player.eventPrizes.box.found = 3;
+        player.eventPrizes.box.toCollect = 3;
+    },
     /** Nothing is left to find of the box event's currency. */
     boxAllFound: (player) => {
         player.eventPrizes.box.found += player.eventPrizes.box.toCollect;
