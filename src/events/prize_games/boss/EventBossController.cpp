@@ -6,7 +6,6 @@
 #include "core/state/ServerTime.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
-#include "events/model/EventScene.h"
 #include "events/prize_games/boss/EventBossArena.h"
 #include "events/prize_games/boss/EventBossRules.h"
 #include "notices/preview/ItemsPreviewPopup.h"
@@ -26,14 +25,14 @@ void EventBossController::OnCreate() {
 }
 
 void EventBossController::OnStarted() {
-    const std::optional<std::string> adopted = EventScene::Adopt(eventType);
-    if (!adopted) return GUIManager::instance->TransitionToThisScene();
-    eventId = *adopted;
-    // The scene stays covered until its art and its data are in.
-    dynamicTexturesHandler->Load(eventId, {this, [this] {
-                                     isButtonClicked.Release();
-                                     RequestData();
-                                 }});
+    // This scene checks its event as it starts, and stays covered until its art and its data are in.
+    eventId = frame.Adopt(eventType).value_or(eventId);
+    frame.Start({.art = dynamicTexturesHandler.Get(),
+                 .countedAnswers = 0,
+                 .requestAfterArt = true,
+                 .cover = EventGameFrame::Cover::Kept,
+                 .onArtArrived = {this, [this] { isButtonClicked.Release(); }}},
+                {this, &EventBossController::RequestData});
 }
 
 void EventBossController::GoToHomeScene() {
@@ -47,6 +46,10 @@ void EventBossController::RequestData() {
 }
 
 void EventBossController::OnData(const Json& answer) {
+    if (frame.AwaitsFirstAnswer() && (IsRefusal(answer) || !answer.IsObject())) {
+        return frame.LeaveAfterFailedFirstAnswer(answer);
+    }
+    frame.CountAnswer();
     const int energy = answer.TryGetInt("bossEnergy");
     const int total = answer.TryGetInt("totalEnergy");
     txtEnergyProgress->SetText(std::to_string(energy) + "/" + std::to_string(total));

@@ -5,6 +5,7 @@
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
 #include "engine/ui/controls/Slider.h"
+#include "events/model/EventGameFrame.h"
 #include "events/prize_games/boss/EventBossClaimRewardPopup.h"
 #include "events/prize_games/boss/EventBossParticipantsPopup.h"
 #include "ui_kit/panels/PopupController.h"
@@ -63,6 +64,7 @@ private:
     PIECE(EventBossParticipantsPopup, eventBossParticipantsPopup);
 
     TapGuard isButtonClicked;
+    EventGameFrame frame;
 };
 
 } // namespace velmora

@@ -9,12 +9,10 @@
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
-#include "events/model/EventScene.h"
 #include "events/popup/EventsPopupController.h"
 #include "events/prize_games/box/EventBoxRules.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
-#include "shell/loading/SceneLoadingScreen.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "store/notifications/NotificationManager.h"
 
@@ -32,18 +30,11 @@ void EventBoxController::OnCreate() {
     openBoxStarburstPrefab->SetActive(false);
     fullOutfitPrefab->SetActive(false);
 
-    const std::optional<std::string> adopted = EventScene::Adopt(kType);
-    if (adopted) EventBoxData.eventId = *adopted;
+    EventBoxData.eventId = frame.Adopt(kType).value_or(EventBoxData.eventId);
 }
 
 void EventBoxController::OnStarted() {
-    GUIManager::instance->TransitionToThisScene();
-    eventLoadingScreen = GUIManager::instance->ShowSceneLoadingScreen();
-    eventLoadingScreen->Show(dynamicTexturesHandler->GetNumOfImagesToLoad() + 1);
-    RequestData();
-    dynamicTexturesHandler->Load(EventBoxData.eventId, {}, {this, [screen = eventLoadingScreen] {
-                                     if (screen) screen->IncreaseProgressByOne();
-                                 }});
+    frame.Start({.art = dynamicTexturesHandler.Get(), .countedAnswers = 1}, {this, &EventBoxController::RequestData});
 }
 
 // The data
@@ -53,11 +44,12 @@ void EventBoxController::RequestData() {
 }
 
 void EventBoxController::OnData(const Json& answer) {
+    if (frame.AwaitsFirstAnswer() && (IsRefusal(answer) || !answer.IsObject())) {
+        return frame.LeaveAfterFailedFirstAnswer(answer);
+    }
     if (!isInitialized) {
         ShowOutfit(answer["ladyImages"]);
-        if (const Ref<SceneLoadingScreen> screen = std::exchange(eventLoadingScreen, {})) {
-            screen->IncreaseProgressByOne();
-        }
+        frame.CountAnswer();
         GUIManager::instance->TransitionToThisScene();
         isInitialized = true;
     }

@@ -3,6 +3,7 @@
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
 #include "engine/animation/Animator.h"
+#include "events/model/EventGameFrame.h"
 #include "events/prize_games/box/EventBoxOpenBoxItemView.h"
 #include "events/prize_games/box/EventBoxRewardsPopup.h"
 #include "ui_kit/animators/Transitions.h"
@@ -12,8 +13,6 @@
 #include "ui_kit/tooltips/TooltipController.h"
 
 namespace velmora {
-
-class SceneLoadingScreen;
 
 /// The scene "EventBox": she opens the box, for free once its wait is over and otherwise for emeralds, and claims
 /// the rewards of the box currency that she finds over the other screens (`EventBoxCollector`). What the two share
@@ -74,7 +73,7 @@ private:
     PIECE(Image, eventCurrencyImage);
     PIECE(TooltipController, tooltip);
 
-    Ref<SceneLoadingScreen> eventLoadingScreen;
+    EventGameFrame frame;
     bool isInitialized = false;
     int fullOutfitImagesToBeLoaded = 0;
     Json openRewardData;

@@ -5,10 +5,8 @@
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
-#include "events/model/EventScene.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
-#include "shell/loading/SceneLoadingScreen.h"
 #include "store/notifications/NotificationManager.h"
 
 namespace velmora {
@@ -31,19 +29,12 @@ void EventGiftsController::OnCreate() {
 }
 
 void EventGiftsController::OnStarted() {
-    const std::optional<std::string> adopted = EventScene::Adopt(kType);
-    if (!adopted) return;
-    eventId = *adopted;
+    // This scene checks its event as it starts, and does nothing more for another.
+    const std::optional<std::string> adopted = frame.Adopt(kType);
+    if (adopted) eventId = *adopted;
     isButtonClicked.Release();
-    GUIManager::instance->TransitionToThisScene();
-    eventLoadingScreen = GUIManager::instance->ShowSceneLoadingScreen();
-    eventLoadingScreen->Show(dynamicTexturesHandler->GetNumOfImagesToLoad() + 1);
-    RequestData();
-    // Each picture steps the screen itself, which the first answer no longer holds.
-    dynamicTexturesHandler->Load(eventId, {}, {this, [screen = eventLoadingScreen] {
-                                     if (screen) screen->IncreaseProgressByOne();
-                                 }});
-    EventsData.OnInventoryGiftConsume = {this, &EventGiftsController::RequestData};
+    frame.Start({.art = dynamicTexturesHandler.Get(), .countedAnswers = 1}, {this, &EventGiftsController::RequestData});
+    if (adopted) EventsData.OnInventoryGiftConsume = {this, &EventGiftsController::RequestData};
 }
 
 void EventGiftsController::OnDisable() {
@@ -54,7 +45,7 @@ void EventGiftsController::OnDisable() {
 
 void EventGiftsController::SetLoadingCircleActive(bool isActive) {
     isLoading = isActive;
-    if (!eventLoadingScreen) goLoading->SetActive(isActive);
+    if (!frame.IsLoading()) goLoading->SetActive(isActive);
 }
 
 bool EventGiftsController::IsBusy() const {
@@ -70,6 +61,9 @@ void EventGiftsController::RequestData() {
 
 void EventGiftsController::OnData(const Json& answer) {
     SetLoadingCircleActive(false);
+    if (frame.AwaitsFirstAnswer() && (IsRefusal(answer) || !answer.IsObject())) {
+        return frame.LeaveAfterFailedFirstAnswer(answer);
+    }
     data = EventGiftsEventData::Parse(answer);
     for (size_t i = 0; i < items.size() && i < data.items.size(); ++i)
         items[i]->PopulateData(data.items[i], data.exchangeRate);
@@ -85,9 +79,7 @@ void EventGiftsController::OnData(const Json& answer) {
         ShowDiscount(first);
     }
     FillRewards(answer);
-    if (const Ref<SceneLoadingScreen> screen = std::exchange(eventLoadingScreen, {})) {
-        screen->IncreaseProgressByOne();
-    }
+    frame.CountAnswer();
 }
 
 void EventGiftsController::ShowHearts() {

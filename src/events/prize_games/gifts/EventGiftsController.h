@@ -5,6 +5,7 @@
 #include "base/Tracked.h"
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
+#include "events/model/EventGameFrame.h"
 #include "engine/ui/InputField.h"
 #include "events/prize_games/gifts/EventGiftsData.h"
 #include "events/prize_games/gifts/EventGiftsItemView.h"
@@ -15,8 +16,6 @@
 #include "ui_kit/timers/Timer.h"
 
 namespace velmora {
-
-class SceneLoadingScreen;
 
 /// The scene "EventGifts": she buys hearts with diamonds, gift boxes with hearts or diamonds, and opens them for
 /// rewards, some of which are pieces of the event's collection in the drawer below.
@@ -82,7 +81,7 @@ private:
     PIECE(Label, txtRewardsCount);
     PIECE(Node, goLoading);
 
-    Ref<SceneLoadingScreen> eventLoadingScreen;
+    EventGameFrame frame;
     Ref<EventGiftsItemView> currentItemWithOpenMenu;
     std::map<int, Ref<EventItemThumbView>> rewardsById;
     bool areRewardsInitialized = false;
