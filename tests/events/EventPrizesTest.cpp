@@ -1,8 +1,8 @@
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
-#include "events/prize_games/box/EventBoxRules.h"
 #include "events/prize_games/boss/EventBossRules.h"
+#include "events/prize_games/box/EventBoxRules.h"
 #include "events/prize_games/calendar/ChristmasCalendarRules.h"
 #include "events/prize_games/calendar/EventChristmasCalendarPanel.h"
 #include "events/prize_games/gifts/EventGiftsData.h"
@@ -57,8 +57,8 @@ TEST(EventBoxRules, WhatTheBoxSaysAndWhereItsCurrencyShows) {
     for (const auto& [message, shown] :
          {std::pair{"false", false}, {"FaLsE", false}, {"", false}, {"The whole outfit is yours!", true}})
         EXPECT_EQ(EventBoxRules::IsMessageShown(message), shown) << message;
-    for (const auto& [scene, shown] : {std::pair{"Home", true}, {"City", true}, {"EventGifts", false},
-                                       {"LuckyEventsHall", false}, {"Login", false}})
+    for (const auto& [scene, shown] :
+         {std::pair{"Home", true}, {"City", true}, {"EventGifts", false}, {"LuckyEventsHall", false}, {"Login", false}})
         EXPECT_EQ(EventBoxRules::MayShowOverScene(scene), shown) << scene;
 }
 

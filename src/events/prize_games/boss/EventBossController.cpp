@@ -144,23 +144,24 @@ void EventBossController::SendFight(Component& owner, TapGuard& guard, bool chec
     switch (EventBossRules::CheckFight(PlayerData.arenaEnergy, PlayerData.level, checksLevel)) {
         case EventBossRules::FightCheck::NoEnergy: return GUIManager::instance->ShowNotEnoughArenaEnergy(false);
         case EventBossRules::FightCheck::LevelTooLow:
-            return GUIManager::instance->ShowErrorPopup(Translate("event_boss_levelrequired", bossFightLevelRequirement));
+            return GUIManager::instance->ShowErrorPopup(
+                Translate("event_boss_levelrequired", bossFightLevelRequirement));
         case EventBossRules::FightCheck::Allowed: break;
     }
-    WebCom::instance->Request(
-        &owner, "event/boss/fight", {},
-        [&guard](const Json& answer) {
-            if (!IsAccepted(answer)) return GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
-            // The scene is being left, so the guard stays up.
-            guard.Set();
-            EventBossArena::isDuelBossEvent = true;
-            Arena::duelId = answer.TryGetString("duel");
-            Arena::duelPass = answer.TryGetString("password");
-            GUIManager::instance->TransitionToNextScene("Arena", true);
-            PlayerData.arenaEnergy -= bossDuelPrice;
-            GUIManager::instance->PopulateHud();
-        },
-        {.holding = guard});
+    WebCom::instance->Request(&owner, "event/boss/fight", {},
+                              [&guard](const Json& answer) {
+                                  if (!IsAccepted(answer))
+                                      return GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
+                                  // The scene is being left, so the guard stays up.
+                                  guard.Set();
+                                  EventBossArena::isDuelBossEvent = true;
+                                  Arena::duelId = answer.TryGetString("duel");
+                                  Arena::duelPass = answer.TryGetString("password");
+                                  GUIManager::instance->TransitionToNextScene("Arena", true);
+                                  PlayerData.arenaEnergy -= bossDuelPrice;
+                                  GUIManager::instance->PopulateHud();
+                              },
+                              {.holding = guard});
 }
 
 } // namespace velmora

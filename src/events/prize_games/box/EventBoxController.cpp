@@ -2,8 +2,8 @@
 
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
-#include "core/state/EventsData.h"
 #include "core/pictures/IconsManager.h"
+#include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
 #include "core/text/Translation.h"
@@ -110,9 +110,9 @@ void EventBoxController::SetTimer() {
     }
     txtTimer->SetActive(true);
     txtTimer->StartCountdown(timeLeftForDiscountedOpen, this, {this, [this] {
-                                 timeLeftForDiscountedOpen = 0;
-                                 RequestData();
-                             }});
+                                                                   timeLeftForDiscountedOpen = 0;
+                                                                   RequestData();
+                                                               }});
     if (EventBoxRules::ComesBeforeTheEnd(timeLeftForDiscountedOpen, EventBoxData.endOfEventSinceAppStartTime,
                                          SecondsSinceStart())) {
         NotificationManager::ScheduleEventBoxFreeTry(timeLeftForDiscountedOpen, EventBoxData.eventId);
@@ -121,7 +121,8 @@ void EventBoxController::SetTimer() {
 
 void EventBoxController::SetPrice() {
     txtPrice->SetText(std::to_string(openBoxPrice));
-    imgPriceCurrency->SetSprite(IconsManager::GetIcon(openBoxPriceCurrency == Resource::Emeralds ? "emerald" : "diamonds"));
+    imgPriceCurrency->SetSprite(
+        IconsManager::GetIcon(openBoxPriceCurrency == Resource::Emeralds ? "emerald" : "diamonds"));
     txtTimerDescription->SetText(Translate(isOpenFree ? "event_box_opennow" : "event_box_discounted_pricein"));
 }
 

@@ -70,7 +70,8 @@ void EventBoxOpenBoxItemView::ShowColoredItem(const Json& reward, ThumbTypes kin
 
 void EventBoxOpenBoxItemView::FlyPopularity(const Json& reward) const {
     const int points = ParseInt(reward.TryGetString("fashion_points")).value_or(0);
-    if (points > 0) RewardAnimations::Instance->IncreasePopularityAnimation(node->WorldPosition(), points, LerpType::Lerp);
+    if (points > 0)
+        RewardAnimations::Instance->IncreasePopularityAnimation(node->WorldPosition(), points, LerpType::Lerp);
 }
 
 void EventBoxOpenBoxItemView::ShowEventCurrency(const SpritePtr& picture) {

@@ -19,9 +19,8 @@ void EventChristmasCalendarPanel::OnCreate() {
     emptyThumbViewPrefab->SetActive(false);
     for (const Ref<EventChristmasCalendarThumbView>& thumb : thumbsViews) {
         thumb->btnThumb->onClick.Connect(this, [this, thumb] { OnClickCalendarThumb(thumb.Get()); });
-        thumb->itemThumb->onClick.Connect(this, [this, thumb](const Ref<EventItemThumbView>&) {
-            OnClickCalendarThumb(thumb.Get());
-        });
+        thumb->itemThumb->onClick.Connect(
+            this, [this, thumb](const Ref<EventItemThumbView>&) { OnClickCalendarThumb(thumb.Get()); });
     }
     goClaimRewardButton->onClick.Connect(this, &EventChristmasCalendarPanel::GetRewardFromDate);
     goBuyRewardButton->onClick.Connect(this, &EventChristmasCalendarPanel::GetRewardFromDate);
@@ -36,9 +35,9 @@ void EventChristmasCalendarPanel::Open() {
     isCalendarLoaded = false;
     loadingCircle->SetActive(true);
     finalRewardItemThumbView->SetUpItemThumb();
-    for (Node* hidden : {calendarGrid.Get(), goClaimRewardButton->node, goBuyRewardButton->node,
-                         goBtnClaimFinalReward->node, goBtnBuyFinalReward->node, goFinalRewardTitle.Get(),
-                         btnRewardBox->node, txtCalendarTitle->node}) {
+    for (Node* hidden :
+         {calendarGrid.Get(), goClaimRewardButton->node, goBuyRewardButton->node, goBtnClaimFinalReward->node,
+          goBtnBuyFinalReward->node, goFinalRewardTitle.Get(), btnRewardBox->node, txtCalendarTitle->node}) {
         hidden->SetActive(false);
     }
     GetData();
@@ -177,7 +176,8 @@ void EventChristmasCalendarPanel::OnDateOpened(Ref<EventChristmasCalendarThumbVi
     GUIManager::instance->UpdatePlayerResources();
     thumb->PlayClaimedAnimation();
     const int points = ParseInt(answer["reward"].TryGetString("fashion_points")).value_or(0);
-    if (points > 0) RewardAnimations::Instance->IncreasePopularityAnimation(thumb->node->WorldPosition(), points, LerpType::Lerp);
+    if (points > 0)
+        RewardAnimations::Instance->IncreasePopularityAnimation(thumb->node->WorldPosition(), points, LerpType::Lerp);
 }
 
 // The final reward
@@ -189,7 +189,8 @@ void EventChristmasCalendarPanel::GetFinalReward() {
     const int price = ParseInt(finalRewardsPrice).value_or(0);
     if (PlayerData.diamonds < price) return GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
     if (price <= 0) return GetFinalRewardConfirm();
-    GUIManager::instance->OpenDiamondsConfirmationPopup(price, {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});
+    GUIManager::instance->OpenDiamondsConfirmationPopup(price,
+                                                        {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});
 }
 
 void EventChristmasCalendarPanel::GetFinalRewardConfirm() {
@@ -243,8 +244,8 @@ void EventChristmasCalendarPanel::Preview(const Json& record) {
 }
 
 void EventChristmasCalendarPanel::ShowInfoTooltip() {
-    tooltip->Show(goInfoButton->node, {.heading = Translate("christmas_calendar_final_reward_title"),
-                                       .direction = TooltipDirection::Top});
+    tooltip->Show(goInfoButton->node,
+                  {.heading = Translate("christmas_calendar_final_reward_title"), .direction = TooltipDirection::Top});
 }
 
 } // namespace velmora

@@ -101,9 +101,9 @@ void EventGiftsController::ShowDiscount(const EventGiftsItemData& first) {
     }
     objDiscountTimeLeft->SetActive(true);
     txtDiscountTimeLeft->StartCountdown(discountTimeLeft, this, {this, &EventGiftsController::OnDiscountEnded});
-    consumeDescription->SetText(Translate("event_gift_consumeorwait_2",
-                                          "<color=#ff0084>" + Utilities::GetFormattedRemainingTime(discountTimeLeft) +
-                                              "</color>"));
+    consumeDescription->SetText(
+        Translate("event_gift_consumeorwait_2",
+                  "<color=#ff0084>" + Utilities::GetFormattedRemainingTime(discountTimeLeft) + "</color>"));
     NotificationManager::ScheduleGiftsDiscountEnd(discountTimeLeft, eventId);
 }
 
@@ -154,7 +154,8 @@ void EventGiftsController::OnClickExchange() {
     if (isButtonClicked) return;
     const std::optional<int> diamonds = EventGiftsRules::DiamondsToExchange(currencyExchangeInputField->Text());
     if (!diamonds) return;
-    if (PlayerData.diamonds < *diamonds) return GUIManager::instance->ShowNotEnoughtDiamonds(*diamonds - PlayerData.diamonds);
+    if (PlayerData.diamonds < *diamonds)
+        return GUIManager::instance->ShowNotEnoughtDiamonds(*diamonds - PlayerData.diamonds);
     WebCom::instance->Request(this, "event/gifts/exchange", {{"credits", std::to_string(*diamonds)}},
                               &EventGiftsController::OnExchanged, {.holding = isButtonClicked});
 }

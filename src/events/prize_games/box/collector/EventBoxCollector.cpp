@@ -47,7 +47,8 @@ bool EventBoxCollector::MayPlaceItem(const std::string& scene) const {
 
 void EventBoxCollector::PlaceItem() {
     if (!itemContainer) return;
-    eventBoxCollectorItem = Templates::Create<EventBoxCollectorItem>(EventBoxCollectorItem::kTemplate, itemContainer.Get());
+    eventBoxCollectorItem =
+        Templates::Create<EventBoxCollectorItem>(EventBoxCollectorItem::kTemplate, itemContainer.Get());
     if (eventBoxCollectorItem) eventBoxCollectorItem->Show(*itemContainer, {this, &EventBoxCollector::OnItemClicked});
 }
 
