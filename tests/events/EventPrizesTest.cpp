@@ -1,6 +1,8 @@
+#include "competitions/arena/Arena.h"
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
+#include "events/prize_games/boss/EventBossArena.h"
 #include "events/prize_games/boss/EventBossRules.h"
 #include "events/prize_games/box/EventBoxRules.h"
 #include "events/prize_games/calendar/ChristmasCalendarRules.h"
@@ -141,6 +143,29 @@ TEST_F(ChristmasCalendarTest, TodaysDoorNeedsNoPrice) {
     panel.GetRewardFromDate();
     Step();
     EXPECT_EQ(Requests("event/cc/open/date"), 1);
+}
+
+class EventBossArenaTest : public ShellTest {
+protected:
+    Node& EnterArena() {
+        PlayerData.token = "token";
+        Scenes::Current().Load("Arena");
+        Step(3);
+        Answer("arena/duel", R"({"lady_image": "img/me.png", "total_popularity": {"style": "63"}})");
+        Step(2);
+        return *FindAnywhere<Arena>()->node;
+    }
+};
+
+TEST_F(EventBossArenaTest, AfterABossFightHerButtonsStandInPlaceOfTheSearch) {
+    for (const bool isBossDuel : {false, true}) {
+        EventBossArena::isDuelBossEvent = isBossDuel;
+        Node& arena = EnterArena();
+        EXPECT_EQ(arena.Find("defaultSearchButton")->IsActive(), !isBossDuel);
+        EXPECT_EQ(arena.Find("bossFightAgainButton")->IsActive(), isBossDuel);
+        EXPECT_EQ(arena.Find("bossBackButton")->IsActive(), isBossDuel);
+        EXPECT_FALSE(EventBossArena::isDuelBossEvent) << "the buttons are set up once";
+    }
 }
 
 } // namespace

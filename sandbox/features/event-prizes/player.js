@@ -1,4 +1,4 @@
-import { ok } from '#sandbox';
+import { clock, ok } from '#sandbox';
 import { playerData } from '#features/player/stats.js';
 import * as box from './box.js';
 import * as boss from './boss.js';
@@ -38,4 +38,22 @@ export function consumables(player) {
     const open = (kind) => (fields) =>
         ok({ ...gifts.open(player, kind.id, fields.text('price', '0') === '1'), lady_stats: playerData(player) });
     return Object.fromEntries(gifts.GIFT_KINDS.map((kind) => [String(kind.id), open(kind)]));
+}
+
+/** The event's gifts that she has bought wait in her inventory too, sealed until they open for free. */
+export function inventoryItems(player) {
+    const state = player.eventPrizes.gifts;
+    const cost = gifts.consumeCost(state);
+    const held = gifts.GIFT_KINDS.filter(({ id }) => state.owned[id] > 0);
+    return Object.fromEntries(held.map((kind) => [kind.id, {
+        id: String(kind.id),
+        type: '5',
+        name: kind.name,
+        tooltip: kind.name,
+        amount: String(state.owned[kind.id]),
+        canBeConsumed: '1',
+        expire_time: '0',
+        thumb: `img/mobile/events/16/gift-${gifts.GIFT_KINDS.indexOf(kind) + 1}.png`,
+        ...(cost > 0 && { tooltipParams: { price: String(cost), date: clock.date(state.freeOpenAt) } }),
+    }]));
 }
