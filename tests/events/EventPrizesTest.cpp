@@ -5,6 +5,7 @@
 #include "events/prize_games/boss/EventBossArena.h"
 #include "events/prize_games/boss/EventBossRules.h"
 #include "events/prize_games/box/EventBoxRules.h"
+#include "events/prize_games/box/collector/EventBoxCollector.h"
 #include "events/prize_games/calendar/ChristmasCalendarRules.h"
 #include "events/prize_games/calendar/EventChristmasCalendarPanel.h"
 #include "events/prize_games/gifts/EventGiftsData.h"
@@ -143,6 +144,69 @@ TEST_F(ChristmasCalendarTest, TodaysDoorNeedsNoPrice) {
     panel.GetRewardFromDate();
     Step();
     EXPECT_EQ(Requests("event/cc/open/date"), 1);
+}
+
+class EventBoxCollectorTest : public ShellTest {
+protected:
+    EventBoxCollector& Start(int toCollect) {
+        PlayerData.token = "token";
+        PlayerData.level = 25;
+        EventBoxData.endOfEventSinceAppStartTime = static_cast<float>(SecondsSinceStart() + 3600);
+        auto* collector = gui.node->Add<EventBoxCollector>();
+        collector->itemContainer = gui.panelContainer.Get();
+        collector->popupContainer = gui.panelContainer.Get();
+        collector->showObjectOneIn = 2;
+        collector->Initiate();
+        Step();
+        Answer("event/box/get/data",
+               R"({"status":"1","eventId":"19","data":{"items":)" + std::to_string(toCollect) + "}}");
+        Step();
+        return *collector;
+    }
+
+    int ItemsAfter(const std::string& scene) {
+        Scenes::Current().onLoaded(scene);
+        RunFor(0.3);
+        int items = 0;
+        for (const Node* child : gui.panelContainer->Children())
+            items += child->Get<EventBoxCollectorItem>() != nullptr;
+        return items;
+    }
+
+    EventBoxCollectorItem* Item() const { return FindAnywhere<EventBoxCollectorItem>(); }
+};
+
+TEST_F(EventBoxCollectorTest, AnItemShowsOverOrdinaryScenesAndATapCollectsItOnce) {
+    Start(1);
+    EXPECT_EQ(ItemsAfter("EventGifts"), 0);
+    EXPECT_EQ(ItemsAfter("Login"), 0);
+    EXPECT_EQ(ItemsAfter("Home"), 1);
+    Item()->OnClickItem();
+    Item()->OnClickItem();
+    Step();
+    EXPECT_EQ(std::ranges::count_if(
+                  http.sent, [](const auto& sent) { return Contains(sent.request.url, "event/box/collect/target"); }),
+              1);
+    Answer("event/box/collect/target", R"({"status":"1","message":"Found!"})");
+    Step();
+    EXPECT_EQ(EventBoxData.boxCurrencyAmount, 0);
+    EXPECT_FALSE(Item());
+    EXPECT_TRUE(FindAnywhere<EventBoxCollectorPopup>());
+}
+
+TEST_F(EventBoxCollectorTest, WithNothingLeftOneMoreItemSaysSoAndThenNoneShows) {
+    EventBoxCollector& collector = Start(0);
+    EXPECT_EQ(ItemsAfter("City"), 1);
+    Item()->OnClickItem();
+    Step();
+    EXPECT_EQ(collector.showsWithoutAbleToCollect, 0);
+    EXPECT_EQ(ItemsAfter("Home"), 0);
+}
+
+TEST_F(EventBoxCollectorTest, NoItemAfterTheEventsEnd) {
+    Start(3);
+    EventBoxData.endOfEventSinceAppStartTime = static_cast<float>(SecondsSinceStart() - 1);
+    EXPECT_EQ(ItemsAfter("Home"), 0);
 }
 
 class EventBossArenaTest : public ShellTest {

@@ -39,7 +39,7 @@ void EventBoxCollector::OnSceneLoaded(const std::string& scene) {
 
 bool EventBoxCollector::MayPlaceItem(const std::string& scene) const {
     if (!EventBoxRules::MayShowOverScene(scene)) return false;
-    if (PlayerData.level < TutorialData.UnlockAtLevel("Events") || Ports::tutorial->Exists()) return false;
+    if (PlayerData.level < TutorialData.UnlockAtLevel("Events") || Ports::tutorial->IsActive()) return false;
     if (EventBoxData.endOfEventSinceAppStartTime <= SecondsSinceStart()) return false;
     if (EventBoxData.boxCurrencyAmount <= 0 && showsWithoutAbleToCollect < 1) return false;
     return Random::Range(1, showObjectOneIn) == 1;
