@@ -34,6 +34,9 @@ std::string DuelAnswer(const std::string& results, int won, const std::string& v
 
 class ArenaTest : public ShellTest {
 protected:
+    // The boss event's buttons belong to a higher layer, which these tests leave out.
+    ArenaTest() { Write("Prefabs/Events/Boss/ArenaButtons", "<Node/>"); }
+
     Arena& Enter() {
         PlayerData.playerId = "1001";
         PlayerData.lady_id = 2001;

@@ -83,7 +83,7 @@ TEST_F(Openers, WhatNothingOpensYetSaysSoAndLeavesWhatShows) {
     const PanelController* mailbox = gui.CurrentOpenedPanel();
     ASSERT_TRUE(mailbox);
 
-    gui.OpenChristmasCalendarEventPanel();
+    FindAnywhere<PanelHost>()->Toggle("Prefabs/Panels/Nowhere");
     EXPECT_EQ(Notice(), Translate("global_unavailable"));
     EXPECT_EQ(gui.CurrentOpenedPanel(), mailbox);
     EXPECT_EQ(Heard(), (Names{"write 7 Colette"}));

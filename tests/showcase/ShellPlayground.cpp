@@ -5,12 +5,13 @@
 #include "shell/GUIManager.h"
 #include "shell/loading/LoadingSparkleController.h"
 #include "shell/loading/SceneLoadingScreen.h"
+#include "shell/panels/PanelHost.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
 
-/// Starts the reward flights and the loading screens, with a button each.
+/// Starts the reward flights and the loading screens, with a button each, and opens a panel that is missing.
 class ShellPlayground : public Component {
 private:
     void OnCreate() override {
@@ -18,6 +19,10 @@ private:
         btnSpend->onClick.Connect(this, &ShellPlayground::Spend);
         btnPrizes->onClick.Connect(this, &ShellPlayground::FlyPrizes);
         btnLoad->onClick.Connect(this, [this] { StartRoutine(Load()); });
+        // A panel that no template holds, as one still to come.
+        btnNowhere->onClick.Connect(this, [] {
+            GUIManager::instance->node->GetInChildren<PanelHost>(Search::All)->Toggle("Prefabs/Panels/Nowhere");
+        });
     }
 
     // Out of the panels' container, so that closing the panels leaves it.
@@ -62,6 +67,7 @@ private:
     PIECE(Button, btnSpend);
     PIECE(Button, btnPrizes);
     PIECE(Button, btnLoad);
+    PIECE(Button, btnNowhere);
     PIECE(LoadingSparkleController, sparkle);
 };
 

@@ -12,10 +12,10 @@ export default {
         return ok({ message: 'The booster is yours!' });
     },
 
-    /** A feature has items of its own consumed by exporting `consumables(player)`: `{ [id]: () => answer }`. */
+    /** A feature has items of its own consumed by exporting `consumables(player)`: `{ [id]: (fields) => answer }`. */
     'items/consume'(player, fields) {
         const own = gather('consumables', player)[fields.text('item_id')];
-        if (own) return own();
+        if (own) return own(fields);
 
         const booster = found(findBooster(fields.number('item_id')), 'item');
         const stock = stockOf(player, booster.id);

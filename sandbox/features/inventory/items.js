@@ -1,5 +1,5 @@
 import { BOOSTERS, bonusName } from '#features/boosters/catalogue.js';
-import { clock, keyed } from '#sandbox';
+import { clock, gather, keyed } from '#sandbox';
 
 export const ENERGY_PACKS = [
     { id: 11, name: 'Espresso', points: 5 },
@@ -48,7 +48,7 @@ const describeGift = (player, gift) =>
         ...(isSealed(player, gift) && { tooltipParams: { price: String(gift.price), date: clock.date(player.giftsOpenAt) } }),
     });
 
-/** All that she holds, and the boosters that are in effect. */
+/** All that she holds, and the boosters that are in effect. A feature adds its own by exporting `inventoryItems`. */
 export function listItems(player) {
     const isHeld = ({ id }) => player.items[id] > 0;
     const isStocked = ({ id }) => player.boosters[id]?.owned > 0 || player.boosters[id]?.until > clock.now();
@@ -56,5 +56,6 @@ export function listItems(player) {
         ...ENERGY_PACKS.filter(isHeld).map((pack) => describePack(pack, player.items[pack.id])),
         ...BOOSTERS.filter(isStocked).map((booster) => describeBooster(booster, player.boosters[booster.id])),
         ...GIFTS.filter(isHeld).map((gift) => describeGift(player, gift)),
+        ...Object.values(gather('inventoryItems', player)),
     ]);
 }
