@@ -2,6 +2,8 @@
 
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "base/Strings.h"
+#include "engine/ui/Label.h"
 #include "events/board_games/teleport/EventTeleportClickItemView.h"
 #include "events/board_games/teleport/EventTeleportController.h"
 #include "events/board_games/teleport/EventTeleportData.h"
@@ -109,6 +111,12 @@ protected:
         buttons.back()->onClick();
         Step();
     }
+    void ExpectSentHomeWith(std::string_view shown) {
+        EXPECT_FALSE(IsLoading());
+        bool isShown = false;
+        for (const Label* label : gui.node->GetAllInChildren<Label>()) isShown |= Contains(label->Text(), shown);
+        EXPECT_TRUE(isShown) << shown;
+    }
     EventTeleportController& Scene() const { return *EventTeleportController::instance; }
     bool IsLoading() const { return !Scenes::Current().Root()->GetAllInChildren<SceneLoadingScreen>().empty(); }
     Node& Find(std::string_view path) const { return *Scene().node->Find(path); }
@@ -134,6 +142,22 @@ TEST_F(EventTeleportTest, ItsLoadingWaitsForTheDataAndTheFirstState) {
     EXPECT_FALSE(IsLoading());
     EXPECT_TRUE(Find("objTeleport").IsActive());
     EXPECT_EQ(Scene().teleportZonesItems.size(), 1u);
+}
+
+TEST_F(EventTeleportTest, ARefusedFirstAnswerSendsHerHomeWithItsReason) {
+    Reply("event/teleport/get/data", R"({"status": "0", "message": "Closed for today"})");
+    ExpectSentHomeWith("Closed for today");
+}
+
+TEST_F(EventTeleportTest, AFirstDataWithoutZonesSendsHerHome) {
+    Reply("event/teleport/get/data", R"({"status": "1"})");
+    ExpectSentHomeWith("event_currently_inactive");
+}
+
+TEST_F(EventTeleportTest, AnUnreadableFirstStateSendsHerHomeToo) {
+    Reply("event/teleport/get/data", With(kData, "%ZONE%", "1"));
+    Reply("event/teleport/get/zone", R"({"status": "0"})");
+    ExpectSentHomeWith("event_currently_inactive");
 }
 
 TEST_F(EventTeleportTest, AZoneThatSheLeavesRunsOutNoMore) {

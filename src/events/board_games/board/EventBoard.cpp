@@ -9,18 +9,14 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
-#include "core/state/ServerTime.h"
-#include "core/state/StaticData.h"
 #include "core/state/records/NotificationType.h"
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
 #include "events/board_games/board/EventBoardBoardItem.h"
 #include "events/board_games/board/EventBoardClickItem.h"
-#include "events/model/EventScene.h"
 #include "events/popup/EventsPopupController.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
-#include "shell/loading/SceneLoadingScreen.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "store/notifications/NotificationManager.h"
 
@@ -48,29 +44,11 @@ void EventBoard::OnCreate() {
     btnBoardCompleteOk->onClick.Connect(this, [this] { boardCompletePopup->Hide(); });
     txtResetTimer->onTick.Connect(this, &EventBoard::OnResetCountdownTick);
 
-    const std::optional<std::string> adopted = EventScene::Adopt(eventType);
-    eventId = adopted.value_or("");
-    if (adopted) endOfEvent = SecondsSinceStart() + StaticData.timeLeftOfLastOpenedEvent;
+    eventId = frame.Adopt(eventType, EventGameFrame::Countdown::Kept).value_or(eventId);
 }
 
 void EventBoard::OnStarted() {
-    GUIManager::instance->TransitionToThisScene();
-    if (eventId.empty()) return;
-    eventLoadingScreen = GUIManager::instance->ShowSceneLoadingScreen();
-    eventLoadingScreen->Show(dynamicTexturesHandler->GetNumOfImagesToLoad() + 1);
-    GetBoardData();
-    dynamicTexturesHandler->Load(eventId, {this, [] {}}, {this, [this] {
-                                     if (eventLoadingScreen) eventLoadingScreen->IncreaseProgressByOne();
-                                 }});
-}
-
-int EventBoard::TimeLeftUntilEndOfEvent() const {
-    return std::max(0, static_cast<int>(endOfEvent - SecondsSinceStart()));
-}
-
-/// Only the first board data counts toward the loading screen; the art may still be arriving.
-void EventBoard::CompleteLoading() {
-    if (eventLoadingScreen && !std::exchange(isFirstAnswerCounted, true)) eventLoadingScreen->IncreaseProgressByOne();
+    frame.Start({.art = dynamicTexturesHandler, .countedAnswers = 1}, {this, &EventBoard::GetBoardData});
 }
 
 // The board
@@ -82,7 +60,11 @@ void EventBoard::GetBoardData() {
 }
 
 void EventBoard::OnBoardDataResponse(const Json& answer) {
-    if (!answer.IsObject() || !answer["board"].IsObject()) return NotifyMessage(answer);
+    // The board data has no "status" of its own; a refusal or an answer without a board changes nothing.
+    if (IsRefusal(answer) || !answer.IsObject() || !answer["board"].IsObject()) {
+        if (frame.AwaitsFirstAnswer()) return frame.LeaveAfterFailedFirstAnswer(answer);
+        return NotifyMessage(answer);
+    }
     if (answer["eventFinished"].Text() == "True") ShowEventFinished();
     PopulateRewards(answer["rewards"]);
     PopulateCompleteReward(answer["completeReward"]);
@@ -98,7 +80,7 @@ void EventBoard::OnBoardDataResponse(const Json& answer) {
     }
     PopulateBoardIndex(answer);
     PopulateOutfit(answer);
-    CompleteLoading();
+    frame.CountAnswer();
 }
 
 void EventBoard::ShowEventFinished() {

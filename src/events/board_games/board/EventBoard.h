@@ -8,6 +8,7 @@
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
 #include "engine/ui/Label.h"
+#include "events/model/EventGameFrame.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/prices/PriceButton.h"
 #include "ui_kit/prices/SpendingPrompt.h"
@@ -19,7 +20,6 @@ namespace velmora {
 
 class EventBoardBoardItem;
 class EventBoardClickItem;
-class SceneLoadingScreen;
 
 /// The scene "EventBoard": boards of face-down squares, one after the other, each hiding dollars, emeralds or one of
 /// the board's rewards. The server keeps the boards, prices and timers; the scene flips the squares, shows what they
@@ -40,7 +40,7 @@ public:
 
     /// "collected/all" of the board's rewards.
     std::string CounterText() const;
-    int TimeLeftUntilEndOfEvent() const;
+    int TimeLeftUntilEndOfEvent() const { return frame.TimeLeftUntilEndOfEvent(); }
 
     std::map<std::string, Ref<EventItemThumbView>> rewardsById;
     std::vector<Ref<EventBoardClickItem>> clickItems;
@@ -66,7 +66,6 @@ private:
     void OnResetCountdownTick(int secondsLeft);
     void PopulateBoardIndex(const Json& answer);
     void PopulateOutfit(const Json& answer);
-    void CompleteLoading();
 
     void OpenSquare(Ref<EventBoardClickItem> clickedZone);
     void OnOpenSquareResponse(const Json& answer, Ref<EventBoardClickItem> clickedZone);
@@ -100,10 +99,8 @@ private:
     PIECE(Node, outfitContainer);
     PIECE(Node, outfitPictureTemplate);
 
-    Ref<SceneLoadingScreen> eventLoadingScreen;
-    double endOfEvent = 0;
+    EventGameFrame frame;
     bool isRestartAvailable = false;
-    bool isFirstAnswerCounted = false;
 };
 
 } // namespace velmora

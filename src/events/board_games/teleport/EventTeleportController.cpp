@@ -9,19 +9,16 @@
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
-#include "core/state/StaticData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/ui/layout/Grid.h"
 #include "events/board_games/teleport/EventTeleportClickItemView.h"
 #include "events/board_games/teleport/EventTeleportZoneView.h"
-#include "events/model/EventScene.h"
 #include "events/popup/EventsPopupController.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
 #include "shell/loading/LoadingSparkleController.h"
-#include "shell/loading/SceneLoadingScreen.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "store/notifications/NotificationManager.h"
 
@@ -52,9 +49,7 @@ void EventTeleportController::OnCreate() {
     btnTakeFinalReward->onClick.Connect(this, &EventTeleportController::OnClickTakeFinalReward);
     rewardsDrawer->onThumbClick.Connect(this, &EventTeleportController::OnItemThumbClick);
 
-    const std::optional<std::string> adopted = EventScene::Adopt(eventType);
-    eventId = adopted.value_or("");
-    if (adopted) endOfEvent = SecondsSinceStart() + StaticData.timeLeftOfLastOpenedEvent;
+    eventId = frame.Adopt(eventType, EventGameFrame::Countdown::Kept).value_or(eventId);
 }
 
 void EventTeleportController::OnDetach() {
@@ -63,18 +58,11 @@ void EventTeleportController::OnDetach() {
 
 void EventTeleportController::OnStarted() {
     finalRewardPopup->onHide.Connect(this, &EventTeleportController::OnClickTakeFinalReward);
-    GUIManager::instance->TransitionToThisScene();
-    if (eventId.empty()) return;
-    GUIManager::instance->SetPerformance(Performance::High);
-    eventLoadingScreen = GUIManager::instance->ShowSceneLoadingScreen();
-    eventLoadingScreen->Show(dynamicTexturesHandler->GetNumOfImagesToLoad() +
-                             TELEPORT_ON_START_MANDATORY_DATA_REQUESTS_COUNT);
-    dynamicTexturesHandler->Load(eventId, {this, &EventTeleportController::RequestData},
-                                 {this, &EventTeleportController::AdvanceLoading});
-}
-
-int EventTeleportController::TimeLeftUntilEndOfEvent() const {
-    return std::max(0, static_cast<int>(endOfEvent - SecondsSinceStart()));
+    frame.Start({.art = dynamicTexturesHandler,
+                 .countedAnswers = TELEPORT_ON_START_MANDATORY_DATA_REQUESTS_COUNT,
+                 .requestAfterArt = true,
+                 .performance = Performance::High},
+                {this, &EventTeleportController::RequestData});
 }
 
 const Image* EventTeleportController::CellPicture(int state) const {
@@ -82,7 +70,11 @@ const Image* EventTeleportController::CellPicture(int state) const {
 }
 
 void EventTeleportController::AdvanceLoading() {
-    if (eventLoadingScreen) eventLoadingScreen->IncreaseProgressByOne();
+    frame.CountAnswer();
+}
+
+void EventTeleportController::LeaveIfLoading(const Json& answer) {
+    if (frame.IsLoading()) frame.LeaveAfterFailedFirstAnswer(answer);
 }
 
 // The data and the state
@@ -92,8 +84,11 @@ void EventTeleportController::RequestData() {
 }
 
 void EventTeleportController::OnEventGetDataResponse(const Json& answer) {
-    if (IsRefusal(answer)) return NotifyMessage(answer);
-    if (!answer.IsObject() || !answer["zones"].IsObject()) return;
+    const bool isReadable = answer.IsObject() && answer["zones"].IsObject() && answer["zone"].IsNumber();
+    if (IsRefusal(answer) || !isReadable) {
+        if (frame.IsLoading()) return frame.LeaveAfterFailedFirstAnswer(answer);
+        return NotifyMessage(answer);
+    }
     isLadyAlreadyInZone = answer.At("zone").AsInt() != TELEPORT_LADY_NOT_IN_ZONE_ID;
     if (isLadyAlreadyInZone) {
         objTeleport->SetActive(false);
@@ -151,7 +146,7 @@ void EventTeleportController::StopCountdowns() {
 }
 
 void EventTeleportController::OnEventGetTeleportResponse(const Json& answer) {
-    if (!answer.IsObject()) return;
+    if (!answer.IsObject() || IsRefusal(answer)) return LeaveIfLoading(answer);
     travelPrice = answer["travelPrice"].Text();
     travelButton->Show({Resource::Diamonds, ParseInt(travelPrice).value_or(0)});
     zoneItemsContent->DestroyChildren();
@@ -218,7 +213,7 @@ void EventTeleportController::OnEventEnterZoneResponse(const Json& answer, int p
 // The zone
 
 void EventTeleportController::OnEventGetZoneResponse(const Json& answer) {
-    if (!answer.IsObject() || !answer["grid"].IsObject()) return;
+    if (!answer.IsObject() || !answer["grid"].IsObject()) return LeaveIfLoading(answer);
     StopCountdowns();
     GridManage(answer, true);
     if (const Json& zone = answer["selectedZone"]; zone.HasValue()) {

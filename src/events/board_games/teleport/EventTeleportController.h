@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/graphics/Image.h"
 #include "events/board_games/teleport/EventTeleportData.h"
+#include "events/model/EventGameFrame.h"
 #include "ui_kit/animators/Betweens.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/prices/PriceButton.h"
@@ -26,7 +27,6 @@ class BasicModelController;
 class EventTeleportClickItemView;
 class EventTeleportZoneView;
 class LoadingSparkleController;
-class SceneLoadingScreen;
 
 /// The scene "EventTeleport": a machine from which the lady travels, for diamonds, into one of the event's zones,
 /// where the player opens hidden positions until she has found the zone's rewards. The server keeps the state; the
@@ -58,7 +58,7 @@ public:
 
     /// The picture of a cell state, 0 to 4.
     const Image* CellPicture(int state) const;
-    int TimeLeftUntilEndOfEvent() const;
+    int TimeLeftUntilEndOfEvent() const { return frame.TimeLeftUntilEndOfEvent(); }
 
     std::map<int, EventTeleportZoneData> teleportZones;
     std::map<int, Ref<EventTeleportZoneView>> teleportZonesItems;
@@ -91,6 +91,8 @@ private:
     void OnEventGetTeleportResponse(const Json& answer);
     void OnEventGetZoneResponse(const Json& answer);
     void AdvanceLoading();
+    /// A state answer that cannot be read: while the scene still loads, she is sent home with its reason.
+    void LeaveIfLoading(const Json& answer);
 
     // The machine
     void OnEventEnterZoneResponse(const Json& answer, int price);
@@ -170,8 +172,7 @@ private:
     std::string travelPrice;
     Vec2 defaultCellSize;
     Vec2 maxGridSize;
-    double endOfEvent = 0;
-    Ref<SceneLoadingScreen> eventLoadingScreen;
+    EventGameFrame frame;
     /// The shown final-reward dialog is taken once, however it is hidden.
     bool isFinalRewardShown = false;
 };
