@@ -48,7 +48,8 @@ protected:
 
 TEST_F(EventBoardTest, ItsRowShowsEveryBoardWithArrowsBetween) {
     Reply("event/board/get/data", BoardData("186", 3600));
-    const std::vector<EventBoardBoardItem*> entries = Find("boardIndexContainer").GetAllInChildren<EventBoardBoardItem>();
+    const std::vector<EventBoardBoardItem*> entries =
+        Find("boardIndexContainer").GetAllInChildren<EventBoardBoardItem>();
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(Find("boardIndexContainer").ChildCount(), 7) << "three arrows";
     EXPECT_TRUE(entries[0]->node->Find("goComplete")->IsActive());

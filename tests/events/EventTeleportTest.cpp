@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
+#include "base/Strings.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
-#include "base/Strings.h"
 #include "engine/ui/Label.h"
 #include "events/board_games/teleport/EventTeleportClickItemView.h"
 #include "events/board_games/teleport/EventTeleportController.h"
@@ -22,11 +22,21 @@ TEST(TeleportGrid, EachContentIsDrawnByWhatIsKnownOfIt) {
         bool revealed;
         int state;
     };
-    for (const Case& each : std::vector<Case>{{0, false, false, 0}, {0, true, false, 0}, {0, false, true, 4},
-                                              {0, true, true, 3}, {1, true, false, 2}, {1, true, true, 2},
-                                              {1, false, true, 1}, {1, false, false, 0}, {2, true, true, 3},
-                                              {2, true, false, 0}, {2, false, true, 1}, {2, false, false, 0},
-                                              {7, false, true, 1}, {7, true, true, 0}, {7, false, false, 0}})
+    for (const Case& each : std::vector<Case>{{0, false, false, 0},
+                                              {0, true, false, 0},
+                                              {0, false, true, 4},
+                                              {0, true, true, 3},
+                                              {1, true, false, 2},
+                                              {1, true, true, 2},
+                                              {1, false, true, 1},
+                                              {1, false, false, 0},
+                                              {2, true, true, 3},
+                                              {2, true, false, 0},
+                                              {2, false, true, 1},
+                                              {2, false, false, 0},
+                                              {7, false, true, 1},
+                                              {7, true, true, 0},
+                                              {7, false, false, 0}})
         EXPECT_EQ(CellState(each.content, each.opened, each.revealed), each.state)
             << each.content << " " << each.opened << " " << each.revealed;
 }

@@ -110,6 +110,7 @@ export function describeData(player) {
 }
 
 export function describeMachine(player) {
+    if (!runningEvent(player, TELEPORT_EVENT.id)) refuse('This event is over.');
     const state = player.eventTeleport;
     return {
         travelPrice: String(TRAVEL_PRICE),
@@ -120,6 +121,7 @@ export function describeMachine(player) {
 }
 
 function visitOf(player) {
+    if (!runningEvent(player, TELEPORT_EVENT.id)) refuse('This event is over.');
     const state = player.eventTeleport;
     settle(state);
     if (!state.visit) refuse('She is not in a zone.');
@@ -158,6 +160,7 @@ export function describeVisit(player) {
 }
 
 export function enterZone(player, id) {
+    if (!runningEvent(player, TELEPORT_EVENT.id)) refuse('This event is over.');
     const state = player.eventTeleport;
     settle(state);
     const zone = zoneById(id) ?? refuse('There is no such zone.');

@@ -1,7 +1,7 @@
 #include "events/board_games/board/EventBoard.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <set>
 
 #include "avatar/models/BasicModelController.h"
@@ -14,6 +14,7 @@
 #include "core/views/ViewUtilities.h"
 #include "events/board_games/board/EventBoardBoardItem.h"
 #include "events/board_games/board/EventBoardClickItem.h"
+#include "events/model/EventScene.h"
 #include "events/popup/EventsPopupController.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
@@ -49,6 +50,13 @@ void EventBoard::OnCreate() {
 
 void EventBoard::OnStarted() {
     frame.Start({.art = dynamicTexturesHandler, .countedAnswers = 1}, {this, &EventBoard::GetBoardData});
+    EndWithTheEvent();
+}
+
+/// Once the event is over nothing of it can be played: she is told so, and goes home.
+void EventBoard::EndWithTheEvent() {
+    if (frame.EventId().empty()) return;
+    After(frame.TimeLeftUntilEndOfEvent() + 1, [] { EventScene::ShowInactive(); });
 }
 
 // The board
@@ -167,9 +175,9 @@ void EventBoard::UpdateRestartButton(bool isAvailable) {
 void EventBoard::StartResetCountdown(int restartTime) {
     isTimerActive = true;
     txtResetTimer->StartCountdown(restartTime, this, {this, [this] {
-                                                           isTimerActive = false;
-                                                           GetBoardData();
-                                                       }});
+                                                          isTimerActive = false;
+                                                          GetBoardData();
+                                                      }});
 }
 
 /// In the last minutes the restart is locked, even if an answer has just offered it.
@@ -201,15 +209,16 @@ void EventBoard::PopulateBoardIndex(const Json& answer) {
         } else {
             entry->SetAsNotCompleted(number);
         }
-        if (number < std::ssize(boards.Members())) Utilities::AddChild(boardIndexContainer, arrowTemplate.Get())->SetActive(true);
+        if (number < std::ssize(boards.Members()))
+            Utilities::AddChild(boardIndexContainer, arrowTemplate.Get())->SetActive(true);
     }
 }
 
 void EventBoard::PopulateOutfit(const Json& answer) {
     outfitContainer->DestroyChildren();
     const Json& images = answer["ladyImages"];
-    const bool isShown = images.IsList() && !images.Items().empty() &&
-                         answer["board"]["info"]["id"].Text() != kBoardWithoutOutfit;
+    const bool isShown =
+        images.IsList() && !images.Items().empty() && answer["board"]["info"]["id"].Text() != kBoardWithoutOutfit;
     fullOutfit->SetActive(isShown);
     if (!isShown) return;
     for (const Json& path : images.Items()) {
@@ -232,10 +241,9 @@ void EventBoard::OnGridItemClick(Ref<EventBoardClickItem> clickedZone) {
 
 void EventBoard::OpenSquare(Ref<EventBoardClickItem> clickedZone) {
     if (isButtonClicked || !clickedZone) return;
-    WebCom::instance->Request(
-        this, "event/board/open/square", {{"square", std::to_string(clickedZone->zoneIndex)}},
-        [this, clickedZone](const Json& answer) { OnOpenSquareResponse(answer, clickedZone); },
-        {.holding = isButtonClicked, .refreshesBalances = true});
+    WebCom::instance->Request(this, "event/board/open/square", {{"square", std::to_string(clickedZone->zoneIndex)}},
+                              [this, clickedZone](const Json& answer) { OnOpenSquareResponse(answer, clickedZone); },
+                              {.holding = isButtonClicked, .refreshesBalances = true});
 }
 
 void EventBoard::OnOpenSquareResponse(const Json& answer, Ref<EventBoardClickItem> clickedZone) {
@@ -288,9 +296,8 @@ void EventBoard::PlayRewardAnimation(const EventBoardClickItem& square) {
 }
 
 std::string EventBoard::CounterText() const {
-    const auto collected = std::ranges::count_if(rewardsById, [](const auto& reward) {
-        return reward.second && reward.second->data->isCollected;
-    });
+    const auto collected = std::ranges::count_if(
+        rewardsById, [](const auto& reward) { return reward.second && reward.second->data->isCollected; });
     return fmt::format("{}/{}", collected, rewardsById.size());
 }
 

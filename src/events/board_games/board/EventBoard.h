@@ -54,6 +54,7 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void EndWithTheEvent();
 
     void GetBoardData();
     void OnBoardDataResponse(const Json& answer);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/time/Time.h"
 #include "events/board_games/teleport/EventTeleportController.h"
 #include "events/board_games/teleport/EventTeleportData.h"
-#include "engine/time/Time.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +45,8 @@ void EventTeleportClickItemView::SetState(int newState) {
 }
 
 void EventTeleportClickItemView::OnClick() {
-    if (const Ref<EventTeleportController> scene = EventTeleportController::instance) scene->OnGridItemClick(gridId, this);
+    if (const Ref<EventTeleportController> scene = EventTeleportController::instance)
+        scene->OnGridItemClick(gridId, this);
 }
 
 void EventTeleportClickItemView::StartSpinning() {

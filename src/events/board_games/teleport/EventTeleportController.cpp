@@ -1,7 +1,7 @@
 #include "events/board_games/teleport/EventTeleportController.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "avatar/models/BasicModelController.h"
 #include "base/Strings.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/layout/Grid.h"
 #include "events/board_games/teleport/EventTeleportClickItemView.h"
 #include "events/board_games/teleport/EventTeleportZoneView.h"
+#include "events/model/EventScene.h"
 #include "events/popup/EventsPopupController.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
@@ -63,6 +64,13 @@ void EventTeleportController::OnStarted() {
                  .requestAfterArt = true,
                  .performance = Performance::High},
                 {this, &EventTeleportController::RequestData});
+    EndWithTheEvent();
+}
+
+/// Once the event is over nothing of it can be played: she is told so, and goes home.
+void EventTeleportController::EndWithTheEvent() {
+    if (frame.EventId().empty()) return;
+    After(frame.TimeLeftUntilEndOfEvent() + 1, [] { EventScene::ShowInactive(); });
 }
 
 const Image* EventTeleportController::CellPicture(int state) const {
@@ -117,7 +125,8 @@ void EventTeleportController::ParseZonesData(const Json& zones) {
 
 void EventTeleportController::LoadCurrentState() {
     if (isLadyAlreadyInZone) {
-        WebCom::instance->Request(this, "event/teleport/get/zone", {}, &EventTeleportController::OnEventGetZoneResponse);
+        WebCom::instance->Request(this, "event/teleport/get/zone", {},
+                                  &EventTeleportController::OnEventGetZoneResponse);
     } else {
         WebCom::instance->Request(this, "event/teleport/get/machine", {},
                                   &EventTeleportController::OnEventGetTeleportResponse);
@@ -194,9 +203,9 @@ void EventTeleportController::OnClickTravel() {
     if (isButtonClicked || currentlySelectedZoneId == 0) return;
     const int price = ParseInt(travelPrice).value_or(0);
     if (PlayerData.diamonds < price) return GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
-    WebCom::instance->Request(
-        this, "event/teleport/enter/zone", {{"zone", std::to_string(currentlySelectedZoneId)}},
-        [this, price](const Json& answer) { OnEventEnterZoneResponse(answer, price); }, {.holding = isButtonClicked});
+    WebCom::instance->Request(this, "event/teleport/enter/zone", {{"zone", std::to_string(currentlySelectedZoneId)}},
+                              [this, price](const Json& answer) { OnEventEnterZoneResponse(answer, price); },
+                              {.holding = isButtonClicked});
 }
 
 void EventTeleportController::OnEventEnterZoneResponse(const Json& answer, int price) {
@@ -220,8 +229,10 @@ void EventTeleportController::OnEventGetZoneResponse(const Json& answer) {
         const auto found = teleportZones.find(zone.AsInt());
         gameHeaderZoneName->SetText(found == teleportZones.end() ? "" : found->second.title);
     }
-    if (const std::optional<double> seconds = ReadTeleportSeconds(answer["timeLeftInZone"])) StartZoneCountdown(*seconds);
-    if (const std::optional<double> seconds = ReadTeleportSeconds(answer["timeToFreeTry"])) StartFreeTryCountdown(*seconds);
+    if (const std::optional<double> seconds = ReadTeleportSeconds(answer["timeLeftInZone"]))
+        StartZoneCountdown(*seconds);
+    if (const std::optional<double> seconds = ReadTeleportSeconds(answer["timeToFreeTry"]))
+        StartFreeTryCountdown(*seconds);
     ScheduleFreeTryNotification();
     PopulateFinalRewards(answer["finalReward"], goFinalRewardsContainer, finalRewardThumbBottomContainer);
     PopulateZoneRewards(answer["reward"]);
@@ -241,7 +252,8 @@ const Json& EventTeleportController::GridManage(const Json& answer, bool isIniti
     std::vector<int> revealed;
     for (const Json& position : answer["openedPositions"].IsList() ? answer["openedPositions"].Items() : Json::List{})
         opened.push_back(position.AsInt());
-    for (const Json& position : answer["revealedPositions"].IsList() ? answer["revealedPositions"].Items() : Json::List{})
+    for (const Json& position :
+         answer["revealedPositions"].IsList() ? answer["revealedPositions"].Items() : Json::List{})
         revealed.push_back(position.AsInt());
     const Json& grid = answer.At("grid");
     if (isInitial) {
@@ -338,9 +350,9 @@ void EventTeleportController::StartZoneCountdown(double seconds) {
     isTimeLeftActive = true;
     txtHelpPopupTimeLeft->StartCountdown(WholeSeconds(seconds), this, {});
     txtTimeLeft->StartCountdown(WholeSeconds(seconds), this, {this, [this] {
-                                                              isTimeLeftActive = false;
-                                                              ExitZoneWhenTimerExpires();
-                                                          }});
+                                                                  isTimeLeftActive = false;
+                                                                  ExitZoneWhenTimerExpires();
+                                                              }});
 }
 
 void EventTeleportController::StartFreeTryCountdown(double seconds) {
@@ -374,9 +386,9 @@ void EventTeleportController::OnGridItemClick(int position, Ref<EventTeleportCli
 void EventTeleportController::OnGridItemClickConfirm(int position, Ref<EventTeleportClickItemView> cell) {
     if (isButtonClicked) return;
     if (cell) cell->StartSpinning();
-    WebCom::instance->Request(
-        this, "event/teleport/open/zone", {{"position", std::to_string(position)}},
-        [this, cell](const Json& answer) { OnEventOpenZoneResponse(answer, cell); }, {.holding = isButtonClicked});
+    WebCom::instance->Request(this, "event/teleport/open/zone", {{"position", std::to_string(position)}},
+                              [this, cell](const Json& answer) { OnEventOpenZoneResponse(answer, cell); },
+                              {.holding = isButtonClicked});
 }
 
 void EventTeleportController::OnEventOpenZoneResponse(const Json& answer, Ref<EventTeleportClickItemView> cell) {

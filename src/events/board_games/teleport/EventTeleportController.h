@@ -81,6 +81,7 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void EndWithTheEvent();
     void OnDetach() override;
 
     // The data and the state

@@ -32,24 +32,24 @@ namespace TeleportGrid {
 
 int CellState(int content, bool opened, bool revealed) {
     switch (content) {
-    case TELEPORT_POSITION_EMPTY:
-        if (!revealed) return 0;
-        return opened ? 3 : 4;
-    case TELEPORT_POSITION_REWARD:
-        if (opened) return 2;
-        return revealed ? 1 : 0;
-    case TELEPORT_POSITION_NEXT_TO_REWARD:
-        if (opened) return revealed ? 3 : 0;
-        return revealed ? 1 : 0;
-    default:
-        return !opened && revealed ? 1 : 0;
+        case TELEPORT_POSITION_EMPTY:
+            if (!revealed) return 0;
+            return opened ? 3 : 4;
+        case TELEPORT_POSITION_REWARD:
+            if (opened) return 2;
+            return revealed ? 1 : 0;
+        case TELEPORT_POSITION_NEXT_TO_REWARD:
+            if (opened) return revealed ? 3 : 0;
+            return revealed ? 1 : 0;
+        default: return !opened && revealed ? 1 : 0;
     }
 }
 
 Vec2 CellSize(Vec2 defaultSize, Vec2 largest, int rows, int columns) {
     std::optional<float> rowLimit;
     std::optional<float> columnLimit;
-    if (rows > 0 && defaultSize.y * static_cast<float>(rows) > largest.y) rowLimit = largest.y / static_cast<float>(rows);
+    if (rows > 0 && defaultSize.y * static_cast<float>(rows) > largest.y)
+        rowLimit = largest.y / static_cast<float>(rows);
     if (columns > 0 && defaultSize.x * static_cast<float>(columns) > largest.x)
         columnLimit = largest.x / static_cast<float>(columns);
     if (rowLimit && *rowLimit <= 0) rowLimit.reset();

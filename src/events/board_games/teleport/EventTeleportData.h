@@ -52,6 +52,7 @@ Vec2 CellSize(Vec2 defaultSize, Vec2 largest, int rows, int columns);
 std::optional<double> ReadTeleportSeconds(const Json& value);
 
 /// The whole seconds until a free try worth a notification: one that comes before the zone and the event end.
-std::optional<int> FreeTryNotificationSeconds(double now, double timeToNext, double timeLeft, int timeLeftUntilEndOfEvent);
+std::optional<int> FreeTryNotificationSeconds(double now, double timeToNext, double timeLeft,
+                                              int timeLeftUntilEndOfEvent);
 
 } // namespace velmora
