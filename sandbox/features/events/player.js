@@ -1,7 +1,9 @@
 import { clock, MINUTE } from '#sandbox';
 import * as boutique from './boutique.js';
+import * as board from './board.js';
 import * as list from './list.js';
 import * as maps from './maps.js';
+import * as teleport from './teleport.js';
 
 export const fresh = () => ({ eventsList: list.fresh(), boutique: boutique.fresh(), eventMaps: maps.fresh() });
 
@@ -11,6 +13,13 @@ export const presets = {
     ...maps.presets,
 };
 
+const gameTry = (event, hasFreeTry) => ({
+    event_id: String(event.id),
+    has_free_try: hasFreeTry,
+    time_to_next_notify: 0,
+    type: 'event',
+});
+
 /** The free tries of the events, which light the footer and the rows; the map's is an emerald try. */
 export function badges(player) {
     const tries = maps.triesOf(player.eventMaps).emerald_tries_amount;
@@ -19,6 +28,8 @@ export function badges(player) {
         events_notifications: [
             { event_id: String(maps.MAP_EVENT.id), has_free_try: tries > 0, time_to_next_notify: 0, type: 'event' },
             { event_id: String(list.DECK.id), has_free_try: true, time_to_next_notify: 0, type: 'lucky-cards' },
+            gameTry(teleport.TELEPORT_EVENT, teleport.hasFreeTry(player)),
+            gameTry(board.BOARD_EVENT, board.hasFreeTry(player)),
         ],
     };
 }

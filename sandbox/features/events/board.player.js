@@ -1,0 +1,4 @@
+import * as board from './board.js';
+
+export const fresh = () => ({ eventBoard: board.fresh() });
+export const presets = board.presets;

@@ -1,0 +1,4 @@
+import * as teleport from './teleport.js';
+
+export const fresh = () => ({ eventTeleport: teleport.fresh() });
+export const presets = teleport.presets;
