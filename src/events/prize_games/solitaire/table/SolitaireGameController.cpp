@@ -116,6 +116,7 @@ Routine SolitaireGameController::PopulateColumnCards(bool showDealingCardsAnimat
     for (const auto& [name, cards] : columnCards.Members()) {
         Ref<SolitaireCardsColumn> slots = Utilities::AddChild(columnsContainer.Get(), cardsColumnPrefab);
         slots->node->SetActive(true);
+        slots->node->name = name;
         cardsInColumns.push_back({.name = name, .slots = slots});
         std::vector<std::string>& column = names.emplace_back();
         for (const Json& card : cards.Items()) column.push_back(CardNameOf(card));
