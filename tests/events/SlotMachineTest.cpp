@@ -156,7 +156,7 @@ TEST_F(EventSlotMachineTest, ARowThatEndsDuringASpinStillStopsWithTheOthers) {
     AnswerData(Data(R"("extra_row_1": 1)"));
     Slot().SpinSlot();
     Step();
-    RunFor(1.5);
+    RunFor(2.5);
     AnswerData(Data());
     Answer("event/slot/spin/slot", R"({"extra_row_2": {"spin_data": ["1", "1", "1", "1", "1"]}})");
     RunFor(3);

@@ -1,5 +1,6 @@
 #include "events/prize_games/slot_machine/EventSlotMachine.h"
 
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/pictures/IconsManager.h"
 #include "core/state/PlayerData.h"
@@ -7,7 +8,6 @@
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/time/Time.h"
-#include "events/model/EventScene.h"
 #include "events/popup/EventsPopupController.h"
 #include "events/prize_games/slot_machine/EventSlotMachineAnimations.h"
 #include "events/prize_games/slot_machine/EventSlotMachineBuyPopupController.h"
@@ -15,7 +15,6 @@
 #include "events/prize_games/slot_machine/EventSlotMachinePayTableController.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
-#include "shell/loading/SceneLoadingScreen.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "store/notifications/NotificationManager.h"
 #include "ui_kit/texts/FloatingText.h"
@@ -27,8 +26,6 @@ constexpr float kSpinPerformanceSeconds = 10;
 constexpr double kColumnStartGap = 0.05;
 constexpr double kBeforeCelebration = 0.5;
 constexpr double kAfterSpin = 2;
-/// A timer that ran out while the game was away ends at once on its return.
-constexpr double kTimerAfterPause = 0.1;
 constexpr float kRollSeconds = 1;
 constexpr int kMiddleColumn = 2;
 
@@ -53,15 +50,10 @@ void EventSlotMachine::OnCreate() {
 }
 
 void EventSlotMachine::OnStarted() {
-    GUIManager::instance->TransitionToThisScene();
-    const std::optional<std::string> adopted = EventScene::Adopt(eventType);
-    if (!adopted) return;
-    eventId = *adopted;
-    timeLeftUntilEndOfEvent = StaticData.timeLeftOfLastOpenedEvent;
-    endOfEvent = std::floor(Time::SinceStart()) + timeLeftUntilEndOfEvent;
-    loadingScreen = GUIManager::instance->ShowSceneLoadingScreen();
-    loadingScreen->Show(1);
-    GetEventData();
+    // This scene takes its event as it starts, and does nothing more for one of another type.
+    const std::optional<std::string> adopted = frame.Adopt(eventType, EventGameFrame::Countdown::Kept);
+    if (adopted) eventId = *adopted;
+    frame.Start({.countedAnswers = 1}, {this, &EventSlotMachine::GetEventData});
 }
 
 void EventSlotMachine::OnDestroy() {
@@ -75,7 +67,10 @@ void EventSlotMachine::GetEventData() {
 }
 
 void EventSlotMachine::OnEventData(const Json& answer) {
-    if (const Ref<SceneLoadingScreen> screen = loadingScreen) screen->IncreaseProgressByOne();
+    // Its answers have no status of their own; a first one without the machine's state leaves nothing to play.
+    if (frame.AwaitsFirstAnswer() && (IsRefusal(answer) || !answer.Has("coins")))
+        return frame.LeaveAfterFailedFirstAnswer(answer);
+    frame.CountAnswer();
     const SlotMachineData data = SlotMachineData::Parse(answer);
     coinsOwned = data.coins;
     UpdateCoins(!std::exchange(firstVisit, false), clawMachineRewardBought);
@@ -132,22 +127,21 @@ void EventSlotMachine::ShowSpinButtons() {
 }
 
 void EventSlotMachine::ShowExtraRows(const SlotMachineData& data) {
-    const auto show = [](const std::optional<ExtraRowTime>& row, double& timer, bool& active, Node& gray,
-                         Node& activeUntil, Button& buy, Label& text) {
-        timer = 0;
+    const auto show = [this](const std::optional<ExtraRowTime>& row, bool& active, Node& gray, Node& activeUntil,
+                             Button& buy, Timer& timer) {
         active = row.has_value();
         gray.SetActive(!active);
         buy.node->SetActive(!active);
-        activeUntil.SetActive(active && !row->unlimited);
-        if (active && !row->unlimited) {
-            timer = row->seconds;
-            text.SetText(Utilities::HoursFormat(timer));
-        }
+        const bool isTimed = active && !row->unlimited && row->seconds > 0;
+        activeUntil.SetActive(isTimed);
+        timer.StopCountdown();
+        // Its end asks for the data again, which tells whether the row still plays.
+        if (isTimed) timer.StartCountdown(static_cast<int>(std::ceil(row->seconds)), this, {this, [this] { GetEventData(); }});
     };
-    show(data.extraRow1, extraRowTimer1, extraRow1Active, *extraRow1_Gray, *extraRow1_ActiveUntil,
-         *extraRow1_ActiveButton, *extraRow1_txtActive);
-    show(data.extraRow3, extraRowTimer3, extraRow3Active, *extraRow3_Gray, *extraRow3_ActiveUntil,
-         *extraRow3_ActiveButton, *extraRow3_txtActive);
+    show(data.extraRow1, extraRow1Active, *extraRow1_Gray, *extraRow1_ActiveUntil, *extraRow1_ActiveButton,
+         *extraRow1_txtActive);
+    show(data.extraRow3, extraRow3Active, *extraRow3_Gray, *extraRow3_ActiveUntil, *extraRow3_ActiveButton,
+         *extraRow3_txtActive);
 }
 
 void EventSlotMachine::ShowHeartTimer(const SlotMachineData& data) {
@@ -157,17 +151,26 @@ void EventSlotMachine::ShowHeartTimer(const SlotMachineData& data) {
     if (!data.nextHeartIn) {
         return NotificationManager::CancelNotificationByType(NotificationType::EventSlotMachineSpinsRecharged);
     }
-    if (!isFreeTimerUpdatedFromSpin) freeSpinTimer = *data.nextHeartIn;
-    txtFreeSpinCounter->SetText(Utilities::HoursFormat(freeSpinTimer));
-    freeSpinCounter->SetActive(freeSpinTimer > 0);
+    if (!isFreeTimerUpdatedFromSpin) StartHeartTimer(static_cast<int>(std::ceil(*data.nextHeartIn)));
+    freeSpinCounter->SetActive(txtFreeSpinCounter->IsCounting());
     PlanHeartsNotification();
 }
 
+void EventSlotMachine::StartHeartTimer(int seconds) {
+    txtFreeSpinCounter->StopCountdown();
+    if (seconds > 0) txtFreeSpinCounter->StartCountdown(seconds, this, {this, &EventSlotMachine::OnHeartTimerEnd});
+}
+
+void EventSlotMachine::OnHeartTimerEnd() {
+    isFreeTimerUpdatedFromSpin = false;
+    GetEventData();
+}
+
 void EventSlotMachine::PlanHeartsNotification() {
-    if (freeSpinTimer <= 0) return;
-    const double full = SlotRules::SecondsUntilHeartsFull(freeSpinTimer, freeSpinRechargeTime, freeSpins);
-    timeLeftUntilEndOfEvent = std::max(0, static_cast<int>(endOfEvent - std::floor(Time::SinceStart())));
-    if (full < timeLeftUntilEndOfEvent)
+    if (!txtFreeSpinCounter->IsCounting()) return;
+    const double full =
+        SlotRules::SecondsUntilHeartsFull(txtFreeSpinCounter->SecondsLeft(), freeSpinRechargeTime, freeSpins);
+    if (full < frame.TimeLeftUntilEndOfEvent())
         NotificationManager::ScheduleEventSlotMachineSpinsRecharged(static_cast<int>(full), eventId);
 }
 
@@ -176,39 +179,11 @@ void EventSlotMachine::SetSpinButtonsReacting(bool reacting) {
     btnPaidSpin->SetInteractable(reacting);
 }
 
-// Timers
-
-void EventSlotMachine::OnFrame() {
-    TickTimer(freeSpinTimer, *txtFreeSpinCounter, true);
-    TickTimer(extraRowTimer1, *extraRow1_txtActive, false);
-    TickTimer(extraRowTimer3, *extraRow3_txtActive, false);
-}
-
-void EventSlotMachine::TickTimer(double& timer, Label& text, bool isHeartTimer) {
-    if (timer <= 0) return;
-    timer -= Time::Delta();
-    if (timer > 0) return text.SetText(Utilities::HoursFormat(timer));
-    text.SetText(Utilities::HoursFormat(0));
-    if (isHeartTimer) isFreeTimerUpdatedFromSpin = false;
-    GetEventData();
-}
-
-void EventSlotMachine::OnPause() {
-    applicationPausedTime = Time::SinceStart();
-}
-
-void EventSlotMachine::OnResume() {
-    const double away = Time::SinceStart() - applicationPausedTime;
-    for (double* timer : {&freeSpinTimer, &extraRowTimer1, &extraRowTimer3}) {
-        if (*timer > 0) *timer = *timer - away > 0 ? *timer - away : kTimerAfterPause;
-    }
-}
-
 // A spin
 
 bool EventSlotMachine::RowPlays(int row) const {
-    if (row == 0) return extraRowTimer1 > 0 || extraRow1Active;
-    if (row == 2) return extraRowTimer3 > 0 || extraRow3Active;
+    if (row == 0) return extraRow1Active || extraRow1_txtActive->IsCounting();
+    if (row == 2) return extraRow3Active || extraRow3_txtActive->IsCounting();
     return true;
 }
 
@@ -275,9 +250,8 @@ void EventSlotMachine::OnSpinAnswer(const Json& answer) {
         ShowSpinButtons();
     }
     if (spin.freeSpinInterval && !freeSpinCounter->IsActiveInTree()) {
-        freeSpinTimer = *spin.freeSpinInterval;
+        StartHeartTimer(static_cast<int>(std::ceil(*spin.freeSpinInterval)));
         isFreeTimerUpdatedFromSpin = true;
-        txtFreeSpinCounter->SetText(Utilities::HoursFormat(freeSpinTimer));
     }
     StartRoutine(StopReels(spin));
 }

@@ -8,12 +8,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/model/EventGameFrame.h"
 #include "events/prize_games/slot_machine/EventSlotMachineSlotSpin.h"
 #include "events/prize_games/slot_machine/SlotMachineData.h"
 #include "shell/rewards/AnimationParameters.h"
 #include "ui_kit/prices/PriceButton.h"
 #include "ui_kit/prices/SpendingPrompt.h"
 #include "ui_kit/texts/RollingNumberEffect.h"
+#include "ui_kit/timers/Timer.h"
 
 namespace velmora {
 
@@ -21,7 +23,6 @@ class EventSlotMachineAnimations;
 class EventSlotMachineBuyPopupController;
 class EventSlotMachineClawController;
 class EventSlotMachinePayTableController;
-class SceneLoadingScreen;
 
 /// The scene "EventSlotMachine", the game of the events of the type "slot": three rows of five reels that pay event
 /// coins and hearts. The coins are spent in the claw machine over it. The server decides every spin.
@@ -44,7 +45,6 @@ public:
 
     bool CanSpin() const { return canSpin; }
     bool IsSpinning() const { return static_cast<bool>(isSpinInProgress); }
-    int timeLeftUntilEndOfEvent = 0;
     int coinsOwned = 0;
     int freeSpins = 0;
     bool clawMachineRewardBought = false;
@@ -52,9 +52,6 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
-    void OnFrame() override;
-    void OnPause() override;
-    void OnResume() override;
     void OnDestroy() override;
 
     void OnEventData(const Json& answer);
@@ -65,7 +62,8 @@ private:
     void ShowHeartTimer(const SlotMachineData& data);
     void PlanHeartsNotification();
     void SetSpinButtonsReacting(bool reacting);
-    void TickTimer(double& timer, Label& text, bool isHeartTimer);
+    void StartHeartTimer(int seconds);
+    void OnHeartTimerEnd();
     bool RowPlays(int row) const;
     std::array<Ref<EventSlotMachineSlotSpin>, kSlotColumns> ReelsOf(int row) const;
 
@@ -83,9 +81,9 @@ private:
     PIECE(Label, txtJokers);
     PIECES(Node, freeSpinHearts);
     PIECE(Node, freeSpinCounter);
-    PIECE(Label, txtFreeSpinCounter);
-    PIECE(Label, extraRow1_txtActive);
-    PIECE(Label, extraRow3_txtActive);
+    PIECE(Timer, txtFreeSpinCounter);
+    PIECE(Timer, extraRow1_txtActive);
+    PIECE(Timer, extraRow3_txtActive);
     PIECE(Node, extraRow1_Gray);
     PIECE(Node, extraRow3_Gray);
     PIECE(Node, extraRow1_ActiveUntil);
@@ -120,10 +118,7 @@ private:
     Price freeSpinPrice;
     int diamondSpinPrice = 0;
     double freeSpinRechargeTime = 0;
-    double freeSpinTimer = 0;
     bool isFreeTimerUpdatedFromSpin = false;
-    double extraRowTimer1 = 0;
-    double extraRowTimer3 = 0;
     bool extraRow1Active = false;
     bool extraRow3Active = false;
     bool canSpin = false;
@@ -135,11 +130,9 @@ private:
     /// Its emerald question lasts for this visit; the machine never asks before diamonds.
     SpendingPrompt spendingPrompt;
     double spinStartTime = 0;
-    double applicationPausedTime = 0;
     bool firstVisit = true;
-    double endOfEvent = 0;
+    EventGameFrame frame;
     Ref<AudioPlayer> sourceSpinLoop;
-    Ref<SceneLoadingScreen> loadingScreen;
 };
 
 } // namespace velmora

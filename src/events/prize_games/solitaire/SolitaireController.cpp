@@ -1,21 +1,17 @@
 #include "events/prize_games/solitaire/SolitaireController.h"
 
-#include <cmath>
-
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "engine/time/Time.h"
-#include "events/model/EventScene.h"
 #include "events/prize_games/solitaire/SolitaireBuyExtraCardsPopupController.h"
 #include "events/prize_games/solitaire/SolitaireZoneView.h"
 #include "events/prize_games/solitaire/SolitaireZonesController.h"
 #include "events/prize_games/solitaire/table/SolitaireGameController.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
-#include "shell/loading/SceneLoadingScreen.h"
 
 namespace velmora {
 
@@ -31,11 +27,7 @@ void SolitaireController::OnCreate() {
     btnBuyExtraCards->onClick.Connect(this, &SolitaireController::OnClickOpenBuyExtraCardsPopup);
     buyExtraCardsPopup->btnBuy->onClick.Connect(this, &SolitaireController::OnClickBuyExtraCards);
     spendingPrompt.shouldDiamondsConfirmationShow = false;
-    const std::optional<std::string> adopted = EventScene::Adopt(eventType);
-    if (adopted) {
-        eventId = *adopted;
-        endOfEvent = std::floor(Time::SinceStart()) + StaticData.timeLeftOfLastOpenedEvent;
-    }
+    eventId = frame.Adopt(eventType, EventGameFrame::Countdown::Kept).value_or(eventId);
 }
 
 void SolitaireController::OnDetach() {
@@ -45,21 +37,8 @@ void SolitaireController::OnDetach() {
 void SolitaireController::OnStarted() {
     buttonControl->isButtonClicked.Release();
     raycastBlocker->SetActive(false);
-    GUIManager::instance->SetPerformance(Performance::High);
-    GUIManager::instance->TransitionToThisScene();
-    eventLoadingScreen = GUIManager::instance->ShowSceneLoadingScreen();
-    eventLoadingScreen->Show(dynamicTexturesHandler->GetNumOfImagesToLoad() + 1);
-    dynamicTexturesHandler->Load(eventId, {this, &SolitaireController::OnArtLoaded}, {this, [this] {
-                                     if (eventLoadingScreen) eventLoadingScreen->IncreaseProgressByOne();
-                                 }});
-}
-
-void SolitaireController::OnArtLoaded() {
-    GetEventData();
-}
-
-int SolitaireController::TimeLeftUntilEndOfEvent() const {
-    return std::max(0, static_cast<int>(endOfEvent - std::floor(Time::SinceStart())));
+    frame.Start({.art = dynamicTexturesHandler, .requestAfterArt = true, .performance = Performance::High},
+                {this, &SolitaireController::GetEventData});
 }
 
 // The state
@@ -69,6 +48,9 @@ void SolitaireController::GetEventData() {
 }
 
 void SolitaireController::OnEventData(const Json& answer) {
+    if (frame.AwaitsFirstAnswer() && (IsRefusal(answer) || !answer.IsObject()))
+        return frame.LeaveAfterFailedFirstAnswer(answer);
+    frame.CountAnswer();
     if (answer.Has("zones")) {
         isGameActive = false;
         currentZoneId.clear();
@@ -84,7 +66,6 @@ void SolitaireController::OnEventData(const Json& answer) {
         GetExtraCardsPacks();
         gameController->StartGame(answer);
     }
-    if (const Ref<SceneLoadingScreen> screen = std::exchange(eventLoadingScreen, {})) screen->IncreaseProgressByOne();
 }
 
 void SolitaireController::ShowZoneList(const Json& answer) {

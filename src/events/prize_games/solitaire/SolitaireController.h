@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/views/DynamicTexturesHandler.h"
+#include "events/model/EventGameFrame.h"
 #include "engine/ui/controls/Button.h"
 #include "events/prize_games/solitaire/SolitaireButtonControl.h"
 #include "events/prize_games/solitaire/SolitaireData.h"
@@ -12,7 +13,6 @@
 
 namespace velmora {
 
-class SceneLoadingScreen;
 class SolitaireBuyExtraCardsPopupController;
 class SolitaireGameController;
 class SolitaireZoneView;
@@ -33,7 +33,7 @@ public:
     void OnClickOpenBuyExtraCardsPopup();
     void OnClickBuyExtraCards();
     void OnClickThumb(Ref<EventItemThumbView> thumbView);
-    int TimeLeftUntilEndOfEvent() const;
+    int TimeLeftUntilEndOfEvent() const { return frame.TimeLeftUntilEndOfEvent(); }
 
     bool IsGameActive() const { return isGameActive; }
     const std::string& CurrentZoneId() const { return currentZoneId; }
@@ -43,7 +43,6 @@ private:
     void OnCreate() override;
     void OnStarted() override;
     void OnDetach() override;
-    void OnArtLoaded();
     void OnEventData(const Json& answer);
     void ShowZoneList(const Json& answer);
     void GetExtraCardsPacks();
@@ -72,8 +71,7 @@ private:
     bool isGameActive = false;
     /// Its emerald question lasts for this visit; the zones and packs never ask before diamonds.
     SpendingPrompt spendingPrompt;
-    double endOfEvent = 0;
-    Ref<SceneLoadingScreen> eventLoadingScreen;
+    EventGameFrame frame;
 };
 
 } // namespace velmora
