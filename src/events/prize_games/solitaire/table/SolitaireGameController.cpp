@@ -21,6 +21,13 @@ std::string CardNameOf(const Json& card) {
     return parts[0].Text() + "-" + parts[1].Text();
 }
 
+/// The middle of a node's rectangle, in world units, wherever its pivot lies.
+Vec2 CentreOf(const Node& node) {
+    const Vec2 pivot = node.Pivot();
+    const Vec2 size = node.Size();
+    return node.LocalToWorld({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y});
+}
+
 /// A refused draw or joker says why, as a passing line.
 bool NotifyRefusal(const Json& answer) {
     if (IsAccepted(answer)) return false;
@@ -141,9 +148,9 @@ Routine SolitaireGameController::PopulateColumnCards(bool showDealingCardsAnimat
             if (showDealingCardsAnimation) {
                 co_await Seconds(dealInterval);
                 closedCardsDeck->TakeCardWithoutTimerActivation();
-                card->node->SetWorldPosition(closedCardsDeck->objDeck->WorldPosition());
+                card->node->SetWorldPosition(CentreOf(*closedCardsDeck->objDeck));
                 card->node->SetActive(true);
-                card->AnimateTransition(closedCardsDeck->objDeck->WorldPosition(), slot, dealFlight, false, false);
+                card->AnimateTransition(CentreOf(*closedCardsDeck->objDeck), slot, dealFlight, false, false);
             } else {
                 card->node->SetActive(true);
                 card->node->SetWorldPosition(slot);
@@ -212,7 +219,7 @@ void SolitaireGameController::OnTakeCardAnswer(const Json& answer, Ref<Solitaire
     const Vec2 start = column->slots->TakeCard();
     card->node->SetParent(gameBoard.Get(), Keep::World);
     card->SetInteractable(false);
-    card->AnimateTransition(start, openedCardsDeck->WorldPosition(), cardMovementDuration, false, true);
+    card->AnimateTransition(start, CentreOf(*openedCardsDeck), cardMovementDuration, false, true);
     CardAddedToOpenedCards(card);
     if (answer["reward"].Text() != "False" && answer["reward"].IsObject()) {
         rewardsController->CollectReward(answer["reward"]["id"].AsInt());
@@ -244,7 +251,7 @@ void SolitaireGameController::EndAfterMove(bool withFinalReward) {
 void SolitaireGameController::FlyToOpenPile(Ref<SolitaireCard> card, Vec2 start, bool withFlip) {
     card->node->SetParent(gameBoard.Get(), Keep::World);
     card->node->SetActive(true);
-    card->AnimateTransition(start, openedCardsDeck->WorldPosition(), cardMovementDuration, withFlip, false);
+    card->AnimateTransition(start, CentreOf(*openedCardsDeck), cardMovementDuration, withFlip, false);
     CardAddedToOpenedCards(card);
     GUIManager::instance->UpdatePlayerResources();
     CheckAndAnimatePlayableCards();
@@ -274,7 +281,7 @@ void SolitaireGameController::OnClosedCardAnswer(const Json& answer) {
     if (NotifyRefusal(answer)) return;
     closedCardsDeck->TakeCard();
     const Ref<SolitaireCard> card = NewCard(*gameBoard, CardNameOf(answer["card"]), true);
-    FlyToOpenPile(card, closedCardsDeck->objDeck->WorldPosition(), true);
+    FlyToOpenPile(card, CentreOf(*closedCardsDeck->objDeck), true);
 }
 
 void SolitaireGameController::OnClickJoker() {
@@ -298,7 +305,7 @@ void SolitaireGameController::SendJoker() {
 void SolitaireGameController::OnJokerAnswer(const Json& answer) {
     if (NotifyRefusal(answer)) return;
     const Ref<SolitaireCard> card = NewCard(*gameBoard, kJoker, false);
-    FlyToOpenPile(card, jokersCardsDeck->node->WorldPosition(), false);
+    FlyToOpenPile(card, CentreOf(*jokersCardsDeck->button->node), false);
 }
 
 // Leaving
