@@ -165,8 +165,8 @@ TEST_F(EventSlotMachineTest, ARowThatEndsDuringASpinStillStopsWithTheOthers) {
 
 TEST_F(EventSlotMachineTest, PlayWaitsForTheRewardsOfTheChosenBox) {
     AnswerData(Data());
-    EventSlotMachineClawController& claw = *Scenes::Current().Root()->GetInChildren<EventSlotMachineClawController>(
-        Search::All);
+    EventSlotMachineClawController& claw =
+        *Scenes::Current().Root()->GetInChildren<EventSlotMachineClawController>(Search::All);
     claw.OpenClawMachine("1");
     Step();
     claw.BuyMachineReward();

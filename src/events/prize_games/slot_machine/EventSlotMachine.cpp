@@ -136,7 +136,8 @@ void EventSlotMachine::ShowExtraRows(const SlotMachineData& data) {
         activeUntil.SetActive(isTimed);
         timer.StopCountdown();
         // Its end asks for the data again, which tells whether the row still plays.
-        if (isTimed) timer.StartCountdown(static_cast<int>(std::ceil(row->seconds)), this, {this, [this] { GetEventData(); }});
+        if (isTimed)
+            timer.StartCountdown(static_cast<int>(std::ceil(row->seconds)), this, {this, [this] { GetEventData(); }});
     };
     show(data.extraRow1, extraRow1Active, *extraRow1_Gray, *extraRow1_ActiveUntil, *extraRow1_ActiveButton,
          *extraRow1_txtActive);
@@ -206,10 +207,10 @@ void EventSlotMachine::SpinSlot() {
     const bool isChecked = freeSpinPrice.currency == Resource::Dollars || freeSpinPrice.currency == Resource::Emeralds;
     if (!isChecked) return SpinSlotConfirm();
     spendingPrompt.Pay(freeSpinPrice, {this, [this] {
-                           if (freeSpins >= 1 && freeSpins <= DefaultFreeSpinCount)
-                               freeSpinHearts.at(freeSpins - 1)->SetActive(false);
-                           SpinSlotConfirm();
-                       }});
+                                           if (freeSpins >= 1 && freeSpins <= DefaultFreeSpinCount)
+                                               freeSpinHearts.at(freeSpins - 1)->SetActive(false);
+                                           SpinSlotConfirm();
+                                       }});
 }
 
 void EventSlotMachine::SpinSlotConfirm() {

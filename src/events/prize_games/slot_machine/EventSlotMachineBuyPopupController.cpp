@@ -69,8 +69,8 @@ void EventSlotMachineBuyPopupController::OnPackets(const Json& answer, int type)
     txtTitle->node->SetActive(!isMultiplier);
     titleDoubleCoin->SetActive(isMultiplier);
     if (!isMultiplier) {
-        txtTitle->SetText(Translate(type == Jokers ? "eventslotmachine_popup_more_jokers"
-                                                   : "eventslotmachine_popup_activate_row"));
+        txtTitle->SetText(
+            Translate(type == Jokers ? "eventslotmachine_popup_more_jokers" : "eventslotmachine_popup_activate_row"));
     }
     btnBuy->SetInteractable(true);
 }
@@ -81,9 +81,8 @@ void EventSlotMachineBuyPopupController::OnBubbleClick(size_t index) {
 
 void EventSlotMachineBuyPopupController::OnBuyClick() {
     if (isBuying || currentType == 0) return;
-    const auto highlighted = std::ranges::find_if(buyBubbles, [](const auto& bubble) {
-        return bubble->node->IsActiveInTree() && bubble->IsHighlighted();
-    });
+    const auto highlighted = std::ranges::find_if(
+        buyBubbles, [](const auto& bubble) { return bubble->node->IsActiveInTree() && bubble->IsHighlighted(); });
     if (highlighted == buyBubbles.end()) return;
     selectedBubble = static_cast<int>(highlighted - buyBubbles.begin()) + 1;
     price = (*highlighted)->Shown();

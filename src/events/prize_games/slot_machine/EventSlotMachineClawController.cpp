@@ -52,7 +52,6 @@ void EventSlotMachineClawController::OnCreate() {
     });
 }
 
-
 // Opening
 
 void EventSlotMachineClawController::OpenClawMachine(const std::string& id) {
@@ -169,7 +168,7 @@ Routine EventSlotMachineClawController::RollReward() {
         ++numberOfRewardsWon;
         if (const int points = ParseInt(thumb->data->fashionPoints).value_or(0); points > 0)
             RewardAnimations::Instance->IncreasePopularityAnimation(thumb->node->WorldPosition(), points,
-                                                                     LerpType::Lerp);
+                                                                    LerpType::Lerp);
         GUIManager::instance->UpdatePlayerResources();
     }
     ShowPlayButton();
@@ -190,7 +189,7 @@ void EventSlotMachineClawController::CompleteBoxIfWon(bool flyPoints) {
     const std::string& points = finalRewardThumbView->data->fashionPoints;
     if (flyPoints && !points.empty() && points != "0" && !finalRewardThumbView->data->isCollected) {
         RewardAnimations::Instance->IncreasePopularityAnimation(finalRewardThumbView->node->WorldPosition(),
-                                                                 ParseInt(points).value_or(0), LerpType::Lerp);
+                                                                ParseInt(points).value_or(0), LerpType::Lerp);
     }
     finalRewardThumbView->SetCollectedStatus(true);
     btnPlay->node->SetActive(false);
@@ -205,8 +204,8 @@ Routine EventSlotMachineClawController::ScrollToReward(Ref<EventItemThumbView> t
     const float goal = std::clamp(thumbRewardsScroller->VerticalNormalizedPosition() + inViewport / room, 0.0f, 1.0f);
     float speed = 0;
     while (thumb && std::abs(thumbRewardsScroller->VerticalNormalizedPosition() - goal) > kScrollCloseEnough) {
-        thumbRewardsScroller->SetVerticalNormalizedPosition(
-            SmoothDamp(thumbRewardsScroller->VerticalNormalizedPosition(), goal, speed, kScrollSmoothing, Time::Delta()));
+        thumbRewardsScroller->SetVerticalNormalizedPosition(SmoothDamp(
+            thumbRewardsScroller->VerticalNormalizedPosition(), goal, speed, kScrollSmoothing, Time::Delta()));
         co_await NextFrame();
     }
 }

@@ -24,7 +24,8 @@ void EventSlotMachinePayTableController::OnPayTable(const Json& answer) {
     objTimer->SetActive(table.multiplierTimeLeft.has_value());
     if (table.multiplierTimeLeft) {
         // The device's own time of day, as the end is shown to her.
-        const int64_t end = Utilities::GetTimePassedSinceEpochUtcToLocalNow() + static_cast<int64_t>(*table.multiplierTimeLeft);
+        const int64_t end =
+            Utilities::GetTimePassedSinceEpochUtcToLocalNow() + static_cast<int64_t>(*table.multiplierTimeLeft);
         txtTimerCountDown->SetText(Translate("eventslotmachine_active_until") + " " +
                                    FormatDateTime(Utilities::UnixToDateTime(end), "%F %T"));
     }

@@ -7,7 +7,7 @@ namespace velmora {
 REGISTER_COMPONENT(EventSlotMachinePayTableItemView);
 
 void EventSlotMachinePayTableItemView::PopulateData(const PayTableRow& row, bool isDoubled, const SpritePtr& heartIcon,
-                                                     const SpritePtr& coinIcon) {
+                                                    const SpritePtr& coinIcon) {
     for (size_t cell = 0; cell < row.size() && cell < goCoins.size(); ++cell) {
         const bool isHeart = row[cell] == "free_spin";
         goCoins[cell]->SetSprite(isHeart ? heartIcon : coinIcon);

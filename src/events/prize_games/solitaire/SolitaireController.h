@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/views/DynamicTexturesHandler.h"
-#include "events/model/EventGameFrame.h"
 #include "engine/ui/controls/Button.h"
+#include "events/model/EventGameFrame.h"
 #include "events/prize_games/solitaire/SolitaireButtonControl.h"
 #include "events/prize_games/solitaire/SolitaireData.h"
 #include "ui_kit/prices/SpendingPrompt.h"

@@ -44,15 +44,17 @@ void SolitaireZoneView::PopulateData(const SolitaireZoneSimpleData& data, Ref<So
     if (data.CountsDownToFree()) {
         timerContainer->SetActive(true);
         timeToNextFreeDeckPlay->StartCountdown(data.timeToNextFreeDeck, {this, [this] {
-                                                   if (solitaireController) solitaireController->GetEventData();
-                                               }});
+                                                                             if (solitaireController)
+                                                                                 solitaireController->GetEventData();
+                                                                         }});
     }
     PlanFreeDeckNotification();
 }
 
 void SolitaireZoneView::PlanFreeDeckNotification() const {
     const int seconds = zoneData.timeToNextFreeDeck;
-    if (zoneData.CountsDownToFree() && solitaireController && seconds < solitaireController->TimeLeftUntilEndOfEvent()) {
+    if (zoneData.CountsDownToFree() && solitaireController &&
+        seconds < solitaireController->TimeLeftUntilEndOfEvent()) {
         NotificationManager::ScheduleSolitaireFreeDeck(seconds, SolitaireController::eventId);
     } else {
         NotificationManager::CancelNotificationByType(NotificationType::EventSolitaireFreeDeck);

@@ -96,5 +96,4 @@ void SolitaireCard::Shake(bool on) {
     if (on) shake = StartRoutine(CardShake(node, shakeAngle, shakePeriod));
 }
 
-
 } // namespace velmora

@@ -1,9 +1,9 @@
 #include "events/prize_games/solitaire/table/SolitaireClosedCardsDeck.h"
 
 #include "engine/time/Time.h"
-#include "events/prize_games/solitaire/table/CardShake.h"
 #include "events/popup/EventsPopupController.h"
 #include "events/prize_games/solitaire/SolitaireController.h"
+#include "events/prize_games/solitaire/table/CardShake.h"
 #include "events/prize_games/solitaire/table/SolitaireRules.h"
 #include "store/notifications/NotificationManager.h"
 
@@ -103,6 +103,5 @@ void SolitaireClosedCardsDeck::Shake(bool on) {
     objDeck->SetRotation(0);
     if (on) shake = StartRoutine(CardShake(objDeck.Get(), shakeAngle, shakePeriod));
 }
-
 
 } // namespace velmora

@@ -74,10 +74,9 @@ Routine SolitaireGameController::PrepareAndStartGame(Json data) {
     deckHasMoreRewards = true;
     const Json& zone = data.At("zone");
     jokersCardsDeck->PopulateData(Price::Parse(zone, "joker_price", "joker_currency"));
-    closedCardsDeck->PopulateData(static_cast<int>(data["closedCards"].Items().size()),
-                                  static_cast<int>(zone["free_card_interval"].AsDouble()),
-                                  static_cast<int>(data["closedCardsTimeFreeCard"].AsDouble()),
-                                  Price::Parse(data.At("openCardPrice"), "price"));
+    closedCardsDeck->PopulateData(
+        static_cast<int>(data["closedCards"].Items().size()), static_cast<int>(zone["free_card_interval"].AsDouble()),
+        static_cast<int>(data["closedCardsTimeFreeCard"].AsDouble()), Price::Parse(data.At("openCardPrice"), "price"));
     PopulateOpenedCards(data["openedCards"]);
     co_await PopulateColumnCards(data["showDealingCardsAnimation"].Text() == "True", data["columnCards"],
                                  data["rewardsPositions"]);
@@ -113,7 +112,7 @@ void SolitaireGameController::CardAddedToOpenedCards(Ref<SolitaireCard> card) {
 }
 
 Routine SolitaireGameController::PopulateColumnCards(bool showDealingCardsAnimation, Json columnCards,
-                                                      Json rewardsPositions) {
+                                                     Json rewardsPositions) {
     for (Node* child : columnsContainer->Children()) {
         if (child != cardsColumnPrefab->node) child->Destroy();
     }
@@ -204,10 +203,9 @@ void SolitaireGameController::OnClickColumnCard(Ref<SolitaireCard> card) {
 
 void SolitaireGameController::TakeCard(Ref<SolitaireCard> card) {
     if (buttonControl->isButtonClicked) return;
-    WebCom::instance->Request(
-        moves, "event/solitaire/take/card", {{"column", card->columnName}},
-        [this, card](const Json& answer) { OnTakeCardAnswer(answer, card); },
-        {.holding = buttonControl->isButtonClicked});
+    WebCom::instance->Request(moves, "event/solitaire/take/card", {{"column", card->columnName}},
+                              [this, card](const Json& answer) { OnTakeCardAnswer(answer, card); },
+                              {.holding = buttonControl->isButtonClicked});
 }
 
 void SolitaireGameController::OnTakeCardAnswer(const Json& answer, Ref<SolitaireCard> card) {

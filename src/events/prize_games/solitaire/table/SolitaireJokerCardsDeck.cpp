@@ -18,5 +18,4 @@ void SolitaireJokerCardsDeck::Shake(bool on) {
     if (on) shake = StartRoutine(CardShake(objJoker.Get(), shakeAngle, shakePeriod));
 }
 
-
 } // namespace velmora

@@ -16,7 +16,6 @@ public:
     PIECE(Button, button);
 
 private:
-
     PIECE(PriceView, priceView);
     PIECE(Node, objJoker);
     PROPERTY(float, shakeAngle, 4);

@@ -17,7 +17,7 @@ std::string_view RankOf(std::string_view cardName) {
 
 std::optional<int> StrengthOf(std::string_view rank) {
     static const std::map<std::string_view, int> strengths = {
-        {"2", 2}, {"3", 3}, {"4", 4},   {"5", 5},   {"6", 6},   {"7", 7},   {"8", 8},
+        {"2", 2}, {"3", 3},   {"4", 4},  {"5", 5},  {"6", 6},  {"7", 7},    {"8", 8},
         {"9", 9}, {"10", 10}, {"J", 11}, {"Q", 12}, {"K", 13}, {"A", kAce},
     };
     const auto found = strengths.find(rank);
