@@ -205,12 +205,13 @@ void EventSlotMachine::SpinSlot() {
     if (freeSpins > DefaultFreeSpinCount) return SpinSlotConfirm();
     // Only dollars and emeralds are checked here; any other currency is the server's to settle.
     const bool isChecked = freeSpinPrice.currency == Resource::Dollars || freeSpinPrice.currency == Resource::Emeralds;
-    if (!isChecked) return SpinSlotConfirm();
-    spendingPrompt.Pay(freeSpinPrice, {this, [this] {
-                                           if (freeSpins >= 1 && freeSpins <= DefaultFreeSpinCount)
-                                               freeSpinHearts.at(freeSpins - 1)->SetActive(false);
-                                           SpinSlotConfirm();
-                                       }});
+    if (!isChecked) return SpendHeart();
+    spendingPrompt.Pay(freeSpinPrice, {this, &EventSlotMachine::SpendHeart});
+}
+
+void EventSlotMachine::SpendHeart() {
+    if (freeSpins >= 1 && freeSpins <= DefaultFreeSpinCount) freeSpinHearts.at(freeSpins - 1)->SetActive(false);
+    SpinSlotConfirm();
 }
 
 void EventSlotMachine::SpinSlotConfirm() {

@@ -67,6 +67,8 @@ private:
     bool RowPlays(int row) const;
     std::array<Ref<EventSlotMachineSlotSpin>, kSlotColumns> ReelsOf(int row) const;
 
+    /// A spin paid with a heart: the last one shown goes.
+    void SpendHeart();
     void SpinSlotConfirm();
     void OnSpinAnswer(const Json& answer);
     Routine StartReels();
