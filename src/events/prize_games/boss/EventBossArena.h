@@ -20,9 +20,10 @@ public:
 private:
     void OnCreate() override;
 
-    PIECE(Node, defaultSearchButton);
-    PIECE(Button, bossBackButton);
-    PIECE(Button, bossFightAgainButton);
+    // The arena's own nodes in its "goSearchAgain" row, found beside this node as it is created.
+    Ref<Node> defaultSearchButton;
+    Ref<Button> bossBackButton;
+    Ref<Button> bossFightAgainButton;
     TapGuard isButtonClicked;
 };
 
