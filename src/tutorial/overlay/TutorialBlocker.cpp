@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
+#include "engine/input/HitTest.h"
+#include "engine/time/Time.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
 
 namespace velmora {
+namespace {
+
+/// How often the blocker looks for what she can tap; the look walks the whole screen.
+constexpr float kReachCheckSeconds = 0.5f;
+
+} // namespace
 
 REGISTER_COMPONENT(TutorialBlocker);
 
@@ -19,6 +28,7 @@ void TutorialBlocker::OnCreate() {
 }
 
 void TutorialBlocker::SetTarget(const Node* newTarget, std::optional<Insets> padding) {
+    Renew(newTarget, false);
     target = const_cast<Node*>(newTarget);
     currentPadding = padding;
     BlockAroundTarget();
@@ -30,6 +40,7 @@ void TutorialBlocker::SetTarget(const Node* newTarget, bool isBlockingOnUpdate) 
 }
 
 void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets> padding) {
+    Renew(nullptr, false);
     target = nullptr;
     currentPadding = padding;
     const Vec2 middle = node->CanvasToLocal(position);
@@ -37,6 +48,7 @@ void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets
 }
 
 void TutorialBlocker::BlockEverything() {
+    Renew(nullptr, true);
     target = nullptr;
     hole.reset();
     const Rect whole = node->LocalRect();
@@ -51,6 +63,58 @@ void TutorialBlocker::SetBlockerOffset(Insets blockerPadding) {
 
 void TutorialBlocker::OnLateFrame() {
     if (isBlockingOnUpdate && target) BlockAroundTarget();
+    KeepWithinReach();
+}
+
+void TutorialBlocker::Renew(const Node* newTarget, bool isNewEverything) {
+    const bool isSame = isNewEverything ? isEverything : newTarget && newTarget == target.Get();
+    isEverything = isNewEverything;
+    if (isSame) return;
+    strandedSeconds = 0;
+    if (isLetGo) Hold();
+}
+
+void TutorialBlocker::KeepWithinReach() {
+    sinceCheck += Time::Delta();
+    if (sinceCheck < kReachCheckSeconds) return;
+    const float elapsed = std::exchange(sinceCheck, 0.0f);
+    if (isLetGo) {
+        // Over everything she stays free until the script blocks anew.
+        if (target && HasWayOn()) Hold();
+        return;
+    }
+    if (HasWayOn()) {
+        strandedSeconds = 0;
+        return;
+    }
+    strandedSeconds += elapsed;
+    if (strandedSeconds >= (target ? kTargetPatience : kEverythingPatience)) LetGo();
+}
+
+bool TutorialBlocker::HasWayOn() const {
+    // Held, she can go on through what the hole, the guide's bubbles or a notice over them offer; let go, the guide
+    // takes hold again once its own target can be tapped.
+    for (const Tappable& tappable : Tappables()) {
+        const Node* control = tappable.node.Get();
+        if (!control) continue;
+        if (isLetGo ? control->IsWithin(target.Get()) || target->IsWithin(control) : !control->IsWithin(node)) return true;
+    }
+    return false;
+}
+
+void TutorialBlocker::LetGo() {
+    Log::Info("The guide lets her go: nothing that it leaves open can be tapped");
+    isLetGo = true;
+    fading.Stop();
+    canvasGroup->SetAlpha(0);
+    SetRaycastBlockingEnabled(false);
+}
+
+void TutorialBlocker::Hold() {
+    isLetGo = false;
+    strandedSeconds = 0;
+    SetRaycastBlockingEnabled(true);
+    canvasGroup->SetAlpha(1);
 }
 
 void TutorialBlocker::BlockAroundTarget() {
@@ -83,6 +147,8 @@ void TutorialBlocker::Place(Node& bar, Rect rect) const {
 }
 
 void TutorialBlocker::Enable(float duration) {
+    if (isLetGo) Hold();
+    strandedSeconds = 0;
     SetActive(true);
     fading.Stop();
     fading = StartRoutine(Fade(1, duration));

@@ -29,6 +29,14 @@ public:
 
     /// The hole in canvas units, or nothing while everything is blocked.
     std::optional<Rect> Hole() const { return hole; }
+    const Node* Target() const { return target.Get(); }
+    /// False while it has let her go, because nothing that it left open could be tapped (docs/tutorial.md).
+    bool IsHolding() const { return !isLetGo; }
+
+    /// Seconds that the blocker waits, with nothing open to a tap, before it lets her go: around a control that is
+    /// covered, off the screen, disabled or gone, and over everything.
+    static constexpr float kTargetPatience = 5;
+    static constexpr float kEverythingPatience = 15;
 
     PIECE(Node, blockerTop);
     PIECE(Node, blockerLeft);
@@ -49,11 +57,23 @@ private:
     void Place(Node& bar, Rect rect) const;
     Routine Fade(float to, float duration);
 
+    /// A new block takes hold again; the same one again leaves her free.
+    void Renew(const Node* newTarget, bool isEverything);
+    /// Lets her go when nothing but the bars has taken a tap for a while, and holds again once the target can be tapped.
+    void KeepWithinReach();
+    bool HasWayOn() const;
+    void LetGo();
+    void Hold();
+
     Ref<Node> target;
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;
     Ref<Group> canvasGroup;
     RoutineHandle fading;
+    bool isLetGo = false;
+    bool isEverything = false;
+    float strandedSeconds = 0;
+    float sinceCheck = 0;
 };
 
 } // namespace velmora
