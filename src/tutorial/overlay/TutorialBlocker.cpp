@@ -5,9 +5,11 @@
 
 #include "base/Log.h"
 #include "engine/input/HitTest.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
+#include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
 namespace {
@@ -69,6 +71,7 @@ void TutorialBlocker::OnLateFrame() {
 void TutorialBlocker::Renew(const Node* newTarget, bool isNewEverything) {
     const bool isSame = isNewEverything ? isEverything : newTarget && newTarget == target.Get();
     isEverything = isNewEverything;
+    popupInTheWay = nullptr;
     if (isSame) return;
     strandedSeconds = 0;
     if (isLetGo) Hold();
@@ -83,6 +86,10 @@ void TutorialBlocker::KeepWithinReach() {
         if (target && HasWayOn()) Hold();
         return;
     }
+    if (popupInTheWay && !popupInTheWay->IsActiveInTree()) StepAsideFor(nullptr);
+    Node* popup = target && !popupInTheWay ? PopupOverTarget() : nullptr;
+    underPopupSeconds = popup ? underPopupSeconds + elapsed : 0;
+    if (underPopupSeconds >= kPopupPatience) StepAsideFor(popup);
     if (HasWayOn()) {
         strandedSeconds = 0;
         return;
@@ -102,6 +109,22 @@ bool TutorialBlocker::HasWayOn() const {
     return false;
 }
 
+Node* TutorialBlocker::PopupOverTarget() const {
+    if (!target->IsActiveInTree() || TapPoint(*target)) return nullptr;
+    const Node* hit = HitAt(Screen::CanvasToScreen(target->CanvasBounds().Center()));
+    if (!hit || hit->IsWithin(target.Get()) || hit->IsWithin(node)) return nullptr;
+    auto* popup = hit->GetInParents<PopupController>();
+    if (!popup || target->IsWithin(popup->node)) return nullptr;
+    return popup->panelAlphaTween ? popup->panelAlphaTween->node : popup->node;
+}
+
+void TutorialBlocker::StepAsideFor(Node* panel) {
+    if (panel) Log::Info("The guide steps aside for a popup over what it points at");
+    popupInTheWay = panel;
+    underPopupSeconds = 0;
+    BlockAroundTarget();
+}
+
 void TutorialBlocker::LetGo() {
     Log::Info("The guide lets her go: nothing that it leaves open can be tapped");
     isLetGo = true;
@@ -113,15 +136,17 @@ void TutorialBlocker::LetGo() {
 void TutorialBlocker::Hold() {
     isLetGo = false;
     strandedSeconds = 0;
+    underPopupSeconds = 0;
     SetRaycastBlockingEnabled(true);
     canvasGroup->SetAlpha(1);
 }
 
 void TutorialBlocker::BlockAroundTarget() {
-    if (!target) return;
-    const Rect bounds = target->CanvasBounds();
+    const Node* around = popupInTheWay ? popupInTheWay.Get() : target.Get();
+    if (!around) return;
+    const Rect bounds = around->CanvasBounds();
     // Margins are given for a screen read from left to right; a mirrored screen has its sides the other way round.
-    const bool isMirrored = target->IsInMirroredTree();
+    const bool isMirrored = around->IsInMirroredTree();
     BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored);
 }
 

@@ -37,6 +37,9 @@ public:
     /// covered, off the screen, disabled or gone, and over everything.
     static constexpr float kTargetPatience = 5;
     static constexpr float kEverythingPatience = 15;
+    /// A popup that opens over the target (a prompt, an offer, a notice) is hers to answer: this soon the hole moves
+    /// to its panel, and back to the target once it has closed.
+    static constexpr float kPopupPatience = 1;
 
     PIECE(Node, blockerTop);
     PIECE(Node, blockerLeft);
@@ -62,10 +65,14 @@ private:
     /// Lets her go when nothing but the bars has taken a tap for a while, and holds again once the target can be tapped.
     void KeepWithinReach();
     bool HasWayOn() const;
+    /// The panel of a popup that covers the target, or null.
+    Node* PopupOverTarget() const;
+    void StepAsideFor(Node* panel);
     void LetGo();
     void Hold();
 
     Ref<Node> target;
+    Ref<Node> popupInTheWay;
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;
     Ref<Group> canvasGroup;
@@ -73,6 +80,7 @@ private:
     bool isLetGo = false;
     bool isEverything = false;
     float strandedSeconds = 0;
+    float underPopupSeconds = 0;
     float sinceCheck = 0;
 };
 
