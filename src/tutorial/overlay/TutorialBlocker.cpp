@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "engine/input/HitTest.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -65,6 +66,7 @@ void TutorialBlocker::SetBlockerOffset(Insets blockerPadding) {
 
 void TutorialBlocker::OnLateFrame() {
     if (isBlockingOnUpdate && target) BlockAroundTarget();
+    if (Input::PointerUp()) ++taps;
     KeepWithinReach();
 }
 
@@ -74,6 +76,7 @@ void TutorialBlocker::Renew(const Node* newTarget, bool isNewEverything) {
     popupInTheWay = nullptr;
     if (isSame) return;
     strandedSeconds = 0;
+    tapsInVain = 0;
     if (isLetGo) Hold();
 }
 
@@ -81,16 +84,25 @@ void TutorialBlocker::KeepWithinReach() {
     sinceCheck += Time::Delta();
     if (sinceCheck < kReachCheckSeconds) return;
     const float elapsed = std::exchange(sinceCheck, 0.0f);
+    // Taps that the bars caught were not made on what the guide leaves open.
+    const int tapsThrough = std::max(0, std::exchange(taps, 0) - std::exchange(barTaps, 0));
     if (isLetGo) {
-        // Over everything she stays free until the script blocks anew.
-        if (target && HasWayOn()) Hold();
+        // Over everything she stays free until the script blocks anew; around a target, until what it offers changes.
+        if (!target) return;
+        const std::vector<const Node*> inTarget = OpenInTarget();
+        if (!inTarget.empty() && inTarget != openAtLetGo) Hold();
         return;
     }
     if (popupInTheWay && !popupInTheWay->IsActiveInTree()) StepAsideFor(nullptr);
     Node* popup = target && !popupInTheWay ? PopupOverTarget() : nullptr;
     underPopupSeconds = popup ? underPopupSeconds + elapsed : 0;
     if (underPopupSeconds >= kPopupPatience) StepAsideFor(popup);
-    if (HasWayOn()) {
+
+    const std::vector<const Node*> open = OpenOutside();
+    tapsInVain = open == lastOpen ? tapsInVain + tapsThrough : 0;
+    lastOpen = open;
+    if (tapsInVain >= kTapsInVain) return LetGo();
+    if (!open.empty()) {
         strandedSeconds = 0;
         return;
     }
@@ -98,15 +110,22 @@ void TutorialBlocker::KeepWithinReach() {
     if (strandedSeconds >= (target ? kTargetPatience : kEverythingPatience)) LetGo();
 }
 
-bool TutorialBlocker::HasWayOn() const {
-    // Held, she can go on through what the hole, the guide's bubbles or a notice over them offer; let go, the guide
-    // takes hold again once its own target can be tapped.
+std::vector<const Node*> TutorialBlocker::OpenOutside() const {
+    // She can go on through what the hole, the guide's bubbles or a notice over them offer.
+    std::vector<const Node*> open;
+    for (const Tappable& tappable : Tappables()) {
+        if (const Node* control = tappable.node.Get(); control && !control->IsWithin(node)) open.push_back(control);
+    }
+    return open;
+}
+
+std::vector<const Node*> TutorialBlocker::OpenInTarget() const {
+    std::vector<const Node*> open;
     for (const Tappable& tappable : Tappables()) {
         const Node* control = tappable.node.Get();
-        if (!control) continue;
-        if (isLetGo ? control->IsWithin(target.Get()) || target->IsWithin(control) : !control->IsWithin(node)) return true;
+        if (control && (control->IsWithin(target.Get()) || target->IsWithin(control))) open.push_back(control);
     }
-    return false;
+    return open;
 }
 
 Node* TutorialBlocker::PopupOverTarget() const {
@@ -126,7 +145,8 @@ void TutorialBlocker::StepAsideFor(Node* panel) {
 }
 
 void TutorialBlocker::LetGo() {
-    Log::Info("The guide lets her go: nothing that it leaves open can be tapped");
+    Log::Info("The guide lets her go: nothing that it leaves open takes her taps");
+    openAtLetGo = target ? OpenInTarget() : std::vector<const Node*>{};
     isLetGo = true;
     fading.Stop();
     canvasGroup->SetAlpha(0);
@@ -137,6 +157,8 @@ void TutorialBlocker::Hold() {
     isLetGo = false;
     strandedSeconds = 0;
     underPopupSeconds = 0;
+    tapsInVain = 0;
+    lastOpen.clear();
     SetRaycastBlockingEnabled(true);
     canvasGroup->SetAlpha(1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -40,6 +41,11 @@ public:
     /// A popup that opens over the target (a prompt, an offer, a notice) is hers to answer: this soon the hole moves
     /// to its panel, and back to the target once it has closed.
     static constexpr float kPopupPatience = 1;
+    /// Taps in a row on what it leaves open that change nothing there, after which it lets her go too.
+    static constexpr int kTapsInVain = 12;
+
+    /// A tap that the bars caught, and so not one on what the blocker leaves open.
+    void OnBarTapped() { ++barTaps; }
 
     PIECE(Node, blockerTop);
     PIECE(Node, blockerLeft);
@@ -64,7 +70,10 @@ private:
     void Renew(const Node* newTarget, bool isEverything);
     /// Lets her go when nothing but the bars has taken a tap for a while, and holds again once the target can be tapped.
     void KeepWithinReach();
-    bool HasWayOn() const;
+    /// The controls that she can tap besides the bars: in the hole, the guide's bubbles, a notice over them.
+    std::vector<const Node*> OpenOutside() const;
+    /// Those of the target, which the bars do not cover while she is let go.
+    std::vector<const Node*> OpenInTarget() const;
     /// The panel of a popup that covers the target, or null.
     Node* PopupOverTarget() const;
     void StepAsideFor(Node* panel);
@@ -81,6 +90,11 @@ private:
     bool isEverything = false;
     float strandedSeconds = 0;
     float underPopupSeconds = 0;
+    int taps = 0;
+    int barTaps = 0;
+    int tapsInVain = 0;
+    std::vector<const Node*> lastOpen;
+    std::vector<const Node*> openAtLetGo;
     float sinceCheck = 0;
 };
 
