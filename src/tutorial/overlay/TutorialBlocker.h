@@ -68,7 +68,8 @@ private:
 
     /// A new block takes hold again; the same one again leaves her free.
     void Renew(const Node* newTarget, bool isEverything);
-    /// Lets her go when nothing but the bars has taken a tap for a while, and holds again once the target can be tapped.
+    /// Lets her go when nothing but the bars could take a tap for a while, or her taps on what it leaves open change
+    /// nothing; holds again once what the target offers changes. Steps aside for a popup over the target.
     void KeepWithinReach();
     /// The controls that she can tap besides the bars: in the hole, the guide's bubbles, a notice over them.
     std::vector<const Node*> OpenOutside() const;

@@ -71,7 +71,8 @@ void PetShop::OnStoreDone(const Json& answer) {
 void PetShop::AskAgain() {
     petRepo.clear();
     if (!storeRetries.OnNothing())
-        return WebCom::instance->RequestFailedGenericHandler({.isHttpError = true, .error = "No pets - pets/get/store"});
+        return WebCom::instance->RequestFailedGenericHandler(
+            {.isHttpError = true, .error = "No pets - pets/get/store"});
     loadingAgain = StartRoutine(LoadAgain());
 }
 

@@ -97,9 +97,8 @@ Routine PetsTutorial::PickAndBuy() {
         overlay.BlockAroundTarget(place, kPetPlacePadding);
         overlay.ShowHand(place, HandType::RightHand, false, kPetPlaceHandOffset);
         overlay.Shine(place);
-        co_await Until([this] {
-            return !petShop || petShop->petBuyPopup->node->IsActiveInTree() || petShop->OwnsAPet();
-        });
+        co_await Until(
+            [this] { return !petShop || petShop->petBuyPopup->node->IsActiveInTree() || petShop->OwnsAPet(); });
         Tutorial::Unshine(place);
         if (!petShop || petShop->OwnsAPet()) break;
         co_await Seconds(0.3);
