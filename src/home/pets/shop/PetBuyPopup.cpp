@@ -72,7 +72,6 @@ void PetBuyPopup::OnBuyPetDone(Ref<PetItemBind> pet, const Json& answer) {
     GUIManager& shell = *GUIManager::instance;
     if (!IsAccepted(answer)) {
         if (answer.Has("message")) shell.ShowNotification(answer["message"].Text(), refusalColor);
-        popupController->Hide();
         onRefused();
         return;
     }

@@ -17,7 +17,7 @@ public:
     PIECE(PopupController, popupController);
     PIECE(Node, petPlaceholder);
     PIECE(PriceButton, buttonPriceLabel);
-    /// The server refused the purchase; the dialog has closed.
+    /// The server refused the purchase; the dialog stays for another try.
     Action onRefused;
 
 private:

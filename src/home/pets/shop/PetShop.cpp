@@ -90,12 +90,12 @@ void PetShop::OnRefreshedOwned(const Json& answer) {
         const PetData owned(record);
         if (owned.IsLimited()) continue;
         petRepo.insert_or_assign(owned.id, owned).first->second.owned = true;
-        for (Node* place : petsPredefindedPlaceholders) {
-            auto* bind = place->GetInChildren<PetItemBind>();
-            if (bind && bind->data.id == owned.id) {
-                bind->data.owned = true;
-                bind->SetActive(false);
-            }
+        // On its place, or in the dialog that offered it.
+        for (PetItemBind* bind : node->GetAllInChildren<PetItemBind>(Search::All)) {
+            if (bind->data.id != owned.id || bind->data.owned) continue;
+            if (bind->node->IsWithin(petBuyPopup->node)) petBuyPopup->popupController->Hide();
+            bind->data.owned = true;
+            bind->SetActive(false);
         }
     }
 }
