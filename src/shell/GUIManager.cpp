@@ -21,6 +21,7 @@
 #include "shell/hud/HeaderBar.h"
 #include "shell/loading/LoadingScreenController.h"
 #include "shell/loading/SceneLoadingScreen.h"
+#include "shell/panels/AccountPrompt.h"
 #include "shell/panels/NoticeChain.h"
 #include "shell/panels/PanelHost.h"
 #include "shell/panels/ShellDialogs.h"
@@ -255,9 +256,26 @@ void GUIManager::ShowTutorialTooltip(const std::string& guideText) {
     shellDialogs->ShowTutorialTooltip(guideText);
 }
 
+namespace {
+
+bool isAccountPromptWaiting = false;
+
+} // namespace
+
 void GUIManager::ShowPleaseCreateAccount() {
+    // Under a guide its button could not be reached.
+    if (Ports::tutorial->IsActive()) {
+        isAccountPromptWaiting = true;
+        return;
+    }
+    isAccountPromptWaiting = false;
     ShowTutorialPopup(Translate("tutorial_create_account"), Translate("tutorial_button_create_account"),
                       {this, [this] { panelHost->OpenCreateAccount(false); }});
+}
+
+void ShowWaitingAccountPrompt() {
+    if (isAccountPromptWaiting && GUIManager::instance && !Ports::tutorial->IsActive())
+        GUIManager::instance->ShowPleaseCreateAccount();
 }
 
 // Panels

@@ -6,6 +6,7 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/templates/Templates.h"
 #include "shell/GUIManager.h"
+#include "shell/panels/AccountPrompt.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TutorialHand.h"
@@ -54,6 +55,8 @@ void Tutorial::DestroyTutorial() {
     if (instance.Get() == this) instance = nullptr;
     StopAllRoutines();
     node->Destroy();
+    // What waited for the guide to let her go comes now.
+    ShowWaitingAccountPrompt();
 }
 
 void Tutorial::PopulateTutorial() {

@@ -10,8 +10,9 @@ export const fresh = () => ({
     lang: 'en',
     level: 1,
     dollars: 15000,
-    emeralds: 120,
-    diamonds: 300,
+    // The first play gives her the starting diamonds and emeralds.
+    emeralds: 0,
+    diamonds: 0,
     emeraldDust: 0,
     fashionPoints: 0,
     experience: 0,

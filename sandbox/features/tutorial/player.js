@@ -1,4 +1,5 @@
 import { INTRODUCTIONS } from '#features/player/stats.js';
+import { withStartingCurrencies } from './boutique.player.js';
 import { isFirstPlayOn } from './progress.js';
 import { quests } from './list.js';
 
@@ -17,7 +18,10 @@ export const presets = {
     /** No feature has introduced itself to her yet. */
     unintroduced: (player) => (player.introductionsSeen = []),
     /** The first play has reached the daily wheel. */
-    atDailyWheel: (player) => (player.tutorial.current = 200088),
+    atDailyWheel: (player) => {
+        player.tutorial.current = 200088;
+        withStartingCurrencies(player);
+    },
 };
 
 export const stats = (player) => ({ active_tutorial: isFirstPlayOn(player) });

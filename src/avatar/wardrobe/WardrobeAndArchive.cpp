@@ -81,6 +81,11 @@ void WardrobeAndArchive::OnStarted() {
     GUIManager::instance->TransitionToThisScene();
     GUIManager::instance->SetPerformance(Performance::High);
     browsingShelf->ShowCategories();
+    RequestLoad();
+    StartIntroduction();
+}
+
+void WardrobeAndArchive::RequestLoad() {
     goCategoriesLoading->SetActive(true);
     // An empty answer asks her to reconnect as a lost one does: the wardrobe would stand empty, and a guide over it
     // would wait for her lady for ever.
@@ -88,7 +93,30 @@ void WardrobeAndArchive::OnStarted() {
                               [this](const Json& answer) { OnLoadDone(answer); },
                               {.onEnd = {this, [this] { goCategoriesLoading->SetActive(false); }},
                                .onFail = {WebCom::instance, &WebCom::RequestFailedGenericHandler}});
-    StartIntroduction();
+}
+
+bool WardrobeAndArchive::AsksAgainFor(const Json& answer) {
+    if (!IsRefusal(answer) && answer.Has("categoriesData")) {
+        loadRetries.OnAnswer();
+        return false;
+    }
+    if (!loadRetries.OnNothing()) {
+        // A refused wardrobe tells her the server's reason, where it would otherwise stand empty without a word.
+        if (IsRefusal(answer)) {
+            ShowMessage(answer);
+            return false;
+        }
+        WebCom::instance->RequestFailedGenericHandler({.isHttpError = true, .error = "No categories - wardrobe load"});
+        return true;
+    }
+    goCategoriesLoading->SetActive(true);
+    loadingAgain = StartRoutine(LoadAgain());
+    return true;
+}
+
+Routine WardrobeAndArchive::LoadAgain() {
+    co_await Seconds(AnswerRetries::kPauseSeconds);
+    RequestLoad();
 }
 
 void WardrobeAndArchive::ChangeBackground() {
@@ -104,8 +132,7 @@ void WardrobeAndArchive::StartIntroduction() const {
 }
 
 void WardrobeAndArchive::OnLoadDone(const Json& answer) {
-    // A refused wardrobe tells her the server's reason, where it would otherwise stand empty without a word.
-    if (IsRefusal(answer)) ShowMessage(answer);
+    if (AsksAgainFor(answer)) return;
     look->Load(answer);
     wardrobeColorFilter->ShowColors(answer["filterColors"]);
     favourites->maxCountFavouriteItems = answer.TryGetInt("maxFavouriteItemsCount");

@@ -7,6 +7,7 @@
 #include "avatar/wardrobe/outfits/OutfitsPanelController.h"
 #include "avatar/wardrobe/shelf/WardrobeArchive.h"
 #include "avatar/wardrobe/shelf/WardrobeShelf.h"
+#include "core/net/AnswerRetries.h"
 #include "shell/flow/LeavePrompt.h"
 
 namespace velmora {
@@ -51,7 +52,12 @@ private:
     void OnStarted() override;
     void ChangeBackground();
     void StartIntroduction() const;
+    void RequestLoad();
     void OnLoadDone(const Json& answer);
+    /// A load refused or without categories asks again, and the third in a row offers to reconnect: the shelf would
+    /// stand empty, and a guide that waits for a category over it would hold her for good.
+    bool AsksAgainFor(const Json& answer);
+    Routine LoadAgain();
 
     void OnClickClothItem(const WearPtr& item);
     void AddWearColor(const Ref<ColorCellView>& colorCell);
@@ -108,6 +114,8 @@ private:
     LeavePrompt leavePrompt{"wardrobe_confirm_leave_scene"};
     Ref<PetsShopList> petsShopList;
     Lifetime loadRequest;
+    AnswerRetries loadRetries;
+    RoutineHandle loadingAgain;
 };
 
 } // namespace velmora

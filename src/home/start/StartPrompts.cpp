@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
 #include "shell/GUIManager.h"
+#include "shell/panels/AccountPrompt.h"
 #include "shell/panels/PanelHost.h"
 
 namespace velmora {
@@ -51,6 +52,7 @@ void StartPrompts::OpenVipShopOnLogin() {
 }
 
 void StartPrompts::RemindGuest() {
+    ShowWaitingAccountPrompt();
     const int days = PlayerData.accountDays;
     if (!PlayerData.isGuest || days < 1 || Ports::tutorial->Exists()) return;
 

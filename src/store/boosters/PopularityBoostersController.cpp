@@ -1,6 +1,7 @@
 #include "store/boosters/PopularityBoostersController.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/records/PopularityStat.h"
 #include "core/views/ViewUtilities.h"
@@ -58,7 +59,8 @@ Routine PopularityBoostersController::PopulateAgain() {
 }
 
 void PopularityBoostersController::GetBoostersRequestDone(const Json& answer) {
-    if (!answer.IsObject())
+    // A refusal brings no rows either.
+    if (!answer.IsObject() || IsRefusal(answer))
         return OnGetBoostersFailed({.isHttpError = true, .error = "Unreadable response - vipshop/get/boosters"});
     boostersRetries.OnAnswer();
     for (const auto& [key, record] : answer.Members()) {

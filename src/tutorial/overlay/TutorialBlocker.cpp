@@ -3,10 +3,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
+#include "engine/input/HitTest.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
+#include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
+namespace {
+
+/// How often the blocker looks for what she can tap; the look walks the whole screen.
+constexpr float kReachCheckSeconds = 0.5f;
+
+} // namespace
 
 REGISTER_COMPONENT(TutorialBlocker);
 
@@ -19,6 +31,7 @@ void TutorialBlocker::OnCreate() {
 }
 
 void TutorialBlocker::SetTarget(const Node* newTarget, std::optional<Insets> padding) {
+    Renew(newTarget, false);
     target = const_cast<Node*>(newTarget);
     currentPadding = padding;
     BlockAroundTarget();
@@ -30,6 +43,7 @@ void TutorialBlocker::SetTarget(const Node* newTarget, bool isBlockingOnUpdate) 
 }
 
 void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets> padding) {
+    Renew(nullptr, false);
     target = nullptr;
     currentPadding = padding;
     const Vec2 middle = node->CanvasToLocal(position);
@@ -37,6 +51,7 @@ void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets
 }
 
 void TutorialBlocker::BlockEverything() {
+    Renew(nullptr, true);
     target = nullptr;
     hole.reset();
     const Rect whole = node->LocalRect();
@@ -51,13 +66,109 @@ void TutorialBlocker::SetBlockerOffset(Insets blockerPadding) {
 
 void TutorialBlocker::OnLateFrame() {
     if (isBlockingOnUpdate && target) BlockAroundTarget();
+    if (Input::PointerUp()) ++taps;
+    KeepWithinReach();
+}
+
+void TutorialBlocker::Renew(const Node* newTarget, bool isNewEverything) {
+    const bool isSame = isNewEverything ? isEverything : newTarget && newTarget == target.Get();
+    isEverything = isNewEverything;
+    popupInTheWay = nullptr;
+    if (isSame) return;
+    strandedSeconds = 0;
+    tapsInVain = 0;
+    if (isLetGo) Hold();
+}
+
+void TutorialBlocker::KeepWithinReach() {
+    sinceCheck += Time::Delta();
+    if (sinceCheck < kReachCheckSeconds) return;
+    const float elapsed = std::exchange(sinceCheck, 0.0f);
+    // Taps that the bars caught were not made on what the guide leaves open.
+    const int tapsThrough = std::max(0, std::exchange(taps, 0) - std::exchange(barTaps, 0));
+    if (isLetGo) {
+        // Over everything she stays free until the script blocks anew; around a target, until what it offers changes.
+        if (!target) return;
+        const std::vector<const Node*> inTarget = OpenInTarget();
+        if (!inTarget.empty() && inTarget != openAtLetGo) Hold();
+        return;
+    }
+    if (popupInTheWay && !popupInTheWay->IsActiveInTree()) StepAsideFor(nullptr);
+    Node* popup = target && !popupInTheWay ? PopupOverTarget() : nullptr;
+    underPopupSeconds = popup ? underPopupSeconds + elapsed : 0;
+    if (underPopupSeconds >= kPopupPatience) StepAsideFor(popup);
+
+    const std::vector<const Node*> open = OpenOutside();
+    tapsInVain = open == lastOpen ? tapsInVain + tapsThrough : 0;
+    lastOpen = open;
+    if (tapsInVain >= kTapsInVain) return LetGo();
+    if (!open.empty()) {
+        strandedSeconds = 0;
+        return;
+    }
+    strandedSeconds += elapsed;
+    if (strandedSeconds >= (target ? kTargetPatience : kEverythingPatience)) LetGo();
+}
+
+std::vector<const Node*> TutorialBlocker::OpenOutside() const {
+    // She can go on through what the hole, the guide's bubbles or a notice over them offer.
+    std::vector<const Node*> open;
+    for (const Tappable& tappable : Tappables()) {
+        if (const Node* control = tappable.node.Get(); control && !control->IsWithin(node)) open.push_back(control);
+    }
+    return open;
+}
+
+std::vector<const Node*> TutorialBlocker::OpenInTarget() const {
+    std::vector<const Node*> open;
+    for (const Tappable& tappable : Tappables()) {
+        const Node* control = tappable.node.Get();
+        if (control && (control->IsWithin(target.Get()) || target->IsWithin(control))) open.push_back(control);
+    }
+    return open;
+}
+
+Node* TutorialBlocker::PopupOverTarget() const {
+    if (!target->IsActiveInTree() || TapPoint(*target)) return nullptr;
+    const Node* hit = HitAt(Screen::CanvasToScreen(target->CanvasBounds().Center()));
+    if (!hit || hit->IsWithin(target.Get()) || hit->IsWithin(node)) return nullptr;
+    auto* popup = hit->GetInParents<PopupController>();
+    if (!popup || target->IsWithin(popup->node)) return nullptr;
+    return popup->panelAlphaTween ? popup->panelAlphaTween->node : popup->node;
+}
+
+void TutorialBlocker::StepAsideFor(Node* panel) {
+    if (panel) Log::Info("The guide steps aside for a popup over what it points at");
+    popupInTheWay = panel;
+    underPopupSeconds = 0;
+    BlockAroundTarget();
+}
+
+void TutorialBlocker::LetGo() {
+    Log::Info("The guide lets her go: nothing that it leaves open takes her taps");
+    openAtLetGo = target ? OpenInTarget() : std::vector<const Node*>{};
+    isLetGo = true;
+    fading.Stop();
+    canvasGroup->SetAlpha(0);
+    SetRaycastBlockingEnabled(false);
+}
+
+void TutorialBlocker::Hold() {
+    isLetGo = false;
+    strandedSeconds = 0;
+    underPopupSeconds = 0;
+    tapsInVain = 0;
+    lastOpen.clear();
+    SetRaycastBlockingEnabled(true);
+    canvasGroup->SetAlpha(1);
 }
 
 void TutorialBlocker::BlockAroundTarget() {
-    if (!target) return;
-    const Rect bounds = target->CanvasBounds();
+    const Node* around = popupInTheWay ? popupInTheWay.Get() : target.Get();
+    if (!around) return;
+    const Rect bounds = around->CanvasBounds();
     // Margins are given for a screen read from left to right; a mirrored screen has its sides the other way round.
-    const bool isMirrored = target->IsInMirroredTree();
+    const bool isMirrored = around->IsInMirroredTree();
     BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored);
 }
 
@@ -83,6 +194,8 @@ void TutorialBlocker::Place(Node& bar, Rect rect) const {
 }
 
 void TutorialBlocker::Enable(float duration) {
+    if (isLetGo) Hold();
+    strandedSeconds = 0;
     SetActive(true);
     fading.Stop();
     fading = StartRoutine(Fade(1, duration));

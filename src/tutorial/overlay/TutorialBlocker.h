@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -29,6 +30,22 @@ public:
 
     /// The hole in canvas units, or nothing while everything is blocked.
     std::optional<Rect> Hole() const { return hole; }
+    const Node* Target() const { return target.Get(); }
+    /// False while it has let her go, because nothing that it left open could be tapped (docs/tutorial.md).
+    bool IsHolding() const { return !isLetGo; }
+
+    /// Seconds that the blocker waits, with nothing open to a tap, before it lets her go: around a control that is
+    /// covered, off the screen, disabled or gone, and over everything.
+    static constexpr float kTargetPatience = 5;
+    static constexpr float kEverythingPatience = 15;
+    /// A popup that opens over the target (a prompt, an offer, a notice) is hers to answer: this soon the hole moves
+    /// to its panel, and back to the target once it has closed.
+    static constexpr float kPopupPatience = 1;
+    /// Taps in a row on what it leaves open that change nothing there, after which it lets her go too.
+    static constexpr int kTapsInVain = 12;
+
+    /// A tap that the bars caught, and so not one on what the blocker leaves open.
+    void OnBarTapped() { ++barTaps; }
 
     PIECE(Node, blockerTop);
     PIECE(Node, blockerLeft);
@@ -49,11 +66,37 @@ private:
     void Place(Node& bar, Rect rect) const;
     Routine Fade(float to, float duration);
 
+    /// A new block takes hold again; the same one again leaves her free.
+    void Renew(const Node* newTarget, bool isEverything);
+    /// Lets her go when nothing but the bars could take a tap for a while, or her taps on what it leaves open change
+    /// nothing; holds again once what the target offers changes. Steps aside for a popup over the target.
+    void KeepWithinReach();
+    /// The controls that she can tap besides the bars: in the hole, the guide's bubbles, a notice over them.
+    std::vector<const Node*> OpenOutside() const;
+    /// Those of the target, which the bars do not cover while she is let go.
+    std::vector<const Node*> OpenInTarget() const;
+    /// The panel of a popup that covers the target, or null.
+    Node* PopupOverTarget() const;
+    void StepAsideFor(Node* panel);
+    void LetGo();
+    void Hold();
+
     Ref<Node> target;
+    Ref<Node> popupInTheWay;
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;
     Ref<Group> canvasGroup;
     RoutineHandle fading;
+    bool isLetGo = false;
+    bool isEverything = false;
+    float strandedSeconds = 0;
+    float underPopupSeconds = 0;
+    int taps = 0;
+    int barTaps = 0;
+    int tapsInVain = 0;
+    std::vector<const Node*> lastOpen;
+    std::vector<const Node*> openAtLetGo;
+    float sinceCheck = 0;
 };
 
 } // namespace velmora

@@ -7,11 +7,22 @@
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TutorialHand.h"
 #include "ui_kit/guide/TutorialTooltip.h"
+#include "ui_kit/tooltips/TooltipController.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kBlockerFadeSeconds = 0.3f;
+
+/// A screen's tooltip closes at her next tap, which it catches all over the screen; under the blocker that tap could
+/// only land in the hole, where it would close the tooltip instead of reaching what the guide points at.
+void CloseScreenTooltips() {
+    for (int open = 0; open < 8; ++open) {
+        TooltipController* tooltip = FindAnywhere<TooltipController>();
+        if (!tooltip) return;
+        tooltip->Hide();
+    }
+}
 
 } // namespace
 
@@ -45,16 +56,19 @@ void Tutorial::HideTooltips() {
 }
 
 void Tutorial::BlockAroundTarget(const Node* target, std::optional<Insets> padding) {
+    if (target != blocker->Target()) CloseScreenTooltips();
     blocker->SetTarget(target, padding);
     if (!blocker->IsActive()) blocker->Enable(kBlockerFadeSeconds);
 }
 
 void Tutorial::BlockOnPosition(Vec2 position, Vec2 size, std::optional<Insets> padding) {
+    CloseScreenTooltips();
     blocker->SetPosition(position, size, padding);
     if (!blocker->IsActive()) blocker->Enable(kBlockerFadeSeconds);
 }
 
 void Tutorial::BlockEverything() {
+    if (blocker->Hole()) CloseScreenTooltips();
     blocker->BlockEverything();
     if (!blocker->IsActive()) blocker->Enable(kBlockerFadeSeconds);
 }

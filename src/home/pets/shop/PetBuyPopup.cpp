@@ -72,6 +72,7 @@ void PetBuyPopup::OnBuyPetDone(Ref<PetItemBind> pet, const Json& answer) {
     GUIManager& shell = *GUIManager::instance;
     if (!IsAccepted(answer)) {
         if (answer.Has("message")) shell.ShowNotification(answer["message"].Text(), refusalColor);
+        onRefused();
         return;
     }
     pet->data.owned = PlayerData.hasPet = true;

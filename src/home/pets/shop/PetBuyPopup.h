@@ -17,6 +17,8 @@ public:
     PIECE(PopupController, popupController);
     PIECE(Node, petPlaceholder);
     PIECE(PriceButton, buttonPriceLabel);
+    /// The server refused the purchase; the dialog stays for another try.
+    Action onRefused;
 
 private:
     void OnCreate() override;

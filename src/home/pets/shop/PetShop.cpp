@@ -20,6 +20,7 @@ REGISTER_COMPONENT(PetShop);
 
 void PetShop::OnStarted() {
     SoundManager::instance->PlayDefaultMusic(audioAmbient);
+    petBuyPopup->onRefused = {this, &PetShop::RefreshOwned};
     WebCom::instance->Request(this, "pets/get/list", {}, &PetShop::OnOwnedPetsDone);
 }
 
@@ -36,16 +37,67 @@ void PetShop::OnOwnedPetsDone(const Json& answer) {
     WebCom::instance->Request(this, "pets/get/store", {}, &PetShop::OnStoreDone);
 }
 
+Node* PetShop::FirstPetPlace() const {
+    Node* anyPet = nullptr;
+    for (Node* place : petsPredefindedPlaceholders) {
+        const auto* bind = place->GetInChildren<PetItemBind>();
+        if (!bind || bind->data.owned) continue;
+        if (!bind->data.IsLocked()) return place;
+        if (!anyPet) anyPet = place;
+    }
+    return anyPet;
+}
+
 void PetShop::OnStoreDone(const Json& answer) {
+    bool isOffered = false;
     for (const auto& [key, record] : answer.Members()) {
         if (!record.IsObject()) continue;
         const PetData pet(record);
-        petRepo.emplace(pet.id, pet);
+        isOffered |= petRepo.emplace(pet.id, pet).second;
     }
+    // A row left empty by an answer that brought nothing would stand for good under a guide that waits for a pet.
+    if (!isOffered && !OwnsAPet()) {
+        GUIManager::instance->TransitionToThisScene();
+        return AskAgain();
+    }
+    storeRetries.OnAnswer();
+    isLoaded = true;
     ScrollToFirstPet(UpdatePetBinds());
     if (std::ranges::all_of(petRepo, [](const auto& entry) { return entry.second.owned; }))
         GUIManager::instance->ShowErrorPopup(Translate("petshop_all_pets_owned"));
     GUIManager::instance->TransitionToThisScene();
+}
+
+void PetShop::AskAgain() {
+    petRepo.clear();
+    if (!storeRetries.OnNothing())
+        return WebCom::instance->RequestFailedGenericHandler(
+            {.isHttpError = true, .error = "No pets - pets/get/store"});
+    loadingAgain = StartRoutine(LoadAgain());
+}
+
+Routine PetShop::LoadAgain() {
+    co_await Seconds(AnswerRetries::kPauseSeconds);
+    WebCom::instance->Request(this, "pets/get/list", {}, &PetShop::OnOwnedPetsDone);
+}
+
+void PetShop::RefreshOwned() {
+    WebCom::instance->Request(this, "pets/get/list", {}, &PetShop::OnRefreshedOwned);
+}
+
+void PetShop::OnRefreshedOwned(const Json& answer) {
+    for (const auto& [key, record] : answer["pets"].Members()) {
+        const PetData owned(record);
+        if (owned.IsLimited()) continue;
+        petRepo.insert_or_assign(owned.id, owned).first->second.owned = true;
+        // On its place, or in the dialog that offered it.
+        for (PetItemBind* bind : node->GetAllInChildren<PetItemBind>(Search::All)) {
+            if (bind->data.id != owned.id || bind->data.owned) continue;
+            if (bind->node->IsWithin(petBuyPopup->node)) petBuyPopup->popupController->Hide();
+            bind->data.owned = true;
+            bind->SetActive(false);
+        }
+    }
 }
 
 std::vector<int> PetShop::UpdatePetBinds() {

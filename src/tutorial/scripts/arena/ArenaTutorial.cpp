@@ -199,9 +199,12 @@ Routine ArenaTutorial::Challenge() {
 }
 
 Routine ArenaTutorial::ShowRewards() {
-    co_await FindReferences();
-    duelController->IsCheckingInformPopups = false;
-    co_await Until([this] { return !duelController || IsShown(duelController->goDuelComplete); });
+    // A duel that she leaves for another arena, as a challenge from a profile opens, has its result in the new one.
+    do {
+        co_await FindReferences();
+        duelController->IsCheckingInformPopups = false;
+        co_await Until([this] { return !duelController || IsShown(duelController->goDuelComplete); });
+    } while (!duelController);
     co_await Explain("tutorial_arena_win_result", arena->rectRewards, false);
 }
 
@@ -430,6 +433,8 @@ void ArenaTutorial::GuideOn(Node* target, HandType handType) {
 }
 
 void ArenaTutorial::FollowChallengeButton(HandType handType) {
+    // The arena may have opened anew, as a challenge from a profile does.
+    if (!arena && (arena = FindAnywhere<Arena>())) duelController = arena->duelController;
     if (!arena) return;
     Node* shown = ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton);
     KeepGuidingOn(shown, handType);

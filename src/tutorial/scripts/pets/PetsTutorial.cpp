@@ -80,19 +80,27 @@ Routine PetsTutorial::PickAndBuy() {
     Tutorial& overlay = *Tutorial::instance;
     overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), {0, 600});
     overlay.blocker->BlockEverything();
+    // The shop asks again for pets that did not come, and the hand waits for them.
+    co_await Until([this] { return !petShop || petShop->IsLoaded(); });
     co_await Until([this] { return !petShop || petShop->scrollRectPos->Factor > kShopScrollShare; });
-    // A pet that she has already, as a deal of the VIP shop gives one, leaves its place empty: her first pet is there.
-    if (petShop && petShop->OwnsAPet()) co_return;
 
     // A popup closed without a purchase brings her back to the pet's place, to choose again.
     while (petShop && !TutorialData.isPetShopPetBought) {
+        // A pet that she has already, as a deal of the VIP shop gives one, leaves its place empty: her first pet is
+        // there. A purchase refused for it tells the shop so.
+        if (petShop->OwnsAPet()) break;
         PetBuyPopup& popup = *petShop->petBuyPopup;
-        Node* place = petShop->petsPredefindedPlaceholders.front();
+        Node* place = petShop->FirstPetPlace();
+        if (!place) break;
+        // The hand points at the place, which a drag of the row would take out of her reach.
+        petShop->SetScrollable(false);
         overlay.BlockAroundTarget(place, kPetPlacePadding);
         overlay.ShowHand(place, HandType::RightHand, false, kPetPlaceHandOffset);
         overlay.Shine(place);
-        co_await Until([this] { return !petShop || petShop->petBuyPopup->node->IsActiveInTree(); });
-        if (!petShop) break;
+        co_await Until(
+            [this] { return !petShop || petShop->petBuyPopup->node->IsActiveInTree() || petShop->OwnsAPet(); });
+        Tutorial::Unshine(place);
+        if (!petShop || petShop->OwnsAPet()) break;
         co_await Seconds(0.3);
 
         BetweenAlpha* panelFade = popup.popupController->panelAlphaTween;
@@ -109,6 +117,8 @@ Routine PetsTutorial::PickAndBuy() {
         overlay.HideHand();
         if (TutorialData.isPetShopPetBought || IsPurchaseNoticeOpen()) break;
     }
+    if (petShop) petShop->SetScrollable(true);
+    if (petShop && petShop->OwnsAPet() && !IsPurchaseNoticeOpen()) co_return;
     co_await Until([] { return TutorialData.isPetShopPetBought; });
 }
 
