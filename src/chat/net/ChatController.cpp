@@ -607,7 +607,7 @@ bool ChatController::CanSendInvitation(const std::string& ladyId) const {
 
 void ChatController::OnClickInviteToParty(const std::string& userId) {
     PostFields fields;
-    fields.Add("ladiesIds[0]", userId);
+    fields.Add("ladiesIds[0]=", userId);
     WebCom::instance->Request(&partyRequests, "party/planning/sendinvitations/send", std::move(fields),
                               [](const Json& answer) {
                                   if (answer.IsObject() && answer.Has("message"))
