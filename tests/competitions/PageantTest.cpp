@@ -312,6 +312,18 @@ TEST_F(PageantTest, ALayerThatFailsStillCountsAsArrivedSoTheLadyShows) {
     EXPECT_EQ(view.LoadingCount(), 0);
 }
 
+TEST_F(PageantTest, ANewSizeClosesThePulledUpHistory) {
+    BeautyPageant& pageant = EnterWithData();
+    BeautyPageantScrollerPanel& history = *pageant.panelScroller;
+    history.Show();
+    RunFor(1);
+    ASSERT_TRUE(history.IsOpen());
+    history.node->SetSize(history.node->Size() + Vec2{0, 40});
+    Step(2);
+    EXPECT_FALSE(history.IsOpen());
+    EXPECT_FALSE(history.node->IsActive());
+}
+
 TEST_F(PageantTest, ARecycledRowShowsOnlyTheFaceOfTheDuelItShows) {
     BeautyPageant& pageant = EnterWithData();
     BeautyPageantScrollerPanel& history = *pageant.panelScroller;

@@ -24,12 +24,15 @@ public:
     }
 
     void OnDone(const Json& answer) {
+        refreshesSeen = balanceRefreshes ? *balanceRefreshes : 0;
         if (ShowRefusal(answer)) return;
         count = answer.At("count").AsInt();
     }
 
     TapGuard isButtonClicked;
     int count = 0;
+    const int* balanceRefreshes = nullptr;
+    int refreshesSeen = 0;
 };
 
 class RequestTest : public CoreTest {
@@ -99,14 +102,17 @@ TEST_F(RequestTest, BusyCircleWaitsForTheLastRequestAlsoOfAScreenThatIsGone) {
     EXPECT_TRUE(shell.dialogs.empty());
 }
 
-TEST_F(RequestTest, SpendingRefreshesTheBalancesOnceAcceptedAlsoForAScreenThatIsGone) {
+// The balances are asked for before whatever the handler asks next, as the screens order it.
+TEST_F(RequestTest, SpendingRefreshesTheBalancesOnceAcceptedBeforeTheHandlerAlsoForAScreenThatIsGone) {
     auto screen = std::make_unique<Screen>();
+    screen->balanceRefreshes = &shell.balanceRefreshes;
     const auto send = [&] {
         WebCom::instance->Request(screen.get(), "buy", {}, &Screen::OnDone, {.refreshesBalances = true});
     };
     send();
     Answer("buy", R"({"status":"1","count":3})");
     EXPECT_EQ(screen->count, 3);
+    EXPECT_EQ(screen->refreshesSeen, 1);
     EXPECT_EQ(shell.balanceRefreshes, 1);
     send();
     Answer("buy", R"({"status":"0","message":"No."})");

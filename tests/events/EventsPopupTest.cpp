@@ -67,6 +67,21 @@ TEST_F(EventsPopupTest, AFreeDrawThatComesBackReplacesTheRowsAndKeepsTheChosenTa
     }
 }
 
+// Each row comes in from a whole row's height above its place.
+TEST_F(EventsPopupTest, ARowEntersFromItsOwnHeightAbove) {
+    EventsPopupController& panel = Open(EventsList(2));
+    const Ref<Node> row = panel.contentItems.at(0);
+    const Ref<Node> card = row->Find("card");
+    ASSERT_TRUE(card);
+    float highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        highest = std::max(highest, card->LocalPosition().y);
+    }
+    EXPECT_GT(highest, row->Height() * 0.8f);
+    EXPECT_FLOAT_EQ(card->LocalPosition().y, 0);
+}
+
 TEST_F(EventsPopupTest, OnlyTheLastBoutiqueBlockCountsDownToTheNextFreeDraw) {
     EventsPopupController& panel = Open(EventsList(30));
     panel.boutique->ParseRandomCollections(Json::Parse(R"({"b": {"timeLeftFreeDraw": 2}})"), "b", false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "engine/templates/Templates.h"
 #include "engine/ui/Label.h"
@@ -87,6 +88,19 @@ class TurningReels : public ShellTest {
 protected:
     Ref<FashionMachineGame> board = Templates::Create<FashionMachineGame>("Prefabs/FashionMachine/Board", Root());
 
+    /// The least distance between two parts of any one reel.
+    float ClosestParts() const {
+        float closest = 1e9f;
+        for (const auto& reel : board->spinGameElements) {
+            std::vector<float> heights;
+            for (const SpinPart* part : reel->node->GetAllInChildren<SpinPart>(Search::All))
+                heights.push_back(part->node->LocalPosition().y);
+            std::ranges::sort(heights);
+            for (size_t i = 1; i < heights.size(); ++i) closest = std::min(closest, heights[i] - heights[i - 1]);
+        }
+        return closest;
+    }
+
     bool AnyReelTurns() const {
         return std::ranges::any_of(board->spinGameElements, [](const auto& reel) { return reel->IsSpinning(); });
     }
@@ -112,6 +126,25 @@ TEST_F(TurningReels, ReelsStopOnTheirValuesOnlyOnceTheyMay) {
         EXPECT_EQ(resting.numberText->Text(), shown[c]) << c;
     }
     EXPECT_TRUE(board->spinGameElements[1]->RestingPart().image->IsActive()) << "the mini joker's picture";
+}
+
+// Frames of uneven length, as a busy phone gives them, never bring two parts of a reel onto one place.
+TEST_F(TurningReels, PartsOfAReelStayApartOverSpinsAtAnUnevenFrameRate) {
+    Step();
+    board->UpdateSpinGameElements(Json::Parse(R"(["1", "2", "3", "4", "5"])"));
+    std::mt19937 chance(7);
+    std::uniform_real_distribution<double> frameLength(1.0 / 60, 1.0 / 20);
+    float closest = 1e9f;
+    for (int spin = 0; spin < 12; ++spin) {
+        board->StartSpin();
+        board->StopSpin();
+        for (int frame = 0; frame < 400 && AnyReelTurns(); ++frame) {
+            Step(1, frameLength(chance));
+            closest = std::min(closest, ClosestParts());
+        }
+        ASSERT_FALSE(AnyReelTurns()) << spin;
+    }
+    EXPECT_GT(closest, board->spinGameElements[0]->spaceBetweenObjects / 2);
 }
 
 } // namespace

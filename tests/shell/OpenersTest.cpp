@@ -73,7 +73,8 @@ TEST_F(Openers, AProfileOpensForTheLadyNamedAndTakesThePlaceOfTheLast) {
     gui.OpenRandomLadyProfile();
     gui.OpenProfile({});
     gui.OpenProfileByLadyId("");
-    EXPECT_EQ(Heard(), (Names{"profile 7/", "profile /9 +option", "profile random"}));
+    // A profile that names nobody is her own lady's.
+    EXPECT_EQ(Heard(), (Names{"profile 7/", "profile /9 +option", "profile random", "profile /", "profile /"}));
     EXPECT_EQ(Count<OverSpy>(), 1);
 }
 

@@ -170,6 +170,21 @@ TEST_F(ProfilePopupTest, TheEndOfACoolDownRearmsOnlyTheStarsThatWaitedForIt) {
     EXPECT_EQ(http.Waiting("contest/podium/vote").Field("rating"), "3");
 }
 
+// The last lady's rating badge goes while the next loads, and a popup that names nobody opens on her own lady.
+TEST_F(ProfilePopupTest, ANextLadyLoadsWithoutTheLastOnesBadgeAndNobodyNamedIsHerOwnLady) {
+    ProfilePopupController& popup = Open("2104");
+    ASSERT_TRUE(popup.podiumVote->goRatinglabel->IsActive());
+    popup.ReloadPanel("2133", "1133");
+    RunFor(0.2);
+    EXPECT_FALSE(popup.podiumVote->goRatinglabel->IsActive());
+    Answer("player/get/profile/by/lady/id", ProfileOf("2133"));
+    RunFor(0.5);
+
+    gui.OpenProfile({});
+    RunFor(0.5);
+    EXPECT_EQ(http.Waiting("player/get/profile/by/lady/id").Field("lady_id"), "2001");
+}
+
 TEST_F(ProfilePopupTest, AStarVotesNeitherTwiceAtOnceNorForALadyOnHerWayIn) {
     ProfilePopupController& popup = Open("2104");
     popup.podiumVote->votingStars.at(0)->OnClickVotingStar();

@@ -5,12 +5,18 @@ import { clock, DAY, HOUR, MINUTE } from '#sandbox';
 import { chatLine, liveLog, membersWith, statsOf } from './club.js';
 import { roomOf } from './room.js';
 
+/** The club whose log and board the veteran finds full. */
+const VETERAN_CLUB = 1;
+
+/** The records of a club's log or board; those kept before records named their club are the veteran's club's. */
+export const ofClub = (records, clubId) => records.filter((record) => (record.clubId ?? VETERAN_CLUB) === clubId);
+
 export const fresh = () => ({
     clubs: {
         founded: null, // { id, name, level, prestige, logo, about } of a club that she founded
         changes: {}, // by club id: { name, about, logo, roles: { ladyId: role }, left: [ladyId] }
-        chat: [], // { id, ladyId, message, time } of her own club
-        log: [], // { id, time, message } of her own club
+        chat: [], // { id, clubId, ladyId, message, time } of the clubs she has been in
+        log: [], // { id, clubId, time, message } of the clubs she has been in
         nextId: 100,
     },
 });
@@ -18,13 +24,14 @@ export const fresh = () => ({
 /** Two days of the club's life, as the server formats its list. */
 function lastTwoDays() {
     const yesterday = clock.now() - DAY;
-    return [
+    const lines = [
         { id: 1, time: yesterday - 3 * HOUR, message: 'Isabella raised the club to level 30.' },
         { id: 2, time: yesterday - 2 * HOUR, message: 'Camille donated 5,000 dollars, 40 emeralds and 2 diamonds.' },
         { id: 3, time: yesterday - HOUR, message: 'The club beat <a href="club:7">Diamonds Are Forever</a> and took 120 prestige.' },
         { id: 4, time: clock.now() - 3 * HOUR, message: 'Sophia joined the club.' },
         { id: 5, time: clock.now() - HOUR, message: 'Isabella made Vivienne vice president.' },
     ];
+    return lines.map((line) => ({ ...line, clubId: VETERAN_CLUB }));
 }
 
 function boardOf() {
@@ -36,6 +43,7 @@ function boardOf() {
     ];
     return lines.map(([ladyId, message], index) => ({
         id: index + 1,
+        clubId: VETERAN_CLUB,
         ladyId,
         message,
         time: clock.now() - (90 - index * 20) * MINUTE,

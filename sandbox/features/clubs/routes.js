@@ -16,6 +16,7 @@ import {
     wallDate,
 } from './club.js';
 import { BACKS, FRONTS } from './logos.js';
+import { ofClub } from './player.js';
 import { pushToClub } from './room.js';
 
 export const PRICES = { tomato: 2, egg: 1, createCredits: 150, createEmeralds: 300, rename: 100, logo: 50 };
@@ -48,7 +49,7 @@ function announce(player, clubId, { members = false, log } = {}) {
     if (members) pushToClub(clubId, 'updateGuildMembersList', { members: membersNow(player, clubId).map((member) => memberRecord(member, player)) });
     if (log) {
         const id = String(player.clubs.nextId++);
-        player.clubs.log.push({ id, time: clock.now(), message: log.text });
+        player.clubs.log.push({ id, clubId, time: clock.now(), message: log.text });
         pushToClub(clubId, 'updateGuildLogs', { log: liveLog(id, log.tag, log.values) });
     }
 }
@@ -73,20 +74,21 @@ export default {
     }),
 
     'guilds/get/log'(player) {
-        if (!clubOfPlayer(player)) return [];
-        return player.clubs.log.map(({ id, time, message }) => ({ id: String(id), date: wallDate(time), message }));
+        const club = clubOfPlayer(player);
+        if (!club) return [];
+        return ofClub(player.clubs.log, club.id).map(({ id, time, message }) => ({ id: String(id), date: wallDate(time), message }));
     },
 
     'guilds/get/chat'(player, fields) {
-        ownClub(player);
+        const club = ownClub(player);
         const after = fields.number('last_id', 0);
-        const newer = player.clubs.chat.filter(({ id }) => id > after);
+        const newer = ofClub(player.clubs.chat, club.id).filter(({ id }) => id > after);
         return Object.fromEntries(newer.map((line) => [`m${line.id}`, chatLine(line, player)]));
     },
 
     'guilds/write/chat/message'(player, fields) {
         const club = ownClub(player);
-        const line = { id: player.clubs.nextId++, ladyId: player.ladyId, message: fields.text('message'), time: clock.now() };
+        const line = { id: player.clubs.nextId++, clubId: club.id, ladyId: player.ladyId, message: fields.text('message'), time: clock.now() };
         player.clubs.chat.push(line);
         pushToClub(club.id, 'updateChatMessages', { message: chatLine(line, player) });
     },
@@ -208,6 +210,9 @@ export default {
             logo: { big: { name: 'back', num: 1, color: 1 }, small: { name: 'front', num: 1, color: 1, left: 32, top: 30 } },
         };
         delete player.clubs.changes[FOUNDED_ID];
+        // A club founded anew starts with an empty log and board, whatever a deleted one of hers left.
+        player.clubs.log = player.clubs.log.filter(({ clubId }) => clubId !== FOUNDED_ID);
+        player.clubs.chat = player.clubs.chat.filter(({ clubId }) => clubId !== FOUNDED_ID);
         player.town.club = { id: FOUNDED_ID, role: PRESIDENT, name };
         return ok({ message: 'Your club has been founded.' });
     },

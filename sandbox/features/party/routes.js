@@ -101,8 +101,8 @@ export default {
 
     /** A lady of the town is invited to the party that she plans. */
     'party/planning/sendinvitations/send'(player, fields) {
-        const [ladyId] = fields.list('ladiesIds');
-        const lady = found(ladyById(found(ladyId, 'lady')), 'lady');
+        // The game names the lady "ladiesIds[0]=", with its "=": a name without it is not hers.
+        const lady = found(ladyById(fields.text('ladiesIds[0]=')), 'lady');
         if (!player.party.own.some((party) => statusOf(party) === PLANNING)) refuse('You have no party to invite her to.');
         if (!player.party.invited.includes(lady.id)) player.party.invited.push(lady.id);
         return ok({ message: 'Your invitation has been sent.' });

@@ -5,6 +5,7 @@
 
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "base/Unicode.h"
 #include "chat/model/ChatDataParser.h"
 #include "chat/views/ChatAllRoomsView.h"
 #include "chat/views/ChatHomeView.h"
@@ -473,8 +474,13 @@ void ChatController::CheckUser(const std::string& id, const std::string& name) {
     Emit("Check.User", {{"lady", Json(Json::Object{{"id", id}, {"name", name}})}});
 }
 
+// Letters are counted, not bytes, so that two Arabic letters are not taken for a searchable name.
+bool ChatController::IsSearchableNickname(std::string_view nickname) {
+    return Utf16Length(nickname) > 2;
+}
+
 void ChatController::OnClickSearchUserForNewPersonalConversation(const std::string& nickname) {
-    if (nickname.size() <= 2) return;
+    if (!IsSearchableNickname(nickname)) return;
     Emit("Search.User.Nickname", {{"nickname", nickname}});
 }
 
@@ -601,7 +607,7 @@ bool ChatController::CanSendInvitation(const std::string& ladyId) const {
 
 void ChatController::OnClickInviteToParty(const std::string& userId) {
     PostFields fields;
-    fields.Add("ladiesIds[0]", userId);
+    fields.Add("ladiesIds[0]=", userId);
     WebCom::instance->Request(&partyRequests, "party/planning/sendinvitations/send", std::move(fields),
                               [](const Json& answer) {
                                   if (answer.IsObject() && answer.Has("message"))

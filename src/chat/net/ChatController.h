@@ -76,6 +76,8 @@ public:
 
     void OnClickSendMessage(const std::string& inputText);
     void OnClickSearchUserForNewPersonalConversation(const std::string& nickname);
+    /// More than two letters, in any script.
+    static bool IsSearchableNickname(std::string_view nickname);
     void OnClickOpenSearchNewConversation();
     void OnClickCloseSearchNewConversation();
     void StartPersonalChat(const std::string& withUserId, const std::string& message = {});

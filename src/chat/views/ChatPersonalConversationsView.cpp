@@ -120,7 +120,7 @@ void ChatPersonalConversationsView::CloseSearchNewConversation() {
 
 void ChatPersonalConversationsView::OnSearchUsers() {
     const std::string nickname = inputSearchUser->Text();
-    if (nickname.size() > 2) goLoadingSearchNewConversation->SetActive(true);
+    if (ChatController::IsSearchableNickname(nickname)) goLoadingSearchNewConversation->SetActive(true);
     ChatController::instance->OnClickSearchUserForNewPersonalConversation(nickname);
 }
 

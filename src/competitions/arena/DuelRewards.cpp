@@ -1,5 +1,6 @@
 // The reward panel of a finished duel: up to four rows, revealed one after another, each flying its reward home.
 
+#include "base/Unicode.h"
 #include "competitions/arena/Arena.h"
 #include "competitions/arena/DuelController.h"
 #include "core/state/PlayerData.h"
@@ -22,22 +23,12 @@ constexpr float kDustRollDelay = 0.5f;
 constexpr float kDustRollSeconds = 1.3f;
 constexpr float kWiggleSeconds = 0.3f;
 /// A currency's tooltip of a word or two sits in the middle above its row, a longer one beside it.
-constexpr size_t TooltipCurrencyWordLengthThreshold = 5;
+constexpr int TooltipCurrencyWordLengthThreshold = 5;
 
 /// The "tooltip" text, or the "title" of a "tooltip" object.
 std::string TooltipOf(const Json& giftCurrencyData) {
     const Json& tooltip = giftCurrencyData["tooltip"];
     return tooltip.IsObject() ? tooltip.TryGetString("title") : tooltip.Text();
-}
-
-size_t Utf16Length(const std::string& text) {
-    size_t units = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) continue;
-        units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
 }
 
 } // namespace

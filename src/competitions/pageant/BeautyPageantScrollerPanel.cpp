@@ -41,8 +41,11 @@ Routine BeautyPageantScrollerPanel::CalculateLimits() {
     co_await EndOfFrame();
     isLimitPending = false;
     if (!ReadLimits()) co_return;
-    SetHeight(isOpen ? dragYMax : dragYMin);
-    if (!isOpen && !isDragActive) SetActive(false);
+    // A new size closes the history: its limits have moved under it, and a slide under way aimed at the old ones.
+    isOpen = false;
+    slide.Stop();
+    SetHeight(dragYMin);
+    if (!isDragActive) SetActive(false);
 }
 
 bool BeautyPageantScrollerPanel::ReadLimits() {

@@ -42,7 +42,7 @@ struct RequestSettings {
     Callback<float> onProgress = {};
     RequestOptions options = RequestOptions::None;
     /// For a request that spends or earns: once the server has accepted it, the shell asks for her balances again,
-    /// after the handler (which may have started a flight) and also when the handler's screen has gone.
+    /// before the handler's own requests and also when the handler's screen has gone.
     bool refreshesBalances = false;
     /// For a caller who counts pictures: one that timed out arrives as the blank picture too.
     bool blankOnTimeout = false;

@@ -216,8 +216,10 @@ void WebCom::OnAnswer(WebRequest& request, HttpResponse& response) {
 void WebCom::DeliverJson(WebRequest& request, const HttpResponse& response) {
     if (!request.onJson && !request.settings.refreshesBalances) return;
     const Json answer = Json::Parse(response.body);
-    if (request.onJson) Handle(request, answer);
+    // The balances are asked for before the handler's own follow-ups, which the screens order after them. A flight
+    // the handler starts still lands first: the balances arrive a frame later at the earliest.
     if (request.settings.refreshesBalances && IsAccepted(answer)) Ports::shell->UpdatePlayerResources();
+    if (request.onJson) Handle(request, answer);
 }
 
 void WebCom::Handle(WebRequest& request, const Json& answer) {

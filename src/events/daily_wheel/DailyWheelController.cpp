@@ -80,7 +80,8 @@ void DailyWheelController::RequestWheel() {
 
 void DailyWheelController::OnDailyWheelResponse(const Json& answer) {
     if (!IsAnswer(answer)) return;
-    if (IsRefusal(answer)) return ShowMessage(answer);
+    // A refusal without a word of why still carries the wheel.
+    if (IsRefusal(answer) && answer.Has("message")) return ShowMessage(answer);
     sandClock->SetActive(false);
     wheelOverlay->SetActive(false);
     loadingCircle->SetActive(false);
@@ -214,18 +215,14 @@ void DailyWheelController::OnSpinFailed() {
 
 void DailyWheelController::GetSpinWheelDone(const Json& answer) {
     TakeSpinAnswer(answer);
-    if (!IsAccepted(answer)) return OnEndSpin(false);
+    // Only a refusal hides the reward: another status ends the spin on the last reward read.
+    if (!IsAccepted(answer)) return OnEndSpin(!IsRefusal(answer));
     const Json& reward = answer["reward"];
     std::string kind = reward.TryGetString("type");
     if (kind == "gift" || kind == "item") kind = reward.TryGetString("subType");
-    // A prize that this wheel cannot show is still granted; it turns to no reward display.
-    if (!IsKnownReward(kind)) return OnEndSpin(false);
+    // A prize that this wheel has no picture for still turns it to its sector, under the last kind it showed.
     ParseReward(kind, reward["amount"]);
     Spin(reward.TryGetInt("sector"));
-}
-
-bool DailyWheelController::IsKnownReward(const std::string& kind) const {
-    return kind == "dollars" || kind == "energy" || kind == "energy_all" || kind == "emeralds" || kind == "diamonds";
 }
 
 void DailyWheelController::ParseReward(const std::string& type, const Json& amount) {

@@ -71,7 +71,6 @@ private:
     void OnDestroy() override;
     void RequestWheel();
     void OnSpinFailed();
-    bool IsKnownReward(const std::string& kind) const;
     void ShowReward();
     Routine WaitForAdToLoad();
     Routine RefreshDailyWheelAfterSpin();

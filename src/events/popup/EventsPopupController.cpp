@@ -287,7 +287,7 @@ Routine EventsPopupController::ContentItemsAnimations() {
         const float height = row->Height();
         transitions.FadeCanvasGroupIn(row->GetOrAdd<Group>(), contentItemsAnimationDuration);
         if (Node* card = row->Find("card")) {
-            transitions.MoveTransformLocal(card, {0, height / 2}, {}, contentItemsAnimationDuration);
+            transitions.MoveTransformLocal(card, {0, height}, {}, contentItemsAnimationDuration);
         }
         co_await Seconds(contentItemsAnimationDuration / 2);
     }

@@ -13,6 +13,7 @@
 #include "guilds/info/InfoPanelView.h"
 #include "guilds/members/MemberRules.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/search/NameWithLevel.h"
 
 namespace velmora {
 namespace {
@@ -294,7 +295,7 @@ void MembersController::OpenInviteMembersPopup() {
 
 void MembersController::SearchByLadyName() {
     const std::string name = inputInviteName->Text();
-    if (name.size() < MinCharacterCountForNameSearch) return;
+    if (!IsLongEnoughForNameSearch(name)) return;
     goSearchLoading->SetActive(true);
     WebCom::instance->Request(this, "lady/search/by/name", {{"name", name}}, &MembersController::OnFound,
                               {.onEnd = {this, [this] { goSearchLoading->SetActive(false); }}});

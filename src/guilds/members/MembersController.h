@@ -18,8 +18,6 @@ class GuildsController;
 /// profiles, roles and the presidency, expelling, inviting a lady by name, leaving, and deleting a club of one.
 class MembersController : public Component {
 public:
-    static constexpr size_t MinCharacterCountForNameSearch = 2;
-
     void BindData(GuildsController& hub);
     void OpenMembersList();
     bool IsShown() const { return membersPanel->isPanelOpened; }

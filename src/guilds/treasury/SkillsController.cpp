@@ -23,8 +23,8 @@ void SkillsController::BindData(Ref<GuildsController> hub) {
 void SkillsController::Open(bool talents) {
     tabs->SelectTab(talents ? 1 : 0);
     OnTabChange(talents ? 1 : 0);
+    // The stats came when the club house was bound, and its stats updates keep them while the panel shows.
     popupController->Show();
-    if (!talents) GetStatsPriceInfo();
 }
 
 void SkillsController::OnTabChange(int index) {

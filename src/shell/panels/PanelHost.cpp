@@ -62,7 +62,6 @@ void PanelHost::OpenSpecialOffer(const std::string& specialOfferId) {
 }
 
 void PanelHost::OpenProfile(const ProfileRequest& request) {
-    if (!request.NamesSomeone()) return;
     // Only one profile at a time; a missing one leaves the one that shows.
     if (!Templates::Exists(profilePath)) return static_cast<void>(Templates::Create(profilePath, panelContainer));
     // The one that showed fades out as the new one fades in.

@@ -52,7 +52,7 @@ struct FashionSeasonsRequest {
 };
 
 /// One lady's profile: by her lady id, else by her player id, else, when `isRandom`, a lady that the server picks.
-/// A request that names nobody opens nothing.
+/// A request that names nobody opens her own lady.
 struct ProfileRequest {
     std::string ladyId;
     std::string playerId;
@@ -63,8 +63,6 @@ struct ProfileRequest {
     bool isRandom = false;
     /// Runs when she picks an option of the header, and then the profile closes.
     Action onSubheaderOptionClick;
-
-    bool NamesSomeone() const { return !ladyId.empty() || !playerId.empty() || isRandom; }
 };
 
 /// The mailbox, writing to that lady once it is ready.

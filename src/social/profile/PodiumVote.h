@@ -23,6 +23,8 @@ public:
     void OnClickOpenTalents();
 
     PIECE(Node, goVotingStarsParent);
+    /// Hidden by the profile while the next lady loads.
+    PIECE(Node, goRatinglabel);
     std::vector<Ref<VotingStar>> votingStars;
     Ref<ProfilePopupController> popup;
 
@@ -36,7 +38,6 @@ private:
     void OnVoteLimitReachedCooldownReset();
     void OnVotingDone(const Json& answer, const Ref<VotingStar>& star);
 
-    PIECE(Node, goRatinglabel);
     PIECE(Label, txtRatingValue);
     PIECE(PopupController, voteLimitPopup);
     PIECE(Timer, voteLimitTimer);

@@ -163,6 +163,7 @@ void ProfilePopupController::SetDefaultView(bool shouldResetCachedPhotos) {
     subheaderController->SetDefaultHeader();
     companionViews->goButtonsContainer->SetActive(false);
     companionViews->goPetsCarsScroller->SetActive(false);
+    podiumVote->goRatinglabel->SetActive(false);
     podiumVote->goVotingStarsParent->SetActive(false);
     companionViews->goNameParent->SetActive(false);
     companionViews->goBoyNameParent->SetActive(false);
@@ -335,6 +336,7 @@ void ProfilePopupController::OnGalleryTabClick() {
 // Another lady
 
 void ProfilePopupController::OnRandomProfileButtonPressed() {
+    // The loading overlay says that a lady is on her way; a second tap then waits for her rather than overtake her.
     if (LoadingCounter() != 0 || backgroundPicker->IsBackgroundViewOpened() || isLoadingRequest) return;
     if (!companionViews->IsLadyShown()) return;
     RandomLady();

@@ -29,7 +29,12 @@ void NotEnoughEnergyPanel::OnEnergyData(const Json& answer) {
     if (!record.IsObject()) return ShowMessage(answer);
 
     energyInfo = Energy::Parse(key, record);
-    Translation::SetText(txtDescription, Translate("noresources_energy_" + key + "_description", energyInfo.amount));
+    // Rewards can take her energy past its maximum, where a refill gives nothing: rather than offer to refill 0,
+    // the panel says that it is full, as the VIP shop's refill does. The server still answers a tap on the button.
+    const bool isFull = energyInfo.amount < 1;
+    Translation::SetText(txtDescription,
+                         isFull ? Translate("hud_vip_full_" + key + "_energy")
+                                : Translate("noresources_energy_" + key + "_description", energyInfo.amount));
     txtRefillPrice->SetText(Utilities::FormatNumbers(energyInfo.Cost()));
     txtRefill->SetTextTag(energyInfo.isFreeRefill ? "fashion_seasons_free" : "noresources_refill_btn");
     goLoadingCircle->SetActive(false);

@@ -45,6 +45,8 @@ void EventItemThumbView::PopulateData(std::shared_ptr<EventItemThumbData> inputD
         itemThumbView->ApplyItemColorCorner(GameColors::GetAt(data->type, data->color));
     }
     SetCollectedStatus(data->isCollected);
+    // Hidden before the check, also for a collected record: a recycled thumb would otherwise keep the last record's
+    // "2/5" over a reward that is already hers.
     goProgress->SetActive(false);
     if (hasProgress) CheckProgress();
 }

@@ -14,8 +14,13 @@ constexpr float kStopDistance = 2;
 
 } // namespace
 
+// The top part, the distance table and the value queue are set once: a spin starts where the last one rested, and
+// a top part forgotten between spins would put the next part to wrap onto one that stands in the strip.
 void ReelMotion::OnCreate() {
     LayOut();
+    objectsDistanceFromSelectedObject.assign(parts.size(), 0);
+    topObjectIndex = 0;
+    spinningValues.assign(std::begin(kSpinningValues), std::end(kSpinningValues));
 }
 
 // The parts stand one step apart around the resting part, in their order from the top.
@@ -40,9 +45,6 @@ void ReelMotion::PlaceAt(int index, float y) {
 
 void ReelMotion::StartSpin() {
     if (isSpinning) return;
-    objectsDistanceFromSelectedObject.assign(parts.size(), 0);
-    topObjectIndex = 0;
-    spinningValues.assign(std::begin(kSpinningValues), std::end(kSpinningValues));
     isSpinning = true;
     isSpinningAtMaxSpeed = true;
     isStopping = false;

@@ -42,21 +42,23 @@ void FashionMachineReworked::OnCreate() {
 void FashionMachineReworked::OnStarted() {
     SoundManager::instance->PlayDefaultMusic();
     isButtonClicked.Release();
-    LoadGame();
+    LoadGame(true);
 }
 
-void FashionMachineReworked::LoadGame() {
+void FashionMachineReworked::LoadGame(bool isSceneStart) {
     gameBoard->SetActive(true);
     if (componentList) componentList->popupController->HideElements();
     firstLoadOfGame = true;
     WebCom::instance->Request(this, "fashionmachine/get/settings", {}, &FashionMachineReworked::OnSettings);
-    RequestGame();
+    RequestGame(isSceneStart);
 }
 
-void FashionMachineReworked::RequestGame() {
+// Only the scene's first answers wait under the busy circle: during a spin or a mark she may still go back, open the
+// shops or buy jokers, and the board's own checks keep her taps on it in order.
+void FashionMachineReworked::RequestGame(bool showsBusyCircle) {
     // Turning reels stop however the request ends: an empty answer or a lost connection never reaches `OnGame`.
     WebCom::instance->Request(this, "fashionmachine/get/game", {}, &FashionMachineReworked::OnGame,
-                              {.busy = true, .onEnd = {this, [this] { ReleaseReels(); }}});
+                              {.busy = showsBusyCircle, .onEnd = {this, [this] { ReleaseReels(); }}});
 }
 
 void FashionMachineReworked::OnSettings(const Json& answer) {
@@ -150,7 +152,7 @@ void FashionMachineReworked::NewGameRequest() {
 void FashionMachineReworked::SendNewGame() {
     if (isNewGameRequested) return;
     WebCom::instance->Request(this, "fashionmachine/newgame", {}, &FashionMachineReworked::OnNewGame,
-                              {.holding = isNewGameRequested, .busy = true});
+                              {.holding = isNewGameRequested});
 }
 
 void FashionMachineReworked::OnNewGame(const Json& answer) {
@@ -165,7 +167,7 @@ void FashionMachineReworked::OnNewGame(const Json& answer) {
     GUIManager::instance->splashScreen->ResetToBeginning();
     GUIManager::instance->splashScreen->PlayForward();
     hasNewGameTransitionFinished = false;
-    LoadGame();
+    LoadGame(false);
 }
 
 // Spins

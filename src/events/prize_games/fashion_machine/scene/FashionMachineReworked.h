@@ -37,10 +37,10 @@ private:
     void OnCreate() override;
     void OnStarted() override;
 
-    void LoadGame();
+    void LoadGame(bool isSceneStart);
     void OnSettings(const Json& answer);
     void ShowJokerCounter(int owned, Label& amountText, Node& haveImage, Node& dontHaveImage);
-    void RequestGame();
+    void RequestGame(bool showsBusyCircle = false);
     void OnGame(const Json& answer);
     /// A game answer that cannot be shown: the reels may stop and the scene is uncovered.
     void ReleaseScene();
