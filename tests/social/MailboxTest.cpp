@@ -293,6 +293,8 @@ TEST(DuelReports, OnlyAnotherPlayersLadyCanBeChallengedAgain) {
 class DuelReportTest : public MailboxTest {
 protected:
     DuelReportTest() {
+        // The boss event's buttons in the arena belong to a higher layer, which these tests leave out.
+        Write("Prefabs/Events/Boss/ArenaButtons", "<Node/>");
         Scenes::onMissing.Connect(&owner, [this](const std::string& scene) { scenes.push_back(scene); });
         gui.onLeavingScene.Connect(&owner, [this](const std::string& scene) { scenes.push_back(scene); });
         Arena::ladyId.clear();
