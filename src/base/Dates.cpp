@@ -2,6 +2,7 @@
 
 #include <date/date.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 
@@ -70,8 +71,13 @@ bool ReadPattern(std::string_view& text, std::string_view pattern, Fields& field
 }
 
 std::optional<DateTime> ReadByPatterns(std::string_view text) {
-    for (const char* pattern :
-         {"%FT%T%Ez", "%FT%TZ", "%FT%T", "%F %T", "%F %R", "%F", "%m/%d/%Y %T", "%m/%d/%Y %R", "%m/%d/%Y"}) {
+    static constexpr std::initializer_list<const char*> kWithTime = {"%FT%T%Ez", "%FT%TZ",      "%FT%T",      "%F %T",
+                                                                     "%F %R",    "%m/%d/%Y %T", "%m/%d/%Y %R"};
+    static constexpr std::initializer_list<const char*> kDateOnly = {"%F", "%m/%d/%Y"};
+    // The library's reading of a time that the text lacks can leave its seconds unset, and a date alone then trips
+    // the sanitizers now and then; a text without a colon is read by the dates alone.
+    const bool hasTime = text.find(':') != std::string_view::npos;
+    for (const char* pattern : hasTime ? kWithTime : kDateOnly) {
         std::istringstream stream{std::string(text)};
         stream.imbue(std::locale::classic());
         date::sys_time<std::chrono::milliseconds> moment;
