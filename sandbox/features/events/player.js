@@ -1,15 +1,37 @@
 import { clock, MINUTE } from '#sandbox';
 import * as boutique from './boutique.js';
+import * as dice from './dice.js';
+import * as heroes from './heroes.js';
 import * as list from './list.js';
 import * as maps from './maps.js';
 
-export const fresh = () => ({ eventsList: list.fresh(), boutique: boutique.fresh(), eventMaps: maps.fresh() });
+export const fresh = () => ({
+    eventsList: list.fresh(),
+    boutique: boutique.fresh(),
+    eventMaps: maps.fresh(),
+    dice: dice.fresh(),
+    heroes: heroes.fresh(),
+});
 
 export const presets = {
     /** The boutique's free draw has been taken, and comes back in a minute. */
     freeDrawSoon: (player) => (player.boutique.nextFreeAt = clock.now() + MINUTE),
     ...maps.presets,
+    ...dice.presets,
+    ...heroes.presets,
 };
+
+/** Two of the dice event's tokens are taken by others soon after she comes in. */
+export const beats = () => ({
+    'dice.tokens': {
+        at: 2 * MINUTE,
+        event: 'available_nft_tokens',
+        data(player) {
+            player.dice.tokens = Math.min(player.dice.tokens, 2);
+            return { remaining: player.dice.tokens };
+        },
+    },
+});
 
 /** The free tries of the events, which light the footer and the rows; the map's is an emerald try. */
 export function badges(player) {
@@ -19,6 +41,12 @@ export function badges(player) {
         events_notifications: [
             { event_id: String(maps.MAP_EVENT.id), has_free_try: tries > 0, time_to_next_notify: 0, type: 'event' },
             { event_id: String(list.DECK.id), has_free_try: true, time_to_next_notify: 0, type: 'lucky-cards' },
+            {
+                event_id: String(dice.DICE_EVENT.id),
+                has_free_try: player.dice.freeThrows > 0,
+                time_to_next_notify: 0,
+                type: 'event',
+            },
         ],
     };
 }
