@@ -45,7 +45,8 @@ export const fresh = () => ({
 export const caveOf = (dice, stage) => dice.caves[stage];
 export const caveAt = (tile) => CAVES.find(({ entrance }) => entrance === tile);
 const chestItem = (stage, tile) => DRESSES[(stage * 3 + CAVE_CHESTS.indexOf(tile)) % DRESSES.length];
-const finalItem = () => DRESSES[(DRESSES.length - 1) % DRESSES.length];
+/** The grand prize: a ball gown that no cave holds. */
+const finalItem = () => DRESSES[2];
 
 export function nextFace(dice) {
     return dice.rolls.length > 0 ? dice.rolls.shift() : random.int(1, 6);
@@ -190,10 +191,19 @@ export function cavesData() {
 }
 
 export const presets = {
-    /** She stands just before the first cave, whose chest lies three tiles in; the next throws are 2, then 3. */
+    /** Two tiles before the first cave. The throws bring her to it, then in the cave to a chest, a purse and the exit. */
     diceAtCave(player) {
         player.dice.progress = 4;
-        player.dice.rolls = [2, 3];
+        player.dice.rolls = [2, 3, 6, 3];
+    },
+    /** In the first cave, three tiles before the last chest of the event, whose grand prize it brings. */
+    diceLastChest(player) {
+        const { dice } = player;
+        dice.progress = CAVES[0].entrance;
+        dice.stage = CAVES[0].stage;
+        for (const { stage } of CAVES) caveOf(dice, stage).taken = stage === dice.stage ? [7, 10] : [...CAVE_CHESTS];
+        caveOf(dice, dice.stage).entered = true;
+        dice.rolls = [3];
     },
     /** Every throw is spent, and she has no lucky die. */
     diceNoThrows(player) {

@@ -29,12 +29,15 @@ void EventDiceBuyExtraPopup::OnCreate() {
 
 void EventDiceBuyExtraPopup::PopulateData(const Json& prices) {
     if (!prices.IsList()) return;
-    for (size_t index = 0; index < std::min<size_t>(2, std::min(prices.Size(), bubbles->bubbles.size())); ++index) {
-        const Json& package = prices.Items()[index];
+    Json::List packs;
+    for (const Json& package : prices.Items()) {
+        if (packs.size() == 2) break;
         const Price price = PackagePrice(package);
-        bubbles->bubbles[index]->PopulateData(package.TryGetInt("amount"), price.currency, price.amount);
+        packs.emplace_back(Json::Object{
+            {"amount", package.TryGetInt("amount")},
+            {"price", Json::Object{{"currency", price.CurrencyCode()}, {"amount", price.amount}}}});
     }
-    bubbles->SetDefaultState();
+    bubbles->PopulateData(Json(std::move(packs)));
 }
 
 void EventDiceBuyExtraPopup::Show() {
