@@ -21,7 +21,7 @@ Price EventDiceBuyExtraPopup::PackagePrice(const Json& package) {
 }
 
 void EventDiceBuyExtraPopup::OnCreate() {
-    bubbles->onSelect.Connect(this, [this](const Ref<BuyExtraBubbleView>&) { OnSelect(); });
+    packs->onSelect.Connect(this, [this](const Ref<BuyExtraBubbleView>&) { OnSelect(); });
     btnBuy->onClick.Connect(this, [] {
         if (EventDice::instance) EventDice::instance->OnClickBuyExtra();
     });
@@ -29,25 +29,25 @@ void EventDiceBuyExtraPopup::OnCreate() {
 
 void EventDiceBuyExtraPopup::PopulateData(const Json& prices) {
     if (!prices.IsList()) return;
-    Json::List packs;
+    Json::List offered;
     for (const Json& package : prices.Items()) {
-        if (packs.size() == 2) break;
+        if (offered.size() == 2) break;
         const Price price = PackagePrice(package);
-        packs.emplace_back(Json::Object{
+        offered.emplace_back(Json::Object{
             {"amount", package.TryGetInt("amount")},
             {"price", Json::Object{{"currency", price.CurrencyCode()}, {"amount", price.amount}}}});
     }
-    bubbles->PopulateData(Json(std::move(packs)));
+    packs->PopulateData(Json(std::move(offered)));
 }
 
 void EventDiceBuyExtraPopup::Show() {
-    bubbles->SetDefaultState();
+    packs->SetDefaultState();
     btnBuy->SetInteractable(false);
     popupController->Show();
 }
 
 void EventDiceBuyExtraPopup::Hide() {
-    bubbles->SetDefaultState();
+    packs->SetDefaultState();
     popupController->Hide();
 }
 
@@ -57,7 +57,7 @@ void EventDiceBuyExtraPopup::OnSelect() {
 
 Ref<BuyExtraBubbleView> EventDiceBuyExtraPopup::ChosenBubble() const {
     if (popupController->contentAlphaTween->Factor < kShownEnough) return {};
-    return bubbles->selectedBubble;
+    return packs->selectedBubble;
 }
 
 } // namespace velmora

@@ -27,7 +27,7 @@ private:
     void OnCreate() override;
     void OnSelect();
 
-    PIECE(PriceBubbles, bubbles);
+    PIECE(PriceBubbles, packs);
     PIECE(Button, btnBuy);
 };
 
