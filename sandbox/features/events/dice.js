@@ -84,13 +84,14 @@ export const squaresToNextCave = (dice) => {
     const next = CAVES.find(({ entrance, stage }) => entrance > dice.progress && !caveOf(dice, stage).done);
     return next ? next.entrance - dice.progress : 0;
 };
-/** A cave that she stands on and has not been into stops her. */
+/** A cave that she has landed on and has not been into keeps her there. */
 export function caveInTheWay(dice) {
     const cave = caveAt(dice.progress);
     return cave && !caveOf(dice, cave.stage).entered ? cave : null;
 }
 
-/** Where a throw of `face` takes her: it stops at an obstacle, which breaks, or at a cave, where she may go in. */
+/** Where a throw of `face` takes her: it stops at an obstacle, which breaks. A cave is for landing on, which a lucky
+ * throw can make sure of. */
 export function walk(dice, face) {
     const target = Math.min(dice.progress + face, BOARD_LENGTH);
     for (let tile = dice.progress + 1; tile <= target; tile += 1) {
@@ -98,7 +99,6 @@ export function walk(dice, face) {
             dice.cleared.push(tile);
             return { blocker: tile };
         }
-        if (caveAt(tile) && !caveOf(dice, caveAt(tile).stage).entered) return { to: tile };
     }
     return { to: target };
 }
