@@ -71,9 +71,11 @@ void EventDice::OnCreate() {
         cavePathController->caveExitPopup->Hide();
         ExitCave();
     });
-    finalRewardsDrawer->onThumbClick.Connect(this, [this](const Ref<EventItemThumbView>& thumb) {
+    const auto preview = [this](const Ref<EventItemThumbView>& thumb) {
         if (thumb) OpenPreviewPopup(*thumb);
-    });
+    };
+    finalRewardsDrawer->onThumbClick.Connect(this, preview);
+    finalRewardPopupThumb->onClick.Connect(this, preview);
     eventId = frame.Adopt(eventType).value_or(eventId);
 }
 

@@ -14,6 +14,9 @@ REGISTER_COMPONENT(EventDiceCaveRewardPopup);
 void EventDiceCaveRewardPopup::OnCreate() {
     popupController->onHide.Connect(this, &EventDiceCaveRewardPopup::OnHide);
     btnOk->onClick.Connect(this, [this] { popupController->Hide(); });
+    thumbView->onClick.Connect(this, [](const Ref<EventItemThumbView>& thumb) {
+        if (EventDice::instance && thumb) EventDice::instance->OpenPreviewPopup(*thumb);
+    });
 }
 
 void EventDiceCaveRewardPopup::Show(const Json& rewardData, Action callback) {
