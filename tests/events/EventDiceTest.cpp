@@ -95,8 +95,8 @@ protected:
 
 TEST_F(EventDiceTest, NoWalkScrollOrBlinkReachesForATileBeyondTheBoard) {
     // Progress, roll and blocker as the server names them, on a board of five tiles; where she stands, from 0.
-    for (const auto& [progress, roll, blocker, expected] : {Walk{4, 6, 0, 4}, Walk{99, 2, 99, 4}, Walk{-3, 2, -1, 1},
-                                                           Walk{0, 0, 6, -1}, Walk{2, 2, 5, 3}}) {
+    for (const auto& [progress, roll, blocker, expected] :
+         {Walk{4, 6, 0, 4}, Walk{99, 2, 99, 4}, Walk{-3, 2, -1, 1}, Walk{0, 0, 6, -1}, Walk{2, 2, 5, 3}}) {
         EXPECT_EQ(EventDiceWalk::WalkTarget(EventDiceWalk::PawnIndex(progress, 5), roll, 5), expected)
             << progress << " " << roll;
         EXPECT_EQ(EventDiceWalk::BlockerPosition(blocker, 5).has_value(), blocker >= 1 && blocker <= 5) << blocker;

@@ -21,9 +21,9 @@ TEST(EventHeroesRoadTest, TheRoadClimbsAndCrossesItsRowsAndTurnsAtTheirEnds) {
     const EventHeroesTileLook straight{false, 0};
     const EventHeroesTileLook across{false, 90};
     const std::vector<Tile> expected = {
-        {0, 0, "top", straight},  {0, 1, "top", straight},    {0, 2, "top", {true, 90}},  {1, 2, "right", across},
-        {2, 2, "right", {true, 270}}, {2, 3, "top", straight}, {2, 4, "top", {true, 0}},  {1, 4, "left", across},
-        {0, 4, "left", across},   {-1, 4, "left", across},    {-2, 4, "left", {true, 180}}, {-2, 5, "top", straight},
+        {0, 0, "top", straight},      {0, 1, "top", straight}, {0, 2, "top", {true, 90}},    {1, 2, "right", across},
+        {2, 2, "right", {true, 270}}, {2, 3, "top", straight}, {2, 4, "top", {true, 0}},     {1, 4, "left", across},
+        {0, 4, "left", across},       {-1, 4, "left", across}, {-2, 4, "left", {true, 180}}, {-2, 5, "top", straight},
         {-2, 6, "top", straight}};
     ASSERT_EQ(road.tiles.size(), expected.size());
     EXPECT_EQ(road.height, 6);
@@ -64,9 +64,7 @@ protected:
         Step(2);
     }
 
-    EventHeroesController& Heroes() const {
-        return *Scenes::Current().Root()->GetInChildren<EventHeroesController>();
-    }
+    EventHeroesController& Heroes() const { return *Scenes::Current().Root()->GetInChildren<EventHeroesController>(); }
     EventHeroesHeroChallengePopup& Challenge() const { return *Heroes().heroChallengePopup; }
 
     void OpenChallenge(const char* freeAttack) {

@@ -39,8 +39,8 @@ HudCounters Only(bool HudCounters::* counter) {
 REGISTER_COMPONENT(EventDice);
 
 EventItemThumbData EventDice::ParseThumbData(const Json& reward) {
-    EventItemThumbData data{.type = reward.TryGetString("type"), .thumbUrl = reward.TryGetString("thumb"),
-                            .rawData = reward};
+    EventItemThumbData data{
+        .type = reward.TryGetString("type"), .thumbUrl = reward.TryGetString("thumb"), .rawData = reward};
     if (const std::string color = reward.TryGetString("color"); !color.empty())
         data.color = static_cast<uint8_t>(reward.TryGetInt("color"));
     if (reward.Has("fashion_points")) data.fashionPoints = reward.TryGetString("fashion_points");
@@ -80,11 +80,9 @@ void EventDice::OnCreate() {
 }
 
 void EventDice::OnStarted() {
-    frame.Start({.art = dynamicTexturesHandler,
-                 .countedAnswers = 1,
-                 .requestAfterArt = true,
-                 .performance = Performance::High},
-                {this, &EventDice::OnArtLoaded});
+    frame.Start(
+        {.art = dynamicTexturesHandler, .countedAnswers = 1, .requestAfterArt = true, .performance = Performance::High},
+        {this, &EventDice::OnArtLoaded});
 }
 
 void EventDice::OnDisable() {
@@ -154,8 +152,7 @@ void EventDice::ShowCounters(const Json& answer) {
     tokensRow->SetActive(hasNFTs);
     if (!hasNFTs) return;
     txtNFTsLeft->SetText(Translate("event_dice_available_nft", availableNFTs));
-    if (!std::exchange(listensForTokens, true))
-        Ports::OnNftsUpdateHandlers.Connect(this, &EventDice::UpdateNftCounter);
+    if (!std::exchange(listensForTokens, true)) Ports::OnNftsUpdateHandlers.Connect(this, &EventDice::UpdateNftCounter);
 }
 
 void EventDice::ShowLuckyPrice() {
@@ -281,11 +278,13 @@ void EventDice::OnEnterCaveDone(const Json& answer) {
 
 void EventDice::ExitCave() {
     if (isButtonClicked) return;
-    GUIManager::instance->OpenConfirmationPopup(Translate("event_dice_exitstage"), {this, [this] {
-        if (isButtonClicked) return;
-        WebCom::instance->Request(this, Route("exit/cave"), {}, &EventDice::OnExitCaveDone,
-                                  {.holding = isButtonClicked});
-    }});
+    GUIManager::instance->OpenConfirmationPopup(Translate("event_dice_exitstage"),
+                                                {this, [this] {
+                                                     if (isButtonClicked) return;
+                                                     WebCom::instance->Request(this, Route("exit/cave"), {},
+                                                                               &EventDice::OnExitCaveDone,
+                                                                               {.holding = isButtonClicked});
+                                                 }});
 }
 
 void EventDice::OnExitCaveDone(const Json& answer) {
@@ -294,11 +293,13 @@ void EventDice::OnExitCaveDone(const Json& answer) {
 
 void EventDice::ResetCave() {
     if (isButtonClicked) return;
-    GUIManager::instance->OpenConfirmationPopup(Translate("event_dice_resetstage"), {this, [this] {
-        if (isButtonClicked) return;
-        WebCom::instance->Request(this, Route("reset/cave"), {}, &EventDice::OnResetCaveDone,
-                                  {.holding = isButtonClicked});
-    }});
+    GUIManager::instance->OpenConfirmationPopup(Translate("event_dice_resetstage"),
+                                                {this, [this] {
+                                                     if (isButtonClicked) return;
+                                                     WebCom::instance->Request(this, Route("reset/cave"), {},
+                                                                               &EventDice::OnResetCaveDone,
+                                                                               {.holding = isButtonClicked});
+                                                 }});
 }
 
 void EventDice::OnResetCaveDone(const Json& answer) {

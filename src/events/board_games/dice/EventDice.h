@@ -7,9 +7,9 @@
 #include "core/views/DynamicTexturesHandler.h"
 #include "engine/ui/Label.h"
 #include "events/model/EventGameFrame.h"
-#include "ui_kit/rewards/RewardsDrawer.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/prices/SpendingPrompt.h"
+#include "ui_kit/rewards/RewardsDrawer.h"
 #include "ui_kit/thumbs/EventItemThumbView.h"
 #include "ui_kit/tooltips/TooltipController.h"
 

@@ -33,9 +33,9 @@ void EventDiceBuyExtraPopup::PopulateData(const Json& prices) {
     for (const Json& package : prices.Items()) {
         if (offered.size() == 2) break;
         const Price price = PackagePrice(package);
-        offered.emplace_back(Json::Object{
-            {"amount", package.TryGetInt("amount")},
-            {"price", Json::Object{{"currency", price.CurrencyCode()}, {"amount", price.amount}}}});
+        offered.emplace_back(
+            Json::Object{{"amount", package.TryGetInt("amount")},
+                         {"price", Json::Object{{"currency", price.CurrencyCode()}, {"amount", price.amount}}}});
     }
     packs->PopulateData(Json(std::move(offered)));
 }

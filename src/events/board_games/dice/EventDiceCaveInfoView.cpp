@@ -10,8 +10,8 @@ namespace velmora {
 REGISTER_COMPONENT(EventDiceCaveInfoView);
 
 EventItemThumbData EventDiceCaveInfoView::ParseThumbData(const Json& reward) {
-    EventItemThumbData data{.type = reward.TryGetString("type"), .thumbUrl = reward.TryGetString("thumb"),
-                            .rawData = reward};
+    EventItemThumbData data{
+        .type = reward.TryGetString("type"), .thumbUrl = reward.TryGetString("thumb"), .rawData = reward};
     if (reward.Has("id")) data.id = reward.TryGetInt("id");
     if (reward.Has("color")) data.color = static_cast<uint8_t>(reward.TryGetInt("color"));
     if (reward.Has("fashion_points")) data.fashionPoints = reward.TryGetString("fashion_points");

@@ -59,9 +59,10 @@ Routine EventDiceCavePathController::Walk(int moves, Json reward, bool hasFinalR
         caveExitPopup->Show();
     } else if (reward.HasValue()) {
         Action onOk;
-        if (hasFinalReward) onOk = {this, [] {
-            if (EventDice::instance) EventDice::instance->ShowFinalRewardPopup();
-        }};
+        if (hasFinalReward)
+            onOk = {this, [] {
+                        if (EventDice::instance) EventDice::instance->ShowFinalRewardPopup();
+                    }};
         rewardPopup->Show(reward, std::move(onOk));
     }
 }

@@ -65,18 +65,27 @@ void EventDiceCaveRewardPopup::OnHide() {
     if (typeOfTheReward == "dollars") {
         PlayerData.dollars += amountOfTheReward;
         flights.IncreaseDollarsAnimation(dollar->WorldPosition(), amountOfTheReward, LerpType::Lerp);
-        GUIManager::instance->PopulateHud({.updateDiamonds = false, .updateEmeralds = false, .updatePopularity = false,
-                                           .updateEnergy = false, .updateExperience = false});
+        GUIManager::instance->PopulateHud({.updateDiamonds = false,
+                                           .updateEmeralds = false,
+                                           .updatePopularity = false,
+                                           .updateEnergy = false,
+                                           .updateExperience = false});
     } else if (typeOfTheReward == "emeralds") {
         PlayerData.emeralds += amountOfTheReward;
         flights.IncreaseEmeraldsAnimation(emerald->WorldPosition(), amountOfTheReward, LerpType::Lerp);
-        GUIManager::instance->PopulateHud({.updateDollars = false, .updateDiamonds = false, .updatePopularity = false,
-                                           .updateEnergy = false, .updateExperience = false});
+        GUIManager::instance->PopulateHud({.updateDollars = false,
+                                           .updateDiamonds = false,
+                                           .updatePopularity = false,
+                                           .updateEnergy = false,
+                                           .updateExperience = false});
     } else if (typeOfTheReward == "item" && amountOfTheReward > 0) {
         PlayerData.fashionPoints += amountOfTheReward;
         flights.IncreasePopularityAnimation(thumbView->node->WorldPosition(), amountOfTheReward, LerpType::Lerp);
-        GUIManager::instance->PopulateHud({.updateDollars = false, .updateDiamonds = false, .updateEmeralds = false,
-                                           .updateEnergy = false, .updateExperience = false});
+        GUIManager::instance->PopulateHud({.updateDollars = false,
+                                           .updateDiamonds = false,
+                                           .updateEmeralds = false,
+                                           .updateEnergy = false,
+                                           .updateExperience = false});
     }
     typeOfTheReward.clear();
     amountOfTheReward = 0;

@@ -35,7 +35,8 @@ void EventDiceMainPathController::ProcessDiceThrow(const Json& rollData) {
         ScrollToTile(EventDiceWalk::WalkTarget(currentPlayerIndex, roll, NumOfTiles()), scrollerBetweenDuration);
         return;
     }
-    const std::optional<int> blocker = EventDiceWalk::BlockerPosition(rollData.TryGetInt("blockerTileIndex"), NumOfTiles());
+    const std::optional<int> blocker =
+        EventDiceWalk::BlockerPosition(rollData.TryGetInt("blockerTileIndex"), NumOfTiles());
     if (blocker) StartRoutine(Blink(TileAt(*blocker)->Get<EventDiceMainPathTile>()->image.Get()));
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "base/Geometry.h"
+#include "engine/scene/Component.h"
 
 namespace velmora {
 

@@ -43,7 +43,9 @@ void EventHeroesController::OnCreate() {
 
 void EventHeroesController::OnStarted() {
     isButtonClicked.Release();
-    frame.Start({.art = dynamicTexturesHandler, .countedAnswers = 1, .requestAfterArt = true,
+    frame.Start({.art = dynamicTexturesHandler,
+                 .countedAnswers = 1,
+                 .requestAfterArt = true,
                  .onArtArrived = {this, &EventHeroesController::OnArtArrived}},
                 {this, &EventHeroesController::GetEventData});
 }
@@ -215,18 +217,17 @@ void EventHeroesController::OnClickBuyPotion(EventHeroesPotion& potion) {
     if (potion.dollarsPrice > 0 && potion.dollarsPrice > PlayerData.dollars)
         return GUIManager::instance->ShowNotEnoughtDollars(potion.dollarsPrice - PlayerData.dollars);
     const Action buy{this, [this, bought = Ref(&potion)] {
-        if (bought) BuyPotion(*bought);
-    }};
+                         if (bought) BuyPotion(*bought);
+                     }};
     if (potion.emeraldsPrice > 0) return spendingPrompt.CompleteEmeralds(potion.emeraldsPrice, buy);
     buy();
 }
 
 void EventHeroesController::BuyPotion(EventHeroesPotion& potion) {
     if (isButtonClicked) return;
-    WebCom::instance->Request(
-        this, "event/heroes/buy/booster", {{"boosterIndex", std::to_string(potion.index)}},
-        [this, view = Ref(&potion)](const Json& answer) { OnBuyPotionRequestDone(answer, view); },
-        {.holding = isButtonClicked});
+    WebCom::instance->Request(this, "event/heroes/buy/booster", {{"boosterIndex", std::to_string(potion.index)}},
+                              [this, view = Ref(&potion)](const Json& answer) { OnBuyPotionRequestDone(answer, view); },
+                              {.holding = isButtonClicked});
 }
 
 void EventHeroesController::OnBuyPotionRequestDone(const Json& answer, const Ref<EventHeroesPotion>& potion) {
@@ -267,10 +268,9 @@ void EventHeroesController::OnChallengeHeroRequestDone(const Json& answer) {
             CancelFreeTurn();
             NotificationManager::CancelNotificationByType(NotificationType::EventSuperheroesFreeChallenge);
         } else {
-            heroChallengeResultPopup->Show(Translate("event_heroes_youlost"),
-                                           {this, [this, hero = heroChallengePopup->clickedHeroIndex] {
-                                                GetHeroPopupInfo(hero);
-                                            }});
+            heroChallengeResultPopup->Show(
+                Translate("event_heroes_youlost"),
+                {this, [this, hero = heroChallengePopup->clickedHeroIndex] { GetHeroPopupInfo(hero); }});
         }
     }
     GUIManager::instance->UpdatePlayerResources();

@@ -9,8 +9,7 @@ namespace velmora {
 REGISTER_COMPONENT(EventHeroesHeroSimplePopup);
 
 void EventHeroesHeroSimplePopup::Show(int heroIndex, bool isDefeated) {
-    txtDescription->SetText(
-        Translate(isDefeated ? "event_heroes_alreadydefeatedhero" : "event_heroes_notreachedhero"));
+    txtDescription->SetText(Translate(isDefeated ? "event_heroes_alreadydefeatedhero" : "event_heroes_notreachedhero"));
     rawHeroOutfit->Load(EventHeroesHeroView::PicturePath(EventHeroesController::eventId, "outfit", heroIndex));
     popupController->Show();
 }

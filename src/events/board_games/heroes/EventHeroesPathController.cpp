@@ -22,8 +22,8 @@ void EventHeroesPathController::ClearPath() {
 
 void EventHeroesPathController::GeneratePath(int lastHeroPosIndex, const std::vector<std::pair<int, int>>& heroes) {
     const float tileOffset = tilePrefab->Height();
-    EventHeroesRoad::Layout layout = EventHeroesRoad::LayTiles(lastHeroPosIndex + 1, numOfTopTiles,
-                                                               availableTilesOnRow, startDirection, tileOffset);
+    EventHeroesRoad::Layout layout =
+        EventHeroesRoad::LayTiles(lastHeroPosIndex + 1, numOfTopTiles, availableTilesOnRow, startDirection, tileOffset);
     tileData = std::move(layout.tiles);
     pathRectTransform->SetHeight(pathRectTransform->Height() + layout.height + topPadding);
     backgroundRectTransform->SetHeight(pathRectTransform->Height() + topPadding);
@@ -38,8 +38,7 @@ void EventHeroesPathController::GeneratePath(int lastHeroPosIndex, const std::ve
     pathRectTransform->SetActive(true);
 }
 
-void EventHeroesPathController::Repeat(Node* pattern, Node* bottomPattern, float start, float until,
-                                       const char* name) {
+void EventHeroesPathController::Repeat(Node* pattern, Node* bottomPattern, float start, float until, const char* name) {
     Node* bottom = Utilities::AddChild(pathRectTransform, bottomPattern);
     bottom->SetAnchoredPosition({0, start});
     const float above = start + bottomPattern->Height();

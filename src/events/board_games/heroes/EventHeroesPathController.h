@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "events/board_games/heroes/EventHeroesTileData.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/board_games/heroes/EventHeroesTileData.h"
 
 namespace velmora {
 

@@ -47,7 +47,8 @@ Layout LayTiles(int numOfTiles, int numOfTopTiles, int availableTilesOnRow, Tile
     }
     for (size_t index = 0; index < layout.tiles.size(); ++index) {
         if (index > 0) layout.tiles[index].tileBeforeDirection = layout.tiles[index - 1].tileDirection;
-        if (index + 1 < layout.tiles.size()) layout.tiles[index].tileAfterDirection = layout.tiles[index + 1].tileDirection;
+        if (index + 1 < layout.tiles.size())
+            layout.tiles[index].tileAfterDirection = layout.tiles[index + 1].tileDirection;
     }
     return layout;
 }
