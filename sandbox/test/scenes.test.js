@@ -18,7 +18,7 @@ test('the samples are served at the paths that the features ask for', async (con
     const sandbox = await startSandbox(context);
     for (const [path, format] of [
         ['img/mobile/events/7/map-01.jpg', 'jpeg'],
-        ['img/mobile/events/40/tile-corner.png', 'png'],
+        ['img/mobile/events/17/tile-corner.png', 'png'],
         ['img/mobile/lucky-cards/3/thumb.webp', 'webp'],
         ['img/layout/party-center/weddings/st21-3/bg.jpg', 'jpeg'],
     ]) {

@@ -201,8 +201,9 @@ TEST_F(EventsPopupTest, AListThatBringsNothingToReadIsAskedForAgainUnlessThePane
 TEST_F(EventsPopupTest, AKindOfEventWithNoSceneIsListedReportedAndOpensNothing) {
     AnalyticsManager::AnalyticsServiceInitialized = true;
     std::vector<std::string> left;
+    std::vector<std::string> missing;
     gui.onLeavingScene.Connect(owner, [&left](const std::string& scene) { left.push_back(scene); });
-    Scenes::onMissing.Connect(owner, [&left](const std::string& scene) { left.push_back(scene); });
+    Scenes::onMissing.Connect(owner, [&missing](const std::string& scene) { missing.push_back(scene); });
     EventsPopupController& panel = Open(R"({"events": {
         "a": {"id": 30, "type": "runway3000", "title": "Newer", "time_left": 600},
         "b": {"id": 8, "type": "dice2", "title": "Dice", "time_left": 7200}},
@@ -211,6 +212,7 @@ TEST_F(EventsPopupTest, AKindOfEventWithNoSceneIsListedReportedAndOpensNothing) 
     panel.contentItems.front()->Get<EventsPopupEventView>()->button->onClick();
     Step(2);
     EXPECT_TRUE(left.empty());
+    EXPECT_TRUE(missing.empty()) << "a kind without a scene does not even look for one";
     EXPECT_TRUE(StaticData.currentEventId.empty());
     EXPECT_EQ(EventsPopupController::Instance(), &panel);
     // The line goes with the next crash report, as the error log's last lines do.
@@ -225,7 +227,8 @@ TEST_F(EventsPopupTest, AKindOfEventWithNoSceneIsListedReportedAndOpensNothing) 
     panel.contentItems.at(1)->Get<EventsPopupEventView>()->button->onClick();
     EXPECT_EQ(StaticData.currentEventId, "8");
     Step(2);
-    EXPECT_EQ(left, std::vector<std::string>{"EventDice"}) << "a kind still to come says so as it opens";
+    EXPECT_EQ(left, std::vector<std::string>{"EventDice"}) << "a kind of this client opens its scene";
+    EXPECT_TRUE(missing.empty());
 }
 
 } // namespace

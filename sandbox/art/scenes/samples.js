@@ -9,9 +9,6 @@ const ROOM = [1340, 630];
 
 export const SAMPLES = {
     'img/mobile/events/{id}/event-currency': () => kit.iconPicture(128, kit.coin({ mark: 'heart' })),
-    'img/mobile/events/40/tile-straight': () => kit.iconPicture(128, kit.pathTile({ shape: 'straight' })),
-    'img/mobile/events/40/tile-corner': () => kit.iconPicture(128, kit.pathTile({ shape: 'corner' })),
-    'img/mobile/events/40/background-repeat': () => kit.scenePicture([512, 512], 1, kit.repeat({ mood: 'garden' })),
     'img/mobile/lucky-cards/{id}/thumb': () =>
         kit.iconPicture(256, placed([0, 0], { scale: 0.86 }, kit.card({ symbol: 'crown' }))),
     'img/layout/party-center/board-img': () => kit.scenePicture(ROOM, 0.75, kit.partyRoom({ kind: 'ball' })),

@@ -1,5 +1,20 @@
 import { EVENTS } from './list.js';
 import { eventTile, zoneBackground, zoneDetails, zoneTile } from './art.js';
+import {
+    DICE_TILES,
+    diceBoardBackground,
+    diceCaveBackground,
+    HERO_ROAD,
+    heroAvatar,
+    heroesBackground,
+    heroesBottom,
+    heroOutfit,
+} from './board-art.js';
+import { DICE_EVENT } from './dice.js';
+import { HEROES_EVENT } from './heroes.js';
+
+const atEvent = (event, pictures) =>
+    Object.fromEntries(Object.entries(pictures).map(([name, draw]) => [`img/mobile/events/${event.id}/${name}`, draw]));
 
 export default {
     'img/mobile/events/{id}/thumb'({ id }) {
@@ -10,4 +25,16 @@ export default {
     'img/mobile/events/{id}/zone-details-0{index}': ({ index }) => zoneDetails(Number(index)),
     'img/mobile/events/{id}/map-0{index}': ({ index }) => zoneBackground(Number(index)),
     'img/mobile/limited/{id}/thumb': () => eventTile('pet'),
+    ...atEvent(DICE_EVENT, {
+        ...DICE_TILES,
+        'board-background': diceBoardBackground,
+        'cave-background': diceCaveBackground,
+    }),
+    ...atEvent(HEROES_EVENT, {
+        ...HERO_ROAD,
+        'background-repeat': heroesBackground,
+        'background-bottom': heroesBottom,
+    }),
+    [`img/mobile/events/${HEROES_EVENT.id}/hero-avatar-{index}`]: ({ index }) => heroAvatar(Number(index)),
+    [`img/mobile/events/${HEROES_EVENT.id}/hero-outfit-{index}`]: ({ index }) => heroOutfit(Number(index)),
 };

@@ -1,16 +1,26 @@
 import { clock, MINUTE } from '#sandbox';
 import * as boutique from './boutique.js';
 import * as board from './board.js';
+import * as dice from './dice.js';
+import * as heroes from './heroes.js';
 import * as list from './list.js';
 import * as maps from './maps.js';
 import * as teleport from './teleport.js';
 
-export const fresh = () => ({ eventsList: list.fresh(), boutique: boutique.fresh(), eventMaps: maps.fresh() });
+export const fresh = () => ({
+    eventsList: list.fresh(),
+    boutique: boutique.fresh(),
+    eventMaps: maps.fresh(),
+    dice: dice.fresh(),
+    heroes: heroes.fresh(),
+});
 
 export const presets = {
     /** The boutique's free draw has been taken, and comes back in a minute. */
     freeDrawSoon: (player) => (player.boutique.nextFreeAt = clock.now() + MINUTE),
     ...maps.presets,
+    ...dice.presets,
+    ...heroes.presets,
 };
 
 const gameTry = (event, hasFreeTry) => ({
@@ -18,6 +28,18 @@ const gameTry = (event, hasFreeTry) => ({
     has_free_try: hasFreeTry,
     time_to_next_notify: 0,
     type: 'event',
+});
+
+/** Two of the dice event's tokens are taken by others soon after she comes in. */
+export const beats = () => ({
+    'dice.tokens': {
+        at: 2 * MINUTE,
+        event: 'available_nft_tokens',
+        data(player) {
+            player.dice.tokens = Math.min(player.dice.tokens, 2);
+            return { remaining: player.dice.tokens };
+        },
+    },
 });
 
 /** The free tries of the events, which light the footer and the rows; the map's is an emerald try. */
@@ -30,6 +52,7 @@ export function badges(player) {
             { event_id: String(list.DECK.id), has_free_try: true, time_to_next_notify: 0, type: 'lucky-cards' },
             gameTry(teleport.TELEPORT_EVENT, teleport.hasFreeTry(player)),
             gameTry(board.BOARD_EVENT, board.hasFreeTry(player)),
+            gameTry(dice.DICE_EVENT, player.dice.freeThrows > 0),
         ],
     };
 }

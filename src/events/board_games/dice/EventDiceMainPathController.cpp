@@ -1,0 +1,79 @@
+#include "events/board_games/dice/EventDiceMainPathController.h"
+
+#include "events/board_games/dice/EventDice.h"
+#include "events/board_games/dice/EventDiceMainPathTile.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kBlinks = 7;
+
+} // namespace
+
+REGISTER_COMPONENT(EventDiceMainPathController);
+
+void EventDiceMainPathController::FillTile(Node& tile, const EventDiceTileData& data, const EventDiceTileArt& art) {
+    tile.Get<EventDiceMainPathTile>()->PopulateData(data, currentPlayerIndex, art);
+}
+
+void EventDiceMainPathController::OnFilled() {
+    PutPawnOn(currentPlayerIndex);
+    FollowPawnSoon();
+}
+
+void EventDiceMainPathController::StopWalk() {
+    EventDicePathController::StopWalk();
+    nextMoves.clear();
+}
+
+void EventDiceMainPathController::ProcessDiceThrow(const Json& rollData) {
+    const int roll = rollData.TryGetInt("roll");
+    if (rollData.TryGetBool("movePawn")) {
+        nextMoves.push_back(roll);
+        if (!IsWalking()) movingRoutine = StartRoutine(Walk());
+        ScrollToTile(EventDiceWalk::WalkTarget(currentPlayerIndex, roll, NumOfTiles()), scrollerBetweenDuration);
+        return;
+    }
+    const std::optional<int> blocker =
+        EventDiceWalk::BlockerPosition(rollData.TryGetInt("blockerTileIndex"), NumOfTiles());
+    if (blocker) StartRoutine(Blink(TileAt(*blocker)->Get<EventDiceMainPathTile>()->image.Get()));
+}
+
+Routine EventDiceMainPathController::Walk() {
+    isMoving = true;
+    while (!nextMoves.empty()) {
+        const int target = EventDiceWalk::WalkTarget(currentPlayerIndex, nextMoves.front(), NumOfTiles());
+        nextMoves.pop_front();
+        while (currentPlayerIndex < target) {
+            ++currentPlayerIndex;
+            TileAt(currentPlayerIndex)->Get<EventDiceMainPathTile>()->SetAsVisited();
+            PutPawnOn(currentPlayerIndex);
+            co_await Seconds(perTileMovementDuration);
+        }
+        const Node* tile = TileAt(currentPlayerIndex);
+        if (tile && tile->Get<EventDiceMainPathTile>()->tileData.type == EventDiceTileType::Cave) {
+            nextMoves.clear();
+            if (EventDice::instance) EventDice::instance->GetStageData();
+        }
+    }
+    isMoving = false;
+    movingRoutine = {};
+}
+
+Routine EventDiceMainPathController::Blink(Ref<Graphic> tile) {
+    int blinks = 0;
+    while (tile && blinks < kBlinks) {
+        Color color = tile->GetColor();
+        color.a += (0 - color.a) * 0.1f;
+        if (color.a < 0.5f) {
+            color.a = 1;
+            ++blinks;
+        }
+        tile->SetColor(color);
+        co_await NextFrame();
+    }
+    if (tile) tile->SetAlpha(1);
+}
+
+} // namespace velmora
