@@ -1,7 +1,6 @@
 #include "events/prize_games/gifts/EventGiftsItemView.h"
 
 #include "base/Strings.h"
-#include "core/text/Translation.h"
 
 namespace velmora {
 
@@ -44,7 +43,7 @@ void EventGiftsItemView::ShowPrice(Label& price, Node& strike, Label& discounted
 
 void EventGiftsItemView::ShowOwned(int amount) {
     data.amount = amount;
-    amoutInPossession->SetText(Translate("event_gifts_owned", amount));
+    amoutInPossession->SetText(std::to_string(amount));
 }
 
 void EventGiftsItemView::OpenMenu() {
