@@ -1,14 +1,21 @@
 import { clock, MINUTE } from '#sandbox';
 import * as boutique from './boutique.js';
+import * as lal from './lal.js';
 import * as list from './list.js';
 import * as maps from './maps.js';
 
-export const fresh = () => ({ eventsList: list.fresh(), boutique: boutique.fresh(), eventMaps: maps.fresh() });
+export const fresh = () => ({
+    eventsList: list.fresh(),
+    boutique: boutique.fresh(),
+    eventMaps: maps.fresh(),
+    levelsAndLives: lal.fresh(),
+});
 
 export const presets = {
     /** The boutique's free draw has been taken, and comes back in a minute. */
     freeDrawSoon: (player) => (player.boutique.nextFreeAt = clock.now() + MINUTE),
     ...maps.presets,
+    ...lal.presets,
 };
 
 /** The free tries of the events, which light the footer and the rows; the map's is an emerald try. */

@@ -24,6 +24,10 @@ void BuyExtraBubbleView::PopulateData(int packAmount, Resource currency, int amo
     Highlight(false);
 }
 
+void BuyExtraBubbleView::SetIcon(const SpritePtr& sprite) {
+    if (imgIcon && sprite) imgIcon->SetSprite(sprite);
+}
+
 void BuyExtraBubbleView::Highlight(bool value) {
     isHighlighted = value;
     if (highlightObject) highlightObject->SetActive(isHighlighted);
