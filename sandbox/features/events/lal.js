@@ -22,6 +22,8 @@ export const fresh = () => ({
 });
 
 export const presets = {
+    /** The levels-and-lives event ends in half a minute. */
+    lalEndingSoon: (player) => (player.eventsList.endings[LAL_EVENT.id] = clock.now() + 30),
     lalWithoutLives: (player) => Object.assign(player.levelsAndLives, { lives: 0, nextLifeAt: clock.now() + LIFE_INTERVAL }),
     /** The last zone is left, and one more reward wins it and the event. */
     lalLastZone(player) {

@@ -1,10 +1,11 @@
 import { ok, refuse } from '#sandbox';
+import { runningEvent } from './list.js';
 import * as lal from './lal.js';
-import { MAX_LIVES } from './lal.js';
+import { LAL_EVENT, MAX_LIVES } from './lal.js';
 
 const zoneAnswer = (player) => ok(lal.describe(player));
 
-export default {
+const routes = {
     'event/lal/get/active/zone': zoneAnswer,
     'event/lal/get/prices': () => ok(lal.PRICES),
 
@@ -49,3 +50,14 @@ export default {
         return ok({ livesCount: state.lives, initialLives: MAX_LIVES, stopCounter: state.lives === MAX_LIVES ? '1' : '0' });
     },
 };
+
+/** Once the event has ended, each of its routes says so. */
+export default Object.fromEntries(
+    Object.entries(routes).map(([route, answer]) => [
+        route,
+        (player, fields, extra) => {
+            if (!runningEvent(player, LAL_EVENT.id)) refuse('This event is over.');
+            return answer(player, fields, extra);
+        },
+    ]),
+);

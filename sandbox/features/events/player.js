@@ -1,4 +1,5 @@
 import { clock, MINUTE } from '#sandbox';
+import * as blocks3 from './blocks3.js';
 import * as boutique from './boutique.js';
 import * as lal from './lal.js';
 import * as list from './list.js';
@@ -9,6 +10,7 @@ export const fresh = () => ({
     boutique: boutique.fresh(),
     eventMaps: maps.fresh(),
     levelsAndLives: lal.fresh(),
+    blocks3: blocks3.fresh(),
 });
 
 export const presets = {
@@ -16,6 +18,7 @@ export const presets = {
     freeDrawSoon: (player) => (player.boutique.nextFreeAt = clock.now() + MINUTE),
     ...maps.presets,
     ...lal.presets,
+    ...blocks3.presets,
 };
 
 /** The free tries of the events, which light the footer and the rows; the map's is an emerald try. */

@@ -76,14 +76,22 @@ bool EventLevelsAndLives::IsInZone() const {
 // Loading
 
 void EventLevelsAndLives::LoadData() {
-    WebCom::instance->Request(this, std::string(kRoute) + "get/active/zone", {}, &EventLevelsAndLives::OnZoneAnswer,
-                              {.holding = isButtonClicked});
+    ReloadZone();
     WebCom::instance->Request(this, std::string(kRoute) + "get/prices", {}, &EventLevelsAndLives::OnPricesAnswer);
 }
 
 void EventLevelsAndLives::ReloadZone() {
-    WebCom::instance->Request(this, std::string(kRoute) + "get/active/zone", {}, &EventLevelsAndLives::OnZoneAnswer,
+    WebCom::instance->Request(this, std::string(kRoute) + "get/active/zone", {}, &EventLevelsAndLives::OnLoadedZone,
                               {.holding = isButtonClicked});
+}
+
+/// A zone that the server will not load, as when the event has ended while she plays, leaves her nothing to play.
+void EventLevelsAndLives::OnLoadedZone(const Json& answer) {
+    if (frame.AwaitsFirstAnswer() || IsRefusal(answer)) {
+        if (!answer.IsObject() || IsRefusal(answer)) return frame.LeaveAfterFailedFirstAnswer(answer);
+        frame.CountAnswer();
+    }
+    OnZoneAnswer(answer);
 }
 
 void EventLevelsAndLives::OnClickReloadData() {
@@ -97,12 +105,8 @@ void EventLevelsAndLives::OnEndOfLevelPopupHide() {
 }
 
 void EventLevelsAndLives::OnZoneAnswer(const Json& answer) {
-    if (frame.AwaitsFirstAnswer()) {
-        // A first zone that cannot be read leaves nothing to play.
-        if (!answer.IsObject() || IsRefusal(answer)) return frame.LeaveAfterFailedFirstAnswer(answer);
-        frame.CountAnswer();
-    }
     if (!answer.IsObject()) return;
+    if (IsRefusal(answer)) return NotifyMessage(answer);
     if (EqualsIgnoringCase(answer.TryGetString("activeZoneId", "false"), "false")) return ShowMap(answer);
     mapPart->SetActive(false);
     gamePart->SetActive(true);

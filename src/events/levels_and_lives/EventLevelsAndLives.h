@@ -54,6 +54,7 @@ private:
     void OnStarted() override;
     void OnDetach() override;
 
+    void OnLoadedZone(const Json& answer);
     void OnZoneAnswer(const Json& answer);
     void ShowMap(const Json& answer);
     void ShowFinalRewardPanel(const Json& finalReward);
