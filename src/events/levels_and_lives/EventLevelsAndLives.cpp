@@ -311,8 +311,10 @@ void EventLevelsAndLives::ShowFinalReward() {
 
 void EventLevelsAndLives::PreviewReward(const EventItemThumbView& thumb, const std::string& description) {
     if (!thumb.data || thumb.data->rawData.IsAbsent()) return;
-    ItemsPreviewPopup::OpenEventItem(Utilities::MapItemTypeToPreviewEnumType(thumb.data->type), {thumb.data->rawData},
-                                     {.description = description});
+    // A kind that the previews do not know is shown as clothes.
+    ItemsPreviewType kind = Utilities::MapItemTypeToPreviewEnumType(thumb.data->type);
+    if (kind == ItemsPreviewType::None) kind = ItemsPreviewType::LadyClothes;
+    ItemsPreviewPopup::OpenEventItem(kind, {thumb.data->rawData}, {.description = description});
 }
 
 } // namespace velmora
