@@ -137,6 +137,22 @@ TEST_F(LevelsAndLivesTest, ATapAnswerWithoutTheGridLoadsTheZoneAgain) {
     }
 }
 
+TEST_F(LevelsAndLivesTest, APackOfMovesSaysMoveOrMovesAndNoBuyDialogOpensBeforeThePrices) {
+    AnswerZone(kZone);
+    Game().OpenBuyPopup(ResourceLevelAndLives::Tries);
+    EXPECT_FALSE(Game().buyPopup->popupController->node->IsActive()) << "no prices yet";
+    Answer("event/lal/get/prices",
+           R"({"tries": {"1": {"price": 5, "currency": 2}, "5": {"price": 20, "currency": 2}}})");
+    Game().OpenBuyPopup(ResourceLevelAndLives::Tries);
+    Step();
+    const auto& bubbles = Game().buyPopup->bubbles->bubbles;
+    for (const auto& [index, amount, unit] : {std::tuple{0, "+1", "event_lal_move"}, {1, "+5", "event_lal_moves"}}) {
+        EXPECT_EQ(bubbles[index]->node->Find("amountText")->Get<Label>()->Text(), amount);
+        EXPECT_EQ(bubbles[index]->node->Find("movesTextLabel")->Get<Label>()->Text(), unit);
+    }
+    EXPECT_FALSE(bubbles[2]->node->IsActive());
+}
+
 TEST_F(LevelsAndLivesTest, ARefusedLivesPurchaseKeepsHerLives) {
     AnswerZone(R"({"activeZoneId": "false", "lives": {"lives": 2, "initialLives": 5}, "zones": [],
         "counter": {"status": "1", "counter": 90000}})");

@@ -30,6 +30,13 @@ bool EventLevelsAndLivesBuyExtraPopup::Open(ResourceLevelAndLives resource) {
     if (packages == data.end() || packages->second.empty()) return false;
     selectedResource = resource;
     bubbles->PopulateData(PuzzlePricesAnswer::ToBubbles(packages->second));
+    // Moves say how many; the other packs show what they hold by their picture.
+    for (size_t index = 0; index < bubbles->bubbles.size(); ++index) {
+        const int amount = index < packages->second.size() ? packages->second[index].amount : 0;
+        const bool isMoves = resource == ResourceLevelAndLives::Tries;
+        bubbles->bubbles[index]->SetUnitText(isMoves ? Translate(amount == 1 ? "event_lal_move" : "event_lal_moves")
+                                                     : "");
+    }
     if (buyPopupTitle) Translation::SetTextByTag(buyPopupTitle, TitleOf(resource));
     const std::pair<Node*, ResourceLevelAndLives> pictures[] = {{imageBomb, ResourceLevelAndLives::Bomb},
                                                                 {imageColorBomb, ResourceLevelAndLives::ColorBomb},

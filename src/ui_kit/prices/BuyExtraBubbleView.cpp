@@ -28,6 +28,12 @@ void BuyExtraBubbleView::SetIcon(const SpritePtr& sprite) {
     if (imgIcon && sprite) imgIcon->SetSprite(sprite);
 }
 
+void BuyExtraBubbleView::SetUnitText(const std::string& text) {
+    if (!movesTextLabel) return;
+    movesTextLabel->SetActive(!text.empty());
+    movesTextLabel->SetText(text);
+}
+
 void BuyExtraBubbleView::Highlight(bool value) {
     isHighlighted = value;
     if (highlightObject) highlightObject->SetActive(isHighlighted);

@@ -16,6 +16,8 @@ public:
     void Highlight(bool isHighlighted);
     /// The picture of what the pack holds, for a dialog that sells several kinds.
     void SetIcon(const SpritePtr& sprite);
+    /// A word under the amount, such as what a pack of moves holds; empty hides it.
+    void SetUnitText(const std::string& text);
 
     int buyAmount = 0;
     Resource priceCurrency = Resource::None;
@@ -34,6 +36,7 @@ private:
     OPTIONAL_PIECE(Node, emeraldsCurrency);
     OPTIONAL_PIECE(Node, diamondsCurrency);
     OPTIONAL_PIECE(Image, imgIcon);
+    OPTIONAL_PIECE(Label, movesTextLabel);
     OPTIONAL_PIECE(Node, highlightObject);
     OPTIONAL_PIECE(Graphic, backgroundImage);
     OPTIONAL_PIECE(Graphic, bottomImage);
