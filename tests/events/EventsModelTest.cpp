@@ -34,6 +34,18 @@ TEST_F(EventsModel, OpeningAnEventHandsItsSceneTheIdAndTime) {
     EXPECT_EQ(StaticData.timeLeftOfLastOpenedEvent, 60);
 }
 
+TEST_F(EventsModel, BackToAnEventSceneAfterAnotherEventFindsItsOwnEventWhileItRuns) {
+    StaticData.eventIdToType = {{"13", "levelsandlives"}, {"14", "blocks3"}};
+    EXPECT_TRUE(EventScene::Open("13", "levelsandlives", 100));
+    EXPECT_TRUE(EventScene::Open("14", "blocks3", 60));
+    EXPECT_EQ(EventScene::Adopt("levelsandlives"), "13");
+    EXPECT_EQ(StaticData.timeLeftOfLastOpenedEvent, 100);
+    EXPECT_EQ(EventScene::Adopt("blocks3"), "14");
+
+    StaticData.eventIdToType.erase("13");
+    EXPECT_FALSE(EventScene::Adopt("levelsandlives")) << "an event that the list no longer holds is over";
+}
+
 TEST_F(EventsModel, AGameClearsItsFreeTryAndTheFlagFollowsTheWholeTable) {
     Badges(R"([{"event_id":"1","has_free_try":true},{"event_id":"2","has_free_try":true,"type":"lucky-cards"}])");
     EXPECT_TRUE(EventsData.HasFreeTry("2", EventNotificationData::NotificationType::LuckyCards));

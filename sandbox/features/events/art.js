@@ -58,3 +58,7 @@ export const zoneDetails = (index) =>
 /** The zone's shore behind its grid: the map of the kit, in the ocean's mood. */
 export const zoneBackground = (index) =>
     kit.scenePicture([1024, 1792], 0.75, kit.eventMap({ mood: 'ocean', zones: 6, done: Math.min(index - 1, 6) }));
+
+/** Behind a block puzzle's map and grid: an empty stage, at dusk for levels-and-lives and at night for blocks3. */
+export const puzzleBackground = (id) =>
+    kit.scenePicture([1024, 1792], 0.75, kit.stage({ mood: id === 14 ? 'night' : 'sunset', curtains: false }));

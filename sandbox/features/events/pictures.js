@@ -1,5 +1,5 @@
 import { EVENTS } from './list.js';
-import { eventTile, zoneBackground, zoneDetails, zoneTile } from './art.js';
+import { eventTile, puzzleBackground, zoneBackground, zoneDetails, zoneTile } from './art.js';
 import {
     DICE_TILES,
     diceBoardBackground,
@@ -24,6 +24,8 @@ export default {
     'img/mobile/events/{id}/zone-0{index}': ({ index }) => zoneTile(Number(index)),
     'img/mobile/events/{id}/zone-details-0{index}': ({ index }) => zoneDetails(Number(index)),
     'img/mobile/events/{id}/map-0{index}': ({ index }) => zoneBackground(Number(index)),
+    /** Behind the block puzzles. */
+    'img/mobile/events/{id}/background': ({ id }) => puzzleBackground(Number(id)),
     'img/mobile/limited/{id}/thumb': () => eventTile('pet'),
     ...atEvent(DICE_EVENT, {
         ...DICE_TILES,

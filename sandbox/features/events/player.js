@@ -1,8 +1,10 @@
 import { clock, MINUTE } from '#sandbox';
+import * as blocks3 from './blocks3.js';
 import * as boutique from './boutique.js';
 import * as board from './board.js';
 import * as dice from './dice.js';
 import * as heroes from './heroes.js';
+import * as lal from './lal.js';
 import * as list from './list.js';
 import * as maps from './maps.js';
 import * as teleport from './teleport.js';
@@ -13,6 +15,8 @@ export const fresh = () => ({
     eventMaps: maps.fresh(),
     dice: dice.fresh(),
     heroes: heroes.fresh(),
+    levelsAndLives: lal.fresh(),
+    blocks3: blocks3.fresh(),
 });
 
 export const presets = {
@@ -21,6 +25,8 @@ export const presets = {
     ...maps.presets,
     ...dice.presets,
     ...heroes.presets,
+    ...lal.presets,
+    ...blocks3.presets,
 };
 
 const gameTry = (event, hasFreeTry) => ({

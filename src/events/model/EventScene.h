@@ -10,7 +10,8 @@ namespace velmora {
 /// also `StaticData.timeLeftOfLastOpenedEvent`; `StaticData.eventTypeToScene` names the scene of each type.
 namespace EventScene {
 
-/// Called as the scene is created: the current event, when the last events list gave it this scene's type.
+/// Called as the scene is created: the current event, when the last events list gave it this scene's type. A scene
+/// that Back returns to after another event was opened takes the event last opened of its type, while it runs.
 /// Otherwise the player is told that the event is over, and her only way is "Home".
 std::optional<std::string> Adopt(std::string_view type);
 

@@ -24,6 +24,16 @@ void BuyExtraBubbleView::PopulateData(int packAmount, Resource currency, int amo
     Highlight(false);
 }
 
+void BuyExtraBubbleView::SetIcon(const SpritePtr& sprite) {
+    if (imgIcon && sprite) imgIcon->SetSprite(sprite);
+}
+
+void BuyExtraBubbleView::SetUnitText(const std::string& text) {
+    if (!movesTextLabel) return;
+    movesTextLabel->SetActive(!text.empty());
+    movesTextLabel->SetText(text);
+}
+
 void BuyExtraBubbleView::Highlight(bool value) {
     isHighlighted = value;
     if (highlightObject) highlightObject->SetActive(isHighlighted);

@@ -3,6 +3,7 @@
 #include "core/state/records/Price.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace velmora {
 
@@ -13,6 +14,10 @@ public:
     /// Shows the icon of dollars, emeralds or diamonds, and none for another currency. It starts unchosen.
     void PopulateData(int packAmount, Resource priceCurrency, int priceAmount);
     void Highlight(bool isHighlighted);
+    /// The picture of what the pack holds, for a dialog that sells several kinds.
+    void SetIcon(const SpritePtr& sprite);
+    /// A word under the amount, such as what a pack of moves holds; empty hides it.
+    void SetUnitText(const std::string& text);
 
     int buyAmount = 0;
     Resource priceCurrency = Resource::None;
@@ -30,6 +35,8 @@ private:
     OPTIONAL_PIECE(Node, dollarsCurrency);
     OPTIONAL_PIECE(Node, emeraldsCurrency);
     OPTIONAL_PIECE(Node, diamondsCurrency);
+    OPTIONAL_PIECE(Image, imgIcon);
+    OPTIONAL_PIECE(Label, movesTextLabel);
     OPTIONAL_PIECE(Node, highlightObject);
     OPTIONAL_PIECE(Graphic, backgroundImage);
     OPTIONAL_PIECE(Graphic, bottomImage);
