@@ -313,7 +313,7 @@ void PartyCenterPartiesPanel::ShowPhoto(const PartyRef& party) {
 }
 
 void PartyCenterPartiesPanel::OpenGallery(const std::string& partyId) {
-    partyGalleryPanel->OpenGallery(partyId);
+    if (partyGalleryPanel) partyGalleryPanel->OpenGallery(partyId);
 }
 
 const FrameList* PartyCenterPartiesPanel::CachedLadyImage(const std::string& ladyId) const {
