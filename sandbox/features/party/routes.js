@@ -60,13 +60,13 @@ export default {
             start: invitation.start, end: invitation.start + 6 * 3600, guests: 30, votes: 0,
         });
         player.party.attending.push(invitation.partyId);
-        return { message: `You will be at ${host.name}'s party. Its doors open in the party center.` };
+        return ok({ message: `You will be at ${host.name}'s party. Its doors open in the party center.` });
     },
 
     'partycenter/invitations/reject'(player, fields) {
         const invitation = invitationOf(player, fields.text('party_id'));
         player.party.invitations = player.party.invitations.filter((each) => each !== invitation);
-        return { message: 'You declined the invitation.' };
+        return ok({ message: 'You declined the invitation.' });
     },
 
     'party/planning/bridesmaid/accept/invitation'(player, fields) {
@@ -75,13 +75,13 @@ export default {
         player.party.bridesmaidInvitations = player.party.bridesmaidInvitations.filter((each) => each !== invitation);
         const host = ladyById(invitation.host);
         player.party.bride = { partyId: invitation.partyId, host: invitation.host, name: `${host.name}'s wedding` };
-        return { message: `${host.name} is so happy: you are her bridesmaid now!` };
+        return ok({ message: `${host.name} is so happy: you are her bridesmaid now!` });
     },
 
     'party/planning/bridesmaid/reject/invitation'(player, fields) {
         const invitation = bridesmaidInvitationOf(player, fields.text('party_id'));
         player.party.bridesmaidInvitations = player.party.bridesmaidInvitations.filter((each) => each !== invitation);
-        return { message: 'You told the bride that you cannot help her.' };
+        return ok({ message: 'You told the bride that you cannot help her.' });
     },
 
     'partycenter/leave/as/bridesmaid'(player, fields) {
@@ -89,7 +89,7 @@ export default {
         if (!bride || String(bride.partyId) !== fields.text('party_id')) refuse('You are not her bridesmaid.');
         fields.text('step');
         player.party.bride = null;
-        return { message: 'You are no longer her bridesmaid.' };
+        return ok({ message: 'You are no longer her bridesmaid.' });
     },
 
     /** Whom she may invite to her party from the chat: she may, while a party of hers is planned. */

@@ -34,9 +34,11 @@ void PartyPhotoContestEntry::PopulateEntry(const ContestPhotoRef& data, PartyPho
 void PartyPhotoContestEntry::FitPicture() {
     const SpritePtr sprite = FirstSprite(rawImgLadyPic->Frames());
     if (!sprite || sprite->Size().y <= 0) return;
-    const Node* frame = rawImgLadyPic->node->Parent();
-    const float height = frame->Size().y;
-    rawImgLadyPic->node->SetSize({sprite->Size().x / sprite->Size().y * height, height});
+    // As tall as its frame, and as wide as its proportions make it, up to the frame's width.
+    const Vec2 frame = rawImgLadyPic->node->Parent()->Size();
+    const float aspect = sprite->Size().x / sprite->Size().y;
+    const float width = std::min(frame.x, aspect * frame.y);
+    rawImgLadyPic->node->SetSize({width, width / aspect});
 }
 
 void PartyPhotoContestEntry::Vote() {

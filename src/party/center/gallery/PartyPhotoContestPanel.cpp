@@ -59,7 +59,8 @@ ListPage<ContestPhotoRef> PartyPhotoContestPanel::ReadPage(const Json& answer, b
 }
 
 void PartyPhotoContestPanel::SearchForLadiesClick() {
-    LoadPages(true);
+    // An empty search brings the whole contest back.
+    LoadPages(!inputSearch->Text().empty());
 }
 
 void PartyPhotoContestPanel::ClosePanel() {

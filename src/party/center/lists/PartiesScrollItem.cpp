@@ -46,6 +46,12 @@ void PartiesScrollItem::OnCreate() {
     btnWeddingPhotos->onClick.Connect(this, &PartiesScrollItem::OnPartyAlbumClick);
 }
 
+void PartiesScrollItem::TakeShapeOf(const PartyRef& party) {
+    isMeasuring = true;
+    Populate(party, nullptr);
+    isMeasuring = false;
+}
+
 void PartiesScrollItem::Populate(const PartyRef& party, PartyCenterPartiesPanel* panel) {
     partyData = party;
     mainPanel = panel;
@@ -68,7 +74,7 @@ void PartiesScrollItem::ShowOwnParty(const PartyData& party) {
     const bool hasHeading = party.isFirstUpcomingParty || party.isFirstPastParty;
     goPartiesStatus->SetActive(hasHeading);
     // Every fill shows its own party's face, or none, whatever the cell showed before.
-    if (mainPanel) imgAvatar->Load(party.hostLadyAvatarUrl);
+    if (!isMeasuring) imgAvatar->Load(party.hostLadyAvatarUrl);
     txtMyPartyDescription->SetText(party.description);
 
     const bool isFinished = party.partyStatus == Status::Finished;
@@ -100,13 +106,13 @@ void PartiesScrollItem::ShowOtherParty(const PartyData& party) {
     goMyPartyViewContainer->SetActive(false);
     HideOtherPieces();
     SetTopPadding(DefaultPartyItemTopPadding);
-    imgPreviewParty->Clear();
+    if (!isMeasuring) imgPreviewParty->Clear();
 
     switch (party.partyCategory) {
         case Category::BestParty:
             txtTitle->SetText(MonthOf(party.fromDate));
             goPreviewPartyContainer->SetActive(true);
-            if (mainPanel) imgPreviewParty->Load(party.photoUrl);
+            if (!isMeasuring) imgPreviewParty->Load(party.photoUrl);
             goExpandButton->SetActive(true);
             txtDescription->SetActive(true);
             txtDescription->SetText(EscapeMarkup(party.partyName));

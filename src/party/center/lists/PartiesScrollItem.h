@@ -16,8 +16,9 @@ class PartyCenterPartiesPanel;
 /// party of a past month or another lady's party.
 class PartiesScrollItem : public CellView {
 public:
-    /// Without a panel it only takes its shape, to be measured.
     void Populate(const PartyRef& party, PartyCenterPartiesPanel* panel);
+    /// Only the texts and pieces that decide its height, as the list measures it; it asks for no picture.
+    void TakeShapeOf(const PartyRef& party);
 
     void OnLeftBtnClick();
     void OnRightBtnClick();
@@ -74,6 +75,7 @@ private:
     PROPERTY(float, BestPartyItemTopPadding, 0);
 
     Ref<PartyCenterPartiesPanel> mainPanel;
+    bool isMeasuring = false;
 };
 
 } // namespace velmora

@@ -178,6 +178,7 @@ void PartyCenterPartiesPanel::ShowInvitation(const PartyRef& party) {
                           party->invitationBgImgUrl.empty() ? "" : WebCom::IMG_URL + party->invitationBgImgUrl);
     ShowInvitationPicture(*imgInvitationLady, party->hostLadyImgUrl);
     ShowInvitationPicture(*imgInvitationBoyfriend, party->hostLadyBoyImgUrl);
+    OnInvitationPictureShown();
 }
 
 void PartyCenterPartiesPanel::ShowInvitationPicture(PictureView& picture, const std::string& uri) {
@@ -185,7 +186,12 @@ void PartyCenterPartiesPanel::ShowInvitationPicture(PictureView& picture, const 
 }
 
 void PartyCenterPartiesPanel::OnInvitationPictureShown() {
-    if (!IsBlank(imgInvitationLady->Frames()) && !IsBlank(imgInvitationBoyfriend->Frames()))
+    // A host without a boyfriend has no picture of him to wait for.
+    const auto isDone = [](const PictureView& picture, const std::string& uri) {
+        return uri.empty() || !IsBlank(picture.Frames());
+    };
+    if (selectedData && isDone(*imgInvitationLady, selectedData->hostLadyImgUrl) &&
+        isDone(*imgInvitationBoyfriend, selectedData->hostLadyBoyImgUrl))
         goInvitationLoading->SetActive(false);
 }
 
@@ -313,7 +319,7 @@ void PartyCenterPartiesPanel::ShowPhoto(const PartyRef& party) {
 }
 
 void PartyCenterPartiesPanel::OpenGallery(const std::string& partyId) {
-    partyGalleryPanel->OpenGallery(partyId);
+    if (partyGalleryPanel) partyGalleryPanel->OpenGallery(partyId);
 }
 
 const FrameList* PartyCenterPartiesPanel::CachedLadyImage(const std::string& ladyId) const {

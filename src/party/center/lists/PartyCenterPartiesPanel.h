@@ -91,7 +91,7 @@ private:
     PIECE(Node, goNoResults);
     PIECE(Label, txtNoResults);
     PIECE(Node, goLoading);
-    PIECE(PartyCenterPartyGalleryPanel, partyGalleryPanel);
+    OPTIONAL_PIECE(PartyCenterPartyGalleryPanel, partyGalleryPanel);
 
     // The invitation popup
     PIECE(PopupController, invitationPopup);
