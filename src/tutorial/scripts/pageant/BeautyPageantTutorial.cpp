@@ -202,7 +202,7 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
     // A new judging hides the judge-again button. Should she leave the panel instead, the loop offers the judge
     // button again rather than wait for a judging that will not come.
     co_await Until([this] { return !beautyPageant || !IsShown(beautyPageant->rectJudgeAgain); });
-    if (!beautyPageant || !IsShown(beautyPageantJudge->node)) co_return;
+    if (!beautyPageant || !beautyPageantJudge || !IsShown(beautyPageantJudge->node)) co_return;
 
     overlay.HideTooltips();
     overlay.HideHand();
@@ -354,7 +354,10 @@ Routine BeautyPageantTutorial::CollectReward() {
     co_await OpenHistory();
     // A history without her duel holds nothing to collect: the step ends.
     if (!beautyPageantScroller || history != History::Listed) co_return;
-    Ref<Node> collect = FirstCell(*beautyPageantScroller)->goButtonCollect->node;
+    // A list that a refill emptied meanwhile has no row to point at.
+    const BeautyPageantScrollerCellView* first = FirstCell(*beautyPageantScroller);
+    if (!first) co_return;
+    Ref<Node> collect = first->goButtonCollect->node;
 
     overlay.Shine(collect);
     overlay.ShowSmallTooltip(Translate("tutorial_pageant_collectresources_reviewduel"), {0, 940});
@@ -372,7 +375,9 @@ Routine BeautyPageantTutorial::ReviewDuel() {
     Tutorial& overlay = Overlay();
     co_await OpenHistory();
     if (!beautyPageantScroller || history != History::Listed) co_return;
-    Ref<Node> review = FirstCell(*beautyPageantScroller)->goButtonView->node;
+    const BeautyPageantScrollerCellView* first = FirstCell(*beautyPageantScroller);
+    if (!first) co_return;
+    Ref<Node> review = first->goButtonView->node;
 
     overlay.ShowHand(review, HandType::RightHand);
     overlay.Shine(review);
