@@ -112,6 +112,20 @@ TEST_F(TemplateTest, AScenesLoadWaitsForLeaveAndAMissingOneChangesNothing) {
     EXPECT_TRUE(load->isDone && !first && kept);
 }
 
+TEST_F(TemplateTest, EachInstanceIsAnnouncedByItsPathAndAMissingOneIsNot) {
+    Write("Scenes/One", "<Node/>");
+    Write("Prefabs/Panel", "<Node/>");
+    std::vector<std::string> built;
+    const Lifetime listening;
+    Templates::Built().Connect(listening, [&](const std::string& path) { built.push_back(path); });
+    Scenes::Current().Load("One");
+    Step();
+    Templates::Create("Prefabs/Panel", Root());
+    Templates::CreateInactive("Prefabs/Panel", Root());
+    Templates::Create("Prefabs/Nothing", Root());
+    EXPECT_EQ(built, (std::vector<std::string>{"Scenes/One", "Prefabs/Panel", "Prefabs/Panel"}));
+}
+
 TEST_F(TemplateTest, WhatAReplacedSceneOwnedHearsNothingOfThatFramesDeliveries) {
     struct Shelf : Component {
         Lifetime requests;

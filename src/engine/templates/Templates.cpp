@@ -67,6 +67,7 @@ std::unique_ptr<Node> Build(std::string_view path) {
         return nullptr;
     }
     const Blueprint* blueprint = TryLoad(path);
+    if (blueprint) Built()(std::string(path));
     const WorkTally::Stretch building(Work::Building);
     return blueprint ? blueprint->Build() : nullptr;
 }
@@ -87,6 +88,11 @@ void Forget() {
 }
 
 Signal<std::string>& Missing() {
+    static auto* signal = new Signal<std::string>;
+    return *signal;
+}
+
+Signal<std::string>& Built() {
     static auto* signal = new Signal<std::string>;
     return *signal;
 }

@@ -35,5 +35,7 @@ void Forget();
 
 /// Carries the path of a template that was asked for and does not exist.
 Signal<std::string>& Missing();
+/// Carries the path of each new instance, as it is built, so that a measure can tell which screen a frame opened.
+Signal<std::string>& Built();
 
 } // namespace velmora::Templates

@@ -1,11 +1,13 @@
 // Plays tour.journey over and over against a sandbox, and reports what it cost the game.
 
 #include <malloc.h>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/Assets.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/textures/TexturePage.h"
+#include "engine/templates/Templates.h"
 #include "engine/time/WorkTally.h"
 #include "platform/desktop/SdlAudioDevice.h"
 #include "play/Interpreter.h"
@@ -53,6 +55,26 @@ void Print(std::string_view name, const Worst& worst) {
     fmt::print(stderr, "  at {}\n", worst.place);
 }
 
+/// A screen's first frame and its slowest, the worst of all its openings.
+struct Opening {
+    Worst first, slowest;
+};
+
+/// A screen is a scene or a template of `Prefabs/` that is opened over one: not a figure, a loading screen or a part
+/// that a screen fills itself with. It is named by its path below its folder, as the tour's `scene` and `open` name it.
+std::optional<std::string> ScreenName(std::string_view path) {
+    const std::filesystem::path file(path);
+    const auto folder = file.begin();
+    if (*folder != "Scenes" && *folder != "Prefabs") return std::nullopt;
+    if (path.starts_with("Prefabs/Models/") || path.starts_with("Prefabs/Global/")) return std::nullopt;
+    const std::string stem = file.stem();
+    for (const std::string_view part : {"View", "Cell", "Item", "Prefab"}) {
+        if (stem.ends_with(part)) return std::nullopt;
+    }
+    const std::filesystem::path base = *folder == "Scenes" ? *folder : *folder / *std::next(folder);
+    return file.lexically_relative(base).string();
+}
+
 /// A frame's time, where in the tour it came, and what it went to. Kept only when `TOUR_SLOWEST` asks, since the
 /// tour's 10,000 frames would take a megabyte, which `memory.peak_mb` would count.
 struct Frame {
@@ -72,6 +94,7 @@ public:
         if (std::getenv("TOUR_SLOWEST")) WorkTally::SwitchOn();
         client.onFrame.Connect(this, &Tour::OnFrame);
         Scenes::Current().onLoaded.Connect(this, [this](const std::string& name) { scenes.insert(name); });
+        Templates::Built().Connect(this, &Tour::OnBuilt);
     }
 
     void Play(int count, double baselineMegabytes) {
@@ -81,13 +104,15 @@ public:
             if (number <= kSettledTour) settledMegabytes = Megabytes("VmRSS:");
             if (std::getenv("TOUR_PAGES")) ShowPages(number);
         }
-        CheckEverySceneWasShown();
         Print("scene.open_ms_max", slowestFrame);
         Print("frame.p99_ms", slowestPercentile);
         Print("frame.draw_calls_max", drawCalls);
         Print("frame.count", static_cast<double>(frames.size()));
         Print("memory.peak_mb", Worst{peakMegabytes.value - baselineMegabytes, peakMegabytes.place});
         Print("memory.growth_mb", Megabytes("VmRSS:") - settledMegabytes);
+        PrintOpenings();
+        // After the figures, so that a tour that left out a new scene still shows what the others cost.
+        CheckEverySceneWasShown();
     }
 
 private:
@@ -108,6 +133,29 @@ private:
         std::ranges::sort(frames);
         slowestPercentile.Consider(frames.at(frames.size() * 99 / 100), fmt::format("tour {}", number));
         if (std::getenv("TOUR_SLOWEST")) ShowSlowest();
+    }
+
+    void OnBuilt(const std::string& path) {
+        if (const auto name = ScreenName(path)) opened.push_back(*name);
+    }
+
+    /// The frame in which a screen was built is its first; those after it are its own until the next one opens. A
+    /// frame that opened several is the first of each, and its later ones belong to the last.
+    void CountOpening(double ms) {
+        for (const std::string& name : opened) {
+            openings[name].first.Consider(ms, place);
+            screen = name;
+        }
+        opened.clear();
+        if (!screen.empty()) openings[screen].slowest.Consider(ms, place);
+    }
+
+    /// Two rows for each screen: its first frame and its slowest, each the worst over all tours.
+    void PrintOpenings() const {
+        for (const auto& [name, opening] : openings) {
+            Print(fmt::format("open.{}_ms", name), opening.first.value);
+            Print(fmt::format("open.{}_slowest_ms", name), opening.slowest.value);
+        }
     }
 
     /// The slowest hundredth of the tour's frames, slowest first, with what their time went to.
@@ -153,6 +201,7 @@ private:
         countedMs = client.meter.TotalMilliseconds();
         // Nothing is instantiated outside a frame's time, so no screen took longer to open than the slowest frame.
         slowestFrame.Consider(ms, place);
+        CountOpening(ms);
         drawCalls.Consider(renderer.DrawCalls(), place);
         if (frames.size() % kFramesPerDraw != 0) return;
         renderer.Draw();
@@ -197,6 +246,11 @@ private:
     Client& client = interpreter.GetClient();
     std::string place;
     std::set<std::string> scenes;
+    /// Screens built since the last frame.
+    std::vector<std::string> opened;
+    /// The screen that the latest frames belong to.
+    std::string screen;
+    std::map<std::string, Opening> openings;
     std::vector<double> frames;
     std::vector<Frame> slowest;
     /// The lines of this tour, as they read in `place`.
