@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/layout/Layout.h"
 #include "party/center/lists/PartyCenterPartiesPanel.h"
+#include "party/running/PartyCenterPartyController.h"
 #include "shell/GUIManager.h"
 #include "shell/panels/ShellDialogs.h"
 #include "ui_kit/dialogs/PhotoPopup.h"
@@ -189,13 +190,16 @@ void PartyCenterController::OnPartiesClick() {
 }
 
 void PartyCenterController::LoadParty(const PartyRef& party) {
+    if (partiesPanel->isPanelOpened) partiesPanel->Close();
     OpenRunningParty(party);
 }
 
+void PartyCenterController::LoadPartyDecorating() {
+    partyController->LoadPartyPlanningDecorating();
+}
+
 void PartyCenterController::OpenRunningParty(const PartyRef& party) {
-    // A party cannot be gone to yet: she stays on the list that she chose it from.
-    (void)party;
-    ShellDialogs::ShowUnavailable();
+    partyController->LoadParty(party);
 }
 
 void PartyCenterController::FinishClosingParty(const PartyRef&) {

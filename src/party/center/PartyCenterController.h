@@ -15,6 +15,7 @@
 namespace velmora {
 
 class PartyCenterPartiesPanel;
+class PartyCenterPartyController;
 
 /// The scene "PartyCenter": the best party of the month, the organize button with its pin, and the way to the lists
 /// of parties. The other pieces of the scene reach it through `instance`, and other scenes through `PartyHandOver`.
@@ -36,8 +37,10 @@ public:
     /// Plans her engagement or wedding, or says why she cannot.
     void OnOrganizePartyClick();
     void OnPartiesClick();
-    /// Opens a party, over the lists.
+    /// Opens a party in the running party, in place of the lists.
     void LoadParty(const PartyRef& party);
+    /// Opens the planned room of the planning's decorate step.
+    void LoadPartyDecorating();
     /// A party that was open has closed: the lists come back.
     void FinishClosingParty(const PartyRef& openedParty);
     /// "2d 3h 4m", or "47:59:59" below two days, in her language's unit words.
@@ -56,6 +59,7 @@ public:
     OwnPartyFlags ownParties;
 
     PIECE(PartyCenterPartiesPanel, partiesPanel);
+    PIECE(PartyCenterPartyController, partyController);
 
 private:
     void OnCreate() override;

@@ -1,0 +1,64 @@
+#include "party/running/PartyCenterPartyController.h"
+
+#include "core/text/Utilities.h"
+#include "party/center/PartyCenterController.h"
+#include "shell/panels/ShellDialogs.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(PartyCenterPartyController);
+
+void PartyCenterPartyController::OnCreate() {
+    btnBack->onClick.Connect(this, &PartyCenterPartyController::OnBackClick);
+}
+
+void PartyCenterPartyController::OnDisable() {
+    goLoading->SetActive(false);
+}
+
+PartyCenterController& PartyCenterPartyController::Main() const {
+    return *PartyCenterController::instance;
+}
+
+// Opening
+
+void PartyCenterPartyController::LoadParty(const PartyRef& partyData) {
+    currentParty = partyData;
+    SetActive(true);
+    imgPartyRoom->Load(currentParty->partyImageUrl);
+    txtPartyTimeLeft->SetText(Utilities::HoursFormat(currentParty->partyTimeLeft));
+}
+
+void PartyCenterPartyController::LoadPartyPlanningDecorating() {
+    isPartyDecorationStep = true;
+    SetActive(true);
+    txtPartyTimeLeft->SetText("00:00:00");
+    // The room that she decorates is not part of the scene yet.
+    ShellDialogs::ShowUnavailable();
+}
+
+// Back, close and clear
+
+void PartyCenterPartyController::OnBackClick() {
+    if (isPartyDecorationStep) {
+        isPartyDecorationStep = false;
+        isInEditMode = false;
+        SetActive(false);
+        return;
+    }
+    CloseParty();
+}
+
+void PartyCenterPartyController::CloseParty() {
+    ClearParty();
+    SetActive(false);
+    Main().FinishClosingParty(currentParty);
+}
+
+void PartyCenterPartyController::ClearParty() {
+    isPartyDecorationStep = false;
+    imgPartyRoom->Clear();
+    partyGuestsList.clear();
+}
+
+} // namespace velmora
