@@ -10,6 +10,9 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/layout/Layout.h"
 #include "party/center/lists/PartyCenterPartiesPanel.h"
+#include "party/planning/PartyPlanningController.h"
+#include "party/planning/PartyPlanningHirePlanner.h"
+#include "party/planning/PlanningStepFinishedPopup.h"
 #include "party/running/PartyCenterPartyController.h"
 #include "shell/GUIManager.h"
 #include "shell/panels/ShellDialogs.h"
@@ -172,8 +175,7 @@ void PartyCenterController::OnOrganizePartyClick() {
         case Case::WeddingPlanned:
             return ShowCantStartPlanning("party_wedding_already_planned_title",
                                          "party_wedding_already_planned_description");
-        // The planning window is not part of the scene yet.
-        case Case::Plan: return ShellDialogs::ShowUnavailable();
+        case Case::Plan: return OpenPlanning();
     }
 }
 
