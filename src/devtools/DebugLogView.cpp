@@ -6,6 +6,7 @@
 #include "core/views/ViewUtilities.h"
 #include "devtools/LogSearch.h"
 #include "engine/ui/layout/Layout.h"
+#include "shell/GUIManager.h"
 #include "shell/screen/EngineLog.h"
 
 namespace velmora {
@@ -17,6 +18,8 @@ void DebugLogView::OnCreate() {
     inputSearch->onValueChanged.Connect(this, &DebugLogView::FindLogs);
     btnPreviousLog->onClick.Connect(this, [this] { OnClickNextLog(-1); });
     btnNextLog->onClick.Connect(this, [this] { OnClickNextLog(1); });
+    // A long log scrolls smoothly for a while longer than the game's lists do.
+    scrollerLogs->onValueChanged.Connect(this, [](Vec2) { GUIManager::instance->SetPerformance(Performance::High, 2); });
 }
 
 void DebugLogView::ShowLogs() {
