@@ -9,6 +9,7 @@ import {
     PLANNING, RANKING, RUNNING, statusOf, VOTING,
 } from './parties.js';
 import { clock } from '#sandbox';
+import { agentTimeLeft } from './planning.js';
 
 const invitationOf = (player, partyId) =>
     found(player.party.invitations.find((each) => String(each.partyId) === partyId), 'invitation');
@@ -33,6 +34,7 @@ export default {
         const { party } = player;
         return ok({
             weddings_enabled: 'True',
+            agentTimeLeft: String(agentTimeLeft(player)),
             all_party_center_parties: describeOwnParties(player),
             invitations: party.invitations.map((each) => describeInvitation(player, each)),
             current_ranking: RANKING.map(describeRankingRow),

@@ -11,6 +11,9 @@
 #include "engine/ui/layout/Layout.h"
 #include "party/center/lists/PartyCenterPartiesPanel.h"
 #include "party/running/PartyCenterPartyController.h"
+#include "party/planning/PartyPlanningController.h"
+#include "party/planning/PartyPlanningHirePlanner.h"
+#include "party/planning/PlanningStepFinishedPopup.h"
 #include "shell/GUIManager.h"
 #include "shell/panels/ShellDialogs.h"
 #include "ui_kit/dialogs/PhotoPopup.h"
@@ -172,8 +175,7 @@ void PartyCenterController::OnOrganizePartyClick() {
         case Case::WeddingPlanned:
             return ShowCantStartPlanning("party_wedding_already_planned_title",
                                          "party_wedding_already_planned_description");
-        // The planning window is not part of the scene yet.
-        case Case::Plan: return ShellDialogs::ShowUnavailable();
+        case Case::Plan: return OpenPlanning();
     }
 }
 

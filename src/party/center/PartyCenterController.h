@@ -16,6 +16,9 @@ namespace velmora {
 
 class PartyCenterPartiesPanel;
 class PartyCenterPartyController;
+class PartyPlanningController;
+class PartyPlanningHirePlanner;
+class PlanningStepFinishedPopup;
 
 /// The scene "PartyCenter": the best party of the month, the organize button with its pin, and the way to the lists
 /// of parties. The other pieces of the scene reach it through `instance`, and other scenes through `PartyHandOver`.
@@ -61,6 +64,19 @@ public:
     PIECE(PartyCenterPartiesPanel, partiesPanel);
     PIECE(PartyCenterPartyController, partyController);
 
+    // The planning (PartyCenterController.Planning.cpp)
+
+    /// The step-finished popup, made on first use over the scene, with the planning's actions for Okay and Next.
+    void OpenPartyPlanStepFinishedPopup(const std::string& text, Action onPopupCloseAction, Action onPopupNextAction);
+    /// The planner's hiring confirmed: her planning again, where it was.
+    void OnHirePartyPlannerFinished();
+    /// A bride whom she helps: the bridesmaid tasks of that wedding.
+    void OpenBridesmaidTasks(const std::string& partyId);
+
+    PIECE(PartyPlanningController, partyPlanningController);
+    PIECE(PartyPlanningHirePlanner, partyPlannerPopup);
+    Ref<PlanningStepFinishedPopup> planStepFinishedPopup;
+
 private:
     void OnCreate() override;
     void OnStarted() override;
@@ -73,6 +89,7 @@ private:
     void PopulatePartiesPins();
     void StartPinCountdown();
     void ShowCantStartPlanning(std::string_view title, std::string_view description);
+    void OpenPlanning();
     void OnPartyOfTheMonthClick();
     void OnPartyOfTheMonthNameClick();
     PartyCenterRules::OrganizeState State() const;

@@ -296,9 +296,8 @@ void PartyCenterPartiesPanel::OnLeaveAsBridesmaidDone(const Json& answer) {
     ShowMessage(answer);
 }
 
-void PartyCenterPartiesPanel::GoHelpBrideWithPlanning(const PartyRef&) {
-    // The bride's tasks belong to the planning window, which the scene does not hold yet.
-    ShellDialogs::ShowUnavailable();
+void PartyCenterPartiesPanel::GoHelpBrideWithPlanning(const PartyRef& party) {
+    Center().OpenBridesmaidTasks(party->partyId);
 }
 
 // Pictures and albums
