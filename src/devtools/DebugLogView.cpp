@@ -19,7 +19,8 @@ void DebugLogView::OnCreate() {
     btnPreviousLog->onClick.Connect(this, [this] { OnClickNextLog(-1); });
     btnNextLog->onClick.Connect(this, [this] { OnClickNextLog(1); });
     // A long log scrolls smoothly for a while longer than the game's lists do.
-    scrollerLogs->onValueChanged.Connect(this, [](Vec2) { GUIManager::instance->SetPerformance(Performance::High, 2); });
+    scrollerLogs->onValueChanged.Connect(this,
+                                         [](Vec2) { GUIManager::instance->SetPerformance(Performance::High, 2); });
 }
 
 void DebugLogView::ShowLogs() {

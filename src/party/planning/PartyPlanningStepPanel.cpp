@@ -86,7 +86,8 @@ void PartyPlanningStepPanel::GetStepData() {
                                   FadeInPanel();
                                   SetLoading(false);
                                   if (answer.IsObject()) OnGetStepDataDone(answer);
-                              });
+                              },
+                              {.onEnd = {this, [this] { SetLoading(false); }}});
 }
 
 } // namespace velmora

@@ -15,9 +15,19 @@ public:
     void Add(int value, const std::string& text, const std::string& name = "");
     void Select(int value);
     void HideAbove(int lastValue);
+    /// Takes every element away.
+    void Clear();
+    int Count() const { return static_cast<int>(entries.size()); }
+    /// The element at that place, or none.
+    DatePickerElement* ElementAt(int index) const;
 
     /// It has come to rest on that value, after a drag or a `Select`.
     Signal<int> onSnapEnd;
+    /// An element whose template is a button was tapped: its value.
+    Signal<int> onTap;
+
+    /// Without it the owner lights the chosen element itself, and a drag leaves the light where it was.
+    PROPERTY(bool, highlightsOnSnap, true);
 
 private:
     struct Entry {
