@@ -152,6 +152,7 @@ void ChatView::OnClubRoomTabClick() {
     } else {
         goNotInClubView->SetActive(true);
     }
+    mainChatView->HideBackButtons();
     isPreviewingRoomMessages = true;
     isPreviewingRoomMembers = false;
     UpdateHeader();
@@ -162,6 +163,7 @@ void ChatView::OnAllRoomsTabClick() {
     ClearTabContent();
     SelectTab(AllRoomsTabIndex);
     OnClickHome();
+    mainChatView->HideBackButtons();
     isPreviewingRoomMessages = isPreviewingRoomMembers = false;
     UpdateHeader();
 }
