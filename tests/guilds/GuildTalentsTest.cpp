@@ -83,5 +83,13 @@ TEST_F(GuildTalentsTest, AmountsTakeDigitsOnlyAndStepWithinAWholeNumber) {
     EXPECT_EQ(AmountRules::GetAmount(""), "0");
 }
 
+// Ten digits of tomatoes at a few diamonds each cost more than a whole number holds: the price stays at its top.
+TEST_F(GuildTalentsTest, ALongAmountCostsAtMostTheLargestWholeNumber) {
+    EXPECT_EQ(AmountRules::Cost(12, 5), 60);
+    EXPECT_EQ(AmountRules::Cost(0, 5), 0);
+    EXPECT_EQ(AmountRules::Cost(999999999, 5), 2147483647);
+    EXPECT_EQ(AmountRules::Cost(2147483647, 2147483647), 2147483647);
+}
+
 } // namespace
 } // namespace velmora

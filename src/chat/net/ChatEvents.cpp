@@ -13,6 +13,7 @@
 #include "core/state/AnswerReads.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "guilds/board/GuildChatController.h"
 #include "shell/GUIManager.h"
 
@@ -136,7 +137,7 @@ void ChatController::Handle(const std::string& event, const Json& payload) {
         return RefreshMembers();
     }
     if (event == "Room.Member.Changed.Permissions") {
-        const std::string nickname = PlayerText(payload["user"]["nickname"]);
+        const std::string nickname = EscapeMarkup(PlayerText(payload["user"]["nickname"]));
         if (payload.Has("message"))
             GUIManager::instance->ShowNotification(Translate(payload["message"].Text(), nickname));
         return RefreshMembers();
@@ -347,12 +348,13 @@ void ChatController::HandleBan(const Json& payload) {
     if (payload.Has("user")) {
         const Json& user = payload["user"];
         const bool isPlayer = user.TryGetString("user_id", "0") == ChatStaticDataStore::OwnId();
-        GUIManager::instance->ShowErrorPopup(Translate("chat_rooms_ban_notification", PlayerText(user["nickname"])),
-                                             {this, [this, isPlayer] {
-                                                  if (!isPlayer) return;
-                                                  FetchJoinedRooms();
-                                                  if (ChatView* view = GetChatView()) view->OnBackFromRoomClicked();
-                                              }});
+        GUIManager::instance->ShowErrorPopup(
+            Translate("chat_rooms_ban_notification", EscapeMarkup(PlayerText(user["nickname"]))),
+            {this, [this, isPlayer] {
+                 if (!isPlayer) return;
+                 FetchJoinedRooms();
+                 if (ChatView* view = GetChatView()) view->OnBackFromRoomClicked();
+             }});
     }
     RefreshMembers();
 }

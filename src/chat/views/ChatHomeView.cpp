@@ -50,6 +50,7 @@ void ChatHomeView::Close() {
     node->SetActive(false);
 }
 
+// The window's tabs show which list is open; the home holds no buttons of its own to mark.
 void ChatHomeView::ChangeSelectedRoom() {}
 
 void ChatHomeView::ReloadJoinedRooms() {

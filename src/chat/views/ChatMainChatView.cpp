@@ -59,6 +59,11 @@ void ChatMainChatView::SetRoomHeader(const std::string& roomName) {
     backButtonFromPersonalConversation->SetActive(false);
 }
 
+void ChatMainChatView::HideBackButtons() {
+    backButtonFromRoomConversation->SetActive(false);
+    backButtonFromPersonalConversation->SetActive(false);
+}
+
 void ChatMainChatView::SetPersonalConversationHeader(const std::string& ladyName) {
     chatTitleText->SetText(Replace(ladyName, "&nbsp;", " "));
     goChatRoomSettingsBtn->SetActive(false);

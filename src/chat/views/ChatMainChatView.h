@@ -17,6 +17,8 @@ public:
 
     void SetRoomHeader(const std::string& roomName);
     void SetPersonalConversationHeader(const std::string& ladyName);
+    /// The club's room is the whole of its tab, with nowhere to go back to.
+    void HideBackButtons();
     void OpenChatItemOptionsMenu(ChatMessageCellView& message);
     void ToggleLoading(bool show);
     void OnBackFromPersonalChatClicked();

@@ -16,6 +16,7 @@
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
@@ -152,6 +153,7 @@ void ChatView::OnClubRoomTabClick() {
     } else {
         goNotInClubView->SetActive(true);
     }
+    mainChatView->HideBackButtons();
     isPreviewingRoomMessages = true;
     isPreviewingRoomMembers = false;
     UpdateHeader();
@@ -162,6 +164,7 @@ void ChatView::OnAllRoomsTabClick() {
     ClearTabContent();
     SelectTab(AllRoomsTabIndex);
     OnClickHome();
+    mainChatView->HideBackButtons();
     isPreviewingRoomMessages = isPreviewingRoomMembers = false;
     UpdateHeader();
 }
@@ -278,7 +281,7 @@ void ChatView::OnBackFromRoomClicked() {
 void ChatView::OnClickLeaveRoom() {
     const ChatRoomPtr room = ChatStaticData.currentlySelectedRoomData;
     if (!room) return;
-    GUIManager::instance->OpenConfirmationPopup(Translate("chat_leave_confirm", room->title),
+    GUIManager::instance->OpenConfirmationPopup(Translate("chat_leave_confirm", EscapeMarkup(room->title)),
                                                 {this, [this] {
                                                      Chat().OnClickLeaveRoom();
                                                      OnBackFromRoomClicked();
@@ -361,7 +364,7 @@ void ChatView::OnClickStartPersonalConversationWithLady(const ChatUserData& user
 }
 
 void ChatView::OnClickStartPersonalConversationWithFoundUser(const ChatUserData& userData) {
-    GUIManager::instance->OpenConfirmationPopup(Translate("chat_convo_start_confirm", userData.name),
+    GUIManager::instance->OpenConfirmationPopup(Translate("chat_convo_start_confirm", EscapeMarkup(userData.name)),
                                                 {this, [this, userData] { OnStartConversation(userData); }});
 }
 
@@ -395,7 +398,7 @@ void ChatView::OnStartConversation(const ChatUserData& userData) {
 void ChatView::OnClickIgnoreUser(const ChatConversationPtr& conversation) {
     if (!conversation || !conversation->userData) return;
     GUIManager::instance->OpenConfirmationPopup(
-        Translate("chat_personal_mute_confirm", conversation->userData->name),
+        Translate("chat_personal_mute_confirm", EscapeMarkup(conversation->userData->name)),
         {this, [this, conversation] {
              Chat().OnClickIgnoreUser(conversation);
              Chat().OnIgnoreConversationDone = {
@@ -407,14 +410,15 @@ void ChatView::OnClickUnignoreUser(const std::string& userId) {
     const auto user = std::ranges::find_if(ChatStaticData.personalMutedUsers,
                                            [&](const ChatUserPtr& muted) { return muted->id == userId; });
     const std::string name = user == ChatStaticData.personalMutedUsers.end() ? std::string() : (*user)->name;
-    GUIManager::instance->OpenConfirmationPopup(Translate("chat_personal_unmute_confirm", name),
+    GUIManager::instance->OpenConfirmationPopup(Translate("chat_personal_unmute_confirm", EscapeMarkup(name)),
                                                 {this, [userId] { Chat().OnClickUnignoreUser(userId); }});
 }
 
 void ChatView::OnClickReportUser(const ChatConversationPtr& conversation) {
     if (!conversation || !conversation->userData) return;
-    GUIManager::instance->OpenConfirmationPopup(Translate("chat_personal_report_confirm", conversation->userData->name),
-                                                {this, [conversation] { Chat().OnClickReportUser(conversation); }});
+    GUIManager::instance->OpenConfirmationPopup(
+        Translate("chat_personal_report_confirm", EscapeMarkup(conversation->userData->name)),
+        {this, [conversation] { Chat().OnClickReportUser(conversation); }});
 }
 
 void ChatView::OnClickDeletePersonalChat(const ChatConversationPtr& conversation) {

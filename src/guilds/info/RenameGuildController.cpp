@@ -39,8 +39,7 @@ void RenameGuildController::Open() {
 void RenameGuildController::OnClickRenameGuild() {
     if (isButtonClicked) return;
     const std::string name = newNameField->Text();
-    if (name.size() < MinimumGuildNameLength)
-        return GUIManager::instance->ShowNotification(Translate("guilds_short_name"));
+    if (!IsLongEnoughClubName(name)) return GUIManager::instance->ShowNotification(Translate("guilds_short_name"));
     WebCom::instance->Request(this, "guilds/change/name", {{"name", name}},
                               [this, name](const Json& answer) { OnRenamed(answer, name); },
                               {.holding = isButtonClicked});

@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "guilds/records/ClubName.h"
 #include "guilds/records/GuildData.h"
 #include "guilds/records/PricesData.h"
 #include "ui_kit/panels/PopupController.h"
@@ -13,7 +14,7 @@ namespace velmora {
 /// Renames the club, paid from its treasury.
 class RenameGuildController : public Component {
 public:
-    static constexpr size_t MinimumGuildNameLength = 3;
+    static constexpr int MinimumGuildNameLength = kShortestClubName;
 
     void BindData(GuildData& guildData, const PricesData& priceData);
     void Open();

@@ -73,8 +73,7 @@ void CreateJoinGuildController::CreateGuildWithDiamonds() {
 
 void CreateJoinGuildController::CreateGuild(std::string_view currency) {
     const std::string name = createGuildNameInput->Text();
-    if (name.size() < MinimumGuildNameLength)
-        return GUIManager::instance->ShowNotification(Translate("guilds_short_name"));
+    if (!IsLongEnoughClubName(name)) return GUIManager::instance->ShowNotification(Translate("guilds_short_name"));
     const std::string description = inputCreateGuildDesc->Text().empty() ? " " : inputCreateGuildDesc->Text();
     WebCom::instance->Request(this, "guilds/create",
                               {{"name", name}, {"price", std::string(currency)}, {"description", description}},
@@ -155,7 +154,7 @@ void CreateJoinGuildController::OnPageAnswer(const Json& answer) {
 void CreateJoinGuildController::SearchForGuildClicked() {
     const std::string text = inputSearchGuild->Text();
     if (text.empty()) return GetInitialGuildsData();
-    if (text.size() < MinimumGuildNameLength) return;
+    if (!IsLongEnoughClubName(text)) return;
     ResetGuildsScroller();
     guilds.ReloadData();
     goGuildsListLoading->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "guilds/join/SimpleGuildView.h"
+#include "guilds/records/ClubName.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/panels/PanelController.h"
 #include "ui_kit/panels/PopupController.h"
@@ -17,7 +18,7 @@ class GuildsController;
 /// name, and apply to it or visit it. The join popup also serves the club that she visits.
 class CreateJoinGuildController : public Component {
 public:
-    static constexpr size_t MinimumGuildNameLength = 3;
+    static constexpr int MinimumGuildNameLength = kShortestClubName;
     static constexpr std::string_view EmeraldsCurrencyName = "emeralds";
     static constexpr std::string_view DiamondsCurrencyName = "credits";
     static constexpr int GuildsPerPage = 30;

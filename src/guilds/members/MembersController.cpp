@@ -7,6 +7,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "guilds/hub/GuildMenuController.h"
 #include "guilds/hub/GuildsController.h"
 #include "guilds/info/GuildInfoPanel.h"
@@ -78,7 +79,7 @@ void MembersController::KeepMenuClearOf(PopupController& popup) {
 
 void MembersController::BindData(GuildsController& hub) {
     guildsController = &hub;
-    txtLeaveTitle->SetText(Translate("guilds_leave_title", hub.guildData.name));
+    txtLeaveTitle->SetText(Translate("guilds_leave_title", EscapeMarkup(hub.guildData.name)));
 }
 
 void MembersController::OpenMembersList() {
@@ -174,8 +175,9 @@ void MembersController::OnOpenChangeRolePopupClick() {
 }
 
 void MembersController::ChangeToPresident(const MemberData& member) {
-    GUIManager::instance->OpenConfirmationPopup(Translate("guilds_promote_president_confirm", member.name),
-                                                {this, [this, member] { ChangeRole(member, MemberRole::President); }});
+    GUIManager::instance->OpenConfirmationPopup(
+        Translate("guilds_promote_president_confirm", EscapeMarkup(member.name)),
+        {this, [this, member] { ChangeRole(member, MemberRole::President); }});
 }
 
 void MembersController::ChangeRole(const MemberData& member, MemberRole role) {
@@ -217,7 +219,7 @@ void MembersController::OnClickKick() {
     if (!selectedMemberData) return;
     const std::string ladyId = selectedMemberData->ladyId;
     GUIManager::instance->OpenConfirmationPopup(
-        Translate("guilds_kick_confirm", selectedMemberData->name),
+        Translate("guilds_kick_confirm", EscapeMarkup(selectedMemberData->name)),
         {this, [this, ladyId] {
              WebCom::instance->Request(this, "guilds/kick/member", {{"lady_id", ladyId}},
                                        [this, ladyId](const Json& answer) { OnKicked(answer, ladyId); });

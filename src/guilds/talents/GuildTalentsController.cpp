@@ -21,7 +21,6 @@ bool Succeeded(const Json& answer, std::string_view key) {
 
 void GuildTalentsController::Set(Ref<GuildsController> hub) {
     guildsController = hub;
-    canActivate = hub && IsOfficer(hub->myMemberData.role);
     hub->onActiveTalent.Connect(this, &GuildTalentsController::SetActiveTalentData);
 }
 
@@ -71,6 +70,8 @@ Ref<GuildTalentView> GuildTalentsController::ViewOf(const GuildTalentData& talen
 
 void GuildTalentsController::UpdateTalentViews() {
     const GuildTalentData* active = talents.Active();
+    // Her role is read at every filling: a president who has handed over her office starts no talent any more.
+    const bool canActivate = guildsController && IsOfficer(guildsController->myMemberData.role);
     for (const GuildTalentData& talent : talents.Talents()) {
         Ref<GuildTalentView> view = ViewOf(talent);
         if (!view) continue;

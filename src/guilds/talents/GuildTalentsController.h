@@ -30,8 +30,6 @@ public:
     TalentBook talents;
     std::map<std::string, Ref<GuildTalentView>> currentTalentViews;
     bool isCenteredOnActiveTalent = false;
-    /// The president and her vice presidents may activate; the hub says so when it binds the page.
-    bool canActivate = false;
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "guilds/treasury/AmountRules.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -45,6 +46,11 @@ std::string AmountRules::Digits(const std::string& typed) {
         digits += c;
     }
     return digits;
+}
+
+int AmountRules::Cost(int amount, int unitPrice) {
+    const long long cost = static_cast<long long>(amount) * unitPrice;
+    return static_cast<int>(std::clamp<long long>(cost, 0, INT_MAX));
 }
 
 } // namespace velmora

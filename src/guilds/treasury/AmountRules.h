@@ -18,6 +18,8 @@ std::string StepDown(const std::string& text);
 std::string StepUp(const std::string& text);
 /// Only the digits of a typed text, without leading zeros, cut where the number would overflow.
 std::string Digits(const std::string& typed);
+/// What an amount costs at a unit price, held at the largest whole number where a long amount would pass it.
+int Cost(int amount, int unitPrice);
 
 } // namespace AmountRules
 

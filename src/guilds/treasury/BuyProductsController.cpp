@@ -50,13 +50,13 @@ void BuyProductsController::ApplyRights() {
 
 void BuyProductsController::UpdateTomatoesPrice() {
     const int amount = tomatoInput->Value();
-    btnBuyTomatoes->Show({Resource::Diamonds, amount * prices.tomatoCredits});
+    btnBuyTomatoes->Show({Resource::Diamonds, AmountRules::Cost(amount, prices.tomatoCredits)});
     btnBuyTomatoes->SetInteractable(amount > 0);
 }
 
 void BuyProductsController::UpdateEggsPrice() {
     const int amount = eggInput->Value();
-    btnBuyEggs->Show({Resource::Emeralds, amount * prices.eggEmeralds});
+    btnBuyEggs->Show({Resource::Emeralds, AmountRules::Cost(amount, prices.eggEmeralds)});
     btnBuyEggs->SetInteractable(amount > 0);
 }
 

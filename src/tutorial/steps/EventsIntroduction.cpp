@@ -1,6 +1,7 @@
 // The events' introduction, once they open at her level: she opens the events from the footer and picks one.
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/controls/Button.h"
 #include "events/popup/EventsPopupController.h"
 #include "events/popup/rows/EventsPopupEventView.h"
@@ -27,7 +28,7 @@ Routine Tutorial::IntroToEvents() {
     if (!events) {
         BlockAroundTarget(Footer().rectEventsButton);
         co_await Seconds(0.3);
-        ShowBigTooltip(Translate("tutotorial_events_gotoevents", PlayerData.lady_name), {0, 300});
+        ShowBigTooltip(Translate("tutotorial_events_gotoevents", EscapeMarkup(PlayerData.lady_name)), {0, 300});
         ShowHand(Footer().rectEventsButton, HandType::LeftHand);
         Footer().FooterBtnEvents->SetInteractable(true);
         co_await Until([&events] { return (events = FindAnywhere<EventsPopupController>()) != nullptr; });

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/graphics/Group.h"
 #include "events/daily_wheel/DailyWheelController.h"
 #include "home/banners/HomeBadges.h"
@@ -142,8 +143,8 @@ Routine Tutorial::IntroToDailyTasks() {
     co_await Until([] { return TutorialData.isDailyTasksOpened; });
 
     ShowDarkBackground(kWelcomeShade);
-    ShowBigTooltip(Translate("tutorial_dailytasks_winchests_finish", PlayerData.lady_name), {0, 400}, true,
-                   Translate("Global_Ok"), {this, &Tutorial::OnDailyTasksFinished});
+    ShowBigTooltip(Translate("tutorial_dailytasks_winchests_finish", EscapeMarkup(PlayerData.lady_name)), {0, 400},
+                   true, Translate("Global_Ok"), {this, &Tutorial::OnDailyTasksFinished});
     BlockEverything();
     HideHand();
 }

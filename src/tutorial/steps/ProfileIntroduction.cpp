@@ -2,6 +2,7 @@
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/controls/Button.h"
 #include "social/comments/CommentController.h"
@@ -31,8 +32,9 @@ Routine Tutorial::IntroToProfile() {
     Ref<ProfilePopupController> profile = FindAnywhere<ProfilePopupController>();
     if (!profile) co_return DestroyTutorial();
 
-    ShowBigTooltip(IsOwn(*profile) ? Translate("tutorial_profile_check_other_lady")
-                                   : Translate("tutorial_profile_other_check_other_lady", profile->LadyName),
+    ShowBigTooltip(IsOwn(*profile)
+                       ? Translate("tutorial_profile_check_other_lady")
+                       : Translate("tutorial_profile_other_check_other_lady", EscapeMarkup(profile->LadyName)),
                    {0, 420});
     BlockAroundTarget(profile->btnRandomLady->node);
     ShowHand(profile->btnRandomLady->node, HandType::LeftHand);

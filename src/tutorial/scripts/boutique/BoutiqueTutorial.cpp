@@ -6,6 +6,7 @@
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "engine/Random.h"
+#include "engine/text/RichText.h"
 #include "engine/time/Time.h"
 #include "events/popup/EventsBoutique.h"
 #include "events/popup/EventsPopupController.h"
@@ -80,7 +81,7 @@ Routine BoutiqueTutorial::Welcome() {
     Ref<ProfileController> home;
     co_await Until([&home] { return (home = FindAnywhere<ProfileController>()) != nullptr; });
     home->homeScroller->PlayFirstVisitAnimation();
-    overlay.ShowBigTooltip(Translate("tutorial_start_gotoboutique", PlayerData.lady_name), {0, 370});
+    overlay.ShowBigTooltip(Translate("tutorial_start_gotoboutique", EscapeMarkup(PlayerData.lady_name)), {0, 370});
     co_await Seconds(2);
     if (FindEvents()) co_return;
     co_await OpenBoutiqueInEvents();

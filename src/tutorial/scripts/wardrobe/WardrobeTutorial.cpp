@@ -10,6 +10,7 @@
 #include "core/text/Translation.h"
 #include "engine/animation/Motion.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/RichText.h"
 #include "engine/time/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "home/pets/Pets.h"
@@ -149,7 +150,8 @@ Routine WardrobeTutorial::IntroToFavouritesAndArchive() {
     TutorialData.isArchiveSelected = false;
     shouldBlockAddToFavouritesButton = false;
     overlay.BlockEverything();
-    overlay.ShowBigTooltip(Translate("tutorial_wardrobe_archive_gotowardrobe", PlayerData.lady_name), {0, 320});
+    overlay.ShowBigTooltip(Translate("tutorial_wardrobe_archive_gotowardrobe", EscapeMarkup(PlayerData.lady_name)),
+                           {0, 320});
 
     if (CurrentScene() != "Wardrobe") {
         if (CurrentScene() != "Home") {
