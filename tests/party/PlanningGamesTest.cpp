@@ -106,7 +106,8 @@ TEST_F(PlanningGamesTest, ANewGameIsPaidInTheCurrencyThatTheBoardShows) {
         machine->OnPressNewGame();
         Step();
         EXPECT_EQ(Sent("party/planning/food/new/game") - before, isSent ? 1 : 0)
-            << price << " of currency " << currency << " with " << dollars << " dollars and " << diamonds << " diamonds";
+            << price << " of currency " << currency << " with " << dollars << " dollars and " << diamonds
+            << " diamonds";
         machine->node->DestroyNow();
     }
     EXPECT_EQ(NewGamePrice(15, 2), (Price{Resource::Emeralds, 15}));
@@ -131,9 +132,12 @@ TEST_F(PlanningGamesTest, TheSweepLightsTheActiveCandidateFirstThenTheOthersStil
     EXPECT_EQ(SearchGameRules::SweepOrder(alone, "3"), (std::vector<int>{2}));
 
     using enum SearchGameRules::TryOutcome;
-    for (const auto& [answer, outcome] : {std::pair{R"({"status": "1"})", NotFound}, {R"({"status": "2"})", Found},
-                                          {R"({"status": "found"})", Found}, {R"({"status": "0"})", None},
-                                          {R"({"message": "x"})", None}, {"garbage", None}})
+    for (const auto& [answer, outcome] : {std::pair{R"({"status": "1"})", NotFound},
+                                          {R"({"status": "2"})", Found},
+                                          {R"({"status": "found"})", Found},
+                                          {R"({"status": "0"})", None},
+                                          {R"({"message": "x"})", None},
+                                          {"garbage", None}})
         EXPECT_EQ(SearchGameRules::ReadTryOutcome(Json::Parse(answer)), outcome) << answer;
 }
 
@@ -159,8 +163,11 @@ TEST_F(PlanningGamesTest, TheBoardsTypesCompleteAndItsRestartIsOfferedByTheRules
         for (const auto& [type, isOpen] : squares) data.push_back({.type = type, .isOpen = isOpen});
         return data;
     };
-    const auto squares = board({{"emeralds", true}, {"emeralds", true}, {"dollarsPerLevel", true},
-                                {"dollarsPerLevel", false}, {"specialItem", true}});
+    const auto squares = board({{"emeralds", true},
+                                {"emeralds", true},
+                                {"dollarsPerLevel", true},
+                                {"dollarsPerLevel", false},
+                                {"specialItem", true}});
     EXPECT_EQ(PhotographerRules::CompletedTypes(squares), (std::set<std::string>{"emeralds", "specialItem"}));
     EXPECT_TRUE(PhotographerRules::IsResetEnabled("emeralds", 181, squares));
     EXPECT_FALSE(PhotographerRules::IsResetEnabled("free", 4000, squares));
@@ -192,7 +199,8 @@ TEST_F(PlanningGamesTest, ABridesmaidTaskReadsItsLengthByNameAndTheLastCountOfEa
 }
 
 TEST_F(PlanningGamesTest, ARemovalAnsweredWithAnythingTakesTheOverlayDown) {
-    const Ref panel = Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
+    const Ref panel =
+        Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
     Step(2);
     Answer("party/planning/get/step/data", R"({"completed": "true", "data": {"bridesmaidsCount": "1",
         "maxBridesmaids": "4", "bridesmaids": [{"lady_id": "2106", "name": "Aurélie", "level": "22", "online": "1"}],

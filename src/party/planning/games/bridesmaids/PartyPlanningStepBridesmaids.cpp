@@ -199,7 +199,7 @@ void PartyPlanningStepBridesmaids::AddTaskView(const std::string& id) {
 }
 
 Routine PartyPlanningStepBridesmaids::TaskCountdown(Ref<BridesmaidTaskView> view, double secondsLeft,
-                                                      int totalSeconds) {
+                                                    int totalSeconds) {
     const double end = Time::RealSinceStart() + secondsLeft;
     while (end > Time::RealSinceStart()) {
         if (view) view->ShowTimeLeft(end - Time::RealSinceStart(), totalSeconds);
@@ -230,9 +230,9 @@ void PartyPlanningStepBridesmaids::OnPressTaskGo(BridesmaidTaskView* /*taskView*
 void PartyPlanningStepBridesmaids::OnPressTaskClaimReward(BridesmaidTaskView* taskView) {
     if (IsLoading() || !taskView) return;
     const Ref<BridesmaidTaskView> view(taskView);
-    WebCom::instance->Request(this, "party/planning/bridesmaids/get/task/reward",
-                              {{"task_id", taskView->node->name}, {"step", stepKey}},
-                              [this, view](const Json& answer) { OnRewardClaimed(view.Get(), answer); }, Loading());
+    WebCom::instance->Request(
+        this, "party/planning/bridesmaids/get/task/reward", {{"task_id", taskView->node->name}, {"step", stepKey}},
+        [this, view](const Json& answer) { OnRewardClaimed(view.Get(), answer); }, Loading());
 }
 
 void PartyPlanningStepBridesmaids::OnRewardClaimed(BridesmaidTaskView* taskView, const Json& received) {
@@ -255,12 +255,18 @@ void PartyPlanningStepBridesmaids::OnRewardClaimed(BridesmaidTaskView* taskView,
 void PartyPlanningStepBridesmaids::FlyReward(Ref<BridesmaidTaskView> taskView, const std::string& thumb) {
     if (!taskView) return;
     const Vec2 start = taskView->goRewardButton->node->WorldPosition();
-    WebCom::instance->TextureRequest(this, thumb, [start](const FrameList& frames) {
-        if (!RewardAnimations::Instance) return;
-        RewardAnimations::Instance->HomeReward(frames, 1, start, ThumbTypes::Item,
-                                               {.showDuration = 0.3f, .hoverDuration = 0.7f, .movementDuration = 1,
-                                                .targetScaleDuration = 0.1f, .hideDuration = 0.1f});
-    }, Loading());
+    WebCom::instance->TextureRequest(
+        this, thumb,
+        [start](const FrameList& frames) {
+            if (!RewardAnimations::Instance) return;
+            RewardAnimations::Instance->HomeReward(frames, 1, start, ThumbTypes::Item,
+                                                   {.showDuration = 0.3f,
+                                                    .hoverDuration = 0.7f,
+                                                    .movementDuration = 1,
+                                                    .targetScaleDuration = 0.1f,
+                                                    .hideDuration = 0.1f});
+        },
+        Loading());
 }
 
 } // namespace velmora

@@ -68,8 +68,9 @@ void FashionMachinePartyPlanning::GetGameRequestDone(const Json& answer, bool fi
     const bool hasPrice = state.Has("price");
     game->IsNewGameFree(isFree);
     game->newPaidGamePrice = isFree ? 0 : hasPrice ? state["price"].TryGetInt("amount") : DefaultNewGamePrice;
-    game->newGamePriceCurrencyIndex =
-        isFree ? 0 : hasPrice ? state["price"].TryGetInt("currency") : DefaultNewGamePriceCurrency;
+    game->newGamePriceCurrencyIndex = isFree     ? 0
+                                      : hasPrice ? state["price"].TryGetInt("currency")
+                                                 : DefaultNewGamePriceCurrency;
 
     if (state["game"].IsObject()) {
         ReadGame(state["game"]);
@@ -109,8 +110,7 @@ void FashionMachinePartyPlanning::ShowJokers() {
                      *newGameDontHaveSuperJokersImage);
 }
 
-void FashionMachinePartyPlanning::ShowJokerCounter(int owned, Label& amountText, Node& haveImage,
-                                                   Node& dontHaveImage) {
+void FashionMachinePartyPlanning::ShowJokerCounter(int owned, Label& amountText, Node& haveImage, Node& dontHaveImage) {
     const bool hasJokers = owned >= 1;
     amountText.SetText(hasJokers ? std::to_string(owned) + "x" : "");
     amountText.SetActive(hasJokers);
@@ -145,8 +145,9 @@ void FashionMachinePartyPlanning::GetGameRequest() {
                           if (game->IsSpinningActive()) game->StopSpin();
                           SendWaitingGameRequest();
                       }};
-    WebCom::instance->Request(this, kGameRoute, {{"step", PartyPlanningStepKey}},
-                              [this](const Json& answer) { GetGameRequestDone(answer); }, std::move(settings));
+    WebCom::instance->Request(
+        this, kGameRoute, {{"step", PartyPlanningStepKey}}, [this](const Json& answer) { GetGameRequestDone(answer); },
+        std::move(settings));
 }
 
 RequestSettings FashionMachinePartyPlanning::Busy() {
@@ -172,8 +173,9 @@ void FashionMachinePartyPlanning::NewGameRequest(bool resetPanel) {
 
 void FashionMachinePartyPlanning::SendNewGame(bool resetPanel) {
     if (isButtonClicked) return;
-    WebCom::instance->Request(this, "party/planning/food/new/game", {{"step", PartyPlanningStepKey}},
-                              [this, resetPanel](const Json& answer) { OnNewGameDone(resetPanel, answer); }, Busy());
+    WebCom::instance->Request(
+        this, "party/planning/food/new/game", {{"step", PartyPlanningStepKey}},
+        [this, resetPanel](const Json& answer) { OnNewGameDone(resetPanel, answer); }, Busy());
 }
 
 void FashionMachinePartyPlanning::OnNewGameDone(bool resetPanel, const Json& answer) {
@@ -191,7 +193,8 @@ void FashionMachinePartyPlanning::OnNewGameDone(bool resetPanel, const Json& ans
 void FashionMachinePartyPlanning::MakeSpinRequest(Button* button) {
     GUIManager& gui = *GUIManager::instance;
     if (button == game->dollarSpinButton.Get()) {
-        if (PlayerData.dollars < DollarSpinPrice) return gui.ShowNotEnoughtDollars(DollarSpinPrice - PlayerData.dollars);
+        if (PlayerData.dollars < DollarSpinPrice)
+            return gui.ShowNotEnoughtDollars(DollarSpinPrice - PlayerData.dollars);
         return SendSpin(kDollarSpin);
     }
     if (button == game->energySpinButton.Get()) {
@@ -274,9 +277,9 @@ void FashionMachinePartyPlanning::GetJokerPrices(int jokerType) {
     if (isButtonClicked) return;
     const char* route =
         jokerType == miniJokerValue ? "party/planning/food/view/jokers" : "party/planning/food/view/superjokers";
-    WebCom::instance->Request(this, route, {{"step", PartyPlanningStepKey}},
-                              [this, jokerType](const Json& answer) { OnJokerPricesDone(jokerType, answer); },
-                              Busy());
+    WebCom::instance->Request(
+        this, route, {{"step", PartyPlanningStepKey}},
+        [this, jokerType](const Json& answer) { OnJokerPricesDone(jokerType, answer); }, Busy());
 }
 
 void FashionMachinePartyPlanning::OnJokerPricesDone(int jokerType, const Json& answer) {
@@ -307,10 +310,9 @@ void FashionMachinePartyPlanning::BuyJokersConfirm() {
     const Ref<BuyJokerBubble> bubble = buyJokersWindow->selectedBuyJokerBubble;
     if (isButtonClicked || !bubble) return;
     const bool isSuper = bubble->type == superJokerValue;
-    WebCom::instance->Request(
-        this, isSuper ? "party/planning/food/buy/superjokers" : "party/planning/food/buy/jokers",
-        {{"step", PartyPlanningStepKey}, {"amount", bubble->Amount}}, &FashionMachinePartyPlanning::OnJokersBought,
-        Busy());
+    WebCom::instance->Request(this, isSuper ? "party/planning/food/buy/superjokers" : "party/planning/food/buy/jokers",
+                              {{"step", PartyPlanningStepKey}, {"amount", bubble->Amount}},
+                              &FashionMachinePartyPlanning::OnJokersBought, Busy());
 }
 
 void FashionMachinePartyPlanning::OnJokersBought(const Json& answer) {

@@ -140,9 +140,11 @@ void PartyPlanningStepHirePhotographer::TurnView(BoardElementView& view, const B
     const Ref<BoardElementView> target(&view);
     transitions()
         .SequenceBegin()
-        .ScaleTransform(view.node, {1, 1}, {0, 1}, duration, {this, [this, target, square] {
-                                                                   if (target) SetView(*target, square);
-                                                               }})
+        .ScaleTransform(view.node, {1, 1}, {0, 1}, duration,
+                        {this,
+                         [this, target, square] {
+                             if (target) SetView(*target, square);
+                         }})
         .Step()
         .ScaleTransform(view.node, {0, 1}, {1, 1}, duration)
         .SequenceEnd();
@@ -159,10 +161,12 @@ void PartyPlanningStepHirePhotographer::SetView(BoardElementView& view, const Bo
     if (square.type == "emeralds") view.SetEmeraldsReward(square.amount);
     if (square.type == "fashionPointsPerLevel") view.SetFashionPointsReward(square.amount);
     if (square.type == "specialItem") {
-        const int n = PhotographerRules::SpecialItemIndex(square.amount, static_cast<int>(goSpecialItemsTemplates.size()));
+        const int n =
+            PhotographerRules::SpecialItemIndex(square.amount, static_cast<int>(goSpecialItemsTemplates.size()));
         if (n < 0) return;
         // The copy must not carry the collected highlight along.
-        Node* highlight = n < static_cast<int>(goSpecialItemsHighlights.size()) ? goSpecialItemsHighlights[n].Get() : nullptr;
+        Node* highlight =
+            n < static_cast<int>(goSpecialItemsHighlights.size()) ? goSpecialItemsHighlights[n].Get() : nullptr;
         const bool wasShown = highlight && highlight->IsActive();
         if (highlight) highlight->SetActive(false);
         view.SetItemReward(goSpecialItemsTemplates[n].Get());
@@ -218,8 +222,11 @@ void PartyPlanningStepHirePhotographer::PlayReward(BoardElementView& view) {
     Node* reward = view.ItemReward->Clone(node);
     reward->SetWorldPosition(start);
     animations->TargetReward(reward->GetOrAdd<Group>(), target->GetOrAdd<Group>(), start,
-                             {.showDuration = 0.3f, .hoverDuration = 0.7f, .movementDuration = 1,
-                              .targetScaleDuration = 0.1f, .hideDuration = 0.1f},
+                             {.showDuration = 0.3f,
+                              .hoverDuration = 0.7f,
+                              .movementDuration = 1,
+                              .targetScaleDuration = 0.1f,
+                              .hideDuration = 0.1f},
                              true, true);
 }
 

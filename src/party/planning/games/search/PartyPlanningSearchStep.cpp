@@ -80,10 +80,9 @@ void PartyPlanningSearchStep::ShowContent(bool isSearch, bool fades) {
         return;
     }
     transitions().FadeCanvasGroupIn(&shown);
-    transitions().FadeCanvasGroupOut(&hidden, Transitions::kDuration,
-                                     {this, [hidden = Ref<Group>(&hidden)] {
-                                          if (hidden) hidden->SetActive(false);
-                                      }});
+    transitions().FadeCanvasGroupOut(&hidden, Transitions::kDuration, {this, [hidden = Ref<Group>(&hidden)] {
+                                                                           if (hidden) hidden->SetActive(false);
+                                                                       }});
 }
 
 void PartyPlanningSearchStep::UpdateHireGrid() {
