@@ -82,7 +82,7 @@ export function newBoard(collected) {
 export function photographerOf(player) {
     const state = stepState(player, 'photographer');
     state.photographer ??= 'false';
-    state.completed ??= [];
+    state.finished ??= [];
     state.collected ??= [];
     state.board ??= null;
     state.restartAt ??= 0;
@@ -112,10 +112,10 @@ export const describeBoard = (state) => {
 
 function describePhotographer(player) {
     const state = photographerOf(player);
-    if (state.photographer === 'false') return { photographer: 'false', completedPhotographers: state.completed };
+    if (state.photographer === 'false') return { photographer: 'false', completedPhotographers: state.finished };
     return {
         photographer: state.photographer,
-        completedPhotographers: state.completed,
+        completedPhotographers: state.finished,
         restartPrice: String(RESTART_PRICE),
         restartTime: String(clock.until(state.restartAt)),
         ...describeBoard(state),
@@ -124,7 +124,7 @@ function describePhotographer(player) {
 
 // The champagne path
 
-export const PATH_LENGTH = 8;
+export const PATH_LENGTH = 12;
 export const EMERALD_MOVE = 5;
 export const DIAMOND_MOVE = 2;
 /** After an emerald move, the next comes this much later. */

@@ -138,7 +138,7 @@ export default {
     'party/planning/photographer/select'(player, fields) {
         const state = photographerOf(player);
         const key = fields.text('photographer');
-        if (!PHOTOGRAPHERS.includes(key) || state.completed.includes(key)) refuse('This photographer is not free.');
+        if (!PHOTOGRAPHERS.includes(key) || state.finished.includes(key)) refuse('This photographer is not free.');
         charge(player, HIRE_PRICE, EMERALDS);
         state.photographer = key;
         restartBoard(state);
