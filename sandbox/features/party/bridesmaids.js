@@ -10,12 +10,13 @@ export const BRIDESMAIDS_NEEDED = 2;
 export const ACCEPTS_AFTER = MINUTE;
 export const TASK_REWARD = { dollars: 500 };
 
-/** The veteran's bridesmaids, and what they have done for her so far. */
+/** The veteran's bridesmaids. */
 export const VETERAN_BRIDESMAIDS = [2106, 2113];
 
 export function bridesmaidsOf(player) {
     const state = stepState(player, 'bridesmaids');
-    state.ladies ??= [];
+    // A step that was done before she chose here has the two ladies that a done step needs.
+    state.ladies ??= state.completed ? [...VETERAN_BRIDESMAIDS] : [];
     state.invited ??= [];
     state.tasks ??= newTasks(state.ladies);
     for (const invitation of state.invited.filter(({ at }) => at <= clock.now())) {
