@@ -6,6 +6,8 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/views/ViewUtilities.h"
+#include "party/center/PartyCenterController.h"
+#include "party/planning/PartyPlanningController.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/RewardAnimations.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
@@ -223,8 +225,13 @@ void PartyPlanningStepBridesmaids::OnPressTaskProgressInfo(BridesmaidTaskView* t
     popupTaskProgress->Show();
 }
 
+// The go button shows only on the task under way, which is the one that opens.
 void PartyPlanningStepBridesmaids::OnPressTaskGo(BridesmaidTaskView* /*taskView*/) {
+    const int taskIndex = ParseInt(currentTaskId).value_or(0) - 1;
+    const std::string partyId = PartyId;
     InvokeCloseAction();
+    if (!PartyCenterController::instance) return;
+    PartyCenterController::instance->partyPlanningController->OpenWeddingSubtasks(partyId, taskIndex, -1, true);
 }
 
 void PartyPlanningStepBridesmaids::OnPressTaskClaimReward(BridesmaidTaskView* taskView) {
