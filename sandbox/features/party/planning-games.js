@@ -1,7 +1,7 @@
 // The planning's games: the musicians' and the cake's searches, the photographer's board, the champagne path and the
 // food step's bingo. Each keeps its state in the step's own record (`stepState`) and describes it for the step data.
 
-import { clock, MINUTE, HOUR, random } from '#sandbox';
+import { clock, MINUTE, HOUR } from '#sandbox';
 import { completedLines, covers, newGame, SIZE, spinReels } from '#features/carnival/machine.js';
 import { defineSteps, stepState } from './planning.js';
 
@@ -67,16 +67,20 @@ export const SPECIAL_ITEMS = 4;
 export const FREE_SQUARES = 3;
 export const SQUARE_PRICE = 3;
 
-/** Twelve squares: dollars, emeralds and fashion points, and one special item, in a shuffled order. */
+/** The rewards of a board's twelve squares in their places; the special item moves on with each board. */
+const BOARD_LAYOUT = ['d', 'e', 'f', 'd', 'e', 'd', 's', 'f', 'e', 'd', 'f', 'e'];
+const SQUARES = {
+    d: { type: 'dollarsPerLevel', data: '150' },
+    e: { type: 'emeralds', data: '2' },
+    f: { type: 'fashionPointsPerLevel', data: '5' },
+};
+
+/** Twelve squares of dollars, emeralds and fashion points, and the next special item that she lacks. */
 export function newBoard(collected) {
     const next = Array.from({ length: SPECIAL_ITEMS }, (_, i) => i + 1).find((n) => !collected.includes(n)) ?? 1;
-    const squares = [
-        ...Array.from({ length: 4 }, () => ({ type: 'dollarsPerLevel', data: '150' })),
-        ...Array.from({ length: 4 }, () => ({ type: 'emeralds', data: '2' })),
-        ...Array.from({ length: 3 }, () => ({ type: 'fashionPointsPerLevel', data: '5' })),
-        { type: 'specialItem', data: String(next) },
-    ];
-    return random.shuffled(squares).map((square) => ({ ...square, status: '0' }));
+    const shift = (collected.length * 5) % BOARD_LAYOUT.length;
+    const layout = [...BOARD_LAYOUT.slice(BOARD_LAYOUT.length - shift), ...BOARD_LAYOUT.slice(0, BOARD_LAYOUT.length - shift)];
+    return layout.map((kind) => ({ ...(SQUARES[kind] ?? { type: 'specialItem', data: String(next) }), status: '0' }));
 }
 
 export function photographerOf(player) {
