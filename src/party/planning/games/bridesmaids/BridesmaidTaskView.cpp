@@ -10,6 +10,7 @@ REGISTER_COMPONENT(BridesmaidTaskView);
 void BridesmaidTaskView::Set(const BridesmaidTaskData& task) {
     const bool isStarted = task.status == "1";
     const bool isCompleted = task.status == "2";
+    if (txtName) txtName->SetText(Translate("planning_bridesmaids_task_" + task.name));
     txtProgress->SetActive(isStarted || isCompleted);
     txtTimerProgress->SetActive(isStarted);
     goButton->SetActive(isStarted);

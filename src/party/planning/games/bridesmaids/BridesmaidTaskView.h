@@ -17,6 +17,7 @@ public:
     void ShowTimeLeft(double secondsLeft, int totalSeconds);
 
     PIECE(PictureView, rawImgIcon);
+    OPTIONAL_PIECE(Label, txtName);
     PIECE(Label, txtProgress);
     PIECE(Label, txtTimerProgress);
     PIECE(Slider, imgProgress);
