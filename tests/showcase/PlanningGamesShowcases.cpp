@@ -18,8 +18,8 @@ class FoodMachineShowcase : public Component {
         if (machine) machine->node->Destroy();
         goDone->SetActive(answer.TryGetBool("completed"));
         if (goDone->IsActive()) return;
-        machine = Templates::Create<FashionMachinePartyPlanning>(FashionMachinePartyPlanning::kTemplate,
-                                                                 machineParent.Get());
+        machine =
+            Templates::Create<FashionMachinePartyPlanning>(FashionMachinePartyPlanning::kTemplate, machineParent.Get());
         machine->NewGameAction = {this, [this] { Load(); }};
         machine->GameCompleteAction = {this, [this] { Load(); }};
         machine->GetGameRequestDone(answer, true);
