@@ -221,5 +221,30 @@ TEST_F(PlanningGamesTest, ARemovalAnsweredWithAnythingTakesTheOverlayDown) {
     EXPECT_EQ(Sent("party/planning/get/step/data"), 2) << "an object answer asks for the step again";
 }
 
+TEST_F(PlanningGamesTest, TheTaskListShowsThreeTasksAndCountsTheOneUnderWayDown) {
+    const Ref panel =
+        Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
+    panel->IsSubTab = true;
+    Step(2);
+    Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaidsCount": "2",
+        "maxBridesmaids": "false", "bridesmaids": [], "tasks": {
+        "1": {"name": "bouquet", "status": "2", "rewarded": "true"},
+        "2": {"name": "souvenirs", "status": "1", "rewarded": "false", "data": {"progress": "1", "total": "3",
+              "time_left": "600"}},
+        "3": {"name": "glasses", "status": "0", "rewarded": "false"},
+        "4": {"name": "shop", "status": "0", "rewarded": "false"}}}})");
+    Step();
+    EXPECT_EQ(panel->taskViews.size(), 3u) << "the fourth task is not the bride's";
+    EXPECT_EQ(panel->currentTaskId, "2");
+    EXPECT_EQ(panel->node->Find("txtItems")->Get<Label>()->Text(), "2");
+    EXPECT_TRUE(panel->node->Find("goInviteButton")->IsActive());
+    const BridesmaidTaskView& souvenirs = *panel->taskViews.at("2");
+    EXPECT_NEAR(souvenirs.imgProgress->Value(), 2.0f / 3, 0.01f) << "600 of the souvenirs' 1800 seconds are left";
+    RunFor(300);
+    EXPECT_NEAR(souvenirs.imgProgress->Value(), 5.0f / 6, 0.01f);
+    EXPECT_FALSE(panel->taskViews.at("1")->goRewardButton->IsActive()) << "its reward is taken";
+    EXPECT_TRUE(souvenirs.goButton->IsActive());
+}
+
 } // namespace
 } // namespace velmora
