@@ -27,4 +27,9 @@ SpinButtonsShown ChooseSpinButtons(int freeSpins, int dollarSpins, int energySpi
     return {.dollars = dollarSpins > 0, .energy = energySpins > 0, .diamonds = true};
 }
 
+Price NewGamePrice(int price, int currencyIndex) {
+    const bool isKnown = currencyIndex >= 1 && currencyIndex <= 3;
+    return {isKnown ? static_cast<Resource>(currencyIndex) : Resource::Diamonds, price};
+}
+
 } // namespace velmora

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/state/records/Price.h"
+
 namespace velmora {
 
 /// The board's shape: 5 × 5 cells, a reel above each column. A cell's index is column + 5 × row.
@@ -39,5 +41,9 @@ SpinButtonsShown ChooseSpinButtons(int freeSpins, int dollarSpins, int energySpi
 inline bool IsNewGamePaid(bool isNewGameFree, int price) {
     return !isNewGameFree && price != 0;
 }
+
+/// What a paid new game costs, in the currency that the board shows beside it: 1 dollars, 2 emeralds, 3 diamonds.
+/// Any other code is taken for diamonds, as the board's default. Both machines pay it with `PayOrTopUp`.
+Price NewGamePrice(int price, int currencyIndex);
 
 } // namespace velmora

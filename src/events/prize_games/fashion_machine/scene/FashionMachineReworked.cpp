@@ -144,9 +144,8 @@ void FashionMachineReworked::ReadCounters(const Json& answer) {
 void FashionMachineReworked::NewGameRequest() {
     if (isNewGameRequested) return;
     if (game->IsNewGameFree()) return SendNewGame();
-    const int code = game->newGamePriceCurrencyIndex;
-    const Resource currency = code >= 1 && code <= 3 ? static_cast<Resource>(code) : Resource::Diamonds;
-    PayOrTopUp({currency, game->newPaidGamePrice}, {this, &FashionMachineReworked::SendNewGame});
+    PayOrTopUp(NewGamePrice(game->newPaidGamePrice, game->newGamePriceCurrencyIndex),
+               {this, &FashionMachineReworked::SendNewGame});
 }
 
 void FashionMachineReworked::SendNewGame() {

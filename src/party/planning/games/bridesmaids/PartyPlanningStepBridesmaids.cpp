@@ -1,0 +1,279 @@
+#include "party/planning/games/bridesmaids/PartyPlanningStepBridesmaids.h"
+
+#include <algorithm>
+
+#include "base/Strings.h"
+#include "core/net/Answers.h"
+#include "core/net/WebCom.h"
+#include "core/views/ViewUtilities.h"
+#include "party/center/PartyCenterController.h"
+#include "party/planning/PartyPlanningController.h"
+#include "shell/GUIManager.h"
+#include "shell/rewards/RewardAnimations.h"
+#include "ui_kit/thumbs/ItemThumbView.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(PartyPlanningStepBridesmaids);
+
+void PartyPlanningStepBridesmaids::OnCreate() {
+    bridesmaids.Initiate<InvitationView>(recycledListGuests.Get());
+    bridesmaids.onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressInvitationView);
+    goInviteButton->onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressInvite);
+    ladyNameSearchPanel->OnSetAction.Connect(this, &PartyPlanningStepBridesmaids::OnSetSearchResult);
+    ladyNameSearchPanel->onPressResult.Connect(this, &PartyPlanningStepBridesmaids::OnPressSearchResult);
+    btnExpandSend->onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressExpandMenuSend);
+    btnExpandProfile->onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressExpandMenuProfile);
+    goRemoveButton->onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressExpandMenuRemove);
+    taskViewTemplate->SetActive(false);
+    taskProgressRowTemplate->SetActive(false);
+}
+
+void PartyPlanningStepBridesmaids::OnStarted() {
+    PartyPlanningStepPanel::OnStarted();
+    ShowSendButton();
+}
+
+void PartyPlanningStepBridesmaids::OnEnable() {
+    PartyPlanningStepPanel::OnEnable();
+    goInviteContent->SetActive(!IsSubTab);
+    goTasksContent->SetActive(IsSubTab);
+    GetStepData();
+}
+
+RequestSettings PartyPlanningStepBridesmaids::Loading() {
+    SetLoading(true);
+    return {.onEnd = {this, [this] { SetLoading(false); }}};
+}
+
+void PartyPlanningStepBridesmaids::OnGetStepDataDone(const Json& answer) {
+    const bool isCompleted = ReadCompleted(answer);
+    if (!isFirstLoad && !isStepCompleted && isCompleted) {
+        isStepCompleted = true;
+        if (ActionStepComplete) ActionStepComplete(false);
+    }
+    isStepCompleted = isCompleted;
+    ReadBridesmaids(answer["data"]);
+    ReadTasks(answer["data"]);
+    isFirstLoad = false;
+}
+
+// Bridesmaids
+
+void PartyPlanningStepBridesmaids::ReadBridesmaids(const Json& data) {
+    const std::string count = data["bridesmaidsCount"].Text();
+    const std::string most = data["maxBridesmaids"].Text();
+    txtItems->SetText(ToLower(most) != "false" ? count + "/" + most : count);
+    const bool hasBridesmaids = data["bridesmaids"].IsList() && data["bridesmaids"].Size() > 0;
+    txtBridesmaids->SetActive(hasBridesmaids);
+    if (hasBridesmaids) {
+        guestsData.clear();
+        for (const Json& lady : data["bridesmaids"].Items()) guestsData.push_back(InvitationData::Parse(lady));
+    }
+    if (!IsSubTab) {
+        bridesmaids.data = guestsData;
+        bridesmaids.ReloadFromCurrentPosition();
+    }
+    goRemoveButton->SetActive(!isStepCompleted);
+}
+
+void PartyPlanningStepBridesmaids::OnPressInvitationView(const InvitationData& bridesmaid) {
+    selectedInvitation = bridesmaid;
+    txtExpandMenuName->SetText(bridesmaid.name);
+    const Node* row = recycledListGuests->node;
+    for (const InvitationView* view : recycledListGuests->node->GetAllInChildren<InvitationView>()) {
+        if (view->currentData.ladyId == bridesmaid.ladyId) row = view->node;
+    }
+    dropdownMenu->Open(row);
+}
+
+void PartyPlanningStepBridesmaids::OnPressExpandMenuProfile() {
+    dropdownMenu->Close();
+    GUIManager::instance->OpenProfileByLadyId(selectedInvitation.ladyId);
+}
+
+void PartyPlanningStepBridesmaids::OnPressExpandMenuRemove() {
+    if (IsLoading()) return;
+    WebCom::instance->Request(this, "party/planning/bridesmaids/kickout",
+                              {{"step", stepKey}, {"lady_id", selectedInvitation.ladyId}},
+                              &PartyPlanningStepBridesmaids::OnKickedOut, Loading());
+    dropdownMenu->Close();
+}
+
+// The overlay comes down with the request, whatever the answer: a garbled one must not leave the panel dead.
+void PartyPlanningStepBridesmaids::OnKickedOut(const Json& answer) {
+    if (!answer.IsObject()) return;
+    if (IsAccepted(answer)) {
+        NotifyMessage(answer);
+    } else {
+        ShowMessage(answer);
+    }
+    GetStepData();
+}
+
+// Invitations
+
+void PartyPlanningStepBridesmaids::OnPressInvite() {
+    ladyNameSearchPanel->Show();
+}
+
+void PartyPlanningStepBridesmaids::OnSetSearchResult(const Ref<LadyNameSearchView>& cell) {
+    if (!cell || !cell->toggle) return;
+    const bool isBridesmaid = std::ranges::any_of(
+        guestsData, [&](const InvitationData& bridesmaid) { return bridesmaid.name == cell->currentData.name; });
+    cell->toggle->SetActive(!isBridesmaid);
+    cell->toggle->SetIsOnWithoutNotify(selectedLadyIds.contains(cell->currentData.ladyId));
+}
+
+void PartyPlanningStepBridesmaids::OnPressSearchResult(const Ref<LadyNameSearchView>& cell) {
+    if (IsLoading() || !cell || !cell->toggle || !cell->toggle->IsActive()) return;
+    const bool isOn = !cell->toggle->IsOn();
+    cell->toggle->SetIsOnWithoutNotify(isOn);
+    if (isOn) {
+        selectedLadyIds.insert(cell->currentData.ladyId);
+    } else {
+        selectedLadyIds.erase(cell->currentData.ladyId);
+    }
+    ShowSendButton();
+}
+
+void PartyPlanningStepBridesmaids::ShowSendButton() {
+    btnExpandSend->SetInteractable(!selectedLadyIds.empty());
+}
+
+void PartyPlanningStepBridesmaids::OnPressExpandMenuSend() {
+    if (selectedLadyIds.empty()) return;
+    PostFields fields{{"step", stepKey}};
+    int index = 0;
+    for (const std::string& ladyId : selectedLadyIds) fields.Add("ladiesIds[" + std::to_string(index++) + "]=", ladyId);
+    WebCom::instance->Request(this, "party/planning/bridesmaids/send/invitations", std::move(fields),
+                              &PartyPlanningStepBridesmaids::OnInvitationsSent, Loading());
+}
+
+void PartyPlanningStepBridesmaids::OnInvitationsSent(const Json& answer) {
+    if (IsAccepted(answer)) {
+        selectedLadyIds.clear();
+        ShowSendButton();
+        ladyNameSearchPanel->Hide();
+        ladyNameSearchPanel->inputSearch->SetText("");
+        ladyNameSearchPanel->searchData.Show({});
+    }
+    NotifyMessage(answer);
+}
+
+// Tasks
+
+void PartyPlanningStepBridesmaids::ReadTasks(const Json& data) {
+    bool isAllDone = true;
+    for (const auto& [id, task] : data["tasks"].Members()) {
+        if (id == "4") continue;
+        BridesmaidTaskData record;
+        record.Parse(task);
+        if (record.status == "1") currentTaskId = id;
+        isAllDone = isAllDone && record.status != "0" && record.status != "1" && record.isRewarded;
+        tasks[id] = record;
+        if (!taskViews.contains(id)) AddTaskView(id);
+        BridesmaidTaskView& view = *taskViews[id];
+        view.Set(record);
+        if (!view.hasPicture) {
+            view.hasPicture = true;
+            view.rawImgIcon->Load(Replace(TaskImagePath, "{0}", id));
+        }
+    }
+    // One countdown at a time: a new read starts it afresh from the server's time.
+    const auto current = tasks.find(currentTaskId);
+    if (current != tasks.end() && current->second.secondsLeft >= 1 && taskViews[currentTaskId]) {
+        countdown.Stop();
+        countdown = StartRoutine(
+            TaskCountdown(taskViews[currentTaskId], current->second.secondsLeft, current->second.totalSeconds));
+    }
+    goInviteButton->SetActive(!isAllDone);
+}
+
+void PartyPlanningStepBridesmaids::AddTaskView(const std::string& id) {
+    BridesmaidTaskView* view = Utilities::AddChild(trTasksParent.Get(), taskViewTemplate);
+    view->node->name = id;
+    const Ref<BridesmaidTaskView> ref(view);
+    view->goBridesmaidsInfoButton->onClick.Connect(this, [this, ref] { OnPressTaskProgressInfo(ref.Get()); });
+    view->goButton->onClick.Connect(this, [this, ref] { OnPressTaskGo(ref.Get()); });
+    view->goRewardButton->onClick.Connect(this, [this, ref] { OnPressTaskClaimReward(ref.Get()); });
+    taskViews[id] = ref;
+}
+
+Routine PartyPlanningStepBridesmaids::TaskCountdown(Ref<BridesmaidTaskView> view, double secondsLeft,
+                                                    int totalSeconds) {
+    const double end = Time::RealSinceStart() + secondsLeft;
+    while (end > Time::RealSinceStart()) {
+        if (view) view->ShowTimeLeft(end - Time::RealSinceStart(), totalSeconds);
+        co_await FixedStep();
+    }
+    GetStepData();
+}
+
+void PartyPlanningStepBridesmaids::OnPressTaskProgressInfo(BridesmaidTaskView* taskView) {
+    if (!taskView) return;
+    const auto task = tasks.find(taskView->node->name);
+    if (task == tasks.end()) return;
+    trTaskProgressRows->DestroyChildren();
+    if (task->second.bridesmaidProgressData) {
+        for (const auto& [name, count] : *task->second.bridesmaidProgressData) {
+            Node* row = Utilities::AddChild(trTaskProgressRows.Get(), taskProgressRowTemplate.Get());
+            row->Find("txtName")->Get<Label>()->SetText(name);
+            row->Find("txtCount")->Get<Label>()->SetText(std::to_string(count));
+        }
+    }
+    popupTaskProgress->Show();
+}
+
+// The go button shows only on the task under way, which is the one that opens.
+void PartyPlanningStepBridesmaids::OnPressTaskGo(BridesmaidTaskView* /*taskView*/) {
+    const int taskIndex = ParseInt(currentTaskId).value_or(0) - 1;
+    const std::string partyId = PartyId;
+    InvokeCloseAction();
+    if (!PartyCenterController::instance) return;
+    PartyCenterController::instance->partyPlanningController->OpenWeddingSubtasks(partyId, taskIndex, -1, true);
+}
+
+void PartyPlanningStepBridesmaids::OnPressTaskClaimReward(BridesmaidTaskView* taskView) {
+    if (IsLoading() || !taskView) return;
+    const Ref<BridesmaidTaskView> view(taskView);
+    WebCom::instance->Request(
+        this, "party/planning/bridesmaids/get/task/reward", {{"task_id", taskView->node->name}, {"step", stepKey}},
+        [this, view](const Json& answer) { OnRewardClaimed(view.Get(), answer); }, Loading());
+}
+
+void PartyPlanningStepBridesmaids::OnRewardClaimed(BridesmaidTaskView* taskView, const Json& received) {
+    if (received.IsObject()) {
+        const Json& answer = received.Has("tasks") ? received["tasks"] : received;
+        if (answer.Has("status")) {
+            ShowMessage(answer);
+            if (IsAccepted(answer)) {
+                for (const Json& reward : answer["rewards"].Items()) {
+                    const std::string thumb = reward["item"]["thumb"].Text();
+                    if (reward["item"].IsObject() && !thumb.empty()) FlyReward(taskView, thumb);
+                }
+                GUIManager::instance->UpdatePlayerResources();
+            }
+        }
+    }
+    GetStepData();
+}
+
+void PartyPlanningStepBridesmaids::FlyReward(Ref<BridesmaidTaskView> taskView, const std::string& thumb) {
+    if (!taskView) return;
+    const Vec2 start = taskView->goRewardButton->node->WorldPosition();
+    WebCom::instance->TextureRequest(
+        this, thumb,
+        [start](const FrameList& frames) {
+            if (!RewardAnimations::Instance) return;
+            RewardAnimations::Instance->HomeReward(frames, 1, start, ThumbTypes::Item,
+                                                   {.showDuration = 0.3f,
+                                                    .hoverDuration = 0.7f,
+                                                    .movementDuration = 1,
+                                                    .targetScaleDuration = 0.1f,
+                                                    .hideDuration = 0.1f});
+        },
+        Loading());
+}
+
+} // namespace velmora

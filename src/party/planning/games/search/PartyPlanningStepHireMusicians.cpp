@@ -1,0 +1,36 @@
+#include "party/planning/games/search/PartyPlanningStepHireMusicians.h"
+
+#include "base/Strings.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(PartyPlanningStepHireMusicians);
+
+const SearchGameTraits& PartyPlanningStepHireMusicians::Traits() const {
+    static const SearchGameTraits traits{
+        .candidateCount = 6,
+        .picturePath = MusicianImagePath,
+        .selectRoute = "party/planning/music/select",
+        .tryRoute = "party/planning/music/try",
+        .activeDataKey = "activeMusic",
+        .availableDataKey = "availableMusic",
+        .nameTag = "planning_music_musician_",
+        .infoTagPrefix = "planning_music_musician_description_",
+    };
+    return traits;
+}
+
+void PartyPlanningStepHireMusicians::ReadPromotion(const Json& data) {
+    isPromoTry = ToLower(data["isPromoTry"].Text()) == "true";
+    if (isPromoTry) promoPrice = data.TryGetInt("promoPrice");
+    ShowPrice(isPromoTry);
+}
+
+// Any try that the server counted spends the emerald offer, and the price turns to diamonds at once.
+void PartyPlanningStepHireMusicians::OnTryCounted(const Json& answer) {
+    if (answer["status"].Text() == "0") return;
+    isPromoTry = false;
+    ShowPrice(false);
+}
+
+} // namespace velmora

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/Strings.h"
+#include "core/state/PlayerData.h"
+#include "engine/Random.h"
+#include "engine/templates/Templates.h"
+#include "events/prize_games/fashion_machine/board/BoardRules.h"
+#include "party/planning/games/bridesmaids/PartyPlanningStepBridesmaids.h"
+#include "party/planning/games/champagne/ChampagnePath.h"
+#include "party/planning/games/food/FashionMachinePartyPlanning.h"
+#include "party/planning/games/photographer/PhotographerBoard.h"
+#include "party/planning/games/search/SearchGameRules.h"
+#include "support/shell/ShellTest.h"
+
+namespace velmora {
+namespace {
+
+/// The planning games against a test server.
+class PlanningGamesTest : public ShellTest {
+protected:
+    bool IsAsking(std::string_view route) const {
+        return std::ranges::any_of(http.sent, [route](const auto& exchange) {
+            return !exchange.isCompleted && Contains(exchange.request.url, route);
+        });
+    }
+
+    int Sent(std::string_view route) const {
+        return static_cast<int>(std::ranges::count_if(
+            http.sent, [route](const auto& exchange) { return Contains(exchange.request.url, route); }));
+    }
+
+    static constexpr const char* kFoodState = R"({"completed": "false", "data": {"food": "2",
+        "settings": {"jokers": "2", "super_jokers": "0"}, "newGameFree": false,
+        "price": {"amount": "500", "currency": "1"},
+        "game": {"grid": ["1","2","3","4","5","6","7","8","9","10","11","12","13","14","15","16","17","18","19","20",
+                          "21","22","23","24","25"],
+                 "free_spins": "3", "dollar_spins": "0", "energy_spins": "0", "spin": ["1","0","0","0","0"],
+                 "spin_active": true, "new_game_active": true}}})";
+
+    Ref<FashionMachinePartyPlanning> MakeFoodMachine() {
+        const Ref machine =
+            Templates::Create<FashionMachinePartyPlanning>(FashionMachinePartyPlanning::kTemplate, Root());
+        Step();
+        machine->GetGameRequestDone(Json::Parse(kFoodState), true);
+        Step();
+        return machine;
+    }
+};
+
+TEST_F(PlanningGamesTest, AGameStateAskedForWhileTheMachineIsBusyGoesOutOnceItIsFreeAndStopsTheReels) {
+    const Ref machine = MakeFoodMachine();
+    machine->GetMiniJokerPricesRequest();
+    Step();
+    ASSERT_TRUE(IsAsking("party/planning/food/view/jokers"));
+
+    machine->MakeSpinRequest(machine->game->freeSpinButton.Get());
+    Step();
+    Answer("party/planning/food/new/spin", R"({"status": "1"})");
+    Step();
+    EXPECT_TRUE(machine->game->IsSpinningActive());
+    EXPECT_FALSE(IsAsking("party/planning/get/step/data")) << "the busy machine holds the request back";
+
+    Answer("party/planning/food/view/jokers", R"({"packets": {"1": {"price": "4"}}})");
+    Step(2);
+    ASSERT_TRUE(IsAsking("party/planning/get/step/data")) << "and sends it once the offers are in";
+    Answer("party/planning/get/step/data", kFoodState);
+    RunFor(8);
+    EXPECT_FALSE(machine->game->IsSpinningActive());
+    EXPECT_EQ(Sent("party/planning/get/step/data"), 1);
+}
+
+TEST_F(PlanningGamesTest, AGameStateRequestThatNeverAnswersStillLetsTheReelsStop) {
+    const Ref machine = MakeFoodMachine();
+    machine->MakeSpinRequest(machine->game->freeSpinButton.Get());
+    Step();
+    Answer("party/planning/food/new/spin", R"({"status": "1"})");
+    Step();
+    Fail("party/planning/get/step/data");
+    RunFor(8);
+    EXPECT_FALSE(machine->game->IsSpinningActive());
+}
+
+TEST_F(PlanningGamesTest, ANewGameIsPaidInTheCurrencyThatTheBoardShows) {
+    struct Case {
+        int currency;
+        int price;
+        int dollars;
+        int diamonds;
+        bool isSent;
+    };
+    for (const auto& [currency, price, dollars, diamonds, isSent] : {
+             Case{1, 500, 1000, 0, true},   // dollars pay a dollar price, without diamonds
+             Case{1, 500, 100, 900, false}, // and diamonds do not
+             Case{3, 3, 0, 3, true},
+             Case{3, 3, 5000, 2, false},
+         }) {
+        const Ref machine = MakeFoodMachine();
+        machine->game->newPaidGamePrice = price;
+        machine->game->newGamePriceCurrencyIndex = currency;
+        PlayerData.dollars = dollars;
+        PlayerData.diamonds = diamonds;
+        PlayerData.emeralds = 0;
+        const int before = Sent("party/planning/food/new/game");
+        machine->OnPressNewGame();
+        Step();
+        EXPECT_EQ(Sent("party/planning/food/new/game") - before, isSent ? 1 : 0)
+            << price << " of currency " << currency << " with " << dollars << " dollars and " << diamonds
+            << " diamonds";
+        machine->node->DestroyNow();
+    }
+    EXPECT_EQ(NewGamePrice(15, 2), (Price{Resource::Emeralds, 15}));
+    EXPECT_EQ(NewGamePrice(3, 0), (Price{Resource::Diamonds, 3})) << "an unknown code is the board's diamonds";
+}
+
+TEST_F(PlanningGamesTest, TheSweepLightsTheActiveCandidateFirstThenTheOthersStillToFindInAnOrderThatRepeats) {
+    SearchCandidates cakes = SearchGameRules::AllFound(10);
+    SearchGameRules::MarkAvailable(cakes, Json::Parse(R"(["2", "5", "10", "7"])"));
+    Random::Seed(7);
+    const std::vector<int> order = SearchGameRules::SweepOrder(cakes, "10");
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order.front(), 9) << "key 10 is the tenth cell";
+    std::vector<int> rest(order.begin() + 1, order.end());
+    std::ranges::sort(rest);
+    EXPECT_EQ(rest, (std::vector<int>{1, 4, 6}));
+    Random::Seed(7);
+    EXPECT_EQ(SearchGameRules::SweepOrder(cakes, "10"), order);
+
+    SearchCandidates alone = SearchGameRules::AllFound(6);
+    SearchGameRules::MarkAvailable(alone, Json::Parse(R"(["3"])"));
+    EXPECT_EQ(SearchGameRules::SweepOrder(alone, "3"), (std::vector<int>{2}));
+
+    using enum SearchGameRules::TryOutcome;
+    for (const auto& [answer, outcome] : {std::pair{R"({"status": "1"})", NotFound},
+                                          {R"({"status": "2"})", Found},
+                                          {R"({"status": "found"})", Found},
+                                          {R"({"status": "0"})", None},
+                                          {R"({"message": "x"})", None},
+                                          {"garbage", None}})
+        EXPECT_EQ(SearchGameRules::ReadTryOutcome(Json::Parse(answer)), outcome) << answer;
+}
+
+TEST_F(PlanningGamesTest, TheChampagneMovesPriceIsReadWhole) {
+    for (const auto& [amount, price] : {std::pair{"300", 300}, {"255", 255}, {"256", 256}, {"0", 0}, {"", 0}}) {
+        const Json data = Json::Parse(std::string(R"({"price_move": {"currency": "3", "amount": ")") + amount +
+                                      R"("}, "path": "[1,2,3]", "position": "1"})");
+        const ChampagnePathData path = ChampagnePathData::Parse(data, false);
+        EXPECT_EQ(path.price, price) << amount;
+        EXPECT_EQ(path.paymentType, "credits");
+        EXPECT_EQ(path.position, 1);
+    }
+    EXPECT_EQ(ChampagnePathData::SplitPath("[a,b,,c]"), (std::vector<std::string>{"a", "b", "c"}));
+    const ChampagnePathData done = ChampagnePathData::Parse(
+        Json::Parse(R"({"price_move": {"currency": "2", "amount": "5"}, "path": "[1,2,3]", "position": "0"})"), true);
+    EXPECT_EQ(done.position, 3) << "a completed path stands at its end";
+    EXPECT_EQ(done.paymentType, "free");
+}
+
+TEST_F(PlanningGamesTest, TheBoardsTypesCompleteAndItsRestartIsOfferedByTheRules) {
+    const auto board = [](std::initializer_list<std::pair<const char*, bool>> squares) {
+        std::vector<BoardElementData> data;
+        for (const auto& [type, isOpen] : squares) data.push_back({.type = type, .isOpen = isOpen});
+        return data;
+    };
+    const auto squares = board({{"emeralds", true},
+                                {"emeralds", true},
+                                {"dollarsPerLevel", true},
+                                {"dollarsPerLevel", false},
+                                {"specialItem", true}});
+    EXPECT_EQ(PhotographerRules::CompletedTypes(squares), (std::set<std::string>{"emeralds", "specialItem"}));
+    EXPECT_TRUE(PhotographerRules::IsResetEnabled("emeralds", 181, squares));
+    EXPECT_FALSE(PhotographerRules::IsResetEnabled("free", 4000, squares));
+    EXPECT_FALSE(PhotographerRules::IsResetEnabled("credits", 180, squares));
+    EXPECT_FALSE(PhotographerRules::IsResetEnabled("credits", 4000, board({{"a", true}, {"b", true}})));
+    for (const auto& [amount, index] : {std::pair{"0", 0}, {"1", 0}, {"3", 2}, {"9", 3}, {"", 0}})
+        EXPECT_EQ(PhotographerRules::SpecialItemIndex(amount, 4), index) << amount;
+}
+
+TEST_F(PlanningGamesTest, ABridesmaidTaskReadsItsLengthByNameAndTheLastCountOfEachBridesmaid) {
+    PartyPlanningStepBridesmaids::BridesmaidTaskData glasses;
+    glasses.Parse(Json::Parse(R"({"name": "glasses", "status": "1", "rewarded": "FALSE",
+        "participants": [{"lady": {"name": "Ann"}, "count": "2"}, {"lady": {"name": "Ann"}, "count": "5"}],
+        "data": {"progress": "3", "total": "10", "time_left": "600"}})"));
+    EXPECT_EQ(glasses.totalSeconds, 10800);
+    EXPECT_EQ(glasses.secondsLeft, 600);
+    EXPECT_EQ(glasses.progressCurrent, "3");
+    ASSERT_TRUE(glasses.bridesmaidProgressData);
+    EXPECT_EQ(glasses.bridesmaidProgressData->size(), 1u);
+    EXPECT_EQ(glasses.bridesmaidProgressData->at("Ann"), 5);
+    EXPECT_TRUE(glasses.isRewardAvailable());
+
+    PartyPlanningStepBridesmaids::BridesmaidTaskData cake;
+    cake.Parse(Json::Parse(R"({"name": "cake", "status": "2", "rewarded": "True"})"));
+    EXPECT_EQ(cake.totalSeconds, -1);
+    EXPECT_EQ(cake.secondsLeft, -1);
+    EXPECT_FALSE(cake.bridesmaidProgressData) << "no participants were read";
+    EXPECT_FALSE(cake.isRewardAvailable());
+}
+
+TEST_F(PlanningGamesTest, ARemovalAnsweredWithAnythingTakesTheOverlayDown) {
+    const Ref panel =
+        Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
+    Step(2);
+    Answer("party/planning/get/step/data", R"({"completed": "true", "data": {"bridesmaidsCount": "1",
+        "maxBridesmaids": "4", "bridesmaids": [{"lady_id": "2106", "name": "Aurélie", "level": "22", "online": "1"}],
+        "tasks": {}}})");
+    Step();
+    Node* overlay = panel->node->Find("goLoading");
+    for (const char* answer : {"garbage", R"(["not", "an", "object"])", R"({"status": "0", "message": "No."})"}) {
+        panel->OnPressInvitationView(panel->guestsData.at(0));
+        panel->OnPressExpandMenuRemove();
+        Step();
+        ASSERT_TRUE(overlay->IsActive());
+        Answer("party/planning/bridesmaids/kickout", answer);
+        Step();
+        if (IsAsking("party/planning/get/step/data")) Answer("party/planning/get/step/data", "{}");
+        Step();
+        EXPECT_FALSE(overlay->IsActive()) << answer;
+    }
+    EXPECT_EQ(Sent("party/planning/get/step/data"), 2) << "an object answer asks for the step again";
+}
+
+TEST_F(PlanningGamesTest, TheTaskListShowsThreeTasksAndCountsTheOneUnderWayDown) {
+    const Ref panel =
+        Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
+    panel->IsSubTab = true;
+    Step(2);
+    Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaidsCount": "2",
+        "maxBridesmaids": "false", "bridesmaids": [], "tasks": {
+        "1": {"name": "bouquet", "status": "2", "rewarded": "true"},
+        "2": {"name": "souvenirs", "status": "1", "rewarded": "false", "data": {"progress": "1", "total": "3",
+              "time_left": "600"}},
+        "3": {"name": "glasses", "status": "0", "rewarded": "false"},
+        "4": {"name": "shop", "status": "0", "rewarded": "false"}}}})");
+    Step();
+    EXPECT_EQ(panel->taskViews.size(), 3u) << "the fourth task is not the bride's";
+    EXPECT_EQ(panel->currentTaskId, "2");
+    EXPECT_EQ(panel->node->Find("txtItems")->Get<Label>()->Text(), "2");
+    EXPECT_TRUE(panel->node->Find("goInviteButton")->IsActive());
+    const BridesmaidTaskView& souvenirs = *panel->taskViews.at("2");
+    EXPECT_NEAR(souvenirs.imgProgress->Value(), 2.0f / 3, 0.01f) << "600 of the souvenirs' 1800 seconds are left";
+    RunFor(300);
+    EXPECT_NEAR(souvenirs.imgProgress->Value(), 5.0f / 6, 0.01f);
+    EXPECT_FALSE(panel->taskViews.at("1")->goRewardButton->IsActive()) << "its reward is taken";
+    EXPECT_TRUE(souvenirs.goButton->IsActive());
+}
+
+} // namespace
+} // namespace velmora
