@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/pictures/IconsManager.h"
 #include "core/state/PlayerData.h"
 #include "core/views/DownloadedImageHandler.h"
 #include "engine/ui/Label.h"
@@ -135,6 +136,26 @@ TEST_F(ProfilePopupTest, ALadyWhoComesInOnTheStatsOrTheGalleryTabIsShownThereAtO
     Answer("player/get/profile/by/lady/id", ProfileOf("2104"));
     RunFor(0.5);
     EXPECT_EQ(http.Waiting("gallery/get/settings").Field("ladyId"), "2104");
+}
+
+// Each league shows its own crown on the stats tab, as the rankings do.
+TEST_F(ProfilePopupTest, TheStatsTabCrownsEachLeagueWithItsOwnCrown) {
+    const std::pair<const char*, const char*> leagues[] = {{"1", "newbie"},   {"5", "platinum"}, {"6", "amethyst"},
+                                                           {"7", "sapphire"}, {"19", "emerald"}, {"18", "ruby"}};
+    for (const auto& [id, crown] : leagues) {
+        std::string profile = ProfileOf("2104");
+        profile.replace(profile.find(R"("arena_division_id":"2")"), 23,
+                        R"("arena_division_id":")" + std::string(id) + "\"");
+        gui.OpenProfileByLadyId("2104");
+        RunFor(0.5);
+        Answer("player/get/profile/by/lady/id", profile);
+        RunFor(0.5);
+        ProfilePopupController& popup = *ProfilePopupController::instance;
+        popup.OnGameStatsTabClick();
+        RunFor(0.2);
+        const Image* shown = popup.profileInfoView->node->Find("imgArenaCrown")->Get<Image>();
+        EXPECT_EQ(shown->GetSprite(), IconsManager::GetIconCrown(crown)) << "league " << id;
+    }
 }
 
 TEST_F(ProfilePopupTest, IgnoringAFriendOffersToBefriendHerAgainAndAsksToBefriend) {
