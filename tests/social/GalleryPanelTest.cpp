@@ -1,5 +1,6 @@
 #include "core/state/PlayerData.h"
 #include "social/gallery/lists/GalleryAlbumCell.h"
+#include "social/gallery/lists/GalleryPhotoCell.h"
 #include "social/gallery/panel/GalleryPopupController.h"
 #include "support/shell/ShellTest.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
@@ -108,6 +109,17 @@ TEST_F(GalleryPanelTest, ACoverThatArrivesAfterItsCellShowsAnotherAlbumIsNotPutO
     RunFor(0.2);
     EXPECT_EQ(cell->leftImage->Alpha(), 1);
     EXPECT_EQ(cell->rightImage->Alpha(), 1);
+}
+
+TEST_F(GalleryPanelTest, APhotoThatNeverComesStillEndsItsSlotsWait) {
+    Open();
+    auto* cell = FindAnywhere<GalleryPhotosRowCellView>();
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(cell->leftImage->Alpha(), 0);
+    Fail("p1.jpg", HttpResponse::State::TimedOut);
+    RunFor(0.2);
+    EXPECT_EQ(cell->leftImage->Alpha(), 1);
+    EXPECT_FALSE(cell->node->Find("leftLoading")->IsActive());
 }
 
 TEST_F(GalleryPanelTest, APhotoDeleteAnswerTakesOutThePhotoItWasAskedFor) {
