@@ -122,6 +122,26 @@ TEST_F(GalleryPanelTest, APhotoThatNeverComesStillEndsItsSlotsWait) {
     EXPECT_FALSE(cell->node->Find("leftLoading")->IsActive());
 }
 
+TEST_F(GalleryPanelTest, AStepToTheLastAlbumAsksForMoreAndTheirPageLetsHerStepOn) {
+    GalleryPopupController& gallery = Open();
+    gallery.albumsScroller.hasMoreAlbums = true;
+    OpenAlbum(gallery, 2);
+    Answer("gallery/get/next/photos", PhotosPage(201, 2, false, 2));
+    gallery.OnClickNextAlbum();
+    RunFor(0.2);
+    Answer("gallery/get/next/photos", R"({"has_more": false, "photos": []})");
+    Button& forward = *gallery.node->Find("goBtnForwardToAlbum")->Get<Button>();
+    EXPECT_FALSE(forward.IsActive());
+    EXPECT_EQ(Last("gallery/get/next/albums").Field("pageNum"), "2");
+    Answer("gallery/get/next/albums", R"({"hasMore": false, "albums": [
+        {"id": "4", "name": "Nice", "coverThumb": "", "photos_count": "1", "type": "1"}]})");
+    RunFor(0.2);
+    EXPECT_TRUE(forward.IsActive());
+    gallery.OnClickNextAlbum();
+    RunFor(0.2);
+    EXPECT_EQ(gallery.currentAlbumViewed->id, 4);
+}
+
 TEST_F(GalleryPanelTest, APhotoDeleteAnswerTakesOutThePhotoItWasAskedFor) {
     GalleryPopupController& gallery = Open();
     OpenAlbum(gallery, 1);
