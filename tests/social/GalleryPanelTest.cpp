@@ -1,4 +1,5 @@
 #include "core/state/PlayerData.h"
+#include "engine/ui/InputField.h"
 #include "social/gallery/lists/GalleryAlbumCell.h"
 #include "social/gallery/lists/GalleryPhotoCell.h"
 #include "social/gallery/panel/GalleryPopupController.h"
@@ -140,6 +141,24 @@ TEST_F(GalleryPanelTest, AStepToTheLastAlbumAsksForMoreAndTheirPageLetsHerStepOn
     gallery.OnClickNextAlbum();
     RunFor(0.2);
     EXPECT_EQ(gallery.currentAlbumViewed->id, 4);
+}
+
+// A photo's name may have twenty letters and an album's fifty, in Arabic as in English.
+TEST_F(GalleryPanelTest, ANameIsWarnedOfOnlyWhenItHasMoreLettersThanItsLimit) {
+    GalleryPopupController& gallery = Open();
+    gallery.TogglePhotoExtendedOptions(1, gallery.node);
+    gallery.OnPhotoRename();
+    RunFor(0.5);
+    auto& input = *gallery.node->Find("renameInput")->Get<InputField>();
+    const Label& rule = *gallery.node->Find("txtNameRule")->Get<Label>();
+    const std::pair<std::string, bool> names[] = {
+        {"صورة الشاطئ الجميلة", false}, {std::string(20, 'a'), false}, {std::string(21, 'a'), true}, {"", true}};
+    for (const auto& [name, warns] : names) {
+        input.SetText(name);
+        gallery.OnNameChanged();
+        RunFor(0.6);
+        EXPECT_EQ(!rule.Text().empty(), warns) << name;
+    }
 }
 
 TEST_F(GalleryPanelTest, APhotoDeleteAnswerTakesOutThePhotoItWasAskedFor) {
