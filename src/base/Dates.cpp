@@ -70,14 +70,24 @@ bool ReadPattern(std::string_view& text, std::string_view pattern, Fields& field
     return true;
 }
 
+/// Whether the time after the first colon goes on to its seconds, as "9:05:07" does and "9:05" does not.
+bool HasSeconds(std::string_view text) {
+    const size_t colon = text.find(':');
+    const auto isDigit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    return colon != std::string_view::npos && colon + 3 < text.size() && text[colon + 3] == ':' && isDigit(colon + 4);
+}
+
 std::optional<DateTime> ReadByPatterns(std::string_view text) {
     static constexpr std::initializer_list<const char*> kWithTime = {"%FT%T%Ez", "%FT%TZ",      "%FT%T",      "%F %T",
                                                                      "%F %R",    "%m/%d/%Y %T", "%m/%d/%Y %R"};
     static constexpr std::initializer_list<const char*> kDateOnly = {"%F", "%m/%d/%Y"};
-    // The library's reading of a time that the text lacks can leave its seconds unset, and a date alone then trips
-    // the sanitizers now and then; a text without a colon is read by the dates alone.
+    // The library's reading of a time leaves its seconds unset when the text has none, and rounds them all the same,
+    // which trips the sanitizers now and then: a text without a colon is read by the dates alone, and one without
+    // seconds by the patterns without them.
     const bool hasTime = text.find(':') != std::string_view::npos;
+    const bool hasSeconds = HasSeconds(text);
     for (const char* pattern : hasTime ? kWithTime : kDateOnly) {
+        if (!hasSeconds && std::string_view(pattern).find("%T") != std::string_view::npos) continue;
         std::istringstream stream{std::string(text)};
         stream.imbue(std::locale::classic());
         date::sys_time<std::chrono::milliseconds> moment;

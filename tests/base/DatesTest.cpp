@@ -2,6 +2,8 @@
 
 #include "base/Dates.h"
 
+#include <limits>
+
 namespace velmora {
 namespace {
 
@@ -53,6 +55,22 @@ TEST(Dates, ReadLeniently) {
              {"2026-12-26 noon", "none"},
              {"", "none"}}) {
         EXPECT_EQ(Written(ParseDateTime(text)), read) << text;
+    }
+}
+
+/// Leaves the stack below it full of what is no number, as a busy frame of the game may leave it. Where the address
+/// sanitizer gives each frame a stack of its own, as it does here by default, this reaches the reader's frames only
+/// with ASAN_OPTIONS=detect_stack_use_after_return=0.
+[[gnu::noinline]] void LitterTheStack() {
+    volatile long double litter[4096];
+    for (volatile long double& each : litter) each = std::numeric_limits<long double>::quiet_NaN();
+}
+
+// A time without its seconds is read without reading seconds that are not there, whatever the stack holds.
+TEST(Dates, ReadATimeWithoutSecondsWhateverTheStackHolds) {
+    for (const std::string_view text : {"2025-06-02 18:00", "06/02/2025 18:00", "06/02/2025 6:00 PM"}) {
+        LitterTheStack();
+        EXPECT_EQ(Written(ParseDateTime(text)), "2025-06-02 18:00:00") << text;
     }
 }
 

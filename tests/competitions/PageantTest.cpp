@@ -312,6 +312,24 @@ TEST_F(PageantTest, ALayerThatFailsStillCountsAsArrivedSoTheLadyShows) {
     EXPECT_EQ(view.LoadingCount(), 0);
 }
 
+TEST_F(PageantTest, APairCountsDownOnlyTheTimeThatItIsGivenToBeJudgedIn) {
+    for (const auto& [judgeTime, counts] : {std::pair{R"(, "judge_time": "30")", true}, std::pair{"", false}}) {
+        BeautyPageant& pageant = EnterWithData();
+        pageant.OnPressJudge();
+        Step(1);
+        std::string pair = kPair;
+        pair.replace(pair.find(R"(, "judge_time": "30")"), 20, judgeTime);
+        Answer("beautypageant/search/duels/judge", pair);
+        Step(2);
+        Fail("img/a.png");
+        Fail("img/b.png");
+        RunFor(1);
+        BeautyPageantJudge& panel = *pageant.panelJudge;
+        ASSERT_TRUE(panel.node->Find("goVoteButtonLeft")->IsActive());
+        EXPECT_EQ(panel.node->Find("goTimeout")->IsActive(), counts) << judgeTime;
+    }
+}
+
 TEST_F(PageantTest, ANewSizeClosesThePulledUpHistory) {
     BeautyPageant& pageant = EnterWithData();
     BeautyPageantScrollerPanel& history = *pageant.panelScroller;

@@ -1,5 +1,7 @@
 #include "core/state/PlayerData.h"
+#include "engine/ui/InputField.h"
 #include "social/gallery/lists/GalleryAlbumCell.h"
+#include "social/gallery/lists/GalleryPhotoCell.h"
 #include "social/gallery/panel/GalleryPopupController.h"
 #include "support/shell/ShellTest.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
@@ -108,6 +110,55 @@ TEST_F(GalleryPanelTest, ACoverThatArrivesAfterItsCellShowsAnotherAlbumIsNotPutO
     RunFor(0.2);
     EXPECT_EQ(cell->leftImage->Alpha(), 1);
     EXPECT_EQ(cell->rightImage->Alpha(), 1);
+}
+
+TEST_F(GalleryPanelTest, APhotoThatNeverComesStillEndsItsSlotsWait) {
+    Open();
+    auto* cell = FindAnywhere<GalleryPhotosRowCellView>();
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(cell->leftImage->Alpha(), 0);
+    Fail("p1.jpg", HttpResponse::State::TimedOut);
+    RunFor(0.2);
+    EXPECT_EQ(cell->leftImage->Alpha(), 1);
+    EXPECT_FALSE(cell->node->Find("leftLoading")->IsActive());
+}
+
+TEST_F(GalleryPanelTest, AStepToTheLastAlbumAsksForMoreAndTheirPageLetsHerStepOn) {
+    GalleryPopupController& gallery = Open();
+    gallery.albumsScroller.hasMoreAlbums = true;
+    OpenAlbum(gallery, 2);
+    Answer("gallery/get/next/photos", PhotosPage(201, 2, false, 2));
+    gallery.OnClickNextAlbum();
+    RunFor(0.2);
+    Answer("gallery/get/next/photos", R"({"has_more": false, "photos": []})");
+    Button& forward = *gallery.node->Find("goBtnForwardToAlbum")->Get<Button>();
+    EXPECT_FALSE(forward.IsActive());
+    EXPECT_EQ(Last("gallery/get/next/albums").Field("pageNum"), "2");
+    Answer("gallery/get/next/albums", R"({"hasMore": false, "albums": [
+        {"id": "4", "name": "Nice", "coverThumb": "", "photos_count": "1", "type": "1"}]})");
+    RunFor(0.2);
+    EXPECT_TRUE(forward.IsActive());
+    gallery.OnClickNextAlbum();
+    RunFor(0.2);
+    EXPECT_EQ(gallery.currentAlbumViewed->id, 4);
+}
+
+// A photo's name may have twenty letters and an album's fifty, in Arabic as in English.
+TEST_F(GalleryPanelTest, ANameIsWarnedOfOnlyWhenItHasMoreLettersThanItsLimit) {
+    GalleryPopupController& gallery = Open();
+    gallery.TogglePhotoExtendedOptions(1, gallery.node);
+    gallery.OnPhotoRename();
+    RunFor(0.5);
+    auto& input = *gallery.node->Find("renameInput")->Get<InputField>();
+    const Label& rule = *gallery.node->Find("txtNameRule")->Get<Label>();
+    const std::pair<std::string, bool> names[] = {
+        {"صورة الشاطئ الجميلة", false}, {std::string(20, 'a'), false}, {std::string(21, 'a'), true}, {"", true}};
+    for (const auto& [name, warns] : names) {
+        input.SetText(name);
+        gallery.OnNameChanged();
+        RunFor(0.6);
+        EXPECT_EQ(!rule.Text().empty(), warns) << name;
+    }
 }
 
 TEST_F(GalleryPanelTest, APhotoDeleteAnswerTakesOutThePhotoItWasAskedFor) {

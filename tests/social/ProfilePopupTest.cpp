@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/pictures/IconsManager.h"
 #include "core/state/PlayerData.h"
 #include "core/views/DownloadedImageHandler.h"
 #include "engine/ui/Label.h"
@@ -10,6 +11,7 @@
 #include "social/gallery/camera/CameraItemCellView.h"
 #include "social/profile/PodiumVote.h"
 #include "social/profile/ProfileBackgroundPicker.h"
+#include "social/profile/ProfileCompanionViews.h"
 #include "social/profile/ProfileInfoView.h"
 #include "social/profile/ProfilePopupController.h"
 #include "social/profile/ProfilePopupSubheaderController.h"
@@ -134,6 +136,26 @@ TEST_F(ProfilePopupTest, ALadyWhoComesInOnTheStatsOrTheGalleryTabIsShownThereAtO
     Answer("player/get/profile/by/lady/id", ProfileOf("2104"));
     RunFor(0.5);
     EXPECT_EQ(http.Waiting("gallery/get/settings").Field("ladyId"), "2104");
+}
+
+// Each league shows its own crown on the stats tab, as the rankings do.
+TEST_F(ProfilePopupTest, TheStatsTabCrownsEachLeagueWithItsOwnCrown) {
+    const std::pair<const char*, const char*> leagues[] = {{"1", "newbie"},   {"5", "platinum"}, {"6", "amethyst"},
+                                                           {"7", "sapphire"}, {"19", "emerald"}, {"18", "ruby"}};
+    for (const auto& [id, crown] : leagues) {
+        std::string profile = ProfileOf("2104");
+        profile.replace(profile.find(R"("arena_division_id":"2")"), 23,
+                        R"("arena_division_id":")" + std::string(id) + "\"");
+        gui.OpenProfileByLadyId("2104");
+        RunFor(0.5);
+        Answer("player/get/profile/by/lady/id", profile);
+        RunFor(0.5);
+        ProfilePopupController& popup = *ProfilePopupController::instance;
+        popup.OnGameStatsTabClick();
+        RunFor(0.2);
+        const Image* shown = popup.profileInfoView->node->Find("imgArenaCrown")->Get<Image>();
+        EXPECT_EQ(shown->GetSprite(), IconsManager::GetIconCrown(crown)) << "league " << id;
+    }
 }
 
 TEST_F(ProfilePopupTest, IgnoringAFriendOffersToBefriendHerAgainAndAsksToBefriend) {
@@ -338,6 +360,33 @@ TEST_F(ProfilePopupTest, ASaveOrAPurchaseIsOfTheBackgroundItWasSentForAndAFirstS
     picker.OnBackgroundCancelChangesPressed();
     RunFor(0.5);
     EXPECT_TRUE(popup.node->Find("goBackgroundContainer")->IsActive());
+}
+
+// A picture that never comes still ends its wait: the loading overlay would otherwise stay over the profile, and its
+// tabs, its switcher and its other ladies would refuse her for good.
+TEST_F(ProfilePopupTest, APictureLostOnTheWayStillTakesTheLoadingOverlayAway) {
+    std::string withBoth = ProfileOf("2104");
+    withBoth.replace(withBoth.find(R"("cars_count":"0")"), 16, R"("cars_count":"1")");
+    withBoth.insert(withBoth.size() - 1, R"(,"background":{"background_id":"4","url":"bg-4.png"})");
+    gui.OpenProfileByLadyId("2104");
+    RunFor(0.5);
+    Answer("player/get/profile/by/lady/id", withBoth);
+    RunFor(0.5);
+    ProfilePopupController& popup = *ProfilePopupController::instance;
+    ASSERT_TRUE(popup.IsLoadingShown());
+    Fail("bg-4.png", HttpResponse::State::TimedOut);
+    RunFor(0.5);
+    EXPECT_FALSE(popup.IsLoadingShown());
+
+    popup.companionViews->ShowCarsView();
+    RunFor(0.2);
+    Answer("cars/get/list", R"({"0":{"id":"7","name":"Roadster","color":"red","body_pattern":"car-$color.png"}})");
+    RunFor(0.5);
+    ASSERT_EQ(popup.LoadingCounter(), 1);
+    Fail("car-red.png", HttpResponse::State::TimedOut);
+    RunFor(0.5);
+    EXPECT_EQ(popup.LoadingCounter(), 0);
+    EXPECT_FALSE(popup.IsLoadingShown());
 }
 
 TEST_F(ProfilePopupTest, TheBackgroundsThumbnailsGoOnceTheirListHasSlidOut) {

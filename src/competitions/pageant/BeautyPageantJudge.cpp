@@ -322,7 +322,8 @@ Routine BeautyPageantJudge::HandleJudgingTimeout(BeautyPageantDataPtr record) {
     const std::string duelId = record->duelId;
     const float timeout = record->judgeTimeout;
     const double deadline = Time::RealSinceStart() + timeout;
-    goTimeout->SetActive(true);
+    // A pair without a time to judge it in has no countdown, rather than one that stands still.
+    goTimeout->SetActive(timeout > 0);
     while (isOpen && timeout > 0 && ShowsDuel(duelId)) {
         const double left = std::max(0.0, deadline - Time::RealSinceStart());
         imgTimeoutFill->SetFillAmount(static_cast<float>(left / timeout));

@@ -19,9 +19,6 @@ REGISTER_COMPONENT(RankingController);
 
 namespace {
 
-constexpr const char* kCrowns[] = {"newbie",   "bronze",   "silver", "gold",    "platinum",
-                                   "amethyst", "sapphire", "ruby",   "emerald", "diamond"};
-
 bool ByRank(const PlayerRankingData& a, const PlayerRankingData& b) {
     return a.ladyRankingPosition < b.ladyRankingPosition;
 }
@@ -35,7 +32,7 @@ const Json& RowsOf(const Json& answer) {
 } // namespace
 
 SpritePtr RankingController::CrownOf(LeagueType type) {
-    return IconsManager::GetIconCrown(kCrowns[static_cast<int>(type)]);
+    return IconsManager::GetIconCrown(type);
 }
 
 bool RankingController::IsClubsUnlocked() {

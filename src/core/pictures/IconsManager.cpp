@@ -52,6 +52,12 @@ SpritePtr IconsManager::GetIconCrown(std::string_view name) {
     return Lookup("CrownIcons", name);
 }
 
+SpritePtr IconsManager::GetIconCrown(LeagueType type) {
+    static constexpr const char* kCrowns[] = {"newbie",   "bronze",   "silver", "gold",    "platinum",
+                                              "amethyst", "sapphire", "ruby",   "emerald", "diamond"};
+    return GetIconCrown(kCrowns[static_cast<int>(type)]);
+}
+
 SpritePtr IconsManager::GetCategoryIcon(std::string_view name) {
     return Lookup("CategoryIcons", name);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/state/records/LeagueType.h"
 #include "core/state/records/Resource.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +19,8 @@ public:
     static SpritePtr GetIconClub(std::string_view name);
     static SpritePtr GetIconPopularity(std::string_view name);
     static SpritePtr GetIconCrown(std::string_view name);
+    /// Each league's own crown.
+    static SpritePtr GetIconCrown(LeagueType type);
     static SpritePtr GetIconTrophy(std::string_view id);
     static SpritePtr GetCategoryIcon(std::string_view name);
     static SpritePtr GetIconChest(std::string_view name);

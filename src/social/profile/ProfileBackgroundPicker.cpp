@@ -50,9 +50,11 @@ void ProfileBackgroundPicker::ShowSaved(const Json& background) {
     isBackgroundSet = false;
     if (chosenBackground != "0") {
         const std::string id = chosenBackground;
-        WebCom::instance->TextureRequest(this, background["url"].Text(), [this, id](const SpritePtr& picture) {
-            OnBackgroundTextureDone(picture, true, id);
-        });
+        // A picture lost on the way arrives blank, so that the loading overlay goes.
+        WebCom::instance->TextureRequest(
+            this, background["url"].Text(),
+            [this, id](const SpritePtr& picture) { OnBackgroundTextureDone(picture, true, id); },
+            {.blankOnTimeout = true});
         SetLoading(true);
     }
     if (hasPosition) chosenBackgroundScrollPosition = position;
@@ -172,7 +174,8 @@ void ProfileBackgroundPicker::SelectThumbBackground(CameraItemCellView& cell) {
 void ProfileBackgroundPicker::SelectBackground(const CameraItemPtr& item) {
     currentBackground = item;
     WebCom::instance->TextureRequest(this, item->imageUrl,
-                                     [this](const SpritePtr& picture) { OnBackgroundTextureDone(picture, false, {}); });
+                                     [this](const SpritePtr& picture) { OnBackgroundTextureDone(picture, false, {}); },
+                                     {.blankOnTimeout = true});
     SetLoading(true);
     goContainerEditBackground->SetActive(true);
     scrollRectBackground->SetEnabled(true);

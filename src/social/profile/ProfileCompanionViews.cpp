@@ -225,14 +225,17 @@ void ProfileCompanionViews::OnCarThumbClick(CarCellView& carCell) {
 
 void ProfileCompanionViews::RequestCarPicture(const CarPtr& car) {
     popup->AddLoading(1);
-    WebCom::instance->SpriteRequest(this, car->GetFullUrl(), [this, car](const SpritePtr& sprite) {
-        popup->AddLoading(-1);
-        // Only the car chosen last is shown.
-        if (!selectedCarCell || selectedCarCell->car->Id != car->Id) return;
-        imgSelectedCar->SetSprite(sprite);
-        imgSelectedCar->SetActive(true);
-        carFade->PlayForward();
-    });
+    // A picture lost on the way arrives blank, or the loading overlay would stay over the profile for good.
+    WebCom::instance->SpriteRequest(this, car->GetFullUrl(),
+                                    [this, car](const SpritePtr& sprite) {
+                                        popup->AddLoading(-1);
+                                        // Only the car chosen last is shown.
+                                        if (!selectedCarCell || selectedCarCell->car->Id != car->Id) return;
+                                        imgSelectedCar->SetSprite(sprite);
+                                        imgSelectedCar->SetActive(true);
+                                        carFade->PlayForward();
+                                    },
+                                    {.blankOnTimeout = true});
 }
 
 void ProfileCompanionViews::ShowApartmentView() {

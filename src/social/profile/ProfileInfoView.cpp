@@ -12,14 +12,6 @@ REGISTER_COMPONENT(ProfileInfoView);
 
 namespace {
 
-/// The crown of each league, in the order of `LeagueType`.
-constexpr const char* kCrowns[] = {"bronze",  "bronze",  "silver", "gold", "gold",
-                                   "emerald", "emerald", "ruby",   "ruby", "diamond"};
-
-SpritePtr CrownOf(LeagueType type) {
-    return IconsManager::GetIconCrown(kCrowns[static_cast<int>(type)]);
-}
-
 bool IsWon(const Json& flag) {
     return flag.Text() == "True";
 }
@@ -58,8 +50,8 @@ void ProfileInfoView::Populate(const ProfileData& profile) {
     ShowWonTrophies(profile.weeklyRanking, goPodiumTrophies);
     ShowWonTrophies(profile.apartmentRanking, goApartmentTrophies);
     UpdatePopularityStats(profile);
-    imgArenaCrown->SetSprite(CrownOf(profile.arenaRankingType));
-    imgPageantCrown->SetSprite(CrownOf(profile.beautyPageantRankingType));
+    imgArenaCrown->SetSprite(IconsManager::GetIconCrown(profile.arenaRankingType));
+    imgPageantCrown->SetSprite(IconsManager::GetIconCrown(profile.beautyPageantRankingType));
     Translation::SetText(txtArenaResults, Translate("profile_info_arena_info", profile.arenaDuelsWon,
                                                     profile.arenaDuelsTotal, profile.arenaRank));
     Translation::SetText(txtBeautyPageantResults, Translate("profile_info_pageant_info", profile.beautyPageantWon,

@@ -1,4 +1,5 @@
 // The gallery panel's album options, its naming dialog and the creating, renaming and deleting of albums.
+#include "base/Unicode.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
@@ -87,8 +88,9 @@ void GalleryPopupController::RenameTitle() {
 void GalleryPopupController::OnNameChanged() {
     const int limit = renameType == RenameType::Photo ? MaxPhotoNameLength : MaxAlbumNameLength;
     const std::string& name = renameInput->Text();
-    // The limits count bytes, as the server stores them.
-    if (!name.empty() && static_cast<int>(name.size()) <= limit) return invalidName->ClearPersistingChanges();
+    // The limits count letters as the names' other measures do, so that an Arabic name may be as long as an English
+    // one.
+    if (!name.empty() && Utf16Length(name) <= limit) return invalidName->ClearPersistingChanges();
     invalidName->Play(Translate("gallery_validation_name", "1", std::to_string(limit)));
 }
 

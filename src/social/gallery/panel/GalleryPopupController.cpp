@@ -219,6 +219,8 @@ void GalleryPopupController::GetNextAlbumRequestDone(const Json& answer) {
     if (answer.Has("hasMore")) albumsScroller.hasMoreAlbums = answer.TryGetBool("hasMore");
     if (answer["albums"].IsList()) std::ranges::move(ParseAlbums(answer), std::back_inserter(Albums));
     PopulateAlbumsScroller();
+    // The page that a step to the last album asked for lets her step on.
+    if (AlbumViewShown() && !TopMenuCoroutine.IsRunning()) ShowStepButtons();
 }
 
 void GalleryPopupController::PopulateAlbumsScroller() {

@@ -291,11 +291,14 @@ void ProfileGalleryController::OnSinglePhotoClick(int photoId, const SpritePtr&)
     btnBackToAlbums->SetActive(false);
     if (!currentPhotoViewed) return;
     preview.Renew();
-    WebCom::instance->TextureRequest(preview, currentPhotoViewed->photo_url, [this](const FrameList& frames) {
-        photoPreviewAlpha->node->SetActive(true);
-        photoPreviewAlpha->PlayForward();
-        photoPreviewImgHandler->PopulateSprites(frames);
-    });
+    // A picture lost on the way still opens the preview, whose back brings the tabs that it has hidden.
+    WebCom::instance->TextureRequest(preview, currentPhotoViewed->photo_url,
+                                     [this](const FrameList& frames) {
+                                         photoPreviewAlpha->node->SetActive(true);
+                                         photoPreviewAlpha->PlayForward();
+                                         photoPreviewImgHandler->PopulateSprites(frames);
+                                     },
+                                     {.blankOnTimeout = true});
     photoPreviewName->SetText(currentPhotoViewed->name);
 }
 

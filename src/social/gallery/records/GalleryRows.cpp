@@ -12,17 +12,20 @@ void DeliverCover(GalleryAlbumsRowData& row, const GalleryAlbumPtr& album, Sprit
                                      [&cache, id = album->id, deliver](const SpritePtr& picture) {
                                          cache = picture;
                                          deliver(picture, id);
-                                     });
+                                     },
+                                     {.blankOnTimeout = true});
 }
 
-/// Only the first frame of an animated photo is kept.
+/// Only the first frame of an animated photo is kept. A picture lost on the way, as one that fails, arrives blank, so
+/// that its slot stops showing that it loads.
 void DeliverPhoto(GalleryPhotosRowData& row, const GalleryPhotoPtr& photo, SpritePtr& cache, RowPicture deliver) {
     if (cache || !photo) return deliver(cache, photo ? photo->id : -1);
     WebCom::instance->TextureRequest(row.downloads, photo->photo_url,
                                      [&cache, id = photo->id, deliver](const SpritePtr& picture) {
                                          cache = picture;
                                          deliver(picture, id);
-                                     });
+                                     },
+                                     {.blankOnTimeout = true});
 }
 
 } // namespace
