@@ -10,11 +10,24 @@
 #include "core/text/Translation.h"
 #include "party/room/PartyCenterPartyViewController.h"
 #include "party/room/PartyRoomReaders.h"
+#include "party/room/RoomGuestCell.h"
 #include "party/running/PartyCenterPartyController.h"
 #include "shell/GUIManager.h"
 #include "ui_kit/search/NameWithLevel.h"
 
 namespace velmora {
+
+void PartyCenterPartyViewController::InitiateGuestsList() {
+    partyGuestsList.Initiate<RoomGuestCell>(addHideGuestsList, [this](RoomGuestCell& cell, PartyGuestData& guest) {
+        guest.isShown = GetShownLadyById(guest.id) != nullptr;
+        cell.Populate(guest, guest.isShown);
+        // The tick is a button of its own, and does what a tap on the row does.
+        Button* tick = cell.checkBoxAddHideGuest->button;
+        tick->onClick.Clear();
+        tick->onClick.Connect(this, [this, guest] { SelectGuestToShowHide(guest); });
+    });
+    partyGuestsList.onClick.Connect(this, &PartyCenterPartyViewController::SelectGuestToShowHide);
+}
 
 void PartyCenterPartyViewController::OnEditModeGuestsClick() {
     if (IsLocked()) return;

@@ -11,6 +11,7 @@ REGISTER_COMPONENT(PartyCenterPartyViewController);
 void PartyCenterPartyViewController::OnCreate() {
     RoomEditor::OnCreate();
     instance = this;
+    if (!partyMainController) partyMainController = node->GetInParents<PartyCenterPartyController>();
     goGuestsBtn->onClick.Connect(this, &PartyCenterPartyViewController::OnEditModeGuestsClick);
     btnGuestsSearch->onClick.Connect(this, &PartyCenterPartyViewController::OnGuestsSearchClick);
     inputAddHideGuestsSearch->onSubmit.Connect(this, [this](const std::string&) { OnGuestsSearchClick(); });

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/records/PartyData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/InputField.h"
 #include "party/room/PartyStorageController.h"
@@ -92,6 +93,7 @@ private:
     void OnSaveRequestDone(const Json& answer);
     void OnBackConfirm();
 
+    void InitiateGuestsList();
     void RequestGuestsPage(int page);
     ListPage<PartyGuestData> ParseGuestsPage(int page, const Json& answer);
     void AddGuest(const PartyGuestData& guest);
