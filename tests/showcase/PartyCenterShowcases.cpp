@@ -1,4 +1,5 @@
 #include "party/center/gallery/PartyPhotoContestPanel.h"
+#include "party/running/PartyCenterPartyController.h"
 
 namespace velmora {
 
@@ -11,5 +12,30 @@ class PartyContestShowcase : public Component {
 };
 
 REGISTER_COMPONENT(PartyContestShowcase);
+
+/// A party of the sandbox in the running party, with its room in edit mode ("edit"), in a bridesmaid's photo mode
+/// ("photo"), or its picture with the wish list open ("gifts").
+class PartyRoomShowcase : public Component {
+    void OnStarted() override {
+        auto party = std::make_shared<PartyData>(PartyData{.partyId = partyId,
+                                                           .partyType = static_cast<PartyData::PartyType>(type),
+                                                           .roleInParty = static_cast<PartyData::RoleInParty>(role)});
+        runningParty->LoadParty(party);
+        PartyCenterPartyViewController* room = runningParty->partyViewController;
+        if (mode == "gifts") return runningParty->giftsPanel->OpenGiftsPanel();
+        runningParty->isInPhotoMode = mode == "photo";
+        room->SetBakedImageActive(false);
+        room->SetEditContainersActive(true);
+        room->GetPartyRoomData();
+    }
+
+    PIECE(PartyCenterPartyController, runningParty);
+    PROPERTY(std::string, partyId, "");
+    PROPERTY(int, type, 5);
+    PROPERTY(int, role, 1);
+    PROPERTY(std::string, mode, "edit");
+};
+
+REGISTER_COMPONENT(PartyRoomShowcase);
 
 } // namespace velmora

@@ -48,6 +48,8 @@ function bunting(flags) {
     return (color) => {
         const span = 44 * flags;
         return [
+            castShadow(span * 0.6, -4),
+            [-span / 2, span / 2].map((x) => [stroke(`M${x},0V-306`, GOLD, 4), gilt(slab(x, -312, 10, 10, 5))]),
             stroke(`M${-span / 2},-300Q0,-262 ${span / 2},-300`, GOLD, 1.2),
             times(flags, (index) => {
                 const x = -span / 2 + 22 + index * 44;
@@ -60,6 +62,8 @@ function bunting(flags) {
 
 function lanterns(count) {
     return (color) => [
+        castShadow(72 * count * 0.6, -4),
+        [-36 * count, 36 * count].map((x) => [stroke(`M${x},0V-326`, GOLD, 4), gilt(slab(x, -332, 10, 10, 5))]),
         stroke(`M${-36 * count},-320H${36 * count}`, GOLD, 1),
         times(count, (index) => {
             const x = -36 * (count - 1) + index * 72;

@@ -12,8 +12,8 @@ const COOLDOWN = 10 * MINUTE;
 
 /** The wishes, as `[furniture id, colour, currency, price]`, of every party; some were sent by ladies of the town. */
 const WISHES = [
-    [9121, 69, EMERALDS, 10], [9301, 1, DIAMONDS, 4], [9122, 79, DOLLARS, 900], [9221, 33, EMERALDS, 6],
-    [9161, 65, DIAMONDS, 12], [9142, 49, DOLLARS, 1200], [9101, 69, EMERALDS, 40], [9321, 65, DOLLARS, 650],
+    [9121, 69, EMERALDS, 10], [9301, 5, DIAMONDS, 4], [9122, 79, DOLLARS, 900], [9221, 33, EMERALDS, 6],
+    [9161, 65, DIAMONDS, 12], [9142, 49, DOLLARS, 1200], [9101, 77, EMERALDS, 40], [9321, 64, DOLLARS, 650],
     [9162, 69, DIAMONDS, 3], [9123, 42, EMERALDS, 8], [9302, 5, DOLLARS, 400], [9222, 69, DIAMONDS, 30],
     [9341, 65, EMERALDS, 14],
 ];

@@ -8,7 +8,7 @@ import { findFurniture, furnitureNamed, furniturePath, furnitureThumbPath, roomS
 import { cast, ladyById, lookOf } from '#features/town/cast.js';
 import { DECORATIONS, findDecoration } from './decorations.js';
 
-/** The furniture that a party brings, as `[item name, colours]`: one piece of each colour, and the decorations. */
+/** The furniture that a party brings besides its decorations, as `[item name, colours]`: one piece of each colour. */
 const STOCK = [
     ['Petal Chair', [69, 5, 42]], ['Medallion Chair', [69, 79]], ['Wing Chair', [42]], ['Pleated Pouf', [69, 5]],
     ['Shell Sofa', [69]], ['Chesterfield', [5]], ['Marble Coffee Table', [1]], ['Pedestal Table', [1, 64]],
@@ -21,8 +21,8 @@ export const itemOf = (itemId) => findFurniture(itemId) ?? findDecoration(itemId
 
 /** A party's own pieces `{ id, itemId, color }`: the same for every party, since each brings its own. */
 export const PIECES = [
-    ...STOCK.flatMap(([name, colors]) => colors.map((color) => ({ itemId: furnitureNamed(name).id, color }))),
     ...DECORATIONS.map((item) => ({ itemId: item.id, color: item.colors[0] })),
+    ...STOCK.flatMap(([name, colors]) => colors.map((color) => ({ itemId: furnitureNamed(name).id, color }))),
 ].map((piece, index) => ({ id: FIRST_PIECE + index, ...piece }));
 
 export const pieceById = (id) => PIECES.find((piece) => piece.id === id);
@@ -34,6 +34,10 @@ export function picturePath(item, color = '$color') {
 }
 export const thumbPath = (item, color) =>
     findFurniture(item.id) ? furnitureThumbPath(item, color) : `img/party/decor/thumbs/${item.id}-c${color}.png`;
+
+/** Guests stand in a room at a size of their own, smaller than the flat pictures of ladies. */
+export const GUEST_FIGURE = { box: [0, 0, 512, 1024], scale: 0.5 };
+export const guestFigurePath = (lady) => `img/party/guests/${lady.id}.png`;
 
 /** Every party has as many guests as it says, who are the ladies of the town in their order. Some have no figure. */
 export function guestsOf(party) {
@@ -48,7 +52,7 @@ export const describeGuest = ({ id, lady, hasFigure }) => ({
     player_id: String(lady.playerId),
     level: String(lady.level),
     name: lady.name,
-    img_url: flatPath(lookOf(lady)),
+    img_url: guestFigurePath(lady),
     online: String(id % 3 === 0 ? 0 : 1),
     item_id: String(hasFigure ? lady.id : -1),
     misc_type: 'guest',
@@ -120,7 +124,7 @@ export const decorationPieceId = (item, color) => item.id * 100 + color;
 /** A room as a picture, which the server renders each time it is saved. */
 export function roomPicture(party, placed, host) {
     const guests = party ? guestsOf(party) : [];
-    const figure = (look) => ({ size: [640, 1280], markup: `<g transform="scale(1.25)">${drawLook(look)}</g>` });
+    const figure = (look, scale) => ({ size: [512 * scale, 1024 * scale], markup: `<g transform="scale(${scale})">${drawLook(look)}</g>` });
     const placements = [...placed]
         .sort((a, b) => a.z - b.z)
         .map((each) => {
@@ -132,7 +136,7 @@ export function roomPicture(party, placed, host) {
                 each.kind === 'guest'
                     ? guests.find(({ id }) => id === each.id)?.lady && lookOf(guests.find(({ id }) => id === each.id).lady)
                     : each.kind === 'lady' ? host.lady : host.boyfriend;
-            return look && { ...each, picture: figure(look) };
+            return look && { ...each, picture: figure(look, each.kind === 'guest' ? GUEST_FIGURE.scale : 1.25) };
         })
         .filter(Boolean);
     return roomSvg({ placements });

@@ -25,7 +25,9 @@ PartyCenterController& PartyCenterPartyController::Main() const {
 void PartyCenterPartyController::LoadParty(const PartyRef& partyData) {
     currentParty = partyData;
     SetActive(true);
-    imgPartyRoom->Load(currentParty->partyImageUrl);
+    partyViewController->PrepareScene();
+    partyViewController->SetEditContainersActive(false);
+    partyViewController->GetBakedPartyImage();
     txtPartyTimeLeft->SetText(Utilities::HoursFormat(currentParty->partyTimeLeft));
 }
 
@@ -57,7 +59,9 @@ void PartyCenterPartyController::CloseParty() {
 
 void PartyCenterPartyController::ClearParty() {
     isPartyDecorationStep = false;
-    imgPartyRoom->Clear();
+    partyViewController->DestroyBakedImageTexture();
+    partyViewController->SetBakedImageActive(false);
+    partyViewController->ClearPartyEdit();
     partyGuestsList.clear();
 }
 
