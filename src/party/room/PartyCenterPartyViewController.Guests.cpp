@@ -73,7 +73,10 @@ ListPage<PartyGuestData> PartyCenterPartyViewController::ParseGuestsPage(int pag
     }
     ListPage<PartyGuestData> guests{.hasMore = page < TotalGuestsPages};
     for (const Json& entry : data["guests"].Items()) {
-        if (std::optional<PartyGuestData> guest = ReadRoomGuest(entry)) guests.records.push_back(std::move(*guest));
+        std::optional<PartyGuestData> guest = ReadRoomGuest(entry);
+        if (!guest) continue;
+        guest->isShown = GetShownLadyById(guest->id) != nullptr;
+        guests.records.push_back(std::move(*guest));
     }
     return guests;
 }
