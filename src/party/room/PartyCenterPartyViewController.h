@@ -55,6 +55,8 @@ public:
     void SelectGuestToShowHide(PartyGuestData guest);
     /// Asks for the first page of guests, with the search text.
     void GuestsRequest();
+    /// The list has come to its last guest.
+    void GetMoreGuests() { partyGuestsList.NextPage(); }
     const PartyGuestData* GetGuestById(int id) const;
     FurnitureItem* GetShownLadyById(int id) const;
     /// The guest figures in the room.
