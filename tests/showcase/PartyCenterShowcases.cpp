@@ -14,15 +14,17 @@ class PartyContestShowcase : public Component {
 REGISTER_COMPONENT(PartyContestShowcase);
 
 /// A party of the sandbox in the running party, with its room in edit mode ("edit"), in a bridesmaid's photo mode
-/// ("photo"), or its picture with the wish list open ("gifts").
+/// ("photo"), as the server's picture of it ("picture"), or with the wish list open ("gifts").
 class PartyRoomShowcase : public Component {
     void OnStarted() override {
         auto party = std::make_shared<PartyData>(PartyData{.partyId = partyId,
                                                            .partyType = static_cast<PartyData::PartyType>(type),
-                                                           .roleInParty = static_cast<PartyData::RoleInParty>(role)});
+                                                           .roleInParty = static_cast<PartyData::RoleInParty>(role),
+                                                           .partyImageUrl = picture});
         runningParty->LoadParty(party);
         PartyCenterPartyViewController* room = runningParty->partyViewController;
         if (mode == "gifts") return runningParty->giftsPanel->OpenGiftsPanel();
+        if (mode == "picture") return;
         runningParty->isInPhotoMode = mode == "photo";
         room->SetBakedImageActive(false);
         room->SetEditContainersActive(true);
@@ -34,6 +36,7 @@ class PartyRoomShowcase : public Component {
     PROPERTY(int, type, 5);
     PROPERTY(int, role, 1);
     PROPERTY(std::string, mode, "edit");
+    PROPERTY(std::string, picture, "");
 };
 
 REGISTER_COMPONENT(PartyRoomShowcase);

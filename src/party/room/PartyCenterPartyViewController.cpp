@@ -68,7 +68,7 @@ void PartyCenterPartyViewController::DestroyBakedImageTexture() {
 }
 
 void PartyCenterPartyViewController::SetBakedImageActive(bool isActive) {
-    bakedPartyImageHandler->SetActive(isActive);
+    goBakedImage->SetActive(isActive);
 }
 
 void PartyCenterPartyViewController::SetEditContainersActive(bool areActive) {

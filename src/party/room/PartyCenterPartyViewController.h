@@ -101,6 +101,7 @@ private:
     void AddGuest(const PartyGuestData& guest);
     void UpdateShownLadiesCounter();
 
+    PIECE(Node, goBakedImage);
     PIECE(PictureView, bakedPartyImageHandler);
     PIECES(Node, editContainers);
     PIECE(PopupController, popupShowHideGuests);
