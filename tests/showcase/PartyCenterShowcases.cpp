@@ -23,6 +23,8 @@ class PartyRoomShowcase : public Component {
                                                            .partyImageUrl = picture});
         runningParty->LoadParty(party);
         PartyCenterPartyViewController* room = runningParty->partyViewController;
+        // The way back leads to the party center's lists, which are not here.
+        for (const char* back : {"btnBack", "btnEditBack"}) runningParty->node->Find(back)->SetActive(false);
         if (mode == "gifts") return runningParty->giftsPanel->OpenGiftsPanel();
         if (mode == "picture") return;
         runningParty->isInPhotoMode = mode == "photo";
