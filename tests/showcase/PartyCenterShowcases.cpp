@@ -14,9 +14,11 @@ class PartyContestShowcase : public Component {
 REGISTER_COMPONENT(PartyContestShowcase);
 
 /// A party of the sandbox in the running party, with its room in edit mode ("edit"), in a bridesmaid's photo mode
-/// ("photo"), as the server's picture of it ("picture"), or with the wish list open ("gifts").
+/// ("photo"), as the server's picture of it ("picture"), or with the wish list open ("gifts"); or the planning's room
+/// of the decoration step ("decoration").
 class PartyRoomShowcase : public Component {
     void OnStarted() override {
+        if (mode == "decoration") return runningParty->LoadPartyPlanningDecorating();
         auto party = std::make_shared<PartyData>(PartyData{.partyId = partyId,
                                                            .partyType = static_cast<PartyData::PartyType>(type),
                                                            .roleInParty = static_cast<PartyData::RoleInParty>(role),

@@ -58,9 +58,10 @@ function describeItems(pieces, type) {
     });
 }
 
-/** The objects of a saved room, as the client sends them. */
+/** The objects of a saved room, as the client sends them, less the plain floor and wallpaper that every room has. */
 function readPlaced(fields, isKnown) {
-    return fields.list('items').map((entry) => {
+    const isDefault = (entry) => entry.text('type') === 'item' && entry.number('id') === 0;
+    return fields.list('items').filter((entry) => !isDefault(entry)).map((entry) => {
         const kind = entry.text('type');
         const placed = {
             kind, id: entry.number('id'), x: entry.number('x_pos'), y: entry.number('y_pos'), scale: entry.number('scale'),
@@ -83,7 +84,7 @@ const belongsTo = (party) => (placed) =>
     (placed.kind === 'guest' && guestsOf(party).some(({ id, hasFigure }) => id === placed.id && hasFigure)) ||
     ['lady', 'boyfriend'].includes(placed.kind);
 
-const DECORATION_PIECES = [...FURNITURE.filter(({ type }) => type !== TYPE.views && type !== TYPE.windows), ...DECORATIONS]
+const DECORATION_PIECES = [...DECORATIONS, ...FURNITURE.filter(({ type }) => type !== TYPE.views && type !== TYPE.windows)]
     .flatMap((item) => item.colors.map((color) => ({ id: decorationPieceId(item, color), itemId: item.id, color })));
 
 export default {

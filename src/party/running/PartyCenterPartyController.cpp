@@ -2,7 +2,6 @@
 
 #include "core/text/Utilities.h"
 #include "party/center/PartyCenterController.h"
-#include "shell/panels/ShellDialogs.h"
 
 namespace velmora {
 
@@ -35,8 +34,11 @@ void PartyCenterPartyController::LoadPartyPlanningDecorating() {
     isPartyDecorationStep = true;
     SetActive(true);
     txtPartyTimeLeft->SetText("00:00:00");
-    // The room that she decorates is not part of the scene yet.
-    ShellDialogs::ShowUnavailable();
+    isInEditMode = true;
+    partyViewController->SetBakedImageActive(false);
+    partyViewController->SetEditContainersActive(true);
+    partyViewController->GetPartyPlanningRoomDecoration();
+    goLoading->SetActive(true);
 }
 
 // Back, close and clear
@@ -45,6 +47,7 @@ void PartyCenterPartyController::OnBackClick() {
     if (isPartyDecorationStep) {
         isPartyDecorationStep = false;
         isInEditMode = false;
+        partyViewController->ClearPartyEdit();
         SetActive(false);
         return;
     }
