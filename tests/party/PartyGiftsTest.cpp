@@ -33,8 +33,8 @@ TEST(PartyGiftData, ReadsWhyAGiftIsLockedAndHowItIsPreviewed) {
         EXPECT_EQ(gift.fashionPoints, -1);
         EXPECT_EQ(gift.buyerName, "");
     }
-    const PartyGiftData sent = PartyGiftData::Parse(
-        Json::Parse(R"({"buyer_lady_id":"1","buyer":{"name":"Mia"},"color":"5","fashion_points":"0","price":"7","currency":"2"})"));
+    const PartyGiftData sent = PartyGiftData::Parse(Json::Parse(
+        R"({"buyer_lady_id":"1","buyer":{"name":"Mia"},"color":"5","fashion_points":"0","price":"7","currency":"2"})"));
     EXPECT_EQ(sent.buyerName, "Mia");
     EXPECT_EQ(sent.colorId, 5);
     EXPECT_EQ(sent.fashionPoints, 0);
@@ -80,7 +80,7 @@ TEST_F(PartyGiftsTest, EveryOpeningStartsAfreshWithoutTheAnswersOfAnEarlierOne) 
     Answer("party/get/gifts", Gifts(2, 2, 5));
     Step();
     const Node* available = panel.node->Find("goAvailableScroller");
-    EXPECT_EQ(available->GetAllInChildren<CellView>().size(), 3);  // one row, of two gifts
+    EXPECT_EQ(available->GetAllInChildren<CellView>().size(), 3); // one row, of two gifts
 }
 
 TEST_F(PartyGiftsTest, TheHostSeesWhatSheReceivedAndOthersTheWholeList) {
@@ -99,7 +99,8 @@ TEST_F(PartyGiftsTest, TheHostSeesWhatSheReceivedAndOthersTheWholeList) {
 TEST_F(PartyGiftsTest, ASentGiftStartsTheCooldownAndClosesThePanel) {
     PartyCenterPartyGiftsPanel& panel = Open(Role::Guest);
     PlayerData.dollars = 100;
-    const PartyGiftData gift = PartyGiftData::Parse(Json::Parse(R"({"wish_id":"9","canBeOwned":"true","price":"5","currency":"1"})"));
+    const PartyGiftData gift =
+        PartyGiftData::Parse(Json::Parse(R"({"wish_id":"9","canBeOwned":"true","price":"5","currency":"1"})"));
     panel.SendGift(gift);
     Step();
     EXPECT_EQ(http.Waiting("party/send/gift").Field("wish_id"), "9");
@@ -114,7 +115,9 @@ TEST_F(PartyGiftsTest, ASentGiftStartsTheCooldownAndClosesThePanel) {
     Step();
     panel.SendGift(gift);
     Step();
-    EXPECT_EQ(std::ranges::count_if(http.sent, [](const auto& each) { return each.request.url.find("send/gift") != std::string::npos; }), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  http.sent, [](const auto& each) { return each.request.url.find("send/gift") != std::string::npos; }),
+              1);
     EXPECT_GT(http.sent.size(), sent);
 }
 

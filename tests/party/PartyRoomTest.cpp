@@ -36,7 +36,8 @@ protected:
     }
 
     void Open(Role role = Role::Host, std::string partyId = "103") {
-        runningParty->LoadParty(std::make_shared<PartyData>(PartyData{.partyId = std::move(partyId), .roleInParty = role}));
+        runningParty->LoadParty(
+            std::make_shared<PartyData>(PartyData{.partyId = std::move(partyId), .roleInParty = role}));
         Step();
         room()->SetBakedImageActive(false);
         room()->SetEditContainersActive(true);
@@ -46,9 +47,8 @@ protected:
 
     /// A chair and a sofa, a saved floor, and a guest who stands in the room.
     void AnswerRoom(const std::string& categories = R"([{"type":"6","count":"3","used":"1"}])") {
-        const std::string furniture =
-            fmt::format("[{},{},{},{}]", Piece(11, "6", 1), Piece(12, "15", 2), Piece(13, "9", 0),
-                        Piece(1, "guest", 3));
+        const std::string furniture = fmt::format("[{},{},{},{}]", Piece(11, "6", 1), Piece(12, "15", 2),
+                                                  Piece(13, "9", 0), Piece(1, "guest", 3));
         Answer("party/room/data",
                fmt::format(R"({{"used_items":{{"furniture":{},"view":{{}}}},"inventory_categories":{}}})", furniture,
                            categories));
@@ -56,8 +56,9 @@ protected:
     }
 
     void AnswerGuests(const std::string& guests, int count, int perPage = 50) {
-        Answer("party/guests/search", fmt::format(R"({{"data":{{"guests_per_page":"{}","guests_count":"{}","guests":[{}]}}}})",
-                                                  perPage, count, guests));
+        Answer("party/guests/search",
+               fmt::format(R"({{"data":{{"guests_per_page":"{}","guests_count":"{}","guests":[{}]}}}})", perPage, count,
+                           guests));
         Step();
     }
 
@@ -107,7 +108,8 @@ TEST_F(PartyRoomTest, LoadsTheRoomWithTheDefaultsAndTheGuestsFromTheirOwnAnswer)
     Open();
     EXPECT_EQ(http.Waiting("party/room/data").Field("party_id"), "103");
     AnswerRoom();
-    EXPECT_EQ(Shown(), (std::vector<std::pair<FurnitureType, int>>{{Chairs, 11}, {Sofas, 12}, {Guest, 1}, {Floors, 13}}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::pair<FurnitureType, int>>{{Chairs, 11}, {Sofas, 12}, {Guest, 1}, {Floors, 13}}));
     EXPECT_EQ(room()->ShownLadies().size(), 1);
     EXPECT_TRUE(room()->goGuestsBtn->IsActive());
     EXPECT_FALSE(room()->IsChanged());
@@ -328,7 +330,8 @@ TEST_F(PartyRoomTest, TheStorageTellsTheGuideWhatSheDoesInTheDecorationStep) {
 TEST_F(PartyRoomTest, TheStorageListsWhatTheRoomLeavesAndNeverWaitsOnAnEmptyAnswer) {
     Open();
     // The chair of the room was the only one, so its category is used up.
-    AnswerRoom(R"([{"type":"6","count":"1","used":"1"},{"type":"15","count":"2","used":"1"},{"type":"8","count":"1"}])");
+    AnswerRoom(
+        R"([{"type":"6","count":"1","used":"1"},{"type":"15","count":"2","used":"1"},{"type":"8","count":"1"}])");
     room()->OnInventoryClick();
     RunFor(0.5);
     EXPECT_FALSE(room()->partyStorage->CategoryCell(Chairs));

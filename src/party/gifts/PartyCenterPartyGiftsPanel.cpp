@@ -23,9 +23,8 @@ REGISTER_COMPONENT(PartyCenterPartyGiftsPanel);
 void PartyCenterPartyGiftsPanel::OnCreate() {
     if (!partyController) partyController = node->GetInParents<PartyCenterPartyController>();
     for (int index = 0; index < CategoriesCount; ++index) {
-        gifts[index].Initiate<PartyGiftItem>(giftsScrollers.at(index), [this](PartyGiftItem& cell, PartyGiftData& gift) {
-            cell.Populate(gift, this);
-        });
+        gifts[index].Initiate<PartyGiftItem>(
+            giftsScrollers.at(index), [this](PartyGiftItem& cell, PartyGiftData& gift) { cell.Populate(gift, this); });
     }
     // The host's second tab is what she has received, everyone else's the whole list.
     goTabs->onChanged.Connect(this, [this](int tab) { SelectCategory(tab == 0 ? 0 : IsHost() ? 2 : 1); });
@@ -56,8 +55,8 @@ void PartyCenterPartyGiftsPanel::SelectCategory(int index) {
     if (std::exchange(isRequested.at(index), true)) return;
 
     PagedList<PartyGiftData>& list = gifts.at(index);
-    const std::string partyId = partyController && partyController->currentParty ? partyController->currentParty->partyId
-                                                                                  : "";
+    const std::string partyId =
+        partyController && partyController->currentParty ? partyController->currentParty->partyId : "";
     list.Load("party/get/gifts", {{"party_id", partyId}, {"tab", kCategoryNames.at(index)}},
               [&list](const Json& answer) {
                   ListPage<PartyGiftData> page;
@@ -85,12 +84,10 @@ void PartyCenterPartyGiftsPanel::SendGift(const PartyGiftData& gift) {
 void PartyCenterPartyGiftsPanel::SendGiftRequest(const std::string& wishId) {
     if (isWaiting || !partyController || !partyController->currentParty) return;
     goLoading->SetActive(true);
-    WebCom::instance->Request(this, "party/send/gift",
-                              {{"party_id", partyController->currentParty->partyId}, {"wish_id", wishId}},
-                              &PartyCenterPartyGiftsPanel::OnGiftSent,
-                              {.holding = isWaiting,
-                               .onEnd = {this, [this] { goLoading->SetActive(false); }},
-                               .refreshesBalances = true});
+    WebCom::instance->Request(
+        this, "party/send/gift", {{"party_id", partyController->currentParty->partyId}, {"wish_id", wishId}},
+        &PartyCenterPartyGiftsPanel::OnGiftSent,
+        {.holding = isWaiting, .onEnd = {this, [this] { goLoading->SetActive(false); }}, .refreshesBalances = true});
 }
 
 void PartyCenterPartyGiftsPanel::OnGiftSent(const Json& answer) {

@@ -1,24 +1,9 @@
 #include "party/gifts/PartyGiftData.h"
 
-#include "base/EnumNames.h"
 #include "base/Strings.h"
+#include "core/state/records/PartyGiftType.h"
 
 namespace velmora {
-
-namespace {
-
-/// A name or a number of `PartyGiftType`.
-ItemsPreviewType ReadPreviewType(const std::string& text) {
-    std::optional<int> number = ParseInt(text);
-    if (!number) {
-        const std::optional<PartyGiftType> named = ParseEnum<PartyGiftType>(text);
-        number = named ? std::optional(static_cast<int>(*named)) : std::nullopt;
-    }
-    const bool isKnown = number && *number >= 0 && *number <= static_cast<int>(PartyGiftType::BoyAppearance);
-    return isKnown ? static_cast<ItemsPreviewType>(*number) : ItemsPreviewType::None;
-}
-
-} // namespace
 
 PartyGiftData PartyGiftData::Parse(const Json& entry) {
     const std::string canBeOwned = entry.TryGetString("canBeOwned");
@@ -34,7 +19,7 @@ PartyGiftData PartyGiftData::Parse(const Json& entry) {
                        .price = Price::Parse(entry, "price", "currency"),
                        .thumbUrl = entry.TryGetString("thumb"),
                        .rawData = entry,
-                       .previewType = ReadPreviewType(entry.TryGetString("gift_type"))};
+                       .previewType = static_cast<ItemsPreviewType>(ParsePartyGiftType(entry["gift_type"]))};
     if (gift.isBought && entry["buyer"].IsObject()) gift.buyerName = entry["buyer"].TryGetString("name");
     return gift;
 }

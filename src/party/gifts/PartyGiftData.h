@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-/// How the server names the kind of a gift, which is also how it is previewed.
-enum class PartyGiftType { None, LadyClothes, BoyClothes, Apartment, PetClothes, Pets, LadyAppearance, BoyAppearance };
-
 /// One gift of a party's wish list.
 struct PartyGiftData {
     static PartyGiftData Parse(const Json& entry);

@@ -1,10 +1,10 @@
 // Saving the party room, the bridesmaid's photo of it, and leaving edit mode.
 
+#include "party/room/PartyCenterPartyViewController.h"
 #include "base/Strings.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
-#include "party/room/PartyCenterPartyViewController.h"
 #include "party/running/PartyCenterPartyController.h"
 #include "shell/GUIManager.h"
 
@@ -37,8 +37,9 @@ void PartyCenterPartyViewController::Save(RequestSettings settings) {
     } else if (const PartyData* party = CurrentParty()) {
         fields.Add("party_id", party->partyId);
     }
-    WebCom::instance->Request(roomRequests, route, std::move(fields),
-                              [this](const Json& answer) { OnSaveRequestDone(answer); }, std::move(settings));
+    WebCom::instance->Request(
+        roomRequests, route, std::move(fields), [this](const Json& answer) { OnSaveRequestDone(answer); },
+        std::move(settings));
 }
 
 void PartyCenterPartyViewController::OnSaveRequestDone(const Json& answer) {

@@ -25,8 +25,7 @@ void PartyCenterPartyViewController::OnDestroy() {
 }
 
 const PartyData* PartyCenterPartyViewController::CurrentParty() const {
-    return partyMainController && partyMainController->currentParty ? partyMainController->currentParty.get()
-                                                                     : nullptr;
+    return partyMainController && partyMainController->currentParty ? partyMainController->currentParty.get() : nullptr;
 }
 
 bool PartyCenterPartyViewController::IsDecorationStep() const {
@@ -113,8 +112,9 @@ void PartyCenterPartyViewController::GetPartyPlanningRoomDecoration() {
 Routine PartyCenterPartyViewController::RequestPlanningRoom() {
     co_await EndOfFrame();
     PrepareScene();
-    WebCom::instance->Request(roomRequests, "party/planning/decorate/get/room", {{"step", "decorate"}},
-                              [this](const Json& answer) { OnPlanningRoomDone(answer); }, Lock());
+    WebCom::instance->Request(
+        roomRequests, "party/planning/decorate/get/room", {{"step", "decorate"}},
+        [this](const Json& answer) { OnPlanningRoomDone(answer); }, Lock());
 }
 
 void PartyCenterPartyViewController::OnPlanningRoomDone(const Json& answer) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/state/records/PartyData.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "party/room/PartyStorageController.h"
 #include "party/running/records/PartyGuestData.h"
 #include "rooms/editing/RoomEditor.h"
