@@ -343,6 +343,16 @@ TEST_F(PartyRoomTest, TheStorageListsWhatTheRoomLeavesAndNeverWaitsOnAnEmptyAnsw
     Answer("party/room/inventory/category", "[]");
     RunFor(0.5);
 
+    // A refused save leaves the saved counts alone, so that a revert puts the chair back and uses its category up.
+    room()->DeleteFurnitureItem(room()->room->Find(Chairs, 11));
+    room()->btnSave->onClick();
+    Answer("party/room/save", R"({"status":"0","message":"No."})");
+    Step();
+    Revert();
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    EXPECT_FALSE(room()->partyStorage->CategoryCell(Chairs));
+
     // After a clean-up nothing of the storage stands in the room; a revert counts the saved pieces again.
     room()->btnCleanUp->onClick();
     Confirm();

@@ -29,6 +29,10 @@ void PartyCenterPartyGiftsPanel::OnCreate() {
     // The host's second tab is what she has received, everyone else's the whole list.
     goTabs->onChanged.Connect(this, [this](int tab) { SelectCategory(tab == 0 ? 0 : IsHost() ? 2 : 1); });
     btnClose->onClick.Connect(this, &PartyCenterPartyGiftsPanel::OnBackClick);
+    // The pictures of the gifts go with the panel; the next opening asks for every page again.
+    onFinishHide.Connect(this, [this] {
+        for (PagedList<PartyGiftData>& list : gifts) list.ClearAndReloadData();
+    });
 }
 
 bool PartyCenterPartyGiftsPanel::IsHost() const {
