@@ -77,6 +77,9 @@ export function firstRoom(party) {
 
 export const roomOf = (player, party) => player.partyRoom.rooms[party.id] ?? firstRoom(party);
 
+/** The picture of a party's room as last saved, which is what the party's answers name as its "room_image". */
+export const roomImageOf = (player, party) => `img/party/room/${party.id}-${roomOf(player, party).saves}.jpg`;
+
 function describeItemPiece({ id, itemId, color }) {
     const item = itemOf(itemId);
     return {

@@ -8,7 +8,7 @@ import { partyById, RUNNING, statusOf, WEDDING } from './parties.js';
 import { DECORATIONS } from './decorations.js';
 import {
     decorationPiece, decorationPieceId, describeGuest, describePlaced, guestsOf, hostLooks, itemOf, picturePath,
-    PIECES, roomOf, thumbPath,
+    PIECES, roomImageOf, roomOf, thumbPath,
 } from './room.js';
 
 const GUESTS_PER_PAGE = 50;
@@ -107,7 +107,7 @@ export default {
         if (!isHost(party)) refuse('Only the host can change the room.');
         const saves = (roomOf(player, party).saves ?? 0) + 1;
         player.partyRoom.rooms[party.id] = { placed: readPlaced(fields, belongsTo(party)), saves };
-        return ok({ message: 'Your party room is saved.', room_image: `img/party/room/${party.id}-${saves}.jpg` });
+        return ok({ message: 'Your party room is saved.', room_image: roomImageOf(player, party) });
     },
 
     'party/guests/search'(player, fields) {
