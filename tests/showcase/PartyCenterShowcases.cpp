@@ -1,4 +1,5 @@
 #include "party/center/gallery/PartyPhotoContestPanel.h"
+#include "party/running/PartyCenterPartyController.h"
 
 namespace velmora {
 
@@ -11,5 +12,37 @@ class PartyContestShowcase : public Component {
 };
 
 REGISTER_COMPONENT(PartyContestShowcase);
+
+/// A party of the sandbox in the running party, with its room in edit mode ("edit"), in a bridesmaid's photo mode
+/// ("photo"), as the server's picture of it ("picture"), or with the wish list open ("gifts"); or the planning's room
+/// of the decoration step ("decoration").
+class PartyRoomShowcase : public Component {
+    void OnStarted() override {
+        if (mode == "decoration") return runningParty->LoadPartyPlanningDecorating();
+        auto party = std::make_shared<PartyData>(PartyData{.partyId = partyId,
+                                                           .partyType = static_cast<PartyData::PartyType>(type),
+                                                           .roleInParty = static_cast<PartyData::RoleInParty>(role),
+                                                           .partyImageUrl = picture});
+        runningParty->LoadParty(party);
+        PartyCenterPartyViewController* room = runningParty->partyViewController;
+        // The way back leads to the party center's lists, which are not here.
+        for (const char* back : {"btnBack", "btnEditBack"}) runningParty->node->Find(back)->SetActive(false);
+        if (mode == "gifts") return runningParty->giftsPanel->OpenGiftsPanel();
+        if (mode == "picture") return;
+        runningParty->isInPhotoMode = mode == "photo";
+        room->SetBakedImageActive(false);
+        room->SetEditContainersActive(true);
+        room->GetPartyRoomData();
+    }
+
+    PIECE(PartyCenterPartyController, runningParty);
+    PROPERTY(std::string, partyId, "");
+    PROPERTY(int, type, 5);
+    PROPERTY(int, role, 1);
+    PROPERTY(std::string, mode, "edit");
+    PROPERTY(std::string, picture, "");
+};
+
+REGISTER_COMPONENT(PartyRoomShowcase);
 
 } // namespace velmora

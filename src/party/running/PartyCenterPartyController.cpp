@@ -2,7 +2,6 @@
 
 #include "core/text/Utilities.h"
 #include "party/center/PartyCenterController.h"
-#include "shell/panels/ShellDialogs.h"
 
 namespace velmora {
 
@@ -25,7 +24,9 @@ PartyCenterController& PartyCenterPartyController::Main() const {
 void PartyCenterPartyController::LoadParty(const PartyRef& partyData) {
     currentParty = partyData;
     SetActive(true);
-    imgPartyRoom->Load(currentParty->partyImageUrl);
+    partyViewController->PrepareScene();
+    partyViewController->SetEditContainersActive(false);
+    partyViewController->GetBakedPartyImage();
     txtPartyTimeLeft->SetText(Utilities::HoursFormat(currentParty->partyTimeLeft));
 }
 
@@ -33,8 +34,11 @@ void PartyCenterPartyController::LoadPartyPlanningDecorating() {
     isPartyDecorationStep = true;
     SetActive(true);
     txtPartyTimeLeft->SetText("00:00:00");
-    // The room that she decorates is not part of the scene yet.
-    ShellDialogs::ShowUnavailable();
+    isInEditMode = true;
+    partyViewController->SetBakedImageActive(false);
+    partyViewController->SetEditContainersActive(true);
+    partyViewController->GetPartyPlanningRoomDecoration();
+    goLoading->SetActive(true);
 }
 
 // Back, close and clear
@@ -43,6 +47,7 @@ void PartyCenterPartyController::OnBackClick() {
     if (isPartyDecorationStep) {
         isPartyDecorationStep = false;
         isInEditMode = false;
+        partyViewController->ClearPartyEdit();
         SetActive(false);
         return;
     }
@@ -57,7 +62,9 @@ void PartyCenterPartyController::CloseParty() {
 
 void PartyCenterPartyController::ClearParty() {
     isPartyDecorationStep = false;
-    imgPartyRoom->Clear();
+    partyViewController->DestroyBakedImageTexture();
+    partyViewController->SetBakedImageActive(false);
+    partyViewController->ClearPartyEdit();
     partyGuestsList.clear();
 }
 

@@ -6,6 +6,8 @@
 #include "core/state/records/PartyData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "party/gifts/PartyCenterPartyGiftsPanel.h"
+#include "party/room/PartyCenterPartyViewController.h"
 #include "party/running/records/PartyGuestData.h"
 #include "ui_kit/thumbs/PictureView.h"
 
@@ -43,6 +45,8 @@ public:
     PIECE(Node, goRoomContainer);
     /// Where the gifts panel goes.
     PIECE(Node, goGiftsPanelContainer);
+    PIECE(PartyCenterPartyViewController, partyViewController);
+    PIECE(PartyCenterPartyGiftsPanel, giftsPanel);
 
 private:
     void OnCreate() override;
@@ -53,7 +57,6 @@ private:
     PartyCenterController& Main() const;
 
     PIECE(Label, txtPartyTimeLeft);
-    PIECE(PictureView, imgPartyRoom);
     PIECE(Button, btnBack);
 };
 

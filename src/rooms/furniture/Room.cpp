@@ -42,6 +42,19 @@ void Room::Remove(FurnitureItem* item) {
     ReorderFurnitures();
 }
 
+FurnitureItem* Room::Restore(FurnitureType type, int id) {
+    const auto found = std::ranges::find_if(furnitureItemsRemoved, [&](const Ref<FurnitureItem>& item) {
+        return item && item->data.item_type == type && item->data.id == id;
+    });
+    if (found == furnitureItemsRemoved.end()) return nullptr;
+    FurnitureItem* item = *found;
+    furnitureItemsRemoved.erase(found);
+    item->SetActive(true);
+    ListOf(type).emplace_back(item);
+    ReorderFurnitures();
+    return item;
+}
+
 void Room::SetDepth(FurnitureItem* item, int depth) {
     std::erase(furnitureItems, item);
     furnitureItems.emplace(furnitureItems.begin() + std::clamp<ptrdiff_t>(depth, 0, std::ssize(furnitureItems)), item);

@@ -19,6 +19,8 @@ public:
     FurnitureItem* Add(const FurnitureData& data);
     /// A background leaves the default one in its place.
     void Remove(FurnitureItem* item);
+    /// Puts a saved object that was taken out back where it stood; null when none of that kind and id is out.
+    FurnitureItem* Restore(FurnitureType type, int id);
     /// Among the furniture; 0 is the back.
     void SetDepth(FurnitureItem* item, int depth);
     void SetView(RoomView view);

@@ -1,0 +1,2 @@
+/** She has sent no gifts yet. */
+export const fresh = () => ({ partyGifts: { sent: {}, nextAt: {} } });

@@ -1,0 +1,44 @@
+#include "party/room/PartyRoomReaders.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+/// Guests stand in a room smaller than its hosts.
+constexpr float kGuestScale = 0.66f;
+
+} // namespace
+
+std::optional<FurnitureData> ReadPartyPiece(const Json& entry) {
+    std::optional<FurnitureData> data = FurnitureData::Parse(entry);
+    if (data) data->pose.scale = std::clamp(data->pose.scale, FurniturePose::minScale, FurniturePose::maxScale);
+    return data;
+}
+
+std::optional<PartyGuestData> ReadRoomGuest(const Json& entry) {
+    if (!entry.IsObject() || !entry.Has("id")) return {};
+    return PartyGuestData{.id = entry.TryGetInt("id"),
+                          .ladyId = entry.TryGetString("lady_id"),
+                          .playerId = entry.TryGetString("player_id"),
+                          .level = entry.TryGetInt("level"),
+                          .name = entry.TryGetString("name"),
+                          .imgUrl = entry.TryGetString("img_url"),
+                          .isOnline = entry.TryGetInt("online") != 0,
+                          .itemId = entry.TryGetInt("item_id", -1),
+                          .type = static_cast<int>(FurnitureType::Guest),
+                          .misc_type = entry.TryGetString("misc_type", "guest")};
+}
+
+FurnitureData GuestFigure(const PartyGuestData& guest) {
+    return {.id = guest.id,
+            .item_id = guest.itemId,
+            .item_name = guest.name,
+            .item_type = FurnitureType::Guest,
+            .misc_type = guest.misc_type,
+            .img_url = {guest.imgUrl},
+            .pose = {.scale = kGuestScale}};
+}
+
+} // namespace velmora

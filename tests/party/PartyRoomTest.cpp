@@ -1,0 +1,377 @@
+#include <fmt/format.h>
+
+#include "core/ports/TutorialPort.h"
+#include "core/state/TutorialData.h"
+#include "engine/templates/Templates.h"
+#include "party/room/PartyCenterPartyViewController.h"
+#include "party/running/PartyCenterPartyController.h"
+#include "rooms/storage/StorageItemCellView.h"
+#include "support/shell/ShellTest.h"
+#include "ui_kit/dialogs/ConfirmationPopupController.h"
+
+namespace velmora {
+
+namespace {
+
+using enum FurnitureType;
+using Role = PartyData::RoleInParty;
+
+std::string Piece(int id, std::string_view type, int depth, std::string_view where = R"("x_pos":"100","y_pos":"50")") {
+    return fmt::format(R"({{"id":"{}","item_id":"{}","type":"{}","z-index":"{}",{},"images":["{}.png"]}})", id,
+                       id + 9000, type, depth, where, id);
+}
+
+std::string GuestEntry(int id, int itemId) {
+    return fmt::format(R"({{"id":"{}","lady_id":"{}","name":"Lady {}","level":"3","img_url":"g{}.png","online":"1",)"
+                       R"("item_id":"{}","misc_type":"guest"}})",
+                       id, 2100 + id, id, id, itemId);
+}
+
+/// A running party of hers, with its room in edit mode.
+class PartyRoomTest : public ShellTest {
+protected:
+    PartyRoomTest() {
+        runningParty = Templates::Create<PartyCenterPartyController>("Prefabs/PartyCenter/RunningParty", Root());
+        Step();
+    }
+
+    void Open(Role role = Role::Host, std::string partyId = "103") {
+        runningParty->LoadParty(
+            std::make_shared<PartyData>(PartyData{.partyId = std::move(partyId), .roleInParty = role}));
+        Step();
+        room()->SetBakedImageActive(false);
+        room()->SetEditContainersActive(true);
+        room()->GetPartyRoomData();
+        Step();
+    }
+
+    /// A chair and a sofa, a saved floor, and a guest who stands in the room.
+    void AnswerRoom(const std::string& categories = R"([{"type":"6","count":"3","used":"1"}])") {
+        const std::string furniture = fmt::format("[{},{},{},{}]", Piece(11, "6", 1), Piece(12, "15", 2),
+                                                  Piece(13, "9", 0), Piece(1, "guest", 3));
+        Answer("party/room/data",
+               fmt::format(R"({{"used_items":{{"furniture":{},"view":{{}}}},"inventory_categories":{}}})", furniture,
+                           categories));
+        AnswerGuests(fmt::format("{},{},{}", GuestEntry(1, 2101), GuestEntry(2, 2102), GuestEntry(3, -1)), 3);
+    }
+
+    void AnswerGuests(const std::string& guests, int count, int perPage = 50) {
+        Answer("party/guests/search",
+               fmt::format(R"({{"data":{{"guests_per_page":"{}","guests_count":"{}","guests":[{}]}}}})", perPage, count,
+                           guests));
+        Step();
+    }
+
+    PartyGuestData GuestRecord(int id, int itemId) const {
+        return {.id = id, .name = "Lady", .imgUrl = "g.png", .itemId = itemId, .misc_type = "guest"};
+    }
+
+    void Confirm() {
+        Step();
+        Ref popup = GUIManager::instance->node->GetInChildren<ConfirmationPopupController>();
+        ASSERT_TRUE(popup);
+        popup->OnClickOk();
+        Step();
+    }
+
+    /// Does what a tap on that button of the room does.
+    void Tap(std::string_view name) {
+        room()->node->Find(name)->Get<Button>()->onClick();
+        Step();
+    }
+
+    void TapCategory(FurnitureType category) {
+        Node* cell = room()->partyStorage->CategoryCell(category);
+        ASSERT_TRUE(cell) << static_cast<int>(category);
+        cell->Get<Button>()->onClick();
+        Step();
+    }
+
+    void Revert() {
+        room()->btnRevert->onClick();
+        Confirm();
+    }
+
+    /// The pieces that show, by kind and id.
+    std::vector<std::pair<FurnitureType, int>> Shown() const {
+        std::vector<std::pair<FurnitureType, int>> shown;
+        for (FurnitureItem* item : room()->room->Items()) shown.emplace_back(item->data.item_type, item->data.id);
+        return shown;
+    }
+
+    PartyCenterPartyViewController* room() const { return runningParty->partyViewController; }
+
+    Ref<PartyCenterPartyController> runningParty;
+};
+
+TEST_F(PartyRoomTest, LoadsTheRoomWithTheDefaultsAndTheGuestsFromTheirOwnAnswer) {
+    Open();
+    EXPECT_EQ(http.Waiting("party/room/data").Field("party_id"), "103");
+    AnswerRoom();
+    EXPECT_EQ(Shown(),
+              (std::vector<std::pair<FurnitureType, int>>{{Chairs, 11}, {Sofas, 12}, {Guest, 1}, {Floors, 13}}));
+    EXPECT_EQ(room()->ShownLadies().size(), 1);
+    EXPECT_TRUE(room()->goGuestsBtn->IsActive());
+    EXPECT_FALSE(room()->IsChanged());
+    ASSERT_EQ(room()->partyGuestsList.data.size(), 3);
+    EXPECT_TRUE(room()->partyGuestsList.data[0].isShown);
+}
+
+TEST_F(PartyRoomTest, AGuestOnlyCountsAndIsFoundByHerOwnId) {
+    Open();
+    AnswerRoom();
+    // A chair whose piece id is another guest's, and whose catalogue number is a guest's figure, is never hers.
+    room()->SelectGuestToShowHide(GuestRecord(11, 9011));
+    EXPECT_EQ(room()->ShownLadies().size(), 2);
+    EXPECT_TRUE(room()->room->Find(Chairs, 11));
+
+    room()->SelectGuestToShowHide(GuestRecord(1, 2101));
+    EXPECT_EQ(room()->ShownLadies().size(), 1);
+    EXPECT_FALSE(room()->GetShownLadyById(1));
+
+    // Checked again, the guest of the saved room comes back as she stood, and is not selected.
+    room()->SelectGuestToShowHide(GuestRecord(1, 2101));
+    ASSERT_TRUE(room()->GetShownLadyById(1));
+    EXPECT_EQ(room()->GetShownLadyById(1)->Pose().position, (Vec2{100, 50}));
+    EXPECT_FALSE(room()->GetShownLadyById(1)->isSelected);
+    EXPECT_TRUE(room()->room->furnitureItemsRemoved.empty());
+}
+
+TEST_F(PartyRoomTest, NeitherAFigurelessGuestNorAnEleventhEntersTheRoom) {
+    Open();
+    AnswerRoom();
+    room()->SelectGuestToShowHide(GuestRecord(3, -1));
+    EXPECT_EQ(room()->ShownLadies().size(), 1);
+
+    for (int id = 20; id < 29; ++id) room()->SelectGuestToShowHide(GuestRecord(id, id));
+    EXPECT_EQ(room()->ShownLadies().size(), 10);
+    room()->SelectGuestToShowHide(GuestRecord(40, 40));
+    EXPECT_EQ(room()->ShownLadies().size(), 10);
+    EXPECT_FALSE(room()->GetShownLadyById(40));
+}
+
+TEST_F(PartyRoomTest, PagesOfGuestsAreAskedForOneAtATimeAndASearchStartsOver) {
+    Open();
+    AnswerRoom();
+    room()->GuestsRequest();
+    Step();
+    EXPECT_EQ(http.Waiting("party/guests/search").Field("offset"), "0");
+    AnswerGuests(GuestEntry(1, 2101), 101);
+    EXPECT_EQ(room()->TotalGuestsPages, 3);
+
+    room()->partyGuestsList.NextPage();
+    room()->partyGuestsList.NextPage();
+    Step();
+    EXPECT_EQ(http.Waiting("party/guests/search").Field("offset"), "50");
+    // A search drops the page under way: its answer would add guests of the whole list to the found ones.
+    room()->OnGuestsSearchClick();
+    Step();
+    Answer("party/guests/search", R"({"data":{"guests_count":"101","guests":[{"id":"7","item_id":"-1"}]}})");
+    AnswerGuests(GuestEntry(2, 2102), 1);
+    ASSERT_EQ(room()->partyGuestsList.data.size(), 1);
+    EXPECT_EQ(room()->partyGuestsList.data[0].id, 2);
+    EXPECT_FALSE(room()->partyGuestsList.hasMore);
+}
+
+TEST_F(PartyRoomTest, ASearchOfOneCharacterIsRefused) {
+    Open();
+    AnswerRoom();
+    const size_t sent = http.sent.size();
+    room()->node->Find("inputAddHideGuestsSearch")->Get<InputField>()->SetText("a");
+    room()->OnGuestsSearchClick();
+    Step();
+    EXPECT_EQ(http.sent.size(), sent);
+}
+
+TEST_F(PartyRoomTest, EndingEditModeForgetsWhatWasTakenOutSoThatNoLaterRoomGetsIt) {
+    Open();
+    AnswerRoom();
+    room()->DeleteFurnitureItem(room()->room->Find(Chairs, 11));
+    EXPECT_EQ(room()->room->furnitureItemsRemoved.size(), 1);
+    // The party's time ran out in edit mode.
+    room()->ClearPartyEdit();
+    EXPECT_TRUE(room()->room->Items().empty());
+    EXPECT_TRUE(room()->room->furnitureItemsRemoved.empty());
+    EXPECT_TRUE(room()->partyGuestsList.data.empty());
+
+    Open(Role::Host, "104");
+    AnswerRoom();
+    room()->btnSave->onClick();
+    Step();
+    // The new room's four pieces, and not the chair of the other.
+    EXPECT_EQ(http.Waiting("party/room/save").Field("items[3][id]"), "13");
+    EXPECT_EQ(http.Waiting("party/room/save").Field("items[4][id]"), "");
+    EXPECT_EQ(http.Waiting("party/room/save").Field("party_id"), "104");
+}
+
+TEST_F(PartyRoomTest, ARefusedSaveKeepsTheChangesAndAnAcceptedOneShowsTheNewPicture) {
+    Open();
+    AnswerRoom();
+    FurnitureItem* chair = room()->room->Find(Chairs, 11);
+    room()->SelectFurnitureItem(chair);
+    chair->SetRotation(30);
+    chair->haveChanged = true;
+    room()->btnSave->onClick();
+    Answer("party/room/save", R"({"status":"0","message":"No."})");
+    Step();
+    EXPECT_TRUE(room()->IsChanged());
+
+    // A revert after the refusal goes back to the room as loaded, not as sent.
+    Revert();
+    EXPECT_EQ(chair->Pose().rotation, 360);
+    EXPECT_FALSE(room()->IsChanged());
+
+    chair->SetRotation(45);
+    chair->haveChanged = true;
+    room()->btnSave->onClick();
+    Answer("party/room/save", R"({"status":"1","room_image":"img/party/room/103-1.jpg"})");
+    Step();
+    EXPECT_FALSE(room()->IsChanged());
+    EXPECT_EQ(runningParty->currentParty->partyImageUrl, "img/party/room/103-1.jpg");
+    Revert();
+    EXPECT_EQ(chair->Pose().rotation, 45);
+}
+
+TEST_F(PartyRoomTest, ABridesmaidsPhotoSavesNothing) {
+    Open(Role::Bridesmaid);
+    runningParty->isInPhotoMode = true;
+    AnswerRoom();
+    FurnitureItem* sofa = room()->room->Find(Sofas, 12);
+    room()->SelectFurnitureItem(sofa);
+    Tap("btnFlip");
+    EXPECT_TRUE(room()->btnRevert->IsActive());
+    EXPECT_FALSE(room()->btnSave->IsActive());
+
+    std::string answered;
+    room()->TakeBridesmaidPhoto({owner, [&](const Json& answer) { answered = answer.Serialize(); }});
+    Step();
+    EXPECT_EQ(http.Waiting("party/take/photo/bridesmaid").Field("items[1][flipped]"), "1");
+    Answer("party/take/photo/bridesmaid", R"({"status":"1"})");
+    Step();
+    EXPECT_NE(answered, "");
+    Revert();
+    EXPECT_FALSE(sofa->Pose().flipped);
+}
+
+TEST_F(PartyRoomTest, TwoFloorsInTurnRevertToTheSavedOne) {
+    Open();
+    AnswerRoom();
+    for (const int id : {31, 32}) room()->room->Add({.id = id, .item_type = Floors, .img_url = {"f.png"}});
+    Revert();
+    const auto shown = Shown();
+    EXPECT_EQ(std::ranges::count(shown, std::pair{Floors, 13}), 1);
+    EXPECT_EQ(std::ranges::count_if(shown, [](const auto& each) { return each.first == Floors; }), 1);
+}
+
+TEST_F(PartyRoomTest, TheDecorationStepFurnishesThePlanningsRoomWithoutTouchingAnyParty) {
+    Open();
+    AnswerRoom();
+    runningParty->isPartyDecorationStep = true;
+    room()->GetPartyPlanningRoomDecoration();
+    Step(2);
+    EXPECT_FALSE(room()->goGuestsBtn->IsActive());
+    Answer("party/planning/decorate/get/room", fmt::format(R"({{"furniture":[{}],"view":{{}}}})", Piece(5, "6", 0)));
+    Step();
+    EXPECT_TRUE(room()->room->furnitureItemsRemoved.empty());
+    EXPECT_EQ(room()->ShownLadies().size(), 0);
+    Answer("party/planning/decorate/get/types", R"([{"type":"6","count":"2"},{"type":"25","count":"30"}])");
+    Step();
+
+    room()->room->Find(Chairs, 5)->Flip();
+    room()->room->Find(Chairs, 5)->haveChanged = true;
+    room()->btnSave->onClick();
+    Step();
+    EXPECT_EQ(http.Waiting("party/planning/decorate/save/room").Field("step"), "decorate");
+    EXPECT_EQ(http.Waiting("party/planning/decorate/save/room").Field("party_id"), "");
+    Answer("party/planning/decorate/save/room", R"({"status":"1","room_image":"img/planned.jpg"})");
+    Step();
+    EXPECT_EQ(runningParty->currentParty->partyImageUrl, "");
+}
+
+TEST_F(PartyRoomTest, TheStorageTellsTheGuideWhatSheDoesInTheDecorationStep) {
+    struct : TutorialPort {
+        bool Exists() const override { return true; }
+    } overlay;
+    Ports::tutorial.Bind(owner, overlay);
+    TutorialData.isEnabled = true;
+    std::string heard;
+    TutorialHooks& hooks = Ports::tutorialHooks;
+    for (auto [hook, letter] : {std::pair{&hooks.onApartmentShowCategories, 's'},
+                                {&hooks.onApartmentItemsCategorySelected, 'c'},
+                                {&hooks.onApartmentInventoryItemSelected, 'i'},
+                                {&hooks.onApartmentInventoryItemColorSelected, 'k'}})
+        hook->action = {owner, [&heard, letter] { heard += letter; }};
+
+    runningParty->isPartyDecorationStep = true;
+    runningParty->SetActive(true);
+    room()->SetEditContainersActive(true);
+    room()->GetPartyPlanningRoomDecoration();
+    Step(2);
+    Answer("party/planning/decorate/get/room", R"({"furniture":[],"view":{}})");
+    Answer("party/planning/decorate/get/types", R"([{"type":"6","count":"2"}])");
+    Step();
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    TapCategory(Chairs);
+    EXPECT_EQ(http.Waiting("party/planning/decorate/get/items").Field("category"), "6");
+    Answer("party/planning/decorate/get/items",
+           R"([{"id":"601","item_id":"9121","type":"6","images":["c-$color.png"],"colors":{"5":["601"]}}])");
+    RunFor(0.5);
+    Ref item = room()->partyStorage->node->Find("itemsList")->GetInChildren<StorageItemCellView>();
+    ASSERT_TRUE(item);
+    item->node->Get<Button>()->onClick();
+    Step();
+    room()->partyStorage->colorPicker->node->Find("colorCell")->Get<Button>()->onClick();
+    Step();
+    EXPECT_EQ(heard, "scik");
+    EXPECT_TRUE(room()->room->Find(Chairs, 601));
+}
+
+TEST_F(PartyRoomTest, TheStorageListsWhatTheRoomLeavesAndNeverWaitsOnAnEmptyAnswer) {
+    Open();
+    // The chair of the room was the only one, so its category is used up.
+    AnswerRoom(
+        R"([{"type":"6","count":"1","used":"1"},{"type":"15","count":"2","used":"1"},{"type":"8","count":"1"}])");
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    EXPECT_FALSE(room()->partyStorage->CategoryCell(Chairs));
+    TapCategory(Decorations);
+    Answer("party/room/inventory/category", "[]");
+    RunFor(0.5);
+    TapCategory(Decorations);
+    EXPECT_EQ(http.Waiting("party/room/inventory/category").Field("category_id"), "8");
+    Answer("party/room/inventory/category", "[]");
+    RunFor(0.5);
+
+    // A refused save leaves the saved counts alone, so that a revert puts the chair back and uses its category up.
+    room()->DeleteFurnitureItem(room()->room->Find(Chairs, 11));
+    room()->btnSave->onClick();
+    Answer("party/room/save", R"({"status":"0","message":"No."})");
+    Step();
+    Revert();
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    EXPECT_FALSE(room()->partyStorage->CategoryCell(Chairs));
+
+    // After a clean-up nothing of the storage stands in the room; a revert counts the saved pieces again.
+    room()->btnCleanUp->onClick();
+    Confirm();
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    EXPECT_TRUE(room()->partyStorage->CategoryCell(Chairs));
+    EXPECT_TRUE(room()->btnSave->IsActive());
+    Revert();
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    EXPECT_FALSE(room()->partyStorage->CategoryCell(Chairs));
+
+    // Another party's categories replace these altogether.
+    room()->partyStorage->GetFurnitureCategoriesRequestDone(Json::Parse(R"([{"type":"16","count":"4"}])"));
+    RunFor(0.5);
+    EXPECT_FALSE(room()->partyStorage->CategoryCell(Sofas));
+    EXPECT_TRUE(room()->partyStorage->CategoryCell(Tables));
+}
+
+} // namespace
+
+} // namespace velmora
