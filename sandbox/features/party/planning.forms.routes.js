@@ -38,7 +38,7 @@ const cardPicture = (id) => `img/layout/party-center/invitations/background-${id
 export const PARTY_CARS = [
     { id: 31, model: 'roadster', name: 'Amore <b>Spider</b>', tooltip: 'Amore <b>Spider</b><br/>An open roadster for two', colors: [72, 49, 5], currency: EMERALDS, price: 120 },
     { id: 32, model: 'coupe', name: 'Serenata Coupé', tooltip: 'Serenata Coupé<br />Ivory leather and a long bonnet', colors: [33, 11, 2, 38], currency: DIAMONDS, price: 60 },
-    { id: 33, model: 'runabout', name: 'Petite Fleur', tooltip: 'Petite Fleur', colors: [], currency: EMERALDS, price: 400 },
+    { id: 33, model: 'runabout', name: 'Petite Fleur', tooltip: 'Petite Fleur', colors: [], paint: 20, currency: EMERALDS, price: 400 },
 ];
 
 const describeCar = (car) => ({
@@ -47,7 +47,8 @@ const describeCar = (car) => ({
     currency: String(car.currency),
     price: String(car.price),
     tooltip: car.tooltip,
-    body_pattern: `img/cars/${car.model}-c$color.png`,
+    // A car of one paint has its colour in its picture's path.
+    body_pattern: `img/cars/${car.model}-c${car.paint ?? '$color'}.png`,
 });
 
 /** What she bought for a look step, and how many the step asks for. */
