@@ -221,10 +221,15 @@ void PartyPlanningController::StartTabTimer(int secondsLeft) {
 
 void PartyPlanningController::OnTabTimerTick(int seconds) {
     if (!timerTab || !timerTab->CurrentTimer()) return;
-    const bool isLong = seconds >= SecondsInADay && PartyCenterController::instance;
-    const std::string text =
-        isLong ? PartyCenterController::instance->GetFormattedRemainingTime(seconds) : Utilities::TimeFormat(seconds);
-    Translation::SetText(timerTab->CurrentTimer(), text, true);
+    Translation::SetText(timerTab->CurrentTimer(), FormatPlannerTime(seconds), true);
+}
+
+std::string PartyPlanningController::FormatPlannerTime(int seconds) {
+    if (seconds < SecondsInADay) return Utilities::TimeFormat(seconds);
+    if (PartyCenterController::instance) return PartyCenterController::instance->GetFormattedRemainingTime(seconds);
+    const auto word = [](std::string_view tag) { return ToLower(Translate(tag)); };
+    return PartyCenterRules::FormatRemainingTime(
+        seconds, {word("global_time_days_short"), word("global_time_hours_short"), word("global_time_minutes_short")});
 }
 
 void PartyPlanningController::OnTabTimerEnd() {
