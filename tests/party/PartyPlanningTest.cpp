@@ -1,3 +1,4 @@
+#include "core/state/PlayerData.h"
 #include "engine/templates/Templates.h"
 #include "party/planning/PartyPlanningController.h"
 #include "party/planning/PartyPlanningHirePlanner.h"
@@ -52,6 +53,29 @@ TEST_F(PartyPlanningTest, WithoutPlannerTimeTheFirstStepSendsHerToThePlannerAndA
     EXPECT_EQ(window.tabSelectedIndex, 2);
     EXPECT_EQ(window.tabCurrentStepIndex, 3);
     EXPECT_TRUE(window.node->IsActive());
+}
+
+TEST_F(PartyPlanningTest, ThePlannerTilesTakeThePlansInTheServersOrderAndATapTwiceHiresOnce) {
+    auto& planner = Make<PartyPlanningHirePlanner>("Prefabs/PartyPlanning/HirePlanner");
+    planner.OpenPlanner();
+    Answer("party/planning/get/agent/prices", R"({"7": 150, "8": "280", "9": 1500, "10": 9999})");
+    Step();
+    ASSERT_EQ(planner.plans.size(), 3u);
+    EXPECT_EQ(planner.plans[2]->planId, "9");
+    EXPECT_EQ(planner.plans[2]->txtPrice->Text(), "1,500");
+    EXPECT_FALSE(planner.btnHire->IsInteractable()) << "nothing is chosen yet";
+
+    PlayerData.emeralds = 1000;
+    planner.plans[1]->OnSelectPlan();
+    planner.plans[0]->OnSelectPlan();
+    EXPECT_EQ(planner.selectedPlan.Get(), planner.plans[0].Get());
+    EXPECT_FALSE(planner.plans[1]->goSelectedView->IsActive());
+    planner.OnHireClick();
+    planner.OnHireClick();
+    EXPECT_EQ(http.Waiting("party/planning/hire/agent").Field("plan"), "7");
+    const auto hires = std::ranges::count_if(
+        http.sent, [](const auto& exchange) { return exchange.request.url.find("hire/agent") != std::string::npos; });
+    EXPECT_EQ(hires, 1);
 }
 
 TEST_F(PartyPlanningTest, ThePlannersTimeCountsDownOnTheUnlockedTabAsAClockOrFromADayOnInTheLongForm) {
