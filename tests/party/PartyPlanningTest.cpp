@@ -110,6 +110,11 @@ TEST_F(PartyPlanningTest, ABridesmaidsTasksOpenAtTheFirstUnderWayAndWithNoneUnde
     EXPECT_FALSE(window.node->IsActive()) << "no task is under way: nothing is left over the scene";
 
     window.OpenWeddingSubtasks("60", -1, -1, false);
+    Answer("party/planning/bridesmaids/get/tasks", "garbage");
+    RunFor(1);
+    EXPECT_FALSE(window.node->IsActive()) << "an answer that cannot be read leaves no invisible window either";
+
+    window.OpenWeddingSubtasks("60", -1, -1, false);
     Answer("party/planning/bridesmaids/get/tasks",
            R"({"status": "1", "tasks": {"1": {"status": "2"}, "2": {"status": "1"}}})");
     RunFor(1);

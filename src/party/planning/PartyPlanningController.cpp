@@ -83,7 +83,7 @@ void PartyPlanningController::GetPartyPlanningData(bool switchToCurrentTab, Part
 
 void PartyPlanningController::OnGetPartyPlanningDataDone(const Json& answer, bool switchToCurrentTab,
                                                          Ref<PartyPlanningHirePlanner> planner) {
-    if (!answer.IsObject()) return;
+    if (!answer.IsObject()) return CloseIfUnseen();
     if (IsRefusal(answer)) {
         Close();
         ShowMessage(answer);
@@ -287,7 +287,7 @@ int PartyPlanningController::FindCurrentTask(const Json& tasks) {
 }
 
 void PartyPlanningController::OnGetCurrentTaskDone(const Json& answer, Callback<int> onStepFound) {
-    if (!answer.IsObject()) return;
+    if (!answer.IsObject()) return CloseIfUnseen();
     if (IsRefusal(answer)) {
         Close();
         ShowMessage(answer);
@@ -317,6 +317,11 @@ void PartyPlanningController::DestroyPanels() {
 }
 
 // Closing
+
+void PartyPlanningController::CloseIfUnseen() {
+    // A window that has not faded in yet would stay an invisible cover over the scene.
+    if (node->GetOrAdd<Group>()->Alpha() == 0) Close();
+}
 
 void PartyPlanningController::Close() {
     Group* group = node->GetOrAdd<Group>();

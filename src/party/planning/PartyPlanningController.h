@@ -89,6 +89,7 @@ private:
     void ShowRows();
     void ShowSubtask(int index, int unlockedIndex);
     void DestroyPanels();
+    void CloseIfUnseen();
     void StartTabTimer(int secondsLeft);
     void OnTabTimerTick(int seconds);
     void OnTabTimerEnd();
