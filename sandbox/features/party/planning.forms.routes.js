@@ -79,7 +79,14 @@ defineSteps({
 
     car: () => ({ cars: PARTY_CARS.map(describeCar) }),
 
-    decorate: (player) => ({ usedItems: String(stepState(player, 'decorate').used ?? 0), goal: String(DECORATION_GOAL) }),
+    /** What stood in the room before, and what she has placed in it since; the goal reached completes the step. */
+    decorate(player) {
+        const state = stepState(player, 'decorate');
+        const placed = (player.partyRoom?.decoration?.placed ?? []).filter(({ kind }) => kind === 'item').length;
+        const used = (state.used ?? 0) + placed;
+        if (used >= DECORATION_GOAL && !state.completed) completeStep(player, 'decorate');
+        return { usedItems: String(used), goal: String(DECORATION_GOAL) };
+    },
 
     gifts: (player) => ({ countGiftsInWishlist: String(stepState(player, 'gifts').wishes?.length ?? 0) }),
 
