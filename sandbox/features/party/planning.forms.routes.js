@@ -38,7 +38,7 @@ const cardPicture = (id) => `img/layout/party-center/invitations/background-${id
 export const PARTY_CARS = [
     { id: 31, model: 'roadster', name: 'Amore <b>Spider</b>', tooltip: 'Amore <b>Spider</b><br/>An open roadster for two', colors: [72, 49, 5], currency: EMERALDS, price: 120 },
     { id: 32, model: 'coupe', name: 'Serenata Coupé', tooltip: 'Serenata Coupé<br />Ivory leather and a long bonnet', colors: [33, 11, 2, 38], currency: DIAMONDS, price: 60 },
-    { id: 33, model: 'runabout', name: 'Petite Fleur', tooltip: 'Petite Fleur', colors: [], currency: EMERALDS, price: 400 },
+    { id: 33, model: 'runabout', name: 'Petite Fleur', tooltip: 'Petite Fleur', colors: [], paint: 20, currency: EMERALDS, price: 400 },
 ];
 
 const describeCar = (car) => ({
@@ -47,7 +47,8 @@ const describeCar = (car) => ({
     currency: String(car.currency),
     price: String(car.price),
     tooltip: car.tooltip,
-    body_pattern: `img/cars/${car.model}-c$color.png`,
+    // A car of one paint has its colour in its picture's path.
+    body_pattern: `img/cars/${car.model}-c${car.paint ?? '$color'}.png`,
 });
 
 /** What she bought for a look step, and how many the step asks for. */
@@ -78,7 +79,14 @@ defineSteps({
 
     car: () => ({ cars: PARTY_CARS.map(describeCar) }),
 
-    decorate: (player) => ({ usedItems: String(stepState(player, 'decorate').used ?? 0), goal: String(DECORATION_GOAL) }),
+    /** What stood in the room before, and what she has placed in it since; the goal reached completes the step. */
+    decorate(player) {
+        const state = stepState(player, 'decorate');
+        const placed = (player.partyRoom?.decoration?.placed ?? []).filter(({ kind }) => kind === 'item').length;
+        const used = (state.used ?? 0) + placed;
+        if (used >= DECORATION_GOAL && !state.completed) completeStep(player, 'decorate');
+        return { usedItems: String(used), goal: String(DECORATION_GOAL) };
+    },
 
     gifts: (player) => ({ countGiftsInWishlist: String(stepState(player, 'gifts').wishes?.length ?? 0) }),
 

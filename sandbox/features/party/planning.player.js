@@ -40,6 +40,31 @@ export const presets = {
             steps: done(...WEDDING_STEPS.slice(0, WEDDING_STEPS.indexOf('car')).filter((key) => key !== 'invitations')),
         });
     },
+    /** Her wedding's planning has come to decorating the hall: eleven of its twelve decorations are placed. */
+    'planning-decorate': (player) => {
+        withoutBirthday(player);
+        const position = WEDDING_STEPS.indexOf('decorate') + 1;
+        Object.assign(player.planning, {
+            ...newPlanning(),
+            kind: 'wedding',
+            partyId: 102,
+            position,
+            agentUntil: clock.now() + 2 * DAY,
+            steps: { ...done(...WEDDING_STEPS.slice(0, position - 1)), decorate: { completed: false, used: 11 } },
+        });
+    },
+    /** Her wedding's planning has come to its last step, the wish list, with two wishes on it. */
+    'planning-last-step': (player) => {
+        withoutBirthday(player);
+        Object.assign(player.planning, {
+            ...newPlanning(),
+            kind: 'wedding',
+            partyId: 102,
+            position: WEDDING_STEPS.length,
+            agentUntil: clock.now() + 5 * DAY,
+            steps: { ...done(...WEDDING_STEPS.slice(0, -1)), gifts: { completed: false, wishes: [{ id: 1 }, { id: 2 }] } },
+        });
+    },
     /** Her planner's time runs out within the minute. */
     'planning-planner-ending': (player) => {
         withoutBirthday(player);

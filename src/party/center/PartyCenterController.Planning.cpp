@@ -18,6 +18,10 @@ void PartyCenterController::OnHirePartyPlannerFinished() {
     partyPlanningController->Open(nullptr, false);
 }
 
+void PartyCenterController::ReopenPlanning() {
+    partyPlanningController->Open(nullptr, false);
+}
+
 void PartyCenterController::OpenBridesmaidTasks(const std::string& partyId) {
     partyPlanningController->OpenWeddingSubtasks(partyId, -1, -1, false);
 }

@@ -70,6 +70,8 @@ public:
     void OpenPartyPlanStepFinishedPopup(const std::string& text, Action onPopupCloseAction, Action onPopupNextAction);
     /// The planner's hiring confirmed: her planning again, where it was.
     void OnHirePartyPlannerFinished();
+    /// Back from decorating the party room for her planning: the window again, where it was.
+    void ReopenPlanning();
     /// A bride whom she helps: the bridesmaid tasks of that wedding.
     void OpenBridesmaidTasks(const std::string& partyId);
 

@@ -83,7 +83,7 @@ void PartyPlanningController::GetPartyPlanningData(bool switchToCurrentTab, Part
 
 void PartyPlanningController::OnGetPartyPlanningDataDone(const Json& answer, bool switchToCurrentTab,
                                                          Ref<PartyPlanningHirePlanner> planner) {
-    if (!answer.IsObject()) return;
+    if (!answer.IsObject()) return CloseIfUnseen();
     if (IsRefusal(answer)) {
         Close();
         ShowMessage(answer);
@@ -221,10 +221,15 @@ void PartyPlanningController::StartTabTimer(int secondsLeft) {
 
 void PartyPlanningController::OnTabTimerTick(int seconds) {
     if (!timerTab || !timerTab->CurrentTimer()) return;
-    const bool isLong = seconds >= SecondsInADay && PartyCenterController::instance;
-    const std::string text =
-        isLong ? PartyCenterController::instance->GetFormattedRemainingTime(seconds) : Utilities::TimeFormat(seconds);
-    Translation::SetText(timerTab->CurrentTimer(), text, true);
+    Translation::SetText(timerTab->CurrentTimer(), FormatPlannerTime(seconds), true);
+}
+
+std::string PartyPlanningController::FormatPlannerTime(int seconds) {
+    if (seconds < SecondsInADay) return Utilities::TimeFormat(seconds);
+    if (PartyCenterController::instance) return PartyCenterController::instance->GetFormattedRemainingTime(seconds);
+    const auto word = [](std::string_view tag) { return ToLower(Translate(tag)); };
+    return PartyCenterRules::FormatRemainingTime(
+        seconds, {word("global_time_days_short"), word("global_time_hours_short"), word("global_time_minutes_short")});
 }
 
 void PartyPlanningController::OnTabTimerEnd() {
@@ -282,7 +287,7 @@ int PartyPlanningController::FindCurrentTask(const Json& tasks) {
 }
 
 void PartyPlanningController::OnGetCurrentTaskDone(const Json& answer, Callback<int> onStepFound) {
-    if (!answer.IsObject()) return;
+    if (!answer.IsObject()) return CloseIfUnseen();
     if (IsRefusal(answer)) {
         Close();
         ShowMessage(answer);
@@ -312,6 +317,11 @@ void PartyPlanningController::DestroyPanels() {
 }
 
 // Closing
+
+void PartyPlanningController::CloseIfUnseen() {
+    // A window that has not faded in yet would stay an invisible cover over the scene.
+    if (node->GetOrAdd<Group>()->Alpha() == 0) Close();
+}
 
 void PartyPlanningController::Close() {
     Group* group = node->GetOrAdd<Group>();

@@ -56,6 +56,9 @@ public:
     void OnGetPartyPlanningDataDone(const Json& answer, bool switchToCurrentTab, Ref<PartyPlanningHirePlanner> planner);
     void OnGetCurrentTaskDone(const Json& answer, Callback<int> onStepFound);
 
+    /// The planner's time as a clock, and from a day on as the party center writes long times.
+    static std::string FormatPlannerTime(int seconds);
+
     /// The index of the first task under way ("status" "1" or "0") in the answer's order, or -1.
     static int FindCurrentTask(const Json& tasks);
 
@@ -86,6 +89,7 @@ private:
     void ShowRows();
     void ShowSubtask(int index, int unlockedIndex);
     void DestroyPanels();
+    void CloseIfUnseen();
     void StartTabTimer(int secondsLeft);
     void OnTabTimerTick(int seconds);
     void OnTabTimerEnd();

@@ -111,11 +111,11 @@ void PartyPlanningHirePlanner::HirePlanner() {
     if (isWaiting || !selectedPlan) return;
     goLoading->SetActive(true);
     WebCom::instance->Request(this, "party/planning/hire/agent", {{"plan", selectedPlan->planId}},
-                              &PartyPlanningHirePlanner::OnHireDone, {.holding = isWaiting});
+                              &PartyPlanningHirePlanner::OnHireDone,
+                              {.holding = isWaiting, .onEnd = {this, [this] { goLoading->SetActive(false); }}});
 }
 
 void PartyPlanningHirePlanner::OnHireDone(const Json& answer) {
-    goLoading->SetActive(false);
     if (!IsAccepted(answer)) return ShowMessage(answer);
     auto* center = PartyCenterController::instance.Get();
     if (center && answer.Has("message"))

@@ -49,6 +49,7 @@ void PartyCenterPartyController::OnBackClick() {
         isInEditMode = false;
         partyViewController->ClearPartyEdit();
         SetActive(false);
+        Main().ReopenPlanning();
         return;
     }
     CloseParty();

@@ -112,10 +112,11 @@ void PartyPlanningStepChooseDate::OnGetStepDataDone(const Json& answer) {
     std::string savedDate;
     std::string savedHour;
     if (data["date"].IsString()) {
-        const auto pieces = Words(data["date"].Text());
+        const std::string saved = data["date"].Text();
+        const auto pieces = Words(saved);
         if (pieces.size() >= 2) {
-            savedDate = pieces[0];
-            savedHour = pieces[1];
+            savedDate = std::string(pieces[0]);
+            savedHour = std::string(pieces[1]);
         }
     }
     Offer offer = ReadOffer(data["validDate"], savedDate, savedHour);

@@ -58,6 +58,7 @@ void PartyPlanningStepCreateInvitations::OnGetStepDataDone(const Json& answer) {
     if (data["backgrounds"].IsObject())
         for (const auto& [id, background] : data["backgrounds"].Members())
             if (const auto number = ParseInt(id)) invitationBackgrounds[*number] = background["image"].Text();
+    ShowPapers();
 
     inputInvitationTitle->SetText(Trim(CardText(data["title"])));
     inputInvitationMessage->SetText(Trim(CardText(data["content"])));
@@ -69,6 +70,14 @@ void PartyPlanningStepCreateInvitations::OnGetStepDataDone(const Json& answer) {
     } else {
         Translation::SetText(txtInvitationDate, Translate("partycenter_invitation_start_time", date));
         txtInvitationDate->SetColor(Color::FromBytes(114, 30, 122));
+    }
+}
+
+void PartyPlanningStepCreateInvitations::ShowPapers() {
+    for (Button* button : btnBackgrounds) {
+        auto* paper = button->node->GetInChildren<PictureView>(Search::All);
+        const auto background = invitationBackgrounds.find(BackgroundOf(*button->node));
+        if (paper) paper->Load(background == invitationBackgrounds.end() ? "" : background->second);
     }
 }
 

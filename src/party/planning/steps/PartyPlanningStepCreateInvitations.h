@@ -38,6 +38,8 @@ private:
     void OnGetStepDataDone(const Json& answer) override;
     void OnSaveDone(const Json& answer);
     void LoadBackground();
+    /// Each chooser button shows its paper.
+    void ShowPapers();
     void OnPictureShown(bool isBackground);
     bool IsChooserOpen() const { return goChangeBackgroundButtons->IsActive(); }
     Routine ShowChangeBgButtons();
