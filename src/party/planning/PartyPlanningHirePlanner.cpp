@@ -2,10 +2,10 @@
 
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
-#include "core/state/PlayerData.h"
 #include "core/text/Utilities.h"
 #include "party/center/PartyCenterController.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 
@@ -102,9 +102,7 @@ void PartyPlanningHirePlanner::OnHireClick() {
     if (isWaiting || !selectedPlan) return;
     const int* price = plansPrices.Find(selectedPlan->planId);
     if (!price) return;
-    if (PlayerData.emeralds >= *price) return HirePlanner();
-    GUIManager::instance->ShowNotEnoughEmeralds(*price - PlayerData.emeralds,
-                                                {this, &PartyPlanningHirePlanner::HirePlanner});
+    PayOrTopUp({Resource::Emeralds, *price}, {this, &PartyPlanningHirePlanner::HirePlanner});
 }
 
 void PartyPlanningHirePlanner::HirePlanner() {

@@ -4,12 +4,12 @@
 #include "base/Strings.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
-#include "core/state/PlayerData.h"
 #include "core/text/GameColors.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 
@@ -71,15 +71,8 @@ void PartyPlanningStepBuyCar::OnPressCarButton(CarButton* carButton) {
         Translate("planning_car_confirm_buy", carButton->TooltipInfo()),
         {this, [this, car = Ref<CarButton>(carButton)] {
              if (!car) return;
-             const int price = car->Price();
-             if (car->PriceCurrency() == "2" && PlayerData.emeralds < price) {
-                 GUIManager::instance->ShowNotEnoughEmeralds(price - PlayerData.emeralds,
-                                                             {this, [this, car] { BuyCarRequest(car); }});
-             } else if (car->PriceCurrency() == "3" && PlayerData.diamonds < price) {
-                 GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
-             } else {
-                 BuyCarRequest(car);
-             }
+             PayOrTopUp({ParseResource(car->PriceCurrency()), car->Price()},
+                        {this, [this, car] { BuyCarRequest(car); }});
          }});
 }
 
