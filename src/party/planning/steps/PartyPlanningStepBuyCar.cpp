@@ -67,13 +67,12 @@ void PartyPlanningStepBuyCar::UpdateCarsGrid(const OrderedMap<std::string, CarDa
 
 void PartyPlanningStepBuyCar::OnPressCarButton(CarButton* carButton) {
     if (IsLoading() || !carButton) return;
-    GUIManager::instance->OpenConfirmationPopup(
-        Translate("planning_car_confirm_buy", carButton->TooltipInfo()),
-        {this, [this, car = Ref<CarButton>(carButton)] {
-             if (!car) return;
-             PayOrTopUp({ParseResource(car->PriceCurrency()), car->Price()},
-                        {this, [this, car] { BuyCarRequest(car); }});
-         }});
+    GUIManager::instance->OpenConfirmationPopup(Translate("planning_car_confirm_buy", carButton->TooltipInfo()),
+                                                {this, [this, car = Ref<CarButton>(carButton)] {
+                                                     if (!car) return;
+                                                     PayOrTopUp({ParseResource(car->PriceCurrency()), car->Price()},
+                                                                {this, [this, car] { BuyCarRequest(car); }});
+                                                 }});
 }
 
 void PartyPlanningStepBuyCar::BuyCarRequest(const Ref<CarButton>& car) {
