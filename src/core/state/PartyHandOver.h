@@ -19,15 +19,15 @@ struct PartyHandOverState {
 
     // The step keys and party ids that the planning scenes post with their requests.
     struct {
-        std::string PartyPlanningStep;
+        std::string PartyPlanningStep = "hiredecorations";
         std::string PartyId;
         Json stepData; ///< The step's answer, from the fiance's outfit.
     } PartyStores;
     struct {
-        std::string PartyPlanningStep;
+        std::string PartyPlanningStep = "ladyappearance";
     } PartyBeautySalon;
     struct {
-        std::string PartyPlanningStep;
+        std::string PartyPlanningStep = "gifts";
     } PartyPlanningGifts;
     struct {
         std::string PartyId;

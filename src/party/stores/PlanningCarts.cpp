@@ -1,0 +1,97 @@
+#include "party/stores/PlanningCarts.h"
+
+#include "shops/shelf/StoreItems.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kBridesmaidsTask[] = "4";
+constexpr char kBridesmaidsStep[] = "bridesmaids";
+
+/// The routes of each store speak of it by its own word.
+const char* RouteWordOf(StoreType store) {
+    switch (store) {
+        case StoreType::Furniture: return "hiredecoration";
+        case StoreType::Boy: return "fianceoutfit";
+        default: return "ladyoutfit";
+    }
+}
+
+ItemPtr ParseEntry(const Json& record, StoreType store, const Json& line) {
+    const ItemPtr entry = ParseStoreItem(record, store);
+    entry->selectedColor = {.id = ByteOf(line["color"])};
+    const Price price = Price::Parse(line, "price");
+    entry->price = price.amount;
+    entry->currencyType = price.currency;
+    if (line.Has("fashion_points")) entry->fashionPoints = line["fashion_points"].AsInt();
+    return entry;
+}
+
+} // namespace
+
+std::vector<ItemPtr> PlanningCarts::ParseEntries(const Json& answer, StoreType store) {
+    std::vector<ItemPtr> entries;
+    for (const auto& [key, record] : answer["cart"].Members()) {
+        for (const Json& line : record["in_cart"].Items()) entries.push_back(ParseEntry(record, store, line));
+    }
+    return entries;
+}
+
+CartProtocol PlanningCarts::OfStep(StoreType store, const std::string& stepKey, const std::string& partyId,
+                                   const std::string& cartType, std::function<int()> discountPercent) {
+    const std::string word = RouteWordOf(store);
+    return {
+        .loadRoute = "party/planning/step/get/cart",
+        .addRoute = "party/planning/" + word + "/add/item",
+        .removeRoute = "party/planning/remove/item",
+        .clearRoute = "party/planning/empty/cart",
+        .checkoutRoute = "party/planning/" + word + "/checkout",
+        .cartFields = {{"step", stepKey}},
+        .entryFields =
+            [=](const ItemBase& entry) -> PostFields {
+                return {{"item", entry.id}, {"step", stepKey}, {"color", entry.selectedColor.id}, {"cart", cartType}};
+            },
+        .parseEntries = [store](const Json& answer) { return ParseEntries(answer, store); },
+        .loadFields = PostFields{{"party_id", partyId}, {"step", stepKey}},
+        .clearFields = PostFields{{"cart", cartType}, {"step", stepKey}},
+        .removeFields =
+            [=](const ItemBase& entry) -> PostFields {
+                return {{"item_id", entry.id}, {"cart", cartType}, {"color", entry.selectedColor.id}};
+            },
+        .discountPercent = std::move(discountPercent),
+    };
+}
+
+CartProtocol PlanningCarts::OfBridesmaids(const std::string& partyId, const std::string& cartType,
+                                          std::function<int()> discountPercent) {
+    return {
+        .loadRoute = "party/planning/step/get/cart",
+        .addRoute = "party/planning/bridesmaids/add/item",
+        .removeRoute = "party/planning/remove/item",
+        .clearRoute = "party/planning/empty/cart",
+        .checkoutRoute = "party/planning/bridesmaids/checkout",
+        .cartFields = {{"party_id", partyId}, {"step", kBridesmaidsStep}},
+        .entryFields =
+            [=](const ItemBase& entry) -> PostFields {
+                return {{"party_id", partyId},
+                        {"item", entry.id},
+                        {"color", entry.selectedColor.id},
+                        {"cart", cartType},
+                        {"step", kBridesmaidsStep}};
+            },
+        .parseEntries = [](const Json& answer) { return ParseEntries(answer, StoreType::Lady); },
+        .loadFields = PostFields{{"party_id", partyId}, {"task_id", kBridesmaidsTask}, {"step", kBridesmaidsStep}},
+        .clearFields = PostFields{{"cart", cartType}, {"party_id", partyId}, {"step", kBridesmaidsStep}},
+        .removeFields =
+            [=](const ItemBase& entry) -> PostFields {
+                return {{"item_id", entry.id},
+                        {"cart", cartType},
+                        {"party_id", partyId},
+                        {"color", entry.selectedColor.id},
+                        {"step", kBridesmaidsStep}};
+            },
+        .discountPercent = std::move(discountPercent),
+    };
+}
+
+} // namespace velmora
