@@ -100,6 +100,7 @@ void PartyStores::OnBought(int count) {
 }
 
 void PartyStores::ShowCount() {
+    goCount->SetActive(true);
     countLabel->SetText(fmt::format("{}/{}", currentCount, goalCount));
 }
 

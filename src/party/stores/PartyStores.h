@@ -32,6 +32,7 @@ private:
     /// The discount that the cart's totals take.
     static int DiscountPercent();
 
+    PIECE(Node, goCount);
     PIECE(Label, countLabel);
 
     std::string storeId;

@@ -17,6 +17,14 @@ const char* RouteWordOf(StoreType store) {
     }
 }
 
+/// Outside a party's planning there is no party to name.
+PostFields WithParty(const std::string& partyId, PostFields fields) {
+    if (partyId.empty()) return fields;
+    PostFields named{{"party_id", partyId}};
+    for (const auto& [name, value] : fields) named.Add(name, value);
+    return named;
+}
+
 ItemPtr ParseEntry(const Json& record, StoreType store, const Json& line) {
     const ItemPtr entry = ParseStoreItem(record, store);
     entry->selectedColor = {.id = ByteOf(line["color"])};
@@ -52,7 +60,7 @@ CartProtocol PlanningCarts::OfStep(StoreType store, const std::string& stepKey, 
                 return {{"item", entry.id}, {"step", stepKey}, {"color", entry.selectedColor.id}, {"cart", cartType}};
             },
         .parseEntries = [store](const Json& answer) { return ParseEntries(answer, store); },
-        .loadFields = PostFields{{"party_id", partyId}, {"step", stepKey}},
+        .loadFields = WithParty(partyId, {{"step", stepKey}}),
         .clearFields = PostFields{{"cart", cartType}, {"step", stepKey}},
         .removeFields =
             [=](const ItemBase& entry) -> PostFields {

@@ -1,0 +1,14 @@
+import { found, ok } from '#sandbox';
+import { describeStoreStep } from './stores.js';
+
+/** The answers of the steps that have a scene of their own, by step key. */
+const ANSWERS = {
+    ladyoutfit: describeStoreStep,
+    fianceoutfit: describeStoreStep,
+    hiredecorations: describeStoreStep,
+};
+
+export default {
+    'party/planning/get/step/data': (player, fields) =>
+        ok(found(ANSWERS[fields.text('step')], 'step')(player, fields.text('step'))),
+};
