@@ -1,4 +1,5 @@
 import { found, ok } from '#sandbox';
+import { describeSalonStep } from './salon.js';
 import { describeStoreStep } from './stores.js';
 
 /** The answers of the steps that have a scene of their own, by step key. */
@@ -6,6 +7,8 @@ const ANSWERS = {
     ladyoutfit: describeStoreStep,
     fianceoutfit: describeStoreStep,
     hiredecorations: describeStoreStep,
+    ladyappearance: describeSalonStep,
+    fianceappearance: describeSalonStep,
 };
 
 export default {
