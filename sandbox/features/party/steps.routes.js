@@ -1,6 +1,7 @@
 import { found, ok } from '#sandbox';
 import { describeSalonStep } from './salon.js';
 import { describeStoreStep } from './stores.js';
+import { describeGiftsStep } from './wishes.js';
 
 /** The answers of the steps that have a scene of their own, by step key. */
 const ANSWERS = {
@@ -9,6 +10,7 @@ const ANSWERS = {
     hiredecorations: describeStoreStep,
     ladyappearance: describeSalonStep,
     fianceappearance: describeSalonStep,
+    gifts: describeGiftsStep,
 };
 
 export default {
