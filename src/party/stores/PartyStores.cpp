@@ -65,8 +65,8 @@ void PartyStores::OnStepData(const Json& answer) {
     if (!store) return;
 
     txtStoreTitle->SetText(Translate(TitleOf(*store)));
-    cartController->UseProtocol(PlanningCarts::OfStep(*store, *step.stepKey, PartyHandOver.PartyStores.PartyId,
-                                                      cartType, DiscountPercent));
+    cartController->UseProtocol(
+        PlanningCarts::OfStep(*store, *step.stepKey, PartyHandOver.PartyStores.PartyId, cartType, DiscountPercent));
     cartController->GetCart();
     OpenStore(*store);
 }

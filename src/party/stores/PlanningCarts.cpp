@@ -55,17 +55,15 @@ CartProtocol PlanningCarts::OfStep(StoreType store, const std::string& stepKey, 
         .clearRoute = "party/planning/empty/cart",
         .checkoutRoute = "party/planning/" + word + "/checkout",
         .cartFields = {{"step", stepKey}},
-        .entryFields =
-            [=](const ItemBase& entry) -> PostFields {
-                return {{"item", entry.id}, {"step", stepKey}, {"color", entry.selectedColor.id}, {"cart", cartType}};
-            },
+        .entryFields = [=](const ItemBase& entry) -> PostFields {
+            return {{"item", entry.id}, {"step", stepKey}, {"color", entry.selectedColor.id}, {"cart", cartType}};
+        },
         .parseEntries = [store](const Json& answer) { return ParseEntries(answer, store); },
         .loadFields = WithParty(partyId, {{"step", stepKey}}),
         .clearFields = PostFields{{"cart", cartType}, {"step", stepKey}},
-        .removeFields =
-            [=](const ItemBase& entry) -> PostFields {
-                return {{"item_id", entry.id}, {"cart", cartType}, {"color", entry.selectedColor.id}};
-            },
+        .removeFields = [=](const ItemBase& entry) -> PostFields {
+            return {{"item_id", entry.id}, {"cart", cartType}, {"color", entry.selectedColor.id}};
+        },
         .discountPercent = std::move(discountPercent),
     };
 }
@@ -79,25 +77,23 @@ CartProtocol PlanningCarts::OfBridesmaids(const std::string& partyId, const std:
         .clearRoute = "party/planning/empty/cart",
         .checkoutRoute = "party/planning/bridesmaids/checkout",
         .cartFields = {{"party_id", partyId}, {"step", kBridesmaidsStep}},
-        .entryFields =
-            [=](const ItemBase& entry) -> PostFields {
-                return {{"party_id", partyId},
-                        {"item", entry.id},
-                        {"color", entry.selectedColor.id},
-                        {"cart", cartType},
-                        {"step", kBridesmaidsStep}};
-            },
+        .entryFields = [=](const ItemBase& entry) -> PostFields {
+            return {{"party_id", partyId},
+                    {"item", entry.id},
+                    {"color", entry.selectedColor.id},
+                    {"cart", cartType},
+                    {"step", kBridesmaidsStep}};
+        },
         .parseEntries = [](const Json& answer) { return ParseEntries(answer, StoreType::Lady); },
         .loadFields = PostFields{{"party_id", partyId}, {"task_id", kBridesmaidsTask}, {"step", kBridesmaidsStep}},
         .clearFields = PostFields{{"cart", cartType}, {"party_id", partyId}, {"step", kBridesmaidsStep}},
-        .removeFields =
-            [=](const ItemBase& entry) -> PostFields {
-                return {{"item_id", entry.id},
-                        {"cart", cartType},
-                        {"party_id", partyId},
-                        {"color", entry.selectedColor.id},
-                        {"step", kBridesmaidsStep}};
-            },
+        .removeFields = [=](const ItemBase& entry) -> PostFields {
+            return {{"item_id", entry.id},
+                    {"cart", cartType},
+                    {"party_id", partyId},
+                    {"color", entry.selectedColor.id},
+                    {"step", kBridesmaidsStep}};
+        },
         .discountPercent = std::move(discountPercent),
     };
 }

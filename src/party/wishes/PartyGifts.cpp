@@ -25,7 +25,8 @@ ItemPtr ParseOfType(const Json& record, PartyGiftType type) {
         case PartyGiftType::Pets: {
             auto pet = std::make_shared<LadyPet>(record);
             pet->LoadThumbData(record);
-            if (!pet->petAvailableColors.empty()) pet->selectedColor = {.id = static_cast<uint8_t>(pet->petAvailableColors.front())};
+            if (!pet->petAvailableColors.empty())
+                pet->selectedColor = {.id = static_cast<uint8_t>(pet->petAvailableColors.front())};
             gift = pet;
             break;
         }

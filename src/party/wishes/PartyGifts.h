@@ -3,18 +3,17 @@
 #include <array>
 
 #include "avatar/items/ItemBase.h"
+#include "core/state/records/PartyGiftType.h"
 #include "core/state/records/Places.h"
 
 namespace velmora {
 
-/// The kinds of gift that a wish list holds, as the server numbers them.
-enum class PartyGiftType { None = 0, LadyClothes, BoyClothes, Apartment, PetClothes, Pets, LadyAppearance, BoyAppearance };
-
 /// The records of the gift catalogue and of the wish list, of every kind.
 struct PartyGifts {
-    static constexpr std::array<PartyGiftType, 7> kTypes{
-        PartyGiftType::LadyClothes, PartyGiftType::BoyClothes,     PartyGiftType::Apartment,    PartyGiftType::PetClothes,
-        PartyGiftType::Pets,        PartyGiftType::LadyAppearance, PartyGiftType::BoyAppearance};
+    static constexpr std::array<PartyGiftType, 7> kTypes{PartyGiftType::LadyClothes,  PartyGiftType::BoyClothes,
+                                                         PartyGiftType::Apartment,    PartyGiftType::PetClothes,
+                                                         PartyGiftType::Pets,         PartyGiftType::LadyAppearance,
+                                                         PartyGiftType::BoyAppearance};
 
     static const char* TitleTagOf(PartyGiftType type);
     static PartyGiftType TypeOf(const ItemBase& gift) { return static_cast<PartyGiftType>(gift.giftType); }

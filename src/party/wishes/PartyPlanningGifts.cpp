@@ -43,7 +43,8 @@ void PartyPlanningGifts::OnCreate() {
 }
 
 void PartyPlanningGifts::OnStarted() {
-    WebCom::instance->Request(this, "party/planning/get/step/data", {{"step", Step()}}, &PartyPlanningGifts::OnStepData);
+    WebCom::instance->Request(this, "party/planning/get/step/data", {{"step", Step()}},
+                              &PartyPlanningGifts::OnStepData);
     GUIManager::instance->TransitionToThisScene();
     WebCom::instance->Request(this, "party/planning/gifts/get/gifts", {{"step", Step()}, {"page", "0"}},
                               &PartyPlanningGifts::OnCatalogue);
@@ -172,8 +173,8 @@ void PartyPlanningGifts::PreviewWearColor(const Ref<ColorCellView>& colorCell) {
 void PartyPlanningGifts::ShowOnFigure(const ItemPtr& gift) {
     switch (PartyGifts::TypeOf(*gift)) {
         case PartyGiftType::Pets:
-            return fittingRoom->ShowPicture(Replace(Replace(gift->modelUri, "$color", std::to_string(gift->selectedColor.id)),
-                                                    "$id", gift->id));
+            return fittingRoom->ShowPicture(
+                Replace(Replace(gift->modelUri, "$color", std::to_string(gift->selectedColor.id)), "$id", gift->id));
         case PartyGiftType::LadyAppearance:
             return fittingRoom->TryOnFeature(std::static_pointer_cast<HumanAppearance>(gift), StoreType::Lady);
         case PartyGiftType::BoyAppearance:

@@ -2,13 +2,13 @@
 
 #include <map>
 
+#include "avatar/browsing/BrowsingShelf.h"
 #include "party/wishes/PartyPlanningGiftCategoryView.h"
 #include "party/wishes/PartyPlanningWishListController.h"
 #include "shops/mall/FittingRoom.h"
 #include "shops/shelf/StoresRecycledList.h"
-#include "avatar/browsing/BrowsingShelf.h"
-#include "ui_kit/pickers/ColorPickerController.h"
 #include "ui_kit/panels/PopupController.h"
+#include "ui_kit/pickers/ColorPickerController.h"
 
 namespace velmora {
 

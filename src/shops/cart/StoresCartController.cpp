@@ -140,7 +140,8 @@ void StoresCartController::RemoveItem(const ItemPtr& entry) {
 void StoresCartController::ClearCart() {
     const auto clear = [this] {
         AnalyticsManager::LogGenericEvent("Mall_Cart_EmptyCart");
-        WebCom::instance->Request(this, protocol->clearRoute, protocol->ClearFields(), &StoresCartController::OnCleared);
+        WebCom::instance->Request(this, protocol->clearRoute, protocol->ClearFields(),
+                                  &StoresCartController::OnCleared);
     };
     GUIManager::instance->OpenConfirmationPopup(Translate("stores_clear_cart_message"), {this, clear});
 }
