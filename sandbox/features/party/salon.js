@@ -3,6 +3,7 @@
 import { boyfriendOf, featuresFor, idOf, itemById, own, owns } from '#features/avatar/catalogue.js';
 import { describeOffer, levelFor, priceFor } from '#features/salon/offer.js';
 import { charge, DIAMONDS, EMERALDS, refuse } from '#sandbox';
+import { completeStep, defineSteps } from './planning.js';
 import { boughtFor } from './stores.js';
 
 export const SALON_PAGE = 15;
@@ -30,9 +31,10 @@ export function buyFeature(player, step, id) {
     if (price) charge(player, price.amount, price.currency);
     own(wearer, item);
     boughtFor(player, step).push({ id: idOf(item) });
+    if (boughtFor(player, step).length >= GOAL) completeStep(player, step);
 }
 
-export const describeSalonStep = (player, step) => {
-    const count = boughtFor(player, step).length;
-    return { completed: String(count >= GOAL), step, data: { goal: String(GOAL), unlockedAppearances: String(count) } };
-};
+defineSteps(Object.fromEntries(['ladyappearance', 'fianceappearance'].map((step) => [
+    step,
+    (player) => ({ goal: String(GOAL), unlockedAppearances: String(boughtFor(player, step).length) }),
+])));

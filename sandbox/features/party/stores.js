@@ -8,6 +8,7 @@ import { furniturePrice } from '#features/furniture/ownership.js';
 import { clothesStore } from '#features/mall/stock.js';
 import { describePlayerCard } from '#features/vip-shop/ladders.js';
 import { found, refuse } from '#sandbox';
+import { completeStep, defineSteps } from './planning.js';
 
 export const PAGE = 15;
 export const BRIDESMAIDS_PAGE = 21;
@@ -74,7 +75,7 @@ export function offered(player, key) {
 
 export const pageOf = (records, page, size) => records.slice((page - 1) * size, page * size);
 
-/** The step's answer: how far she is, and the discounts of its store. */
+/** The step's data: how far she is, and the discounts of its store. */
 export function describeStoreStep(player, key) {
     const step = stepOf(key);
     const count = boughtFor(player, key).length;
@@ -83,10 +84,11 @@ export function describeStoreStep(player, key) {
         : { clothesBought: String(count), goal: String(step.goal) };
     const promotion = key === 'hiredecorations' ? { has_promotion: 'true', promotion_percent: '10' } : {};
     return {
-        completed: String(count >= step.goal),
-        step: key,
-        data: { cartType: step.cart, storeId: key === 'ladyoutfit' ? '7' : '8', ...counts, ...(card ? { loyalCard: card } : {}) },
-        ...promotion,
+        cartType: step.cart,
+        storeId: key === 'ladyoutfit' ? '7' : '8',
+        ...counts,
+        ...(card ? { loyalCard: card } : {}),
+        answer: promotion,
     };
 }
 
@@ -143,6 +145,7 @@ export function checkout(player, key, discount, charge) {
     }
     player.fashionPoints += points;
     cart.length = 0;
+    if (stepOf(key).goal > 0 && boughtFor(player, key).length >= stepOf(key).goal) completeStep(player, key);
     return { fashion_stats: { total_added: String(points) } };
 }
 
@@ -151,3 +154,9 @@ export const discountOf = (player, key) => {
     if (key === 'bridesmaids') return 20;
     return player.loyaltyCard?.discount ?? 0;
 };
+
+defineSteps({
+    ladyoutfit: (player) => describeStoreStep(player, 'ladyoutfit'),
+    fianceoutfit: (player) => describeStoreStep(player, 'fianceoutfit'),
+    hiredecorations: (player) => describeStoreStep(player, 'hiredecorations'),
+});

@@ -1,6 +1,6 @@
 import { charge, ok } from '#sandbox';
 import {
-    addToCart, BRIDESMAIDS_PAGE, cartOf, checkout, describeCart, describeStoreStep, discountOf, offered, PAGE, pageOf,
+    addToCart, BRIDESMAIDS_PAGE, cartOf, checkout, describeCart, discountOf, offered, PAGE, pageOf,
     removeFromCart, stepOfCart,
 } from './stores.js';
 
@@ -45,6 +45,3 @@ export default {
         });
     },
 };
-
-/** The store steps' share of the step answers. */
-export const storeStepAnswer = describeStoreStep;

@@ -6,6 +6,7 @@ import { boyfriendOf, clothesFor, describe, featuresFor, owns } from '#features/
 import { describeOffer as describeFeature, priceFor } from '#features/salon/offer.js';
 import { describeOffer as describePetOffer, STORE } from '#features/pets/store.js';
 import { found, refuse } from '#sandbox';
+import { completeStep, defineSteps } from './planning.js';
 
 export const MAXIMUM = 10;
 /** The step is done once she has wished for this many. */
@@ -83,7 +84,9 @@ export function addWish(player, giftId, color) {
     if (!isFurniture && player.planningWishes.some(isSame(giftId, color))) refuse('You wish for that already.');
     if (Number(record.min_level ?? 0) > player.level) refuse('That opens at a later level.');
     player.planningWishes.push({ giftId, color });
-    return player.planningWishes.length >= GOAL ? '2' : '1';
+    if (player.planningWishes.length < GOAL) return '1';
+    completeStep(player, 'gifts');
+    return '2';
 }
 
 export function removeWish(player, giftId, color) {
@@ -92,8 +95,9 @@ export function removeWish(player, giftId, color) {
     player.planningWishes.splice(index, 1);
 }
 
-export const describeGiftsStep = (player, step) => ({
-    completed: String(player.planningWishes.length >= GOAL),
-    step,
-    data: { countGiftsInWishlist: String(player.planningWishes.length), maximumWishes: String(MAXIMUM) },
+defineSteps({
+    gifts: (player) => ({
+        countGiftsInWishlist: String(player.planningWishes.length),
+        maximumWishes: String(MAXIMUM),
+    }),
 });

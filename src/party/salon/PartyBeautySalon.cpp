@@ -217,7 +217,7 @@ void PartyBeautySalon::BuyItemRequestDone(const Json& answer, const AppearancePt
     initialItems = CopyOfLook(stage->Look());
     ++currentCount;
     ShowCount();
-    if (currentCount >= goalCount && !std::exchange(isCompleted, true)) PlanningStepFinished::Show();
+    if (currentCount >= goalCount && !std::exchange(isCompleted, true)) PlanningStepFinished::Show(*node);
     GUIManager::instance->ShowErrorPopup(Translate("planning_buy_appearance_item"));
     std::erase(articlesScroller.data, item);
     articlesScroller.ReloadData();

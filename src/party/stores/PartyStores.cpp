@@ -96,7 +96,7 @@ void PartyStores::OnBought(int count) {
     currentCount += count;
     ShowCount();
     if (currentCount < goalCount || std::exchange(isCompleted, true)) return;
-    PlanningStepFinished::Show();
+    PlanningStepFinished::Show(*node);
 }
 
 void PartyStores::ShowCount() {

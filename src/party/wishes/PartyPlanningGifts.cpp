@@ -240,7 +240,7 @@ void PartyPlanningGifts::OnRemoveRequestDone(const ItemPtr& wish) {
 
 void PartyPlanningGifts::OnStepCompleted() {
     if (std::exchange(isCompleted, true)) return;
-    PlanningStepFinished::Show();
+    PlanningStepFinished::Show(*node);
 }
 
 void PartyPlanningGifts::ShowCount() {
