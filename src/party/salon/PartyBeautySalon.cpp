@@ -1,5 +1,7 @@
 #include "party/salon/PartyBeautySalon.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/Answers.h"
@@ -105,6 +107,8 @@ void PartyBeautySalon::RequestPage(int page) {
 
 void PartyBeautySalon::FillCell(BeautySalonItemCellView& cell, const AppearancePtr& item) const {
     cell.Bind(item);
+    const auto& items = articlesScroller.data;
+    cell.node->name = std::to_string(std::ranges::find(items, item) - items.begin());
     if (cell.lockedItem) cell.lockedItem->SetActive(IsLocked(*item));
     if (item == selectedItem) cell.SelectThumb(true);
 }
