@@ -32,7 +32,8 @@ void PartyStoreBridesmaids::OnStarted() {
 }
 
 void PartyStoreBridesmaids::RequestPage(int page) {
-    PostFields fields{{"task_id", TaskId}, {"party_id", PartyId()}};
+    PostFields fields{{"task_id", TaskId}};
+    if (!PartyId().empty()) fields.Add("party_id", PartyId());
     if (page > 1) fields.Add("page", page);
     fields.Add("step", kStep);
     partyItemsScroller.Request("party/planning/bridesmaids/get/task", std::move(fields),

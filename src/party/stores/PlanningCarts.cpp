@@ -25,6 +25,13 @@ PostFields WithParty(const std::string& partyId, PostFields fields) {
     return named;
 }
 
+/// "cart" and, within a party, "party_id"; the bridesmaid store's clear ends with its step.
+PostFields CartThenParty(const std::string& cartType, const std::string& partyId) {
+    PostFields fields{{"cart", cartType}};
+    if (!partyId.empty()) fields.Add("party_id", partyId);
+    return fields;
+}
+
 ItemPtr ParseEntry(const Json& record, StoreType store, const Json& line) {
     const ItemPtr entry = ParseStoreItem(record, store);
     entry->selectedColor = {.id = ByteOf(line["color"])};
@@ -76,24 +83,24 @@ CartProtocol PlanningCarts::OfBridesmaids(const std::string& partyId, const std:
         .removeRoute = "party/planning/remove/item",
         .clearRoute = "party/planning/empty/cart",
         .checkoutRoute = "party/planning/bridesmaids/checkout",
-        .cartFields = {{"party_id", partyId}, {"step", kBridesmaidsStep}},
-        .entryFields = [=](const ItemBase& entry) -> PostFields {
-            return {{"party_id", partyId},
-                    {"item", entry.id},
-                    {"color", entry.selectedColor.id},
-                    {"cart", cartType},
-                    {"step", kBridesmaidsStep}};
-        },
+        .cartFields = WithParty(partyId, {{"step", kBridesmaidsStep}}),
+        .entryFields =
+            [=](const ItemBase& entry) {
+                return WithParty(partyId, {{"item", entry.id},
+                                           {"color", entry.selectedColor.id},
+                                           {"cart", cartType},
+                                           {"step", kBridesmaidsStep}});
+            },
         .parseEntries = [](const Json& answer) { return ParseEntries(answer, StoreType::Lady); },
-        .loadFields = PostFields{{"party_id", partyId}, {"task_id", kBridesmaidsTask}, {"step", kBridesmaidsStep}},
-        .clearFields = PostFields{{"cart", cartType}, {"party_id", partyId}, {"step", kBridesmaidsStep}},
-        .removeFields = [=](const ItemBase& entry) -> PostFields {
-            return {{"item_id", entry.id},
-                    {"cart", cartType},
-                    {"party_id", partyId},
-                    {"color", entry.selectedColor.id},
-                    {"step", kBridesmaidsStep}};
-        },
+        .loadFields = WithParty(partyId, {{"task_id", kBridesmaidsTask}, {"step", kBridesmaidsStep}}),
+        .clearFields = CartThenParty(cartType, partyId).Add("step", kBridesmaidsStep),
+        .removeFields =
+            [=](const ItemBase& entry) {
+                PostFields fields{{"item_id", entry.id}};
+                for (const auto& [name, value] : CartThenParty(cartType, partyId)) fields.Add(name, value);
+                fields.Add("color", entry.selectedColor.id);
+                return fields.Add("step", kBridesmaidsStep);
+            },
         .discountPercent = std::move(discountPercent),
     };
 }
