@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/PlayerData.h"
+#include "engine/render/Sprites.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
 #include "shell/GUIManager.h"
@@ -32,6 +33,7 @@ void PartyStore::OpenStore(StoreType store) {
     storeType = store;
     // The fitting room shows whom the present store is for.
     StaticData.storeType = store;
+    sceneBackground->SetSprite(Sprites::Load(fmt::format("{}/{}", backgroundsFolder, EnumName(store))));
     fittingRoom->Reset();
     partyItemsScroller.Load({this, &PartyStore::RequestPage});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/browsing/BrowsingShelf.h"
+#include "engine/ui/graphics/Image.h"
 #include "party/stores/PartyItemsScroller.h"
 #include "shops/cart/CartDraggableManager.h"
 #include "shops/cart/StoresCartController.h"
@@ -56,6 +57,8 @@ private:
     /// A cart entry's item goes back on the list, with its colour free again.
     void ReturnItemFromCart(const ItemPtr& entry);
 
+    PIECE(Image, sceneBackground);
+    PROPERTY(std::string, backgroundsFolder, "Art/Mall/Stores");
     PIECE(BrowsingShelf, browsingShelf);
     PIECE(Button, btnSortItems);
     PIECE(FittingRoom, fittingRoom);
