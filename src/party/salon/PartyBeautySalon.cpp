@@ -217,8 +217,6 @@ void PartyBeautySalon::BuyItemRequestDone(const Json& answer, const AppearancePt
         return;
     }
 
-    // What she bought is hers: the look she came with, to which discarding returns, now has it.
-    initialItems = CopyOfLook(stage->Look());
     ++currentCount;
     ShowCount();
     if (currentCount >= goalCount && !std::exchange(isCompleted, true)) PlanningStepFinished::Show(*node);
