@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/state/PlayerData.h"
-#include "engine/render/Sprites.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
+#include "engine/render/Sprites.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 #include "shops/shelf/StoreItems.h"

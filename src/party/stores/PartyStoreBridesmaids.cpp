@@ -55,7 +55,7 @@ ListPage<ItemPtr> PartyStoreBridesmaids::OnTaskData(const Json& answer, int page
 
 void PartyStoreBridesmaids::ShowDiscount(bool isGiven) {
     goDiscountContainer->SetActive(isGiven && discount > 0);
-    txtDiscountAmount->SetText(Translate("planning_store_discount", discount));
+    txtDiscountAmount->SetText(fmt::format("-{}%", discount));
 }
 
 void PartyStoreBridesmaids::OnBackButtonClick() {

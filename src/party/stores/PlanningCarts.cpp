@@ -8,12 +8,17 @@ namespace {
 constexpr char kBridesmaidsTask[] = "4";
 constexpr char kBridesmaidsStep[] = "bridesmaids";
 
-/// The routes of each store speak of it by its own word.
-const char* RouteWordOf(StoreType store) {
+struct StoreRoutes {
+    const char* add;
+    const char* checkout;
+};
+
+StoreRoutes RoutesOf(StoreType store) {
     switch (store) {
-        case StoreType::Furniture: return "hiredecoration";
-        case StoreType::Boy: return "fianceoutfit";
-        default: return "ladyoutfit";
+        case StoreType::Furniture:
+            return {"party/planning/hiredecoration/add/item", "party/planning/hiredecoration/checkout"};
+        case StoreType::Boy: return {"party/planning/fianceoutfit/add/item", "party/planning/fianceoutfit/checkout"};
+        default: return {"party/planning/ladyoutfit/add/item", "party/planning/ladyoutfit/checkout"};
     }
 }
 
@@ -54,13 +59,13 @@ std::vector<ItemPtr> PlanningCarts::ParseEntries(const Json& answer, StoreType s
 
 CartProtocol PlanningCarts::OfStep(StoreType store, const std::string& stepKey, const std::string& partyId,
                                    const std::string& cartType, std::function<int()> discountPercent) {
-    const std::string word = RouteWordOf(store);
+    const StoreRoutes routes = RoutesOf(store);
     return {
         .loadRoute = "party/planning/step/get/cart",
-        .addRoute = "party/planning/" + word + "/add/item",
+        .addRoute = routes.add,
         .removeRoute = "party/planning/remove/item",
         .clearRoute = "party/planning/empty/cart",
-        .checkoutRoute = "party/planning/" + word + "/checkout",
+        .checkoutRoute = routes.checkout,
         .cartFields = {{"step", stepKey}},
         .entryFields = [=](const ItemBase& entry) -> PostFields {
             return {{"item", entry.id}, {"step", stepKey}, {"color", entry.selectedColor.id}, {"cart", cartType}};

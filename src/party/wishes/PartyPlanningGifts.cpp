@@ -180,7 +180,8 @@ void PartyPlanningGifts::ShowOnFigure(const ItemPtr& gift) {
         case PartyGiftType::BoyAppearance:
             return fittingRoom->TryOnFeature(std::static_pointer_cast<HumanAppearance>(gift), StoreType::Boy);
         case PartyGiftType::PetClothes:
-            if (!PlayerData.hasPet) return;
+            if (!PlayerData.hasPet)
+                return GUIManager::instance->ShowErrorPopup(Translate("pets_not_owned_pet_message"));
             return fittingRoom->TryOnAlone(gift);
         default: return fittingRoom->TryOnAlone(gift);
     }
