@@ -1,13 +1,12 @@
-// The planning salon: the features that a step offers the lady or her fiance, and those bought for it.
+// The planning salon: the features that a step offers the lady or her fiance. What she bought for the step is its
+// state's `bought`, which the step's data counts.
 
 import { boyfriendOf, featuresFor, idOf, itemById, own, owns } from '#features/avatar/catalogue.js';
 import { describeOffer, levelFor, priceFor } from '#features/salon/offer.js';
 import { charge, DIAMONDS, EMERALDS, refuse } from '#sandbox';
-import { completeStep, defineSteps } from './planning.js';
-import { boughtFor } from './stores.js';
+import { completeStep, describeStep, planningOf, stepState } from './planning.js';
 
 export const SALON_PAGE = 15;
-const GOAL = 2;
 /** The features of these types are the step's, those that are unlocked with gems: hair, eyes, lips, shadow, lashes and blush. */
 const TYPES = [5, 1, 2, 10, 8, 11];
 
@@ -30,11 +29,8 @@ export function buyFeature(player, step, id) {
     const price = priceFor(wearer, item);
     if (price) charge(player, price.amount, price.currency);
     own(wearer, item);
-    boughtFor(player, step).push({ id: idOf(item) });
-    if (boughtFor(player, step).length >= GOAL) completeStep(player, step);
+    const bought = (stepState(player, step).bought ??= []);
+    bought.push({ id: idOf(item) });
+    const { goal } = describeStep(step)(player, planningOf(player));
+    if (bought.length >= Number(goal)) completeStep(player, step);
 }
-
-defineSteps(Object.fromEntries(['ladyappearance', 'fianceappearance'].map((step) => [
-    step,
-    (player) => ({ goal: String(GOAL), unlockedAppearances: String(boughtFor(player, step).length) }),
-])));

@@ -1,17 +1,19 @@
 // The wish list of a planning: a catalogue of gifts of seven kinds, and what she wishes for, each `{ giftId, color }`
-// in `player.planningWishes`, in the order that she wished.
+// in the order that she wished, as the gifts step's state's `wishes`, which the step's data counts.
 
 import { FURNITURE, furniturePath, furnitureThumbPath, TYPE } from '#art/furniture/index.js';
 import { boyfriendOf, clothesFor, describe, featuresFor, owns } from '#features/avatar/catalogue.js';
 import { describeOffer as describeFeature, priceFor } from '#features/salon/offer.js';
 import { describeOffer as describePetOffer, STORE } from '#features/pets/store.js';
 import { found, refuse } from '#sandbox';
-import { completeStep, defineSteps } from './planning.js';
+import { completeStep, stepState } from './planning.js';
 
 export const MAXIMUM = 10;
 /** The step is done once she has wished for this many. */
 const GOAL = 4;
 export const [LADY_CLOTHES, BOY_CLOTHES, FURNITURE_GIFT, PET_CLOTHES, PETS, LADY_SALON, BOY_SALON] = [1, 2, 3, 4, 5, 6, 7];
+
+export const wishesOf = (player) => (stepState(player, 'gifts').wishes ??= []);
 
 const gift = (type, id, record) => ({ ...record, gift_id: `${type}${String(id).padStart(6, '0')}`, gift_type: String(type) });
 
@@ -69,7 +71,7 @@ const isSame = (giftId, color) => (wish) => wish.giftId === giftId && wish.color
 
 export function describeWishList(player) {
     const all = catalogue(player);
-    const wishes = player.planningWishes.map(({ giftId, color }) => {
+    const wishes = wishesOf(player).map(({ giftId, color }) => {
         const record = all.find((each) => each.gift_id === giftId);
         return { data: record ?? 'false', color: String(color) };
     });
@@ -80,24 +82,17 @@ export function describeWishList(player) {
 export function addWish(player, giftId, color) {
     const record = giftOf(player, giftId);
     const isFurniture = record.gift_type === String(FURNITURE_GIFT);
-    if (player.planningWishes.length >= MAXIMUM) refuse('Your wish list is full.');
-    if (!isFurniture && player.planningWishes.some(isSame(giftId, color))) refuse('You wish for that already.');
+    if (wishesOf(player).length >= MAXIMUM) refuse('Your wish list is full.');
+    if (!isFurniture && wishesOf(player).some(isSame(giftId, color))) refuse('You wish for that already.');
     if (Number(record.min_level ?? 0) > player.level) refuse('That opens at a later level.');
-    player.planningWishes.push({ giftId, color });
-    if (player.planningWishes.length < GOAL) return '1';
+    wishesOf(player).push({ giftId, color });
+    if (wishesOf(player).length < GOAL) return '1';
     completeStep(player, 'gifts');
     return '2';
 }
 
 export function removeWish(player, giftId, color) {
-    const index = player.planningWishes.findIndex(isSame(giftId, color));
+    const index = wishesOf(player).findIndex(isSame(giftId, color));
     if (index < 0) refuse('That is not on your wish list.');
-    player.planningWishes.splice(index, 1);
+    wishesOf(player).splice(index, 1);
 }
-
-defineSteps({
-    gifts: (player) => ({
-        countGiftsInWishlist: String(player.planningWishes.length),
-        maximumWishes: String(MAXIMUM),
-    }),
-});
