@@ -25,6 +25,8 @@ ItemPtr ParseOfType(const Json& record, PartyGiftType type) {
         case PartyGiftType::Pets: {
             auto pet = std::make_shared<LadyPet>(record);
             pet->LoadThumbData(record);
+            // A pet brings no fashion points, so its cells show none.
+            pet->fashionPoints = 0;
             if (!pet->petAvailableColors.empty())
                 pet->selectedColor = {.id = static_cast<uint8_t>(pet->petAvailableColors.front())};
             gift = pet;
