@@ -38,8 +38,15 @@ void PartyStore::OpenStore(StoreType store) {
     partyItemsScroller.Load({this, &PartyStore::RequestPage});
 }
 
-void PartyStore::AddClothesPage(const Json& answer, int page) {
-    partyItemsScroller.AddPage(PartyItemsScroller::ParsePage(answer["clothes"], storeType, page, ItemsPerPage));
+ListPage<ItemPtr> PartyStore::MarkCartColors(ListPage<ItemPtr> page) const {
+    if (storeType != StoreType::Furniture) return page;
+    for (const ItemPtr& item : page.records) {
+        for (const ItemPtr& entry : cartController->items) {
+            if (entry->id == item->id) ReserveColor(*item, entry->selectedColor.id);
+        }
+        item->areAllOwned = item->areAllOwned || IsEveryColorTaken(*item);
+    }
+    return page;
 }
 
 // Trying on
@@ -122,7 +129,10 @@ void PartyStore::ListenToCart() {
         // What is in her cart is hers for the marks of the list.
         for (const ItemPtr& entry : cartController->items) {
             if (storeType != StoreType::Furniture) continue;
-            if (const ItemPtr item = partyItemsScroller.Find(entry->id)) ReserveColor(*item, entry->selectedColor.id);
+            if (const ItemPtr item = partyItemsScroller.Find(entry->id)) {
+                ReserveColor(*item, entry->selectedColor.id);
+                item->areAllOwned = IsEveryColorTaken(*item);
+            }
         }
         partyItemsScroller.ReloadData();
     });

@@ -31,8 +31,8 @@ protected:
     void OpenStore(StoreType store);
     /// Asks for a page; its answer goes to `AddPage`.
     virtual void RequestPage(int page) = 0;
-    /// The goods of a clothes page: {"clothes": {"count", "items"}}.
-    void AddClothesPage(const Json& answer, int page);
+    /// A page's decorations that are in the cart show those colours as hers.
+    ListPage<ItemPtr> MarkCartColors(ListPage<ItemPtr> page) const;
     /// She has bought `count` items.
     virtual void OnBought(int /*count*/) {}
     virtual void OnBackButtonClick() = 0;

@@ -74,9 +74,9 @@ void PartyStores::OnStepData(const Json& answer) {
 void PartyStores::RequestPage(int page) {
     const std::string& step = PartyHandOver.PartyStores.PartyPlanningStep;
     const auto parse = [this, page](const Json& answer) {
-        return storeType == StoreType::Furniture
-                   ? PartyItemsScroller::ParsePage(answer, storeType, page, ItemsPerPage)
-                   : PartyItemsScroller::ParsePage(answer["clothes"], storeType, page, ItemsPerPage);
+        return MarkCartColors(storeType == StoreType::Furniture
+                                  ? PartyItemsScroller::ParsePage(answer, storeType, page, ItemsPerPage)
+                                  : PartyItemsScroller::ParsePage(answer["clothes"], storeType, page, ItemsPerPage));
     };
     switch (storeType) {
         case StoreType::Furniture:

@@ -76,6 +76,7 @@ CartProtocol PlanningCarts::OfStep(StoreType store, const std::string& stepKey, 
         .removeFields = [=](const ItemBase& entry) -> PostFields {
             return {{"item_id", entry.id}, {"cart", cartType}, {"color", entry.selectedColor.id}};
         },
+        .hasItemLimit = false,
         .discountPercent = std::move(discountPercent),
     };
 }
@@ -106,6 +107,7 @@ CartProtocol PlanningCarts::OfBridesmaids(const std::string& partyId, const std:
                 fields.Add("color", entry.selectedColor.id);
                 return fields.Add("step", kBridesmaidsStep);
             },
+        .hasItemLimit = false,
         .discountPercent = std::move(discountPercent),
     };
 }

@@ -35,6 +35,9 @@ struct CartProtocol {
     std::optional<PostFields> checkoutFields = {};
     EntryFields removeFields = {};
 
+    /// Whether the server holds the cart to a number of items.
+    bool hasItemLimit = true;
+
     /// The percentage off every total. Without it, the player's loyalty card, which the cart asks for.
     std::function<int()> discountPercent = {};
 

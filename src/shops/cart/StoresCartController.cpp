@@ -208,7 +208,8 @@ CartTotals StoresCartController::Totals() const {
 void StoresCartController::UpdatePrices() {
     const int count = static_cast<int>(items.size());
     cartSummaryView->ShowTotals(Totals());
-    cartSummaryView->ShowCount(count, maxAmountOfItemsInCart, count >= warningAmountOfItemsInCart);
+    const int limit = protocol->hasItemLimit ? maxAmountOfItemsInCart : 0;
+    cartSummaryView->ShowCount(count, limit, limit > 0 && count >= warningAmountOfItemsInCart);
 }
 
 } // namespace velmora
