@@ -10,7 +10,7 @@ import { completeStep, stepState } from './planning.js';
 
 export const MAXIMUM = 10;
 /** The step is done once she has wished for this many. */
-const GOAL = 4;
+const GOAL = 3;
 export const [LADY_CLOTHES, BOY_CLOTHES, FURNITURE_GIFT, PET_CLOTHES, PETS, LADY_SALON, BOY_SALON] = [1, 2, 3, 4, 5, 6, 7];
 
 export const wishesOf = (player) => (stepState(player, 'gifts').wishes ??= []);
@@ -95,4 +95,12 @@ export function removeWish(player, giftId, color) {
     const index = wishesOf(player).findIndex(isSame(giftId, color));
     if (index < 0) refuse('That is not on your wish list.');
     wishesOf(player).splice(index, 1);
+}
+
+/** Two wishes, a garment for her and one for her fiance, for a preset's planning. */
+export function sampleWishes() {
+    return [LADY_CLOTHES, BOY_CLOTHES].map((type) => {
+        const record = describe(clothesFor(type === LADY_CLOTHES ? 'lady' : 'boy').find(({ num }) => num <= 3));
+        return { giftId: `${type}${record.id.padStart(6, '0')}`, color: Number(record.color) };
+    });
 }

@@ -70,7 +70,9 @@ void PartyBeautySalon::OnCreate() {
     btnBack->onClick.Connect(this, &PartyBeautySalon::OnBackButtonClick);
     txtStoreTitle->SetText(Translate(isBoy ? "planning_salon_title_fiance" : "planning_salon_title_lady"));
     GUIManager::instance->onLeavingScene.Connect(this, [](const std::string& scene) {
-        if (scene == "PartyCenter") PartyHandOver.openPlanningOnLoad = true;
+        if (scene != "PartyCenter") return;
+        PartyHandOver.openPlanningOnLoad = true;
+        PartyHandOver.planningStepOnLoad = PartyHandOver.PartyBeautySalon.PartyPlanningStep;
     });
 }
 

@@ -32,7 +32,9 @@ void PartyStores::OnCreate() {
                                                       PartyHandOver.PartyStores.PartyId, cartType, DiscountPercent));
     // Back, by any way, reopens the planning window where she left it.
     GUIManager::instance->onLeavingScene.Connect(this, [](const std::string& scene) {
-        if (scene == "PartyCenter") PartyHandOver.openPlanningOnLoad = true;
+        if (scene != "PartyCenter") return;
+        PartyHandOver.openPlanningOnLoad = true;
+        PartyHandOver.planningStepOnLoad = PartyHandOver.PartyStores.PartyPlanningStep;
     });
 }
 

@@ -38,7 +38,9 @@ void PartyPlanningGifts::OnCreate() {
     // The figure steps aside for the wishes.
     partyPlanningWishList->onShown.Connect(this, [this] { fittingRoom->MakeRoom(true); });
     GUIManager::instance->onLeavingScene.Connect(this, [](const std::string& scene) {
-        if (scene == "PartyCenter") PartyHandOver.openPlanningOnLoad = true;
+        if (scene != "PartyCenter") return;
+        PartyHandOver.openPlanningOnLoad = true;
+        PartyHandOver.planningStepOnLoad = PartyHandOver.PartyPlanningGifts.PartyPlanningStep;
     });
 }
 
