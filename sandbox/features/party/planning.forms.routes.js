@@ -3,6 +3,7 @@
 
 import { charge, clock, DAY, DIAMONDS, EMERALDS, found, ok, refuse } from '#sandbox';
 import { completeStep, defineSteps, planningOf, stepState } from './planning.js';
+import { MAXIMUM as MAXIMUM_WISHES } from './wishes.js';
 
 const HOURS = ['17:00', '18:00', '19:00', '20:00', '21:00'];
 const DATE_CHANGE_PRICE = 25;
@@ -88,7 +89,10 @@ defineSteps({
         return { usedItems: String(used), goal: String(DECORATION_GOAL) };
     },
 
-    gifts: (player) => ({ countGiftsInWishlist: String(stepState(player, 'gifts').wishes?.length ?? 0) }),
+    gifts: (player) => ({
+        countGiftsInWishlist: String(stepState(player, 'gifts').wishes?.length ?? 0),
+        maximumWishes: String(MAXIMUM_WISHES),
+    }),
 
     ladyappearance: (player) => ({ unlockedAppearances: String(stepState(player, 'ladyappearance').bought?.length ?? 0), goal: String(LOOK_GOAL) }),
 

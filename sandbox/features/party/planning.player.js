@@ -1,6 +1,7 @@
 import { clock, DAY } from '#sandbox';
 import { BIRTHDAY, ENGAGEMENT } from './parties.js';
 import { newPlanning, WEDDING_STEPS } from './planning.js';
+import { sampleWishes } from './wishes.js';
 
 const done = (...keys) => Object.fromEntries(keys.map((key) => [key, { completed: true }]));
 
@@ -62,7 +63,7 @@ export const presets = {
             partyId: 102,
             position: WEDDING_STEPS.length,
             agentUntil: clock.now() + 5 * DAY,
-            steps: { ...done(...WEDDING_STEPS.slice(0, -1)), gifts: { completed: false, wishes: [{ id: 1 }, { id: 2 }] } },
+            steps: { ...done(...WEDDING_STEPS.slice(0, -1)), gifts: { completed: false, wishes: sampleWishes() } },
         });
     },
     /** Her planner's time runs out within the minute. */

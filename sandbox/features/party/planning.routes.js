@@ -61,7 +61,8 @@ export default {
         const describe = describeStep(key);
         if (!describe) refuse('This step cannot be planned yet.');
         const planning = planningOf(player);
-        const data = describe(player, planning, type, fields);
-        return { completed: String(stepState(player, key).completed), data: data ?? {} };
+        // A step may add members of its own beside "data", under `answer`.
+        const { answer = {}, ...data } = describe(player, planning, type, fields) ?? {};
+        return { completed: String(stepState(player, key).completed), step: key, ...answer, data };
     },
 };

@@ -16,18 +16,20 @@ struct PartyHandOverState {
     PartyData partyOnLoadData;
     /// The party center's next main answer, after a party to open, reopens the planning window.
     bool openPlanningOnLoad = false;
+    /// The step whose tab the reopened planning window shows, where she left it; empty for the unlocked step's.
+    std::string planningStepOnLoad;
 
     // The step keys and party ids that the planning scenes post with their requests.
     struct {
-        std::string PartyPlanningStep;
+        std::string PartyPlanningStep = "hiredecorations";
         std::string PartyId;
         Json stepData; ///< The step's answer, from the fiance's outfit.
     } PartyStores;
     struct {
-        std::string PartyPlanningStep;
+        std::string PartyPlanningStep = "ladyappearance";
     } PartyBeautySalon;
     struct {
-        std::string PartyPlanningStep;
+        std::string PartyPlanningStep = "gifts";
     } PartyPlanningGifts;
     struct {
         std::string PartyId;

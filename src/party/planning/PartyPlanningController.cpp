@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
+#include "core/state/PartyHandOver.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "engine/time/Time.h"
@@ -103,7 +104,7 @@ void PartyPlanningController::OnGetPartyPlanningDataDone(const Json& answer, boo
     StartTabTimer(secondsLeft);
 
     if (switchToCurrentTab) {
-        int target = tabCurrentStepIndex;
+        int target = ReturnTabIndex().value_or(tabCurrentStepIndex);
         if (secondsLeft < 1 && planner) {
             if (tabCurrentStepIndex == 0) {
                 planner->OpenPlanner();
@@ -119,6 +120,17 @@ void PartyPlanningController::OnGetPartyPlanningDataDone(const Json& answer, boo
     }
     UpdateTabColors();
     FadeIn();
+}
+
+// A planning scene that she comes back from names its step; its tab is open to her still.
+std::optional<int> PartyPlanningController::ReturnTabIndex() const {
+    const std::string key = std::exchange(PartyHandOver.planningStepOnLoad, "");
+    const auto& tabs = TabsCurrent();
+    const std::string name = currentPlanning + "_" + key;
+    for (int index = 0; index <= tabCurrentStepIndex && index < std::ssize(tabs); ++index) {
+        if (!key.empty() && tabs[index]->node->name == name) return index;
+    }
+    return std::nullopt;
 }
 
 void PartyPlanningController::ShowRows() {

@@ -87,6 +87,7 @@ private:
 
     void CollectTabs(ScrollView* row, std::vector<Ref<PlanningStepTab>>& tabs);
     void ShowRows();
+    std::optional<int> ReturnTabIndex() const;
     void ShowSubtask(int index, int unlockedIndex);
     void DestroyPanels();
     void CloseIfUnseen();

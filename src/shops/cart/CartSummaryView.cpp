@@ -41,7 +41,7 @@ void CartSummaryView::ShowLoyaltyCard() {
 }
 
 void CartSummaryView::ShowCount(int count, int limit, bool isNearLimit) {
-    const std::string fullness = fmt::format("{}/{}", count, limit);
+    const std::string fullness = limit > 0 ? fmt::format("{}/{}", count, limit) : std::to_string(count);
     wearCountLabel->SetText(std::to_string(count));
     txtCartLimitCounterLabel->SetText(fullness);
     txtCartLimitCounterLabel->SetColor(isNearLimit ? colorCartLimitCounter : colorCartButtonLimitCounter);

@@ -11,6 +11,7 @@ namespace velmora {
 class CartSummaryView : public Component {
 public:
     void ShowTotals(const CartTotals& totals);
+    /// A limit of 0 is none.
     void ShowCount(int count, int limit, bool isNearLimit);
 
 private:

@@ -16,10 +16,14 @@ int Sum(int a, int b) {
 } // namespace
 
 CartTotals CartTotals::Of(const std::vector<ItemPtr>& items) {
-    const auto costIn = [&items](Resource currency) {
+    return Of(items, PlayerData.isLoyaltyCardAvailable ? PlayerData.loyaltyCardDiscount : 0);
+}
+
+CartTotals CartTotals::Of(const std::vector<ItemPtr>& items, int discountPercent) {
+    const auto costIn = [&items, discountPercent](Resource currency) {
         int total = 0;
         for (const ItemPtr& item : items) total = Sum(total, item->currencyType == currency ? item->price : 0);
-        return Discounted(std::max(total, 0), PlayerData.isLoyaltyCardAvailable ? PlayerData.loyaltyCardDiscount : 0);
+        return Discounted(std::max(total, 0), discountPercent);
     };
 
     CartTotals totals;

@@ -7,6 +7,8 @@ namespace velmora {
 /// What a cart costs the player as she stands: after her loyalty card, and with diamonds for the emeralds she lacks.
 struct CartTotals {
     static CartTotals Of(const std::vector<ItemPtr>& items);
+    /// With that percentage off in place of her loyalty card's.
+    static CartTotals Of(const std::vector<ItemPtr>& items, int discountPercent);
 
     /// To the nearest whole amount; a half is not given away.
     static int Discounted(int total, int percent);

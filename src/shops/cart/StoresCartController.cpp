@@ -38,13 +38,14 @@ bool IsEmptyCart(const Json& answer) {
 REGISTER_COMPONENT(StoresCartController);
 
 void StoresCartController::OnCreate() {
-    protocol = &CartProtocol::Of(StaticData.storeType);
+    if (!protocol) protocol = &CartProtocol::Of(StaticData.storeType);
     cartScrollerController.Initiate(cartList);
     cartScrollerController.onRemoveClick.Connect(this, &StoresCartController::RemoveItem);
     clearCartButton->onClick.Connect(this, &StoresCartController::ClearCart);
     buyButton->onClick.Connect(this, &StoresCartController::OnCheckoutClick);
     GUIManager::instance->onPanelOpened.Connect(this, &StoresCartController::OnVipShopOpened);
 
+    if (protocol->discountPercent) return;
     PlayerData.isLoyaltyCardAvailable = false;
     GetLoyaltyCard();
 }
@@ -58,8 +59,15 @@ int StoresCartController::IndexOf(const ItemBase& itemData, int color, const std
 
 // The loyalty card
 
+void StoresCartController::UseProtocol(CartProtocol value) {
+    protocol = &ownProtocol.emplace(std::move(value));
+    // Such a cart's discount is its own.
+    if (protocol->discountPercent) loyaltyCardRequest.Renew();
+}
+
 void StoresCartController::GetLoyaltyCard() {
-    WebCom::instance->Request(this, "vipshop/get/player/loyaltycard", {}, &StoresCartController::OnLoyaltyCard);
+    WebCom::instance->Request(loyaltyCardRequest, "vipshop/get/player/loyaltycard", {},
+                              [this](const Json& answer) { OnLoyaltyCard(answer); });
 }
 
 void StoresCartController::OnLoyaltyCard(const Json& answer) {
@@ -80,14 +88,14 @@ void StoresCartController::OnVipShopOpened(const Ref<PanelController>& shop, int
     shop->onFinishHide.Disconnect(this);
     shop->onFinishHide.Connect(this, [this, tab] {
         UpdatePrices();
-        if (tab == kLoyaltyCardsTab) GetLoyaltyCard();
+        if (tab == kLoyaltyCardsTab && !protocol->discountPercent) GetLoyaltyCard();
     });
 }
 
 // Entries
 
 void StoresCartController::GetCart() {
-    WebCom::instance->Request(this, protocol->loadRoute, protocol->cartFields, &StoresCartController::OnCartLoaded);
+    WebCom::instance->Request(this, protocol->loadRoute, protocol->LoadFields(), &StoresCartController::OnCartLoaded);
 }
 
 void StoresCartController::OnCartLoaded(const Json& answer) {
@@ -125,14 +133,15 @@ void StoresCartController::RemoveItem(const ItemPtr& entry) {
         ShowItems();
         onItemRemoveEvent(entry);
     };
-    WebCom::instance->Request(this, protocol->removeRoute, protocol->entryFields(*entry), onAnswer,
+    WebCom::instance->Request(this, protocol->removeRoute, protocol->RemoveFields(*entry), onAnswer,
                               {.holding = isWaitingRemoval});
 }
 
 void StoresCartController::ClearCart() {
     const auto clear = [this] {
         AnalyticsManager::LogGenericEvent("Mall_Cart_EmptyCart");
-        WebCom::instance->Request(this, protocol->clearRoute, protocol->cartFields, &StoresCartController::OnCleared);
+        WebCom::instance->Request(this, protocol->clearRoute, protocol->ClearFields(),
+                                  &StoresCartController::OnCleared);
     };
     GUIManager::instance->OpenConfirmationPopup(Translate("stores_clear_cart_message"), {this, clear});
 }
@@ -150,14 +159,14 @@ void StoresCartController::OnCleared(const Json& answer) {
 
 void StoresCartController::OnCheckoutClick() {
     if (isWaitingCheckoutResponse || items.empty() || !CheckCurrencyAmont()) return;
-    WebCom::instance->Request(this, protocol->checkoutRoute, protocol->cartFields,
+    WebCom::instance->Request(this, protocol->checkoutRoute, protocol->CheckoutFields(),
                               &StoresCartController::CheckoutRequestDone,
                               {.holding = isWaitingCheckoutResponse, .busy = true});
 }
 
 bool StoresCartController::CheckCurrencyAmont() {
     UpdatePrices();
-    const std::optional<Price> missing = CartTotals::Of(items).Shortfall();
+    const std::optional<Price> missing = Totals().Shortfall();
     if (!missing) return true;
     missing->currency == Resource::Dollars ? GUIManager::instance->ShowNotEnoughtDollars(missing->amount)
                                            : GUIManager::instance->ShowNotEnoughtDiamonds(missing->amount);
@@ -192,10 +201,15 @@ void StoresCartController::ShowItems() {
     UpdatePrices();
 }
 
+CartTotals StoresCartController::Totals() const {
+    return protocol->discountPercent ? CartTotals::Of(items, protocol->discountPercent()) : CartTotals::Of(items);
+}
+
 void StoresCartController::UpdatePrices() {
     const int count = static_cast<int>(items.size());
-    cartSummaryView->ShowTotals(CartTotals::Of(items));
-    cartSummaryView->ShowCount(count, maxAmountOfItemsInCart, count >= warningAmountOfItemsInCart);
+    cartSummaryView->ShowTotals(Totals());
+    const int limit = protocol->hasItemLimit ? maxAmountOfItemsInCart : 0;
+    cartSummaryView->ShowCount(count, limit, limit > 0 && count >= warningAmountOfItemsInCart);
 }
 
 } // namespace velmora

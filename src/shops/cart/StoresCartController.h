@@ -16,7 +16,12 @@ public:
     /// The place of the entry for that item in that colour, or -1.
     static int IndexOf(const ItemBase& itemData, int color, const std::vector<ItemPtr>& storeItems);
 
+    /// For a cart that the present store does not name by itself. Before `GetCart`.
+    void UseProtocol(CartProtocol value);
+
     void GetCart();
+    /// Shows the totals again, after a change to the discount.
+    void UpdatePrices();
     /// Adds the record in its selected colour. The guard stays up until the answer.
     void AddItemRequest(const ItemPtr& selectedItemData, const TapGuard& guard);
 
@@ -51,7 +56,7 @@ private:
     void CheckoutRequestDone(const Json& answer);
 
     void ShowItems();
-    void UpdatePrices();
+    CartTotals Totals() const;
 
     PIECE(ListView, cartList);
     PIECE(Button, clearCartButton);
@@ -61,6 +66,8 @@ private:
     PROPERTY(int, warningAmountOfItemsInCart, 90);
 
     const CartProtocol* protocol = nullptr;
+    std::optional<CartProtocol> ownProtocol;
+    Lifetime loyaltyCardRequest;
     TapGuard isWaitingCheckoutResponse;
     TapGuard isWaitingRemoval;
 };

@@ -57,6 +57,20 @@ void FittingRoom::TakeOff(const ItemBase& item) {
     }
 }
 
+void FittingRoom::TryOnFeature(const AppearancePtr& item, StoreType person) {
+    ShowFurniture(nullptr);
+    auto* model = static_cast<ModelPartsController*>(Present(person, ""));
+    if (model) model->AddOrUpdate(std::static_pointer_cast<HumanAppearance>(item->Clone()));
+}
+
+void FittingRoom::ShowPicture(const std::string& path) {
+    Present(StoreType::Furniture, "");
+    shownFurniture = nullptr;
+    goFurnitureHint->SetActive(false);
+    modelImage->SetActive(true);
+    modelImage->Load(path, {this, &FittingRoom::FitFurniture});
+}
+
 void FittingRoom::MakeRoom(bool isNeeded) {
     stepAside->Play(isNeeded);
     stepBack->Play(isNeeded);

@@ -21,6 +21,10 @@ public:
     void TryOn(const ItemPtr& item);
     /// Does nothing unless the item is on in that very colour.
     void TakeOff(const ItemBase& item);
+    /// A feature of the salon on the lady or, for `StoreType::Boy`, on her boyfriend.
+    void TryOnFeature(const AppearancePtr& item, StoreType person);
+    /// A flat picture on the podium, such as a pet's, with nobody beside it.
+    void ShowPicture(const std::string& path);
 
     /// Steps aside, for the cart's panel.
     void MakeRoom(bool isNeeded);

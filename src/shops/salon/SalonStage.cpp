@@ -38,6 +38,14 @@ void SalonStage::Load(const Json& modelAppearance, Action onLoaded) {
                                      }});
 }
 
+void SalonStage::LoadOwn(Action onLoaded) {
+    modelPartsController->LoadModel(true, true);
+    modelPartsController->WhenDrawn({this, [this, onLoaded] {
+                                         OnDrawn();
+                                         onLoaded();
+                                     }});
+}
+
 // Changes
 
 AppearancePtr SalonStage::Worn(AppearanceType type) const {

@@ -13,6 +13,8 @@ public:
     /// Sets the room, and sparkles until the person has loaded.
     void Prepare(bool isBoy);
     void Load(const Json& modelAppearance, Action onLoaded);
+    /// Her look as the player's own model has it, for a screen that is not given one.
+    void LoadOwn(Action onLoaded);
 
     const AppearanceMap& Look() const { return modelPartsController->appearancesData; }
     /// Null when she has nothing of that type.

@@ -10,11 +10,15 @@ void StoresRecycledList::Initiate(ListView* list) {
 }
 
 void StoresRecycledList::Select(const ItemPtr& item) {
-    if (selectedItem) selectedItem->isSelected = false;
-    selectedItem = item;
-    if (selectedItem) selectedItem->isSelected = true;
+    Select(*scroller, selectedItem, item);
+}
 
-    for (auto* cell : scroller->node->GetAllInChildren<MallStoresItemCellView>(Search::All)) {
+void StoresRecycledList::Select(RecyclingScroller& scroller, ItemPtr& selected, const ItemPtr& item) {
+    if (selected) selected->isSelected = false;
+    selected = item;
+    if (selected) selected->isSelected = true;
+
+    for (auto* cell : scroller.node->GetAllInChildren<MallStoresItemCellView>(Search::All)) {
         if (cell->data && cell->Selected != cell->data->isSelected) cell->Toggle();
     }
 }

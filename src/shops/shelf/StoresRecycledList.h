@@ -12,6 +12,8 @@ public:
 
     /// Moves the selection border to that record; null takes it away.
     void Select(const ItemPtr& item);
+    /// The same for any list of these cells: `selected` follows `item`.
+    static void Select(RecyclingScroller& scroller, ItemPtr& selected, const ItemPtr& item);
 
     /// The remove button of a record's cell was tapped.
     Signal<ItemPtr> onRemoveClick;

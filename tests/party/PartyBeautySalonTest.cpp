@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "avatar/items/HumanAppearance.h"
+#include "engine/templates/Templates.h"
+#include "party/salon/PartyBeautySalon.h"
+#include "support/shell/ShellTest.h"
+
+namespace velmora {
+namespace {
+
+/// The strip of what the figure wears, as the planning's salon keeps it.
+class PartyBeautySalonTest : public ShellTest {
+protected:
+    PartyBeautySalon& Salon() {
+        if (!salon) {
+            Templates::Create("Scenes/PartyBeautySalon", Root());
+            Step();
+            salon = PartyBeautySalon::instance.Get();
+        }
+        return *salon;
+    }
+
+    static AppearancePtr Worn(AppearanceType type, std::string id, int z) {
+        auto item = std::make_shared<HumanAppearance>();
+        item->appearanceType = type;
+        item->id = std::move(id);
+        item->modelItems.push_back(std::make_shared<ModelItemData>(ModelItemData{.zIndex = z}));
+        return item;
+    }
+
+    /// The cells of the strip, in their order, by their names.
+    std::vector<std::string> Cells() {
+        std::vector<std::string> names;
+        for (const auto* cell : Salon().wornStrip->node->GetAllInChildren<BeautySalonItemCellView>(Search::Active))
+            names.push_back(cell->node->name);
+        return names;
+    }
+
+    Node* CellOf(std::string_view name) { return Salon().wornStrip->node->Find(name); }
+
+    PartyBeautySalon* salon = nullptr;
+};
+
+using enum AppearanceType;
+using Names = std::vector<std::string>;
+
+TEST_F(PartyBeautySalonTest, TheStripShowsWhatSheWearsTheHindmostFirstAndEqualsInTheirOrder) {
+    AppearanceMap look;
+    look[Hair] = Worn(Hair, "h", 300);
+    look[Eyes] = Worn(Eyes, "e", 120);
+    look[Lips] = Worn(Lips, "l", 120);
+    look[Eyelashes] = Worn(Eyelashes, "a", 110);
+    Salon().UpdateDragDropCells(look);
+    EXPECT_EQ(Cells(), (Names{"Eyelashes", "Eyes", "Lips", "Hair"}));
+}
+
+TEST_F(PartyBeautySalonTest, ARefreshKeepsTheCellsOfWhatStaysAndDropsExactlyTheRest) {
+    AppearanceMap look;
+    look[Hair] = Worn(Hair, "h", 300);
+    look[Eyes] = Worn(Eyes, "e", 120);
+    Salon().UpdateDragDropCells(look);
+    Node* hair = CellOf("Hair");
+
+    Salon().UpdateDragDropCells(look);
+    EXPECT_EQ(CellOf("Hair"), hair);
+
+    look.erase(Eyes);
+    Salon().UpdateDragDropCells(look);
+    Step();
+    EXPECT_EQ(Cells(), (Names{"Hair"}));
+    EXPECT_EQ(CellOf("Hair"), hair);
+
+    Salon().UpdateDragDropCells({});
+    Step();
+    EXPECT_TRUE(Cells().empty());
+}
+
+} // namespace
+} // namespace velmora
