@@ -99,6 +99,8 @@ export function shareOf(player, party) {
             addLog(share, party.start + (step - 1) * 10 * MINUTE, PROGRAM_CHANGE, { program: step });
         if (party.type === WEDDING && party.contest) addLog(share, party.start + 5 * MINUTE, CONTEST_START, { theme: party.contest.theme, end_date: clock.date(party.contest.voting ?? party.contest.end) });
         addLog(share, party.start + 12 * MINUTE, GUEST_TOAST, { lady_name: ladyById(2111).name, toast: 'To love, laughter and happily ever after!' });
+        // The log reads in the order of its moments, and its ids follow it.
+        share.log.sort((a, b) => a.at - b.at).forEach((line, index) => (line.id = 1001 + index));
     }
     return share;
 }

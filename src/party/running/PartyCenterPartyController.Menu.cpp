@@ -195,13 +195,18 @@ Routine PartyCenterPartyController::CalculateExpandedMenuHeight(bool isOnClose) 
             co_await NextFrame();
         }
         SetPinsWithNotificationIcons(true);
-        if (std::exchange(isChatMenuOpening, false)) OnLatestMessageClick();
+        // The list takes its new height at the end of the frame; then the newest message stands at its foot.
+        isChatMenuOpening = false;
+        co_await EndOfFrame();
+        OnLatestMessageClick();
+        co_await Seconds(0.35);
     }
     if (isOnClose) {
         GUIManager::instance->SetPerformance(Performance::High, expandedMenuPosition->Duration);
         expandedMenuPosition->PlayReverse();
     } else {
         isExpandedMenuHeightUpdating = false;
+        UpdateLatestMessagesButton();
     }
 }
 
@@ -209,6 +214,8 @@ void PartyCenterPartyController::SetPinsWithNotificationIcons(bool active) {
     if (active) {
         goInChatProgramRewardNotification->SetActive(pinProgramReward->IsActive());
         goInChatMissionsNotification->SetActive(pinMissionReward->IsActive() || pinMission->IsActive());
+        goInChatNotices->SetActive(goInChatProgramRewardNotification->IsActive() ||
+                                   goInChatMissionsNotification->IsActive());
         pinProgramReward->HidePin();
         pinMissionReward->HidePin();
         pinMission->HidePin();
@@ -219,6 +226,7 @@ void PartyCenterPartyController::SetPinsWithNotificationIcons(bool active) {
     pinMission->TogglePin(isMissionsPinShowing, PinType::TimedAction);
     goInChatProgramRewardNotification->SetActive(false);
     goInChatMissionsNotification->SetActive(false);
+    goInChatNotices->SetActive(false);
 }
 
 // The chat
@@ -266,21 +274,23 @@ void PartyCenterPartyController::OnMessagesReceived(int count) {
 }
 
 void PartyCenterPartyController::CalculateChatMessagesHeight() {
-    for (PartyChatMessageData& message : std::exchange(newMessagesList, {})) {
+    std::vector<PartyChatMessageData> measured = std::exchange(newMessagesList, {});
+    bool isOwn = false;
+    for (PartyChatMessageData& message : measured) {
         message.dataCellHeight = chatMeasureCell->Measure(message);
-        chatMessages.push_back(std::move(message));
+        isOwn = isOwn || message.isMe;
     }
+    chatMessages.insert(chatMessages.end(), measured.begin(), measured.end());
     notShownMessagesCounter = 0;
     UpdateNewChatMessagesText(0);
-    if (chatLoaded) {
-        expandedChatScrollManager.data = chatMessages;
-        // A list that showed its end follows the new messages; one scrolled back to older ones stays where it is.
-        const bool wasAtEnd = chatList->scroller->IsAtEnd();
-        expandedChatScrollManager.ReloadData(wasAtEnd ? ListEnd::End : ListEnd::Start);
-        if (wasAtEnd) OnLatestMessageClick();
-    } else {
+    if (!chatLoaded) {
         chatLoaded = true;
         expandedChatScrollManager.Show(chatMessages);
+    } else {
+        // A list that showed its end follows the new messages, and so does one that she has just written to; one
+        // scrolled back to older messages stays where it is.
+        expandedChatScrollManager.Append(std::move(measured));
+        if (isOwn) OnLatestMessageClick();
     }
     goChatListLoading->SetActive(false);
     UpdateLatestMessagesButton();
@@ -306,13 +316,18 @@ void PartyCenterPartyController::OnLatestMessageClick() {
 }
 
 void PartyCenterPartyController::UpdateLatestMessagesButton() {
-    if (isExpandedMenuHeightUpdating) return;
+    if (isExpandedMenuHeightUpdating || !IsPaneShown(*goExpandedChatList)) return;
     RecyclingScroller& scroller = *chatList->scroller;
-    const bool show = scroller.ScrollSize() > 0 && !scroller.IsAtEnd();
-    if (show == btnLatestMessages->IsActive()) return;
-    btnLatestMessages->SetActive(true);
+    // Shown while she reads older messages than the last, far enough from the end to be worth a jump.
+    const bool show = scroller.ScrollSize() > chatRectHeight / 2 &&
+                      scroller.ScrollPosition() < scroller.ScrollSize() - chatRectHeight / 2;
+    if (show == isLatestMessagesBtnShown) return;
+    isLatestMessagesBtnShown = show;
     tweenLatestMessagesBtn->ClearOnFinishEvents();
-    if (show) return tweenLatestMessagesBtn->PlayForward();
+    if (show) {
+        btnLatestMessages->SetActive(true);
+        return tweenLatestMessagesBtn->PlayForward();
+    }
     tweenLatestMessagesBtn->OnFinish.Connect(this, [this] { btnLatestMessages->SetActive(false); });
     tweenLatestMessagesBtn->PlayReverse();
 }

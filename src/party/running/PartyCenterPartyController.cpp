@@ -131,6 +131,7 @@ void PartyCenterPartyController::ResetView() {
     UpdateNewChatMessagesText(0);
     UpdateMissionProgressText("");
     goPhotoContestButton->SetActive(false);
+    goTabs.at(PhotoContestTab)->SetActive(false);
     goPhotoModeButton->SetActive(false);
     goEditModeButton->SetActive(false);
     goFooterButtons->SetActive(true);
@@ -219,6 +220,7 @@ void PartyCenterPartyController::PopulateParty() {
     goEditModeButton->SetActive(Is(Role::Host));
     const bool isWedding = currentParty->partyType == PartyData::PartyType::Wedding;
     goPhotoContestButton->SetActive(isWedding);
+    goTabs.at(PhotoContestTab)->SetActive(isWedding);
     goPhotoModeButton->SetActive(isWedding && Is(Role::Bridesmaid));
     if (isWedding) StartPhotoContestTimer();
 }

@@ -289,6 +289,7 @@ private:
     PIECE(PinScript, pinEditModeMissionReward);
     PIECE(Node, goInChatProgramRewardNotification);
     PIECE(Node, goInChatMissionsNotification);
+    PIECE(Node, goInChatNotices);
 
     // The program pane
     PIECE(Node, goExpandedScheduleContent);
@@ -382,6 +383,7 @@ private:
     bool chatLoaded = false;
     bool isChatSelected = false;
     bool isLikesTooltipShown = false;
+    bool isLatestMessagesBtnShown = false;
     bool isChatMenuOpening = false;
     float chatExpandingStep = 0;
     bool showTooltipTimer = false;
