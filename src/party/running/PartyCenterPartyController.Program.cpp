@@ -206,7 +206,13 @@ void PartyCenterPartyController::PopulatePhotoContestWinners() {
     for (const Ref<Node>& row : instantiatedContestWinnerRows)
         if (row) row->Destroy();
     instantiatedContestWinnerRows.clear();
-    for (const std::vector<ContestPhotoRef>& photos : winnersPhotosList) {
+    // The rows take as many winners as the pane's width fits, once the pane has its width.
+    if (!std::exchange(isWinnerRowFitted, true)) {
+        Layout::Rebuild(*goPhotoContestWinnerView);
+        photoContestWinnerRowTemplate->CalculateOptimalWidth(photoContestWinnersContainer->Width());
+    }
+    const auto rows = PartyRunningReaders::WinnerRows(winners, photoContestWinnerRowTemplate->Cols());
+    for (const std::vector<ContestPhotoRef>& photos : rows) {
         Node* row = Utilities::AddChild(photoContestWinnersContainer.Get(), photoContestWinnerRowTemplate->node);
         row->SetActive(true);
         row->Get<PartyPhotoContestEntryRow>()->PopulateViews(photos, photoContestPanel.Get());

@@ -110,8 +110,6 @@ void PartyCenterPartyController::LoadParty(const PartyRef& partyData) {
     SetActive(true);
     ResetView();
     ClearGuestsList();
-    if (currentParty->partyType == PartyData::PartyType::Wedding)
-        photoContestWinnerRowTemplate->CalculateOptimalWidth(photoContestWinnersContainer->Width());
     GetPartyData(&PartyCenterPartyController::GetPartyDataDone);
     GetGuestsList();
     SetChatRectHeight();
@@ -150,8 +148,7 @@ void PartyCenterPartyController::ParsePartyData(const Json& data) {
     const PartyRunningReaders::PartyAnswer read = PartyRunningReaders::ReadPartyAnswer(data, *currentParty);
     currentOnlineCount = read.onlineCount;
     UpdateFooterGuestsCount();
-    if (read.winners)
-        winnersPhotosList = PartyRunningReaders::WinnerRows(*read.winners, photoContestWinnerRowTemplate->Cols());
+    if (read.winners) winners = std::move(*read.winners);
     if (read.socketRooms) partySocketRooms = *read.socketRooms;
     if (read.joinsRooms) JoinPartySocketRoom();
 }
@@ -410,7 +407,7 @@ void PartyCenterPartyController::ClearParty() {
     lastChatMessageId = "0";
     chatLoaded = false;
     notShownMessagesCounter = 0;
-    winnersPhotosList.clear();
+    winners.clear();
     for (const Ref<Node>& row : instantiatedContestWinnerRows)
         if (row) row->Destroy();
     instantiatedContestWinnerRows.clear();

@@ -363,7 +363,9 @@ private:
     Lifetime guestPages;
 
     std::vector<Ref<Node>> instantiatedContestWinnerRows;
-    std::vector<std::vector<ContestPhotoRef>> winnersPhotosList;
+    /// The contest's winners, in their order; they are laid out in rows as wide as the pane when it shows.
+    std::vector<ContestPhotoRef> winners;
+    bool isWinnerRowFitted = false;
     std::vector<PartyChatMessageData> chatMessages;
     std::vector<PartyChatMessageData> newMessagesList;
     MeasuredList<PartyChatMessageData> expandedChatScrollManager;
