@@ -88,6 +88,13 @@ public:
     void PopulateMissions();
     /// A follow that the server has counted completes the mission.
     void CompleteMission(const std::string& missionId);
+    /// The photo chosen in her gallery or taken with the camera, entered in the contest.
+    void OnContestPhotoSelected(const std::string& photoName, const std::string& photoUrl);
+
+    /// The guests of the pages loaded so far.
+    const std::vector<PartyGuestData>& PartyGuestsList() const { return expandedGuestsScrollManager.data; }
+    const std::vector<PartyChatMessageData>& ChatMessages() const { return chatMessages; }
+    const std::string& LastChatMessageId() const { return lastChatMessageId; }
 
     /// The open party, which every pane and the room share.
     PartyRef currentParty;
@@ -209,7 +216,6 @@ private:
     void ShowContestPhoto(const std::string& url);
     void OnPhotoContestGalleryClick();
     void OnPhotoContestCameraClick();
-    void OnContestPhotoSelected(const std::string& photoName, const std::string& photoUrl);
     void OnPhotoSaveDone(const std::string& photoName, const std::string& photoUrl, const Json& answer);
     void OpenContestVoting();
     Vec2 FlightStart(const Node& pane) const;

@@ -86,7 +86,7 @@ bool HasParticipant(const PartyMissionData& mission, int ladyId, bool scored) {
 PartyAnswer ReadPartyAnswer(const Json& data, PartyData& party) {
     PartyAnswer read;
     party.roleInParty = static_cast<PartyData::RoleInParty>(data.TryGetInt("lady_role"));
-    party.ReadTimeLeft(data["time_left"]);
+    party.ReadTimeLeft(Json(data.TryGetInt("time_left")));
     party.canVoteForParty = IsTrue(data["can_lady_vote"]);
     party.canSendGift = IsTrue(data["can_send_gift"]);
     party.nextSendGiftTimeLeft = data.TryGetInt("next_gift_time");
