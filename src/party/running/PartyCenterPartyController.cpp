@@ -9,6 +9,7 @@
 #include "party/center/gallery/PartyCenterPartyGalleryPanel.h"
 #include "party/center/gallery/PartyPhotoContestEntryRow.h"
 #include "party/center/gallery/PartyPhotoContestPanel.h"
+#include "party/planning/PartyPlanningController.h"
 #include "party/running/views/PartyChatMessageItem.h"
 #include "party/running/views/PartyGuestItem.h"
 #include "party/running/views/PartyMissionItem.h"
@@ -379,7 +380,7 @@ void PartyCenterPartyController::FinishDecorating() {
     isInEditMode = false;
     SetActive(false);
     // The planning window opens again at the step that she left.
-    if (mainController) mainController->OnOrganizePartyClick();
+    if (mainController) mainController->partyPlanningController->Open(nullptr, false);
 }
 
 void PartyCenterPartyController::CloseParty() {
