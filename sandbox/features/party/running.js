@@ -84,6 +84,8 @@ function firstShare(player, party, now) {
         nextLog: 0,
         log: [],
         missions: firstMissions(party),
+        // At the big wedding she sent a gift just before she came.
+        giftUntil: party.id === 502 ? now + 90 : 0,
         nextMission: 0,
         lived: false,
     };

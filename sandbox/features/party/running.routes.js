@@ -50,8 +50,8 @@ export default {
         return ok({
             lady_role: String(role),
             time_left: String(clock.until(party.end)),
-            can_lady_vote: String(role !== HOST && !share.voted).replace(/^./, (c) => c.toUpperCase()),
-            can_send_gift: String(role !== HOST && role !== VIEWER).replace(/^./, (c) => c.toUpperCase()),
+            can_lady_vote: role !== HOST && role !== VIEWER && !share.voted ? 'True' : 'False',
+            can_send_gift: role !== HOST && role !== VIEWER ? 'True' : 'False',
             next_gift_time: String(clock.until(share.giftUntil ?? 0)),
             room_image: `img/party/rooms/${party.id}.jpg`,
             guests_count: guestCounts(party, share),
@@ -70,6 +70,7 @@ export default {
     'party/vote'(player, fields) {
         const { party, share, role } = running(player, fields);
         if (role === HOST) refuse('You cannot vote for your own party.');
+        if (role === VIEWER) refuse('Only the guests vote for a party.');
         if (share.voted) refuse('You have voted for this party already.');
         share.voted = true;
         party.votes += 1;
