@@ -5,6 +5,7 @@
 import { address, clock, gameSocket, MINUTE } from '#sandbox';
 import { cast, ladyById, pictureOf } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
+import { roomImageOf } from './room.js';
 import { APPLY, BRIDESMAID, contestOf, CONTEST_FINISHED, GUEST, HOST, partyById, VIEWER, VOTING, WEDDING } from './parties.js';
 
 export const [COCKTAIL, MEAL, TOAST, DANCE, CEREMONY, BOUQUET] = [1, 2, 3, 4, 5, 6];
@@ -240,5 +241,5 @@ export function liveOn(player, party, share) {
         now.missions.active = { ...now.missions.active, quest_id: '107', quest_data_id: String(party.id * 100 + 50 + now.nextMission), title: 'Duel night', score: 0, required: 3, type: GROUP, participants: {}, claimed: false };
         pushToParty(party, 'activeMission', { active_mission: { quest_id: '107', quest_data_id: now.missions.active.quest_data_id, title: 'Duel night', score: '0', required: '3', time_left: String(clock.until(party.end) - 40 * MINUTE), type: String(GROUP), tag_values: { description: '3' } } });
     });
-    at(105, () => pushToParty(party, 'roomSaved', { src: `img/party/rooms/${party.id}-saved.jpg` }));
+    at(105, (current, now, live) => pushToParty(party, 'roomSaved', { src: roomImageOf(current, live) }));
 }

@@ -5,6 +5,7 @@ import { clock, found, ok, refuse } from '#sandbox';
 import { ladyById } from '#features/town/cast.js';
 import { reward } from '#features/player/rewards.js';
 import { photoFile, storagePath } from '#features/gallery/photos.js';
+import { roomImageOf } from './room.js';
 import { APPLY, BRIDESMAID, CONTEST_FINISHED, GUEST, HOST, partyById, RUNNING, statusOf, VIEWER } from './parties.js';
 import {
     addLog, BONUS_COOLDOWN, BOUQUET, CEREMONY, COCKTAIL, contestStatusOf, contestTimeLeft, DANCE, describeActiveMission,
@@ -53,7 +54,7 @@ export default {
             can_lady_vote: role !== HOST && role !== VIEWER && !share.voted ? 'True' : 'False',
             can_send_gift: role !== HOST && role !== VIEWER ? 'True' : 'False',
             next_gift_time: String(clock.until(share.giftUntil ?? 0)),
-            room_image: `img/party/rooms/${party.id}.jpg`,
+            room_image: roomImageOf(player, party),
             guests_count: guestCounts(party, share),
             hasAnotherBouquet: share.bouquetSigned ? 'True' : 'False',
             ...(contest ? {

@@ -18,7 +18,6 @@
 #include "party/running/views/PartyScheduleLogItem.h"
 #include "shell/GUIManager.h"
 #include "shell/loading/SceneLoadingScreen.h"
-#include "shell/panels/ShellDialogs.h"
 #include "ui_kit/effects/repeating/PulseEffect.h"
 #include "ui_kit/indicators/PinScript.h"
 #include "ui_kit/pickers/DropdownMenuController.h"
@@ -34,7 +33,6 @@ REGISTER_COMPONENT(PartyCenterPartyController);
 
 void PartyCenterPartyController::OnCreate() {
     btnBack->onClick.Connect(this, &PartyCenterPartyController::OnBackClick);
-    btnEditModeBack->onClick.Connect(this, &PartyCenterPartyController::OnBackClick);
     btnLike->onClick.Connect(this, &PartyCenterPartyController::OnLikePartyClick);
     goGiftsButton->onClick.Connect(this, &PartyCenterPartyController::OnGiftsClick);
     goGalleryButton->onClick.Connect(this, &PartyCenterPartyController::OnGalleryClick);
@@ -135,7 +133,6 @@ void PartyCenterPartyController::ResetView() {
     goEditModeButton->SetActive(false);
     goFooterButtons->SetActive(true);
     goEditModeFooterButtons->SetActive(false);
-    ShowRoomPicture();
 }
 
 // The party answer
@@ -186,6 +183,7 @@ void PartyCenterPartyController::RefreshPartyDataDone(const Json& answer) {
 void PartyCenterPartyController::SetDefaultView() {
     goFooterButtons->SetActive(true);
     goEditModeFooterButtons->SetActive(false);
+    partyViewController->HideEditSideButtons();
     HideSideButtons();
     ShowSideButtons();
     SetTabsDefaultState();
@@ -207,7 +205,12 @@ void PartyCenterPartyController::HideSideButtons() {
 
 void PartyCenterPartyController::PopulateParty() {
     ShowVoteButton();
-    ShowRoomPicture();
+    // A refreshed answer leaves a room that she is arranging as it is.
+    if (!isInEditMode && !isInPhotoMode) {
+        partyViewController->PrepareScene();
+        partyViewController->SetEditContainersActive(false);
+        ShowRoomPicture();
+    }
     if (Is(Role::Viewer)) {
         // A viewer can only look at the guests and the contest: the guests' tab alone looks chosen.
         ResetTabsColors();
@@ -229,7 +232,7 @@ void PartyCenterPartyController::ShowVoteButton() {
 }
 
 void PartyCenterPartyController::ShowRoomPicture() {
-    imgPartyRoom->Load(currentParty ? currentParty->partyImageUrl : "");
+    if (currentParty) partyViewController->GetBakedPartyImage();
 }
 
 void PartyCenterPartyController::StartPhotoContestTimer() {
@@ -288,8 +291,7 @@ void PartyCenterPartyController::OnGiftsClick() {
         currentParty->nextSendGiftTimeLeft = secondsLeft;
         if (secondsLeft > 0) return ShowGiftsCooldown();
     }
-    // The gifts panel is not part of the scene yet.
-    ShellDialogs::ShowUnavailable();
+    giftsPanel->OpenGiftsPanel();
 }
 
 void PartyCenterPartyController::ShowGiftsCooldown() {
@@ -312,9 +314,15 @@ void PartyCenterPartyController::OnGalleryClick() {
 
 void PartyCenterPartyController::OnTakePictureClick() {
     if (isWaiting) return;
-    // The bridesmaid's photo is taken of the room that she arranges.
-    if (isInPhotoMode) return ShellDialogs::ShowUnavailable();
     goLoading->SetActive(true);
+    // The bridesmaid's photo is taken of the room that she arranges.
+    if (isInPhotoMode) {
+        partyViewController->TakeBridesmaidPhoto({opening, [this](const Json& answer) {
+                                                      goLoading->SetActive(false);
+                                                      OnTakePictureDone(answer);
+                                                  }});
+        return;
+    }
     WebCom::instance->Request(opening, "party/photo/take", {{"party_id", currentParty->partyId}},
                               [this](const Json& answer) { OnTakePictureDone(answer); },
                               {.holding = isWaiting, .onEnd = {opening, [this] { goLoading->SetActive(false); }}});
@@ -326,15 +334,10 @@ void PartyCenterPartyController::OnTakePictureDone(const Json& answer) {
 
 // Edit mode, photo mode and the decoration step
 
-bool PartyCenterPartyController::IsRoomMissing() const {
-    return true;
-}
-
 void PartyCenterPartyController::OnEditClick() {
-    if (IsRoomMissing()) {
-        isInPhotoMode = false;
-        return ShellDialogs::ShowUnavailable();
-    }
+    partyViewController->SetBakedImageActive(false);
+    partyViewController->SetEditContainersActive(true);
+    if (!isPartyDecorationStep) partyViewController->GetPartyRoomData();
     pinEditModeMissionReward->TogglePin(pinMissionReward->IsActive() && !isPartyDecorationStep, PinType::Reward);
     isInEditMode = true;
     goFooterButtons->SetActive(false);
@@ -356,7 +359,8 @@ void PartyCenterPartyController::LoadPartyPlanningDecorating() {
     txtPartyTimeLeft->StopCountdown();
     txtPartyTimeLeft->TextComponent()->SetText("00:00:00");
     OnEditClick();
-    if (IsRoomMissing()) FinishDecorating();
+    partyViewController->GetPartyPlanningRoomDecoration();
+    goLoading->SetActive(true);
 }
 
 // Back, close and clear
@@ -365,6 +369,8 @@ void PartyCenterPartyController::OnBackClick() {
     if (isPartyDecorationStep) return FinishDecorating();
     if (isInEditMode || isInPhotoMode) {
         isInEditMode = isInPhotoMode = false;
+        partyViewController->ClearPartyEdit();
+        partyViewController->SetEditContainersActive(false);
         ShowRoomPicture();
         return SetDefaultView();
     }
@@ -378,6 +384,7 @@ void PartyCenterPartyController::OnBackClick() {
 void PartyCenterPartyController::FinishDecorating() {
     isPartyDecorationStep = false;
     isInEditMode = false;
+    partyViewController->ClearPartyEdit();
     SetActive(false);
     // The planning window opens again at the step that she left.
     if (mainController) mainController->partyPlanningController->Open(nullptr, false);
@@ -393,7 +400,9 @@ void PartyCenterPartyController::CloseParty() {
 void PartyCenterPartyController::ClearParty() {
     // Nothing that the party asked for may reach the next one.
     opening.Renew();
-    imgPartyRoom->Clear();
+    partyViewController->DestroyBakedImageTexture();
+    partyViewController->SetBakedImageActive(false);
+    if (Is(Role::Host) || Is(Role::Bridesmaid)) partyViewController->ClearPartyEdit();
     isPartyDecorationStep = false;
     scheduleController.ClearScroller();
     scheduleController.ClearAndReloadData();

@@ -11,6 +11,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "party/center/records/PartyPhotoContestPhoto.h"
+#include "party/gifts/PartyCenterPartyGiftsPanel.h"
+#include "party/room/PartyCenterPartyViewController.h"
 #include "party/running/PartyRunningReaders.h"
 #include "party/running/records/PartyChatMessageData.h"
 #include "party/running/records/PartyGuestData.h"
@@ -72,6 +74,10 @@ public:
     void LoadPartyPlanningDecorating();
     /// One step back: out of decoration, edit or photo mode, or the menu, or the party.
     void OnBackClick();
+    /// The host's room in edit mode.
+    void OnEditClick();
+    /// A wedding's bridesmaid arranges the room for her photo.
+    void OnPhotoModeClick();
     void OnTooltipClose() { showTooltipTimer = false; }
     bool ShouldBlockInputIfViewer() const { return Is(Role::Viewer); }
     bool Is(Role role) const { return currentParty && currentParty->roleInParty == role; }
@@ -115,6 +121,8 @@ public:
     PIECE(Node, goRoomContainer);
     /// Where the gifts panel goes.
     PIECE(Node, goGiftsPanelContainer);
+    PIECE(PartyCenterPartyViewController, partyViewController);
+    PIECE(PartyCenterPartyGiftsPanel, giftsPanel);
     PIECE(PinScript, pinProgramReward);
     PROPERTY(SpritePtr, spriteSoloMission, {});
     PROPERTY(SpritePtr, spriteGroupMission, {});
@@ -134,6 +142,7 @@ private:
     void HideSideButtons();
     void PopulateParty();
     void ShowVoteButton();
+    /// The server's picture of the room, as it was saved last.
     void ShowRoomPicture();
     void StartPhotoContestTimer();
     /// Whether an answer or event of this opening may still change the screen.
@@ -148,10 +157,6 @@ private:
     void OnGalleryClick();
     void OnTakePictureClick();
     void OnTakePictureDone(const Json& answer);
-    void OnEditClick();
-    void OnPhotoModeClick();
-    /// The party room is not part of the scene yet.
-    bool IsRoomMissing() const;
 
     // Back, close and clear
     void CloseParty();
@@ -244,7 +249,6 @@ private:
     void OnGiftsCooldownEnd();
 
     // Room screen
-    PIECE(PictureView, imgPartyRoom);
     PIECE(Timer, txtPartyTimeLeft);
     PIECE(Image, imgLikeBtn);
     PIECE(Button, btnLike);
@@ -287,7 +291,6 @@ private:
     PIECE(Timer, timerPhotoContest);
     PIECE(Button, goPhotoModeButton);
     PIECE(Button, goEditModeButton);
-    PIECE(Button, btnEditModeBack);
 
     // Pins, and the notices that stand for them inside the chat pane
     PIECE(PinScript, pinMissionReward);
