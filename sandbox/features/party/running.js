@@ -85,8 +85,6 @@ function firstShare(player, party, now) {
         nextLog: 0,
         log: [],
         missions: firstMissions(party),
-        // At the big wedding she sent a gift just before she came.
-        giftUntil: party.id === 502 ? now + 90 : 0,
         nextMission: 0,
         lived: false,
     };
@@ -98,6 +96,8 @@ export function shareOf(player, party) {
     let share = player.party.running[party.id];
     if (!share) {
         share = player.party.running[party.id] = firstShare(player, party, clock.now());
+        // At the big wedding she sent a gift just before she came.
+        if (party.id === 502) player.partyGifts.nextAt[party.id] ??= clock.now() + 90;
         for (let step = COCKTAIL; step <= share.program; step++)
             addLog(share, party.start + (step - 1) * 10 * MINUTE, PROGRAM_CHANGE, { program: step });
         if (party.type === WEDDING && party.contest) addLog(share, party.start + 5 * MINUTE, CONTEST_START, { theme: party.contest.theme, end_date: clock.date(party.contest.voting ?? party.contest.end) });

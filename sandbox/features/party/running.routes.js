@@ -53,7 +53,7 @@ export default {
             time_left: String(clock.until(party.end)),
             can_lady_vote: role !== HOST && role !== VIEWER && !share.voted ? 'True' : 'False',
             can_send_gift: role !== HOST && role !== VIEWER ? 'True' : 'False',
-            next_gift_time: String(clock.until(share.giftUntil ?? 0)),
+            next_gift_time: String(clock.until(player.partyGifts.nextAt[party.id] ?? 0)),
             room_image: roomImageOf(player, party),
             guests_count: guestCounts(party, share),
             hasAnotherBouquet: share.bouquetSigned ? 'True' : 'False',
