@@ -9,7 +9,6 @@
 #include "party/center/gallery/PartyCenterPartyGalleryPanel.h"
 #include "party/center/gallery/PartyPhotoContestEntryRow.h"
 #include "party/center/gallery/PartyPhotoContestPanel.h"
-#include "party/planning/PartyPlanningController.h"
 #include "party/running/views/PartyChatMessageItem.h"
 #include "party/running/views/PartyGuestItem.h"
 #include "party/running/views/PartyMissionItem.h"
@@ -387,7 +386,7 @@ void PartyCenterPartyController::FinishDecorating() {
     partyViewController->ClearPartyEdit();
     SetActive(false);
     // The planning window opens again at the step that she left.
-    if (mainController) mainController->partyPlanningController->Open(nullptr, false);
+    if (mainController) mainController->ReopenPlanning();
 }
 
 void PartyCenterPartyController::CloseParty() {
