@@ -40,6 +40,6 @@ test('the single party is all that she has of her own, while the town parties on
     assert.deepEqual(own.map(({ type, status }) => [type, status]), [['3', '0']]);
     assert.deepEqual(data.invitations, []);
     assert.deepEqual(data.bridesmaid_parties, []);
-    assert.deepEqual(data.all_parties.map(({ id }) => id), ['501', '502', '503']);
+    assert.deepEqual(data.all_parties.map(({ id }) => id), ['501', '502', '503', '504']);
     assert.deepEqual((await sandbox.control('player')).party.attending, []);
 });

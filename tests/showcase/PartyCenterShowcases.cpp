@@ -24,15 +24,21 @@ class PartyRoomShowcase : public Component {
                                                            .roleInParty = static_cast<PartyData::RoleInParty>(role),
                                                            .partyImageUrl = picture});
         runningParty->LoadParty(party);
-        PartyCenterPartyViewController* room = runningParty->partyViewController;
         // The way back leads to the party center's lists, which are not here.
         for (const char* back : {"btnBack", "btnEditBack"}) runningParty->node->Find(back)->SetActive(false);
         if (mode == "gifts") return runningParty->giftsPanel->OpenGiftsPanel();
         if (mode == "picture") return;
-        runningParty->isInPhotoMode = mode == "photo";
-        room->SetBakedImageActive(false);
-        room->SetEditContainersActive(true);
-        room->GetPartyRoomData();
+        StartRoutine(EnterEditMode());
+    }
+
+    /// As her own button does, once the party's answer has shown it.
+    Routine EnterEditMode() {
+        const char* button = mode == "photo" ? "goPhotoModeButton" : "goEditModeButton";
+        co_await Until([this, button] { return runningParty->node->Find(button)->IsActive(); });
+        if (mode == "photo")
+            runningParty->OnPhotoModeClick();
+        else
+            runningParty->OnEditClick();
     }
 
     PIECE(PartyCenterPartyController, runningParty);

@@ -25,8 +25,9 @@ const ALBUM = ['The first dance', 'Cutting the cake', 'Our toast', 'Under the li
 export function townParties(now) {
     return [
         { id: 501, type: ENGAGEMENT, status: RUNNING, host: 2101, name: 'Roses and Pearls', start: now - HOUR, end: now + 3 * HOUR, guests: 48, votes: 1250 },
-        { id: 502, type: WEDDING, status: RUNNING, host: 2102, name: 'Camille & Julien', start: now - 2 * HOUR, end: now + 5 * HOUR, guests: 96, votes: 3870, contest: { status: VOTING, end: now + 4 * HOUR } },
+        { id: 502, type: WEDDING, status: RUNNING, host: 2102, name: 'Camille & Julien', start: now - 2 * HOUR, end: now + 5 * HOUR, guests: 53, votes: 3870, contest: { status: VOTING, end: now + 4 * HOUR, theme: 'Love in bloom' } },
         { id: 503, type: ANNIVERSARY, status: RUNNING, host: 2109, name: 'Ten Years of Us', start: now - 3 * HOUR, end: now + 40 * MINUTE, guests: 12, votes: 310 },
+        { id: 504, type: WEDDING, status: RUNNING, host: 2106, name: 'Elena & Marco', start: now - 30 * MINUTE, end: now + 4 * HOUR, guests: 30, votes: 420, bridesmaid: true, contest: { apply: now + 8 * MINUTE, voting: now + 16 * MINUTE, theme: 'A night\nunder the stars' } },
         { id: 201, type: ENGAGEMENT, status: FINISHED, host: 2102, name: 'Camille says yes', start: now - 20 * DAY, end: now - 20 * DAY + 6 * HOUR, guests: 61, votes: 2210, photos: 3 },
     ];
 }

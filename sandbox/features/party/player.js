@@ -24,7 +24,7 @@ export function veteran() {
         party: {
             ...fresh().party,
             own: ownParties(now),
-            attending: [501, 502, 201],
+            attending: [501, 502, 201, 504],
             invitations: [
                 { partyId: 77, host: 2111, type: ENGAGEMENT, name: "Anastasia's engagement", start: now + 2 * DAY },
                 { partyId: 78, host: 2115, type: WEDDING, name: 'Valentina renews her vows', start: now + 5 * DAY + 3 * HOUR },

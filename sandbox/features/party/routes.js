@@ -10,6 +10,7 @@ import {
 } from './parties.js';
 import { clock } from '#sandbox';
 import { agentTimeLeft } from './planning.js';
+import { contestStatusOf } from './running.js';
 
 const invitationOf = (player, partyId) =>
     found(player.party.invitations.find((each) => String(each.partyId) === partyId), 'invitation');
@@ -18,7 +19,7 @@ const bridesmaidInvitationOf = (player, partyId) =>
 
 function contestParty(player, fields) {
     const party = found(partyById(player, fields.text('party_id')), 'party');
-    if (party.contest?.status !== VOTING) refuse('The voting of this contest is over.');
+    if (contestStatusOf(party) !== VOTING) refuse('The voting of this contest is over.');
     return party;
 }
 

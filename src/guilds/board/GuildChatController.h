@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "guilds/board/GuildChatItems.h"
-#include "guilds/board/MeasuredList.h"
+#include "ui_kit/lists/MeasuredList.h"
 #include "ui_kit/panels/PanelController.h"
 
 namespace velmora {

@@ -1,0 +1,52 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { startSandbox } from './sandbox.js';
+
+test('a running party answers each role, pages its guests, lets only the host kick and keeps a bonus to its cooldown', async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+
+    const roles = {};
+    for (const id of [103, 501, 503, 504]) roles[id] = (await send('party/main/data', { party_id: id })).lady_role;
+    assert.deepEqual(roles, { 103: '1', 501: '2', 503: '3', 504: '4' });
+    assert.equal((await send('party/chat/getChatMessages', { party_id: 503, last_id: 0 })).status, '0', 'a viewer reads no chat');
+
+    const first = await send('party/get/guests', { party_id: 502, offset: 0 });
+    const second = await send('party/get/guests', { party_id: 502, offset: 50 });
+    assert.equal(first.guests.length, 50);
+    assert.equal(first.count.all, String(50 + second.guests.length));
+    assert.ok(Number(first.count.all) > 50);
+
+    const guest = (await send('party/get/guests', { party_id: 103, offset: 0 })).guests[1];
+    assert.equal((await send('party/guests/kick', { party_id: 501, lady_id: guest.lady_id })).status, '0');
+    assert.equal((await send('party/guests/kick', { party_id: 103, lady_id: guest.lady_id })).status, '1');
+    const left = (await send('party/get/guests', { party_id: 103, offset: 0 })).guests;
+    assert.ok(!left.some(({ lady_id }) => lady_id === guest.lady_id));
+
+    assert.equal((await send('party/bonus/take', { party_id: 501 })).bonus.type, '1');
+    const again = await send('party/bonus/take', { party_id: 501 });
+    assert.equal(again.status, '0');
+    const schedule = await send('party/get/schedule', { party_id: 501, last_id: 0 });
+    assert.equal(schedule.program_can_take_bonus, 'False');
+    assert.ok(Number(schedule.program_bonus_cooldown) > 0);
+});
+
+test('a wedding contest takes photos of her gallery while it is open, then votes, then names its winners', async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+
+    assert.equal((await send('party/main/data', { party_id: 504 })).photo_contest_status, '1');
+    assert.equal((await send('party/photo/save', { party_id: 504, image: '../../etc/passwd' })).status, '0');
+    const { gallery } = await sandbox.control('player');
+    const file = `photo-${gallery.photos[0].id}.jpg`;
+    assert.equal((await send('party/photo/save', { party_id: 504, image: file })).status, '1');
+    assert.equal((await send('party/main/data', { party_id: 504 })).lady_photo.photo, file);
+
+    await sandbox.control('advance', { seconds: 10 * 60 });
+    assert.equal((await send('party/main/data', { party_id: 504 })).photo_contest_status, '2');
+    assert.equal((await send('party/photo/save', { party_id: 504, image: file })).status, '0');
+    await sandbox.control('advance', { seconds: 10 * 60 });
+    const finished = await send('party/main/data', { party_id: 504 });
+    assert.equal(finished.photo_contest_status, '3');
+    assert.equal(finished.winners.length, 5);
+});

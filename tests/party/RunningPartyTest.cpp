@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "core/net/GameSocketManager.h"
+#include "core/views/DownloadedImageHandler.h"
+#include "engine/templates/Templates.h"
+#include "party/running/PartyCenterPartyController.h"
+#include "party/running/views/PartyChatMessageItem.h"
+#include "party/running/views/PartyGuestItem.h"
+#include "platform/pictures/PictureCodec.h"
+#include "support/shell/ShellTest.h"
+#include "ui_kit/controls/Checkbox.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The running party as it opens one party after another, with answers and events that come late.
+class RunningPartyTest : public ShellTest {
+protected:
+    static constexpr char kSocketData[] =
+        R"({"status":"1","data":{"serverAddress":"http://live","userRoom":"u","globalRoom":"g","ladyId":2,"token":"t"}})";
+
+    void SetUp() override {
+        GameSocketManager::Instance->GetSocketConnectionData();
+        Answer("socket/get/connectiondata", kSocketData);
+        socket = platform.fakeSockets.created.back().get();
+        socket->Accept();
+        Node* root = Templates::Create("Prefabs/PartyCenter/RunningParty", Root());
+        Step();
+        running = root->Get<PartyCenterPartyController>();
+    }
+
+    static PartyRef Party(const std::string& id) {
+        auto party = std::make_shared<PartyData>();
+        party->partyId = id;
+        return party;
+    }
+
+    void Open(const std::string& id, const std::string& answer) {
+        running->LoadParty(Party(id));
+        Step();
+        Answer("party/main/data", answer);
+        Step();
+    }
+
+    /// The request of that route for that party, if it is still waiting for its answer.
+    FakeHttp::Exchange* Waiting(std::string_view route, const std::string& partyId) {
+        for (FakeHttp::Exchange& exchange : http.sent)
+            if (!exchange.isCompleted && exchange.request.url.find(route) != std::string::npos &&
+                exchange.Field("party_id") == partyId)
+                return &exchange;
+        return nullptr;
+    }
+
+    void AnswerLate(std::string_view route, const std::string& partyId, std::string body) {
+        if (FakeHttp::Exchange* exchange = Waiting(route, partyId)) exchange->Answer(std::move(body));
+        platform.Poll();
+        Step();
+    }
+
+    std::vector<std::string> Emitted() {
+        std::vector<std::string> lines;
+        for (const auto& [event, arguments] : std::exchange(socket->emitted, {}))
+            lines.push_back(event + " " + (arguments.empty() ? "" : arguments.at(0).Text()));
+        return lines;
+    }
+
+    std::string LabelText(std::string_view name) const { return running->node->Find(name)->Get<Label>()->Text(); }
+
+    static std::string Guests(int count, const std::string& name) {
+        std::string list;
+        for (int index = 0; index < count; ++index)
+            list += (index ? "," : "") +
+                    fmt::format(R"({{"lady_id":"{0}","player_id":"{0}","level":"3","name":"{1}","online":"1"}})",
+                                index + 10, name);
+        return "[" + list + "]";
+    }
+
+    FakeSocket* socket = nullptr;
+    PartyCenterPartyController* running = nullptr;
+};
+
+TEST_F(RunningPartyTest, APartyLeavesItsRoomsWhenItClosesAndTheNextJoinsOnlyItsOwnAndHearsNothingOfTheFirst) {
+    Open("1", R"({"lady_role":"2","time_left":"100","socket_rooms":["party-1"]})");
+    EXPECT_THAT(Emitted(), Contains("join.room party-1"));
+    ASSERT_TRUE(Waiting("getChatMessages", "1"));
+
+    running->OnBackClick();
+    EXPECT_THAT(Emitted(), Contains("leave.room party-1"));
+    Open("2", R"({"lady_role":"2","time_left":"100","socket_rooms":[]})");
+    EXPECT_THAT(Emitted(), Not(Contains("join.room party-1")));
+
+    AnswerLate("getChatMessages", "1",
+               R"({"m9":{"id":"99","lady_id":"5","player_id":"5","lady_name":"Ana","message":"From the first",
+                         "created_on":"2025-06-02 12:00:00"}})");
+    socket->Push("chat", Json::Parse(R"({"message":{"id":"100","lady_id":"5","message":"Also from the first"}})"));
+    Step();
+    EXPECT_THAT(running->ChatMessages(), IsEmpty());
+    EXPECT_EQ(running->LastChatMessageId(), "0");
+    ASSERT_TRUE(Waiting("getChatMessages", "2"));
+    EXPECT_EQ(Waiting("getChatMessages", "2")->Field("last_id"), "0");
+}
+
+TEST_F(RunningPartyTest, TheTimeLeftCountsAllItsHours) {
+    Open("1", R"({"lady_role":"3","time_left":"90000"})");
+    EXPECT_EQ(LabelText("txtPartyTimeLeft"), "25:00:00");
+    Open("2", R"({"lady_role":"3","time_left":"3725"})");
+    EXPECT_EQ(LabelText("txtPartyTimeLeft"), "01:02:05");
+}
+
+TEST_F(RunningPartyTest, AGuestPageIsCountedOnlyWhenItComesSoTheNextIsAskedForOnceThePageUnderWayHasCome) {
+    Open("1", R"({"lady_role":"2","time_left":"100"})");
+    running->GetNextGuestsPage();
+    Step();
+    AnswerLate("party/get/guests", "1", R"({"count":{"all":"120"},"guests":)" + Guests(50, "First") + "}");
+    EXPECT_EQ(running->PartyGuestsList().size(), 50u);
+    EXPECT_FALSE(Waiting("party/get/guests", "1")) << "no page was asked for while the first was under way";
+
+    running->GetNextGuestsPage();
+    Step();
+    ASSERT_TRUE(Waiting("party/get/guests", "1"));
+    EXPECT_EQ(Waiting("party/get/guests", "1")->Field("offset"), "50");
+}
+
+TEST_F(RunningPartyTest, AGuestsEventDuringAPageDropsThatPageAndAsksForTheFirstAgain) {
+    Open("1", R"({"lady_role":"2","time_left":"100","guests_count":{"all":"120","online":"40"},
+                  "socket_rooms":["party-1"]})");
+    socket->Push("guests", Json::Parse(R"({"guests":{"all":"121","online":"41"}})"));
+    Step();
+    AnswerLate("party/get/guests", "1", R"({"count":{"all":"120"},"guests":)" + Guests(50, "Old") + "}");
+    AnswerLate("party/get/guests", "1", R"({"count":{"all":"121"},"guests":)" + Guests(3, "New") + "}");
+    ASSERT_EQ(running->PartyGuestsList().size(), 3u);
+    EXPECT_EQ(running->PartyGuestsList().front().name, "New");
+    EXPECT_EQ(LabelText("txtFooterGuestsCount"), "41/121");
+}
+
+TEST_F(RunningPartyTest, AnEnteredPhotoIsKeptWhenTheServerTakesItAndGivesWayToThePreviousWhenItRefuses) {
+    running->LoadParty(Party("1"));
+    Step();
+    PartyRef party = running->currentParty;
+    Answer("party/main/data", R"({"lady_role":"2","time_left":"100","photo_contest_status":"1",
+                                  "lady_photo":{"photo":"old.jpg","url":"old.png"}})");
+    Step();
+
+    running->OnContestPhotoSelected("new.jpg", "new.png");
+    Answer("party/photo/save", R"({"status":"1","message":"Entered."})");
+    Step();
+    EXPECT_EQ(party->selectedPhotoName, "new.jpg");
+    EXPECT_EQ(party->selectedPhotoUrl, "new.png");
+
+    running->OnContestPhotoSelected("bad.jpg", "bad.png");
+    const size_t before = http.sent.size();
+    Answer("party/photo/save", R"({"status":"0","message":"No."})");
+    Step();
+    EXPECT_EQ(party->selectedPhotoName, "new.jpg");
+    bool showsPrevious = false;
+    for (size_t index = before; index < http.sent.size(); ++index)
+        showsPrevious = showsPrevious || http.sent[index].request.url.find("new.png") != std::string::npos;
+    EXPECT_TRUE(showsPrevious) << "the refused photo gives way to the one entered before";
+}
+
+/// The cells of the panes, filled again and again as their lists reuse them.
+class RunningPartyCellsTest : public ShellTest {
+protected:
+    template <class T>
+    T& Make(std::string_view path) {
+        Node* root = Templates::Create(path, Root());
+        Step();
+        return *root->Get<T>();
+    }
+
+    void AnswerPicture(std::string_view url, int width) {
+        Answer(url, EncodePng(Bitmap(width, 1)));
+        Step();
+    }
+};
+
+TEST_F(RunningPartyCellsTest, AReusedChatCellWearsOnlyTheFaceOfTheMessageThatItShows) {
+    auto& cell = Make<PartyChatMessageItem>("Prefabs/PartyCenter/ChatMessageCell");
+    cell.Populate({.ladyName = "Ana", .avatarUrl = "ana.png"});
+    cell.Populate({.ladyName = "Bea", .avatarUrl = "bea.png"});
+    AnswerPicture("bea.png", 2);
+    AnswerPicture("ana.png", 3);
+    const SpritePtr shown = FirstSprite(cell.node->Find("avatar")->GetInChildren<DownloadedImageHandler>()->Sprites());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Size().x, 2);
+}
+
+TEST_F(RunningPartyCellsTest, AReusedGuestCellShowsItsBoxExactlyForAGuestWithAFigure) {
+    Write("Test/GuestWithBox", R"(<Use template="Prefabs/PartyCenter/GuestCell">
+        <Use name="checkBoxAddHideGuest" template="Kit/Controls/Checkbox"/></Use>)");
+    auto& cell = Make<PartyGuestItem>("Test/GuestWithBox");
+    const Node& box = *cell.node->Find("checkBoxAddHideGuest");
+    PartyGuestData without{.name = "Ana"};
+    PartyGuestData with{.name = "Bea", .itemId = 5, .isShown = true};
+    for (int round = 0; round < 2; ++round) {
+        cell.Populate(without, {});
+        EXPECT_FALSE(box.IsActive());
+        cell.Populate(with, {});
+        EXPECT_TRUE(box.IsActive());
+        EXPECT_TRUE(box.Get<Checkbox>()->IsSelected());
+    }
+}
+
+} // namespace
+} // namespace velmora
