@@ -352,6 +352,8 @@ void PartyCenterPartyController::OnPhotoModeClick() {
 }
 
 void PartyCenterPartyController::LoadPartyPlanningDecorating() {
+    // The way back leads to the planning window of the party center.
+    mainController = PartyCenterController::instance;
     isPartyDecorationStep = true;
     SetActive(true);
     HideSideButtons();
