@@ -1,0 +1,26 @@
+// Presets of the wedding's later steps: her wedding's planning brought to one step, with her planner at work.
+
+import { clock, DAY } from '#sandbox';
+import { BIRTHDAY } from './parties.js';
+import { newPlanning, WEDDING_STEPS } from './planning.js';
+
+const done = (keys) => Object.fromEntries(keys.map((key) => [key, { completed: true }]));
+
+/** Her wedding's planning has come to the step of that key, every earlier one done. */
+function atStep(player, key) {
+    player.party.own = player.party.own.filter((party) => party.type !== BIRTHDAY);
+    const position = WEDDING_STEPS.indexOf(key) + 1;
+    Object.assign(player.planning, {
+        ...newPlanning(),
+        kind: 'wedding',
+        partyId: 102,
+        position,
+        agentUntil: clock.now() + 3 * DAY,
+        steps: done(WEDDING_STEPS.slice(0, position - 1)),
+    });
+}
+
+export const presets = {
+    /** Her wedding's planning at the place, with no hall rented yet. */
+    'planning-place': (player) => atStep(player, 'place'),
+};
