@@ -1,8 +1,8 @@
 // Presets of the wedding's later steps: her wedding's planning brought to one step, with her planner at work.
 
 import { clock, DAY } from '#sandbox';
-import { BIRTHDAY } from './parties.js';
-import { newPlanning, WEDDING_STEPS } from './planning.js';
+import { BIRTHDAY, ENGAGEMENT, WEDDING } from './parties.js';
+import { ENGAGEMENT_STEPS, newPlanning, startPlanning, WEDDING_STEPS } from './planning.js';
 
 const done = (keys) => Object.fromEntries(keys.map((key) => [key, { completed: true }]));
 
@@ -20,7 +20,22 @@ function atStep(player, key) {
     });
 }
 
+/** Her engagement party's planning has come to the step of that key, every earlier one done; her wedding waits. */
+function atEngagementStep(player, key) {
+    player.party.own = player.party.own.filter((party) => ![BIRTHDAY, ENGAGEMENT, WEDDING].includes(party.type));
+    player.planning = newPlanning();
+    startPlanning(player);
+    const position = ENGAGEMENT_STEPS.indexOf(key) + 1;
+    Object.assign(player.planning, {
+        position,
+        agentUntil: clock.now() + 3 * DAY,
+        steps: done(ENGAGEMENT_STEPS.slice(0, position - 1)),
+    });
+}
+
 export const presets = {
     /** Her wedding's planning at the place, with no hall rented yet. */
     'planning-place': (player) => atStep(player, 'place'),
+    /** Her engagement's planning at the drinks, none chosen yet. */
+    'planning-drinks': (player) => atEngagementStep(player, 'drinks'),
 };
