@@ -38,4 +38,6 @@ export const presets = {
     'planning-place': (player) => atStep(player, 'place'),
     /** Her engagement's planning at the drinks, none chosen yet. */
     'planning-drinks': (player) => atEngagementStep(player, 'drinks'),
+    /** Her wedding's planning at the food, none chosen yet. */
+    'planning-food': (player) => atStep(player, 'food'),
 };
