@@ -1,6 +1,7 @@
 // Presets of the wedding's later steps: her wedding's planning brought to one step, with her planner at work.
 
 import { clock, DAY } from '#sandbox';
+import { cast } from '#features/town/cast.js';
 import { BIRTHDAY, ENGAGEMENT, WEDDING } from './parties.js';
 import { ENGAGEMENT_STEPS, newPlanning, startPlanning, WEDDING_STEPS } from './planning.js';
 
@@ -40,4 +41,11 @@ export const presets = {
     'planning-drinks': (player) => atEngagementStep(player, 'drinks'),
     /** Her wedding's planning at the food, none chosen yet. */
     'planning-food': (player) => atStep(player, 'food'),
+    /** Her wedding's planning at the guests, with twelve ladies invited to the terrace's fifty places. */
+    'planning-guests': (player) => {
+        atStep(player, 'sendinvitations');
+        player.party.invited = cast().filter(({ id }) => id !== 2108).slice(0, 12).map(({ id }) => id);
+    },
+    /** Her wedding's planning at the maid of honour, her two bridesmaids to choose from. */
+    'planning-maid': (player) => atStep(player, 'maidofhonour'),
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/RequestSettings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
