@@ -48,4 +48,8 @@ export const presets = {
     },
     /** Her wedding's planning at the maid of honour, her two bridesmaids to choose from. */
     'planning-maid': (player) => atStep(player, 'maidofhonour'),
+    /** Her wedding's planning at the photo theme, the toasts to follow. */
+    'planning-phototheme': (player) => atStep(player, 'phototheme'),
+    /** Her wedding's planning at her toast. */
+    'planning-toast': (player) => atStep(player, 'ladytoast'),
 };
