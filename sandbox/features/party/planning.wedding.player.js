@@ -52,4 +52,8 @@ export const presets = {
     'planning-phototheme': (player) => atStep(player, 'phototheme'),
     /** Her wedding's planning at her toast. */
     'planning-toast': (player) => atStep(player, 'ladytoast'),
+    /** Her wedding's planning at the rings: the first square for emeralds, then two magnifiers. */
+    'planning-ring': (player) => atStep(player, 'ring'),
+    /** Her engagement's planning at the ring. */
+    'planning-engagement-ring': (player) => atEngagementStep(player, 'ring'),
 };
