@@ -54,6 +54,8 @@ export const presets = {
     'planning-toast': (player) => atStep(player, 'ladytoast'),
     /** Her wedding's planning at the rings: the first square for emeralds, then two magnifiers. */
     'planning-ring': (player) => atStep(player, 'ring'),
+    /** Her wedding's planning at her fiance's suit. */
+    'planning-fianceoutfit': (player) => atStep(player, 'fianceoutfit'),
     /** Her engagement's planning at the ring. */
     'planning-engagement-ring': (player) => atEngagementStep(player, 'ring'),
 };
