@@ -112,7 +112,8 @@ void PartyPlanningStepOrderDrinks::UpdateDrinksGrid(const Json& completedDrinks)
         button->node->Find("goDone")->SetActive(drinks[key]);
         button->SetInteractable(!drinks[key]);
         Translation::SetText(button->node->Find("txtCaption")->Get<Label>(), translatedOrder);
-        Translation::SetTextByTag(button->node->Find("txtName")->Get<Label>(), std::string("planning_drinks_drink_") + key);
+        Translation::SetTextByTag(button->node->Find("txtName")->Get<Label>(),
+                                  std::string("planning_drinks_drink_") + key);
         button->node->Find("picture")->Get<PictureView>()->Load(Replace(DrinkImagePath, "{0}", key));
         button->onClick.Connect(this, [this, drink = std::string(key)] { OnPressOrderDrinkButton(drink); });
     }
@@ -200,7 +201,8 @@ void PartyPlanningStepOrderDrinks::OnStartDrinksRequestDone(const Json& answer) 
     if (!answer.IsObject()) return;
     // A message with "_" is a tag for no one to read.
     const std::string message = answer["message"].Text();
-    if (answer.Has("message") && message.find('_') == std::string::npos) GUIManager::instance->ShowNotification(message);
+    if (answer.Has("message") && message.find('_') == std::string::npos)
+        GUIManager::instance->ShowNotification(message);
     if (!isStepCompleted && answer["status"].Text() == "2") {
         isStepCompleted = true;
         ShowStepCompletedPopup();
@@ -271,9 +273,10 @@ void PartyPlanningStepOrderDrinks::OnPressBuySelectedPack() {
     const std::string type = boosterCurrentType;
     if (PlayerData.emeralds < price) {
         GUIManager::instance->ShowNotEnoughEmeralds(price - PlayerData.emeralds, {this, [this, pack, type] {
-                                                        SetBuyEnabled(false);
-                                                        BuyBoosterRequest(pack.amount, type);
-                                                    }});
+                                                                                      SetBuyEnabled(false);
+                                                                                      BuyBoosterRequest(pack.amount,
+                                                                                                        type);
+                                                                                  }});
         return;
     }
     SetBuyEnabled(false);

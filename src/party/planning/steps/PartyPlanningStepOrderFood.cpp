@@ -63,7 +63,8 @@ void PartyPlanningStepOrderFood::UpdateFoodGrid(const Json& completedFoods) {
         button->node->Find("goDone")->SetActive(food[key]);
         button->SetInteractable(!food[key]);
         Translation::SetText(button->node->Find("txtCaption")->Get<Label>(), translatedOrder);
-        Translation::SetTextByTag(button->node->Find("txtName")->Get<Label>(), std::string("planning_food_title_") + key);
+        Translation::SetTextByTag(button->node->Find("txtName")->Get<Label>(),
+                                  std::string("planning_food_title_") + key);
         button->node->Find("picture")->Get<PictureView>()->Load(Replace(FoodImagePath, "{0}", key));
         button->onClick.Connect(this, [this, key = std::string(key)] { OnPressOrderFoodButton(key); });
     }
@@ -73,8 +74,8 @@ void PartyPlanningStepOrderFood::UpdateFoodGrid(const Json& completedFoods) {
 
 void PartyPlanningStepOrderFood::CheckForFashionMachineInstance() {
     if (fashionMachine || !cgMachine->node->IsActive()) return;
-    fashionMachine = Templates::Create<FashionMachinePartyPlanning>(FashionMachinePartyPlanning::kTemplate,
-                                                                    trMachineParent.Get());
+    fashionMachine =
+        Templates::Create<FashionMachinePartyPlanning>(FashionMachinePartyPlanning::kTemplate, trMachineParent.Get());
     fashionMachine->NewGameAction = {this, [this] { OnPressNewGame(); }};
     fashionMachine->GameCompleteAction = {this, [this] { OnGameComplete(); }};
 }

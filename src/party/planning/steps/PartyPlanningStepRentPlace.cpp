@@ -76,9 +76,8 @@ void PartyPlanningStepRentPlace::OnCreate() {
         place.onHire.Connect(this, [this, index](const std::string& currency) { OnPressHirePlace(index, currency); });
     }
     btnMoreInfo->onClick.Connect(this, &PartyPlanningStepRentPlace::OnPressMoreInfo);
-    txtPromoTimer->onTick.Connect(this, [this](int seconds) {
-        Translation::SetText(txtPromoTimer->TextComponent(), FormatPromoTime(seconds));
-    });
+    txtPromoTimer->onTick.Connect(
+        this, [this](int seconds) { Translation::SetText(txtPromoTimer->TextComponent(), FormatPromoTime(seconds)); });
 }
 
 void PartyPlanningStepRentPlace::OnStarted() {
@@ -181,10 +180,9 @@ void PartyPlanningStepRentPlace::OnPressHirePlace(size_t index, const std::strin
 
 void PartyPlanningStepRentPlace::HirePlaceRequest(const std::string& plan, const std::string& currency) {
     SetLoading(true);
-    WebCom::instance->Request(this, "party/planning/place/hire",
-                              {{"step", stepKey}, {"plan", plan}, {"currency", currency}},
-                              &PartyPlanningStepRentPlace::OnHirePlaceRequestDone,
-                              {.onEnd = {this, [this] { SetLoading(false); }}});
+    WebCom::instance->Request(
+        this, "party/planning/place/hire", {{"step", stepKey}, {"plan", plan}, {"currency", currency}},
+        &PartyPlanningStepRentPlace::OnHirePlaceRequestDone, {.onEnd = {this, [this] { SetLoading(false); }}});
 }
 
 void PartyPlanningStepRentPlace::OnHirePlaceRequestDone(const Json& answer) {
@@ -248,8 +246,8 @@ void PlaceView::OpenPrices() {
 
 void PlaceView::ClosePrices() {
     if (!canvasGroupPrices->IsActive()) return;
-    PartyPlanningStepPanel::transitions().FadeCanvasGroupOut(
-        canvasGroupPrices, Transitions::kDuration, {this, [this] { canvasGroupPrices->SetActive(false); }});
+    PartyPlanningStepPanel::transitions().FadeCanvasGroupOut(canvasGroupPrices, Transitions::kDuration,
+                                                             {this, [this] { canvasGroupPrices->SetActive(false); }});
 }
 
 } // namespace velmora

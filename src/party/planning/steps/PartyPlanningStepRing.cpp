@@ -23,8 +23,11 @@ REGISTER_COMPONENT(PartyPlanningStepRingWedding);
 
 namespace {
 
-constexpr FlightTimes kPictureFlight{
-    .showDuration = 0.3f, .hoverDuration = 0.7f, .movementDuration = 1, .targetScaleDuration = 0.1f, .hideDuration = 0.1f};
+constexpr FlightTimes kPictureFlight{.showDuration = 0.3f,
+                                     .hoverDuration = 0.7f,
+                                     .movementDuration = 1,
+                                     .targetScaleDuration = 0.1f,
+                                     .hideDuration = 0.1f};
 
 void CloseSquare(Node& square) {
     Group* group = square.Get<Group>();
@@ -171,8 +174,7 @@ void PartyPlanningStepRing::OnPressBoardElement(Node* square) {
 void PartyPlanningStepRing::OpenSquareRequest(int item, Ref<Node> square) {
     WebCom::instance->Request(
         this, "party/planning/ring/open/square", {{"item", std::to_string(item)}, {"step", stepKey}},
-        [this, square](const Json& answer) { OnOpenSquareRequestDone(square, answer); },
-        {.holding = isButtonPressed});
+        [this, square](const Json& answer) { OnOpenSquareRequestDone(square, answer); }, {.holding = isButtonPressed});
 }
 
 void PartyPlanningStepRing::OnOpenSquareRequestDone(Ref<Node> square, const Json& answer) {
@@ -222,8 +224,8 @@ void PartyPlanningStepRing::PlayReward(const Json& reward, Vec2 position) {
     const Json& item = reward["item"];
     if (!reward.Has("type")) {
         if (reward.Has("specialRewardType") && animations)
-            animations->StartRewardAnimation(*animParamsDiamonds, position, 1, IconsManager::GetMaterial(materialDiamonds),
-                                             LerpType::Lerp);
+            animations->StartRewardAnimation(*animParamsDiamonds, position, 1,
+                                             IconsManager::GetMaterial(materialDiamonds), LerpType::Lerp);
     } else if (type == "1") {
         if (item.IsObject()) FlyPicture(item["thumb"].Text(), 1, position, false);
     } else if (type == "2") {
@@ -260,18 +262,18 @@ void PartyPlanningStepRing::PlayReward(const Json& reward, Vec2 position) {
 void PartyPlanningStepRing::FlyPicture(const std::string& thumb, int amount, Vec2 position, bool toInventory) {
     if (thumb.empty()) return;
     SetLoading(true);
-    WebCom::instance->TextureRequest(
-        this, thumb,
-        [this, amount, position, toInventory](const FrameList& frames) {
-            SetLoading(false);
-            if (!RewardAnimations::Instance) return;
-            if (toInventory)
-                RewardAnimations::Instance->InventoryReward(frames, amount, position, ThumbTypes::Consumable,
-                                                            kPictureFlight);
-            else
-                RewardAnimations::Instance->HomeReward(frames, amount, position, ThumbTypes::Item, kPictureFlight);
-        },
-        {.onEnd = {this, [this] { SetLoading(false); }}});
+    WebCom::instance->TextureRequest(this, thumb,
+                                     [this, amount, position, toInventory](const FrameList& frames) {
+                                         SetLoading(false);
+                                         if (!RewardAnimations::Instance) return;
+                                         if (toInventory)
+                                             RewardAnimations::Instance->InventoryReward(
+                                                 frames, amount, position, ThumbTypes::Consumable, kPictureFlight);
+                                         else
+                                             RewardAnimations::Instance->HomeReward(frames, amount, position,
+                                                                                    ThumbTypes::Item, kPictureFlight);
+                                     },
+                                     {.onEnd = {this, [this] { SetLoading(false); }}});
 }
 
 // Magnifier packs
@@ -336,9 +338,9 @@ void PartyPlanningStepRing::OnPressBuySelectedPack() {
     const int price = ParseInt(pack.price).value_or(0);
     if (PlayerData.emeralds < price) {
         GUIManager::instance->ShowNotEnoughEmeralds(price - PlayerData.emeralds, {this, [this, pack] {
-                                                        SetBuyEnabled(false);
-                                                        BuyMagnifiersRequest(pack.amount);
-                                                    }});
+                                                                                      SetBuyEnabled(false);
+                                                                                      BuyMagnifiersRequest(pack.amount);
+                                                                                  }});
         return;
     }
     SetBuyEnabled(false);
@@ -347,10 +349,9 @@ void PartyPlanningStepRing::OnPressBuySelectedPack() {
 
 void PartyPlanningStepRing::BuyMagnifiersRequest(const std::string& amount) {
     SetLoading(true);
-    WebCom::instance->Request(
-        this, "party/planning/ring/buy/magnifiers", {{"amount", amount}, {"step", stepKey}},
-        [this, amount](const Json& answer) { OnBuyMagnifiersRequestDone(amount, answer); },
-        {.onEnd = {this, [this] { SetLoading(false); }}});
+    WebCom::instance->Request(this, "party/planning/ring/buy/magnifiers", {{"amount", amount}, {"step", stepKey}},
+                              [this, amount](const Json& answer) { OnBuyMagnifiersRequestDone(amount, answer); },
+                              {.onEnd = {this, [this] { SetLoading(false); }}});
 }
 
 void PartyPlanningStepRing::OnBuyMagnifiersRequestDone(const std::string& amount, const Json& answer) {

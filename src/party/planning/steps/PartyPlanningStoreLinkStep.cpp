@@ -40,23 +40,32 @@ void PartyPlanningStoreLinkStep::OnPressGoToStore() {
 }
 
 const PartyPlanningStoreLinkStep::Texts& PartyPlanningStepOutfitLady::StepTexts() const {
-    static const Texts texts{"planning_ladyoutfit_title",       "planning_ladyoutfit_title_wedding",
-                             "planning_ladyoutfit_description", "planning_ladyoutfit_description_wedding",
-                             "clothesBought",                   "goal"};
+    static const Texts texts{"planning_ladyoutfit_title",
+                             "planning_ladyoutfit_title_wedding",
+                             "planning_ladyoutfit_description",
+                             "planning_ladyoutfit_description_wedding",
+                             "clothesBought",
+                             "goal"};
     return texts;
 }
 
 const PartyPlanningStoreLinkStep::Texts& PartyPlanningStepOutfitFiance::StepTexts() const {
-    static const Texts texts{"planning_fianceoutfit_title",       "planning_fianceoutfit_title_wedding",
-                             "planning_fianceoutfit_description", "planning_fianceoutfit_description_wedding",
-                             "clothesBought",                     "goal"};
+    static const Texts texts{"planning_fianceoutfit_title",
+                             "planning_fianceoutfit_title_wedding",
+                             "planning_fianceoutfit_description",
+                             "planning_fianceoutfit_description_wedding",
+                             "clothesBought",
+                             "goal"};
     return texts;
 }
 
 const PartyPlanningStoreLinkStep::Texts& PartyPlanningStepRentDecoration::StepTexts() const {
-    static const Texts texts{"planning_hiredecorations_description", "planning_hiredecorations_description_wedding",
-                             "planning_hiredecorations_info",        "planning_hiredecorations_info_wedding",
-                             "hiredItems",                           "hireGoal"};
+    static const Texts texts{"planning_hiredecorations_description",
+                             "planning_hiredecorations_description_wedding",
+                             "planning_hiredecorations_info",
+                             "planning_hiredecorations_info_wedding",
+                             "hiredItems",
+                             "hireGoal"};
     return texts;
 }
 

@@ -81,14 +81,15 @@ void PartyPlanningStepWeddingTaskBouquet::UpdateBoard() {
     const std::vector<Node*> slots = rectBoard->Children();
     for (size_t index = 0; index < flowers.size(); ++index) {
         const std::string& id = flowers[index];
-        flowersMapData.push_back({.id = id, .isOpen = std::ranges::find(collectedFlowers, id) != collectedFlowers.end()});
+        flowersMapData.push_back(
+            {.id = id, .isOpen = std::ranges::find(collectedFlowers, id) != collectedFlowers.end()});
         if (flowersBoard.contains(id) && flowersBoard[id]) continue;
         Button* flower = Utilities::AddChild(rectFlowersContainer.Get(), flowerTemplate);
         flower->node->name = id;
         if (!slots.empty()) flower->node->SetWorldPosition(slots[SlotOf(index, slots.size())]->WorldPosition());
         if (flower->node->ChildCount() > 0)
-            flower->node->Child(0)->SetLocalPosition({Random::Range(-flowerVariation, flowerVariation),
-                                                      Random::Range(-flowerVariation, flowerVariation)});
+            flower->node->Child(0)->SetLocalPosition(
+                {Random::Range(-flowerVariation, flowerVariation), Random::Range(-flowerVariation, flowerVariation)});
         const Ref<Node> ref(flower->node);
         flower->onClick.Connect(this, [this, ref] {
             if (ref) OnPressBoardElement(ref.Get());
@@ -141,17 +142,16 @@ void PartyPlanningStepWeddingTaskBouquet::OnGetBouquetRequestDone(Ref<Node> flow
     copy->SetWorldPosition(flower->WorldPosition());
     flower->GetOrAdd<Group>()->SetAlpha(0);
     if (RewardAnimations::Instance)
-        RewardAnimations::Instance->TargetReward(Ref<Group>(copy->GetOrAdd<Group>()), trFlowersTarget,
-                                                 flower->WorldPosition(),
-                                                 {.showDuration = 0.3f,
-                                                  .hoverDuration = 0.7f,
-                                                  .movementDuration = 1,
-                                                  .targetScaleDuration = 0.1f,
-                                                  .hideDuration = 0.1f},
-                                                 {this, [this] { OnFlowerArrived(); }},
-                                                 {Forever(), [copy = Ref<Node>(copy)] {
-                                                      if (copy) copy->Destroy();
-                                                  }});
+        RewardAnimations::Instance->TargetReward(
+            Ref<Group>(copy->GetOrAdd<Group>()), trFlowersTarget, flower->WorldPosition(),
+            {.showDuration = 0.3f,
+             .hoverDuration = 0.7f,
+             .movementDuration = 1,
+             .targetScaleDuration = 0.1f,
+             .hideDuration = 0.1f},
+            {this, [this] { OnFlowerArrived(); }}, {Forever(), [copy = Ref<Node>(copy)] {
+                                                        if (copy) copy->Destroy();
+                                                    }});
     else
         OnFlowerArrived();
     if (answer.Has("nextFreeTry")) SetCollectionStatus(ParseInt(answer["nextFreeTry"].Text()).value_or(0));

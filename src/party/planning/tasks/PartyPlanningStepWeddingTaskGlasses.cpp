@@ -44,7 +44,8 @@ PartyPlanningStepWeddingTaskGlasses::Arrangement PartyPlanningStepWeddingTaskGla
             return read;
         }
     }
-    for (int id = 1; id < DefaultBlocksPerRow * DefaultBlocksPerRow; ++id) read.puzzleData.push_back(std::to_string(id));
+    for (int id = 1; id < DefaultBlocksPerRow * DefaultBlocksPerRow; ++id)
+        read.puzzleData.push_back(std::to_string(id));
     read.puzzleData.push_back(kEmpty);
     return read;
 }
@@ -100,12 +101,13 @@ void PartyPlanningStepWeddingTaskGlasses::OnEnable() {
 
 // The task travels with the moved piece, so that the puzzle's answer can show its move.
 void PartyPlanningStepWeddingTaskGlasses::GetTaskData(Ref<Node> piece) {
-    WebCom::instance->Request(this, "party/planning/bridesmaids/get/task", TaskFields(),
-                              [this, piece](const Json& answer) {
-                                  GetPuzzleData(piece);
-                                  OnTaskAnswer(answer);
-                              },
-                              Loading());
+    WebCom::instance->Request(
+        this, "party/planning/bridesmaids/get/task", TaskFields(),
+        [this, piece](const Json& answer) {
+            GetPuzzleData(piece);
+            OnTaskAnswer(answer);
+        },
+        Loading());
 }
 
 void PartyPlanningStepWeddingTaskGlasses::OnTaskAnswer(const Json& answer) {
@@ -131,17 +133,19 @@ void PartyPlanningStepWeddingTaskGlasses::SetMoveStatus(int timeLeft) {
 }
 
 void PartyPlanningStepWeddingTaskGlasses::GetPaidMovePrice() {
-    WebCom::instance->Request(this, "party/planning/bridesmaids/puzzle/paid/move/price", TaskFields(),
-                              [this](const Json& answer) {
-                                  ReadPrice(answer, moveCurrency, movePrice);
-                                  UpdatePuzzlePrices();
-                              },
-                              Loading());
+    WebCom::instance->Request(
+        this, "party/planning/bridesmaids/puzzle/paid/move/price", TaskFields(),
+        [this](const Json& answer) {
+            ReadPrice(answer, moveCurrency, movePrice);
+            UpdatePuzzlePrices();
+        },
+        Loading());
 }
 
 void PartyPlanningStepWeddingTaskGlasses::GetPuzzleData(Ref<Node> piece) {
-    WebCom::instance->Request(this, "party/planning/bridesmaids/puzzle/get", TaskFields({}, false),
-                              [this, piece](const Json& answer) { OnGetPuzzleDataDone(piece, answer); }, Loading());
+    WebCom::instance->Request(
+        this, "party/planning/bridesmaids/puzzle/get", TaskFields({}, false),
+        [this, piece](const Json& answer) { OnGetPuzzleDataDone(piece, answer); }, Loading());
 }
 
 void PartyPlanningStepWeddingTaskGlasses::OnGetPuzzleDataDone(Ref<Node> piece, const Json& answer) {
@@ -180,7 +184,8 @@ void PartyPlanningStepWeddingTaskGlasses::UpdatePuzzle() {
     if (uvRects.size() <= 1 || !backgroundTexture) return;
     const Vec2 board = rectBoard->Size();
     gridBoard->SetColumns(blocksPerRow);
-    gridBoard->SetCellSize({board.x / blocksPerRow - gridBoard->Spacing().x, board.x / blocksPerRow - gridBoard->Spacing().y});
+    gridBoard->SetCellSize(
+        {board.x / blocksPerRow - gridBoard->Spacing().x, board.x / blocksPerRow - gridBoard->Spacing().y});
     for (const std::string& id : puzzleData) {
         Button* piece = Utilities::AddChild(rectBoard.Get(), pieceTemplate);
         piece->node->name = id;
@@ -281,7 +286,8 @@ void PartyPlanningStepWeddingTaskGlasses::AnimateMovement(Node& piece) {
                                 {this, [this, moved, flying] {
                                      if (moved) {
                                          if (moved->ChildCount() > 0) moved->Child(0)->SetActive(movePrice > 0);
-                                         if (Image* picture = moved->Get<Image>()) picture->SetColor(Color::FromBytes(255, 255, 255, 255));
+                                         if (Image* picture = moved->Get<Image>())
+                                             picture->SetColor(Color::FromBytes(255, 255, 255, 255));
                                      }
                                      if (flying) flying->Destroy();
                                      UpdatePuzzlePrices();

@@ -98,14 +98,14 @@ void PartyPlanningStepWeddingTaskSouvenirs::OnPressFinishButton() {
 }
 
 void PartyPlanningStepWeddingTaskSouvenirs::JobRequest(const char* route) {
-    WebCom::instance->Request(this, route, TaskFields({}, false),
-                              [this](const Json& answer) {
-                                  if (!answer.IsObject()) return;
-                                  if (answer.Has("message"))
-                                      GUIManager::instance->ShowNotification(answer["message"].Text());
-                                  GetTaskData();
-                              },
-                              Loading());
+    WebCom::instance->Request(
+        this, route, TaskFields({}, false),
+        [this](const Json& answer) {
+            if (!answer.IsObject()) return;
+            if (answer.Has("message")) GUIManager::instance->ShowNotification(answer["message"].Text());
+            GetTaskData();
+        },
+        Loading());
 }
 
 void PartyPlanningStepWeddingTaskSouvenirs::OnPressGetRewardButton() {

@@ -47,9 +47,8 @@ void PartyPlanningStepWeddingTaskStore::OnPressGoToStore() {
         PartyHandOver.PartyStoreBridesmaids.PartyId = PartyId;
         return GUIManager::instance->TransitionToNextScene("PartyStoreBridesmaids", true);
     }
-    GUIManager::instance->ShowErrorPopup(Translate("planning_bridesmaids_store_locked"), {this, [this] {
-                                                                                          GetTaskData();
-                                                                                      }});
+    GUIManager::instance->ShowErrorPopup(Translate("planning_bridesmaids_store_locked"),
+                                         {this, [this] { GetTaskData(); }});
 }
 
 } // namespace velmora

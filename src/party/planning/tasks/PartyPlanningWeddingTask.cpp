@@ -25,12 +25,13 @@ RequestSettings PartyPlanningWeddingTask::Loading() {
 }
 
 void PartyPlanningWeddingTask::GetTaskData() {
-    WebCom::instance->Request(this, "party/planning/bridesmaids/get/task", TaskFields(),
-                              [this](const Json& answer) {
-                                  FadeInPanel();
-                                  OnTaskAnswer(answer);
-                              },
-                              Loading());
+    WebCom::instance->Request(
+        this, "party/planning/bridesmaids/get/task", TaskFields(),
+        [this](const Json& answer) {
+            FadeInPanel();
+            OnTaskAnswer(answer);
+        },
+        Loading());
 }
 
 // Countdowns
