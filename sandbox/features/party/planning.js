@@ -37,15 +37,7 @@ export function defineSteps(table) {
     }
 }
 
-const fallbacks = new Map();
-
-/** Steps' data for as long as no file describes them with `defineSteps`: what a step panel needs before its scenes
- * keep the step's own state. */
-export function defineFallbackSteps(table) {
-    for (const [key, describe] of Object.entries(table)) fallbacks.set(key, describe);
-}
-
-export const describeStep = (key) => steps.get(key) ?? fallbacks.get(key) ?? null;
+export const describeStep = (key) => steps.get(key) ?? null;
 
 /** A fresh planning: nothing chosen, no planner, at the first step. */
 export const newPlanning = () => ({ kind: null, partyId: null, position: 1, agentUntil: 0, steps: {} });

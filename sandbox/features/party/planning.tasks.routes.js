@@ -2,6 +2,7 @@
 
 import { charge, clock, DIAMONDS, found, ok, refuse } from '#sandbox';
 import { reward } from '#features/player/rewards.js';
+import { describeBridesmaidStore } from './stores.routes.js';
 import {
     describeTask, finishTask, FLOWER_WAIT, FLOWERS, GLASSES_WAIT, isSolved, PAID_MOVE, secondsUntil,
     SOUVENIR_JOB_SECONDS, SOUVENIRS_PER_JOB, SOUVENIRS_TO_MAKE, TASK_REWARDS, weddingTasksOf,
@@ -78,7 +79,8 @@ function neighbours(board, id) {
 }
 
 export default {
-    'party/planning/bridesmaids/get/task': (player, fields) => describe(player, fields),
+    'party/planning/bridesmaids/get/task': (player, fields) =>
+        fields.text('task_id', '') === '4' ? describeBridesmaidStore(player, fields) : describe(player, fields),
 
     'party/planning/bridesmaids/get/bouquet'(player, fields) {
         const { statuses, tasks } = weddingOf(player, fields);
