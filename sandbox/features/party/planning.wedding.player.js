@@ -56,6 +56,9 @@ export const presets = {
     'planning-ring': (player) => atStep(player, 'ring'),
     /** Her wedding's planning at her fiance's suit. */
     'planning-fianceoutfit': (player) => atStep(player, 'fianceoutfit'),
-    /** Her engagement's planning at the ring. */
-    'planning-engagement-ring': (player) => atEngagementStep(player, 'ring'),
+    /** Her engagement's planning at the ring, with too few emeralds for its first try. */
+    'planning-engagement-ring': (player) => {
+        atEngagementStep(player, 'ring');
+        player.emeralds = 10;
+    },
 };
