@@ -11,12 +11,6 @@ export const SAMPLES = {
     'img/mobile/events/{id}/event-currency': () => kit.iconPicture(128, kit.coin({ mark: 'heart' })),
     'img/mobile/lucky-cards/{id}/thumb': () =>
         kit.iconPicture(256, placed([0, 0], { scale: 0.86 }, kit.card({ symbol: 'crown' }))),
-    'img/layout/party-center/board-img': () => kit.scenePicture(ROOM, 0.75, kit.partyRoom({ kind: 'ball' })),
-    'img/layout/party-center/weddings/st2-rings': () => kit.iconPicture(384, kit.rings()),
-    'img/layout/party-center/weddings/st21-1/st21-1-bg': () =>
-        kit.scenePicture(BACKDROP, 0.5, kit.weddingStep({ step: 'ceremony' })),
-    'img/layout/party-center/weddings/st21-3/bg': () =>
-        kit.scenePicture(BACKDROP, 0.5, kit.weddingStep({ step: 'banquet' })),
 };
 
 /** Kinds that no path asks for yet: stages, trophies, chests, symbols, tiles and rooms, for the contact sheet. */

@@ -4,6 +4,7 @@ import { clock, found, ok, refuse } from '#sandbox';
 import { reward } from '#features/player/rewards.js';
 import { ladyById } from '#features/town/cast.js';
 import { ACCEPTS_AFTER, bridesmaidsOf, MAX_BRIDESMAIDS, TASK_REWARD } from './bridesmaids.js';
+import { claimWeddingTask } from './planning.tasks.routes.js';
 
 export default {
     'party/planning/bridesmaids/send/invitations'(player, fields) {
@@ -25,6 +26,8 @@ export default {
     },
 
     'party/planning/bridesmaids/get/task/reward'(player, fields) {
+        // A bridesmaid names the bride's wedding; the bride takes the rewards of her own.
+        if (fields.text('party_id', '')) return claimWeddingTask(player, fields);
         const state = bridesmaidsOf(player);
         const id = fields.text('task_id');
         const task = found(state.tasks[id], 'task');

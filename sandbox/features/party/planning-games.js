@@ -166,7 +166,9 @@ export const FOOD_SPIN_PRICES = { dollars: 300, energy: 1, credits: 1 };
 /** The food's machine: the carnival's board, with jokers of its own. */
 export function foodOf(player) {
     const state = stepState(player, 'food');
-    state.food ??= '1';
+    // No food is chosen until she picks one on the food step.
+    state.food ??= 'false';
+    state.completedFoods ??= [];
     state.game ??= null;
     state.jokers ??= 1;
     state.superJokers ??= 0;
@@ -188,7 +190,8 @@ export const isFoodReady = (state) => state.lines > 0;
 
 export function describeFood(player) {
     const state = foodOf(player);
-    if (stepState(player, 'food').completed) return { food: 'false' };
+    if (stepState(player, 'food').completed || state.food === 'false')
+        return { food: 'false', completedFoods: state.completedFoods };
     const { game } = state;
     return {
         food: state.food,

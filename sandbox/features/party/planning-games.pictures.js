@@ -51,7 +51,7 @@ function cake(number) {
 }
 
 /** What each of the bride's tasks is about. */
-const TASKS = { 1: 'heart', 2: 'diamond', 3: 'bag', 4: 'dress' };
+const TASKS = { 1: 'heart', 2: 'diamond', 3: 'bag', 4: 'dress', souvenirs: 'bag' };
 
 export default {
     'img/layout/party-center/music{number}': ({ number }) =>

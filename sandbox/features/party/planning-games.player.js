@@ -19,6 +19,7 @@ function gamesUnlocked(player) {
 /** A food board one cell short of its first row, whose next spin lights that cell. */
 function foodLine(player) {
     const state = foodOf(player);
+    state.food = '1';
     const game = newGame();
     const last = game.grid[4];
     for (const index of [0, 1, 2, 3]) game.grid[index] = 0;

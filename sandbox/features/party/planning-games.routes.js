@@ -183,6 +183,8 @@ export default {
         const lines = markFood(player, index) ?? refuse('This number is not lit.');
         const animate = lines.map(({ line, key }) => ({ line: line.map(String), reward: `type_4_${key}` }));
         if (lines.length === 0) return ok({ animate });
+        const state = foodOf(player);
+        state.completedFoods.push(state.food);
         completeStep(player, 'food');
         return ok({ status: '3', animate });
     },

@@ -102,15 +102,6 @@ export default {
             invited_ladies: player.party.invited.map(String),
         }),
 
-    /** A lady of the town is invited to the party that she plans. */
-    'party/planning/sendinvitations/send'(player, fields) {
-        // The game names the lady "ladiesIds[0]=", with its "=": a name without it is not hers.
-        const lady = found(ladyById(fields.text('ladiesIds[0]=')), 'lady');
-        if (!player.party.own.some((party) => statusOf(party) === PLANNING)) refuse('You have no party to invite her to.');
-        if (!player.party.invited.includes(lady.id)) player.party.invited.push(lady.id);
-        return ok({ message: 'Your invitation has been sent.' });
-    },
-
     'party/get/photos'(player, fields) {
         const party = found(partyById(player, fields.text('party_id')), 'party');
         return albumOf(party);

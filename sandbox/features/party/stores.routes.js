@@ -34,14 +34,14 @@ export default {
     'party/planning/hiredecoration/checkout': (player) =>
         ok(checkout(player, 'hiredecorations', discountOf(player, 'hiredecorations'), charge)),
     'party/planning/bridesmaids/checkout': (player) => ok(checkout(player, 'bridesmaids', 20, charge)),
-
-    /** The bridesmaid store's task, with its clothes page by page. */
-    'party/planning/bridesmaids/get/task'(player, fields) {
-        const records = offered(player, 'bridesmaids');
-        return ok({
-            cartType: '4',
-            discount: '20',
-            clothes: { count: String(records.length), items: pageOf(records, fields.number('page', 1), BRIDESMAIDS_PAGE) },
-        });
-    },
 };
+
+/** The bridesmaid store's task ("task_id" "4"), with its clothes page by page. The wedding tasks' route answers it. */
+export function describeBridesmaidStore(player, fields) {
+    const records = offered(player, 'bridesmaids');
+    return ok({
+        cartType: '4',
+        discount: '20',
+        clothes: { count: String(records.length), items: pageOf(records, fields.number('page', 1), BRIDESMAIDS_PAGE) },
+    });
+}

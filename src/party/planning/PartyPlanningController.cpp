@@ -365,6 +365,9 @@ void PartyPlanningController::OnPressInfoPopupOpen(const std::string& heading, c
     Translation::SetText(txtInfoDescription, description);
     if (infoItemTemplate) {
         Node* copy = infoItemTemplate->Clone(trInfoItemContainer);
+        // Wherever the step's layout had put it, the copy stands in the middle of its place.
+        copy->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        copy->SetPivot({0.5f, 0.5f});
         copy->SetAnchoredPosition({});
         copy->SetActive(true);
     }

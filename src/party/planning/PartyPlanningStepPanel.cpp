@@ -79,9 +79,11 @@ void PartyPlanningStepPanel::SetLoading(bool isLoading) {
     if (goLoading) goLoading->SetActive(isLoading);
 }
 
-void PartyPlanningStepPanel::GetStepData() {
+void PartyPlanningStepPanel::GetStepData(const std::string& offset) {
     SetLoading(true);
-    WebCom::instance->Request(this, "party/planning/get/step/data", {{"step", stepKey}, {"type", PlanningType}},
+    PostFields fields{{"step", stepKey}, {"type", PlanningType}};
+    if (!offset.empty()) fields.Add("offset", offset);
+    WebCom::instance->Request(this, "party/planning/get/step/data", std::move(fields),
                               [this](const Json& answer) {
                                   FadeInPanel();
                                   SetLoading(false);

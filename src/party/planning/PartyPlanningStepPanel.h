@@ -65,8 +65,9 @@ protected:
     void OnStarted() override;
 
     /// Asks for the step's data with the busy overlay up. The answer, while the panel lives, fades it in, hides the
-    /// overlay and reaches `OnGetStepDataDone` when it is an object.
-    void GetStepData();
+    /// overlay and reaches `OnGetStepDataDone` when it is an object. A step that lists by pages names the first row
+    /// of the page as `offset`.
+    void GetStepData(const std::string& offset = {});
     virtual void OnGetStepDataDone(const Json& /*answer*/) {}
 
     /// Whether a request of the step is under way.

@@ -1,0 +1,181 @@
+#include "party/planning/steps/PartyPlanningStepSendInvitations.h"
+
+#include <algorithm>
+
+#include "base/Strings.h"
+#include "core/net/Answers.h"
+#include "core/net/WebCom.h"
+#include "core/text/Translation.h"
+#include "shell/GUIManager.h"
+
+namespace velmora {
+
+REGISTER_COMPONENT(PartyPlanningStepSendInvitations);
+
+std::string PartyPlanningStepSendInvitations::GuestCounter(int current, int most) {
+    return most > 0 ? std::to_string(current) + "/" + std::to_string(most) : std::to_string(current);
+}
+
+void PartyPlanningStepSendInvitations::OnCreate() {
+    guests.Initiate<InvitationView>(recycledListGuests.Get());
+    guests.onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressInvitationView);
+    guests.onRecordShown.Connect(this, &PartyPlanningStepSendInvitations::OnRecordShown);
+    btnInvite->onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressInvite);
+    ladyNameSearchPanel->OnSetAction.Connect(this, &PartyPlanningStepSendInvitations::OnSetSearchResult);
+    ladyNameSearchPanel->onPressResult.Connect(this, &PartyPlanningStepSendInvitations::OnPressSearchResult);
+    btnExpandSend->onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressExpandMenuSend);
+    btnExpandProfile->onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressExpandMenuProfile);
+    btnExpandKick->onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressExpandMenuKick);
+}
+
+void PartyPlanningStepSendInvitations::OnStarted() {
+    PartyPlanningStepPanel::OnStarted();
+    ShowSendButton();
+    Translation::SetTextByTag(txtTitle, "planning_sendinvitations_title");
+    Translation::SetTextByTag(txtDescription, "planning_sendinvitations_description");
+    Translation::SetTextByTag(txtHeader, "planning_sendinvitations_myguests");
+}
+
+// Every showing lists her guests afresh, from the first.
+void PartyPlanningStepSendInvitations::OnEnable() {
+    PartyPlanningStepPanel::OnEnable();
+    guestsData.clear();
+    guests.data.clear();
+    guests.ReloadFromCurrentPosition();
+    RequestPage();
+}
+
+RequestSettings PartyPlanningStepSendInvitations::Loading() {
+    SetLoading(true);
+    return {.onEnd = {this, [this] { SetLoading(false); }}};
+}
+
+void PartyPlanningStepSendInvitations::RequestPage() {
+    isWaitingForStepDataResponse = true;
+    GetStepData(std::to_string(guestsData.size()));
+}
+
+void PartyPlanningStepSendInvitations::OnGetStepDataDone(const Json& answer) {
+    isStepCompleted = ReadCompleted(answer);
+    const Json& data = answer["data"];
+    currentGuests = ParseInt(data["guestsCount"].Text()).value_or(0);
+    const std::string most = ToLower(data["maxGuests"].Text());
+    if (most != "false" && !most.empty()) maxGuests = ParseInt(most).value_or(0);
+    hasMaxGuests = most != "false" && !most.empty();
+    ShowCounter();
+    const bool hasGuests = data["guests"].IsList() && data["guests"].Size() > 0;
+    txtHeader->SetActive(hasGuests);
+    if (hasGuests)
+        for (const Json& row : data["guests"].Items()) guestsData.push_back(InvitationData::Parse(row));
+    guests.data = guestsData;
+    guests.ReloadFromCurrentPosition();
+    isWaitingForStepDataResponse = false;
+}
+
+void PartyPlanningStepSendInvitations::ShowCounter() {
+    txtItems->SetText(GuestCounter(currentGuests, hasMaxGuests ? maxGuests : 0));
+}
+
+// The next page, once the last loaded guest comes into view.
+void PartyPlanningStepSendInvitations::OnRecordShown(int index) {
+    if (isWaitingForStepDataResponse || index + 1 != static_cast<int>(guestsData.size())) return;
+    if (static_cast<int>(guestsData.size()) == currentGuests) return;
+    RequestPage();
+}
+
+// Finding ladies
+
+void PartyPlanningStepSendInvitations::OnPressInvite() {
+    ladyNameSearchPanel->Show();
+}
+
+void PartyPlanningStepSendInvitations::OnSetSearchResult(const Ref<LadyNameSearchView>& cell) {
+    if (!cell || !cell->toggle) return;
+    const bool isGuest = std::ranges::any_of(
+        guestsData, [&](const InvitationData& guest) { return guest.ladyId == cell->currentData.ladyId; });
+    cell->toggle->SetActive(!isGuest);
+    cell->toggle->SetIsOnWithoutNotify(selectedLadyIds.contains(cell->currentData.ladyId));
+}
+
+void PartyPlanningStepSendInvitations::OnPressSearchResult(const Ref<LadyNameSearchView>& cell) {
+    if (IsLoading() || !cell || !cell->toggle || !cell->toggle->IsActive()) return;
+    const bool isOn = !cell->toggle->IsOn();
+    cell->toggle->SetIsOnWithoutNotify(isOn);
+    if (isOn) {
+        selectedLadyIds.insert(cell->currentData.ladyId);
+    } else {
+        selectedLadyIds.erase(cell->currentData.ladyId);
+    }
+    ShowSendButton();
+}
+
+void PartyPlanningStepSendInvitations::ShowSendButton() {
+    btnExpandSend->SetInteractable(!selectedLadyIds.empty());
+}
+
+void PartyPlanningStepSendInvitations::OnPressExpandMenuSend() {
+    if (!selectedLadyIds.empty() && !IsLoading()) SendInvitationRequest();
+}
+
+void PartyPlanningStepSendInvitations::SendInvitationRequest() {
+    PostFields fields{{"step", stepKey}};
+    int index = 0;
+    for (const std::string& ladyId : selectedLadyIds) fields.Add("ladiesIds[" + std::to_string(index++) + "]=", ladyId);
+    WebCom::instance->Request(this, "party/planning/sendinvitations/send", std::move(fields),
+                              &PartyPlanningStepSendInvitations::OnSendInvitationRequestDone, Loading());
+}
+
+void PartyPlanningStepSendInvitations::OnSendInvitationRequestDone(const Json& answer) {
+    if (!answer.IsObject()) return;
+    if (IsAccepted(answer)) {
+        selectedLadyIds.clear();
+        ShowSendButton();
+        ladyNameSearchPanel->Hide();
+        ladyNameSearchPanel->inputSearch->SetText("");
+        ladyNameSearchPanel->searchData.Show({});
+    }
+    NotifyMessage(answer);
+}
+
+// A guest's menu
+
+void PartyPlanningStepSendInvitations::OnPressInvitationView(const InvitationData& guest) {
+    selectedInvitation = guest;
+    txtExpandMenuName->SetText(guest.name);
+    const Node* row = recycledListGuests->node;
+    for (const InvitationView* view : recycledListGuests->node->GetAllInChildren<InvitationView>())
+        if (view->currentData.ladyId == guest.ladyId) row = view->node;
+    dropdownMenu->Open(row);
+}
+
+void PartyPlanningStepSendInvitations::OnPressExpandMenuProfile() {
+    dropdownMenu->Close();
+    GUIManager::instance->OpenProfileByLadyId(selectedInvitation.ladyId);
+}
+
+void PartyPlanningStepSendInvitations::OnPressExpandMenuKick() {
+    if (IsLoading()) return;
+    KickLadyRequest(selectedInvitation.ladyId);
+    dropdownMenu->Close();
+}
+
+void PartyPlanningStepSendInvitations::KickLadyRequest(const std::string& ladyId) {
+    WebCom::instance->Request(
+        this, "party/planning/sendinvitations/kickout", {{"step", stepKey}, {"lady_id", ladyId}},
+        [this, ladyId](const Json& answer) { OnKickLadyRequestDone(ladyId, answer); }, Loading());
+}
+
+void PartyPlanningStepSendInvitations::OnKickLadyRequestDone(const std::string& ladyId, const Json& answer) {
+    if (!answer.IsObject()) return;
+    // A refused kick keeps her: the row and the count stay as the server has them.
+    if (IsRefusal(answer)) return ShowMessage(answer);
+    currentGuests -= 1;
+    ShowCounter();
+    const auto guest =
+        std::ranges::find_if(guestsData, [&](const InvitationData& each) { return each.ladyId == ladyId; });
+    if (guest != guestsData.end()) guestsData.erase(guest);
+    guests.data = guestsData;
+    guests.ReloadFromCurrentPosition();
+}
+
+} // namespace velmora
