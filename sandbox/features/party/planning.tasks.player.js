@@ -20,4 +20,6 @@ export const presets = {
     },
     /** The bouquet done, the souvenirs under way; the store comes after them. */
     'tasks-souvenirs': setTasks({ bouquet: '2', glasses: '2', souvenirs: '1', shop: '0' }),
+    /** Every task done but the store, which is open. */
+    'tasks-store': setTasks({ bouquet: '2', glasses: '2', souvenirs: '2', shop: '1' }),
 };

@@ -56,6 +56,8 @@ export const presets = {
     'planning-ring': (player) => atStep(player, 'ring'),
     /** Her wedding's planning at her fiance's suit. */
     'planning-fianceoutfit': (player) => atStep(player, 'fianceoutfit'),
+    /** Her wedding's planning at hiring the hall's decorations. */
+    'planning-hiredecorations': (player) => atStep(player, 'hiredecorations'),
     /** Her engagement's planning at the ring, with too few emeralds for its first try. */
     'planning-engagement-ring': (player) => {
         atEngagementStep(player, 'ring');
