@@ -38,13 +38,25 @@ void EventDiceCaveInfoPopup::PopulateData(const std::string& stage, const Json& 
 }
 
 void EventDiceCaveInfoPopup::Show() {
+    int shown = 0;
     for (const auto& [key, view] : stagesViews) {
         if (!view) continue;
         const bool onMainBoard = currentStage.empty();
         view->node->SetActive(onMainBoard || view->stageIndex == currentStage);
         view->btnMoveToCave->node->SetActive(onMainBoard);
+        if (view->node->IsActive()) ++shown;
     }
+    FitScroller(shown);
     popupController->Show();
+}
+
+void EventDiceCaveInfoPopup::FitScroller(int shown) {
+    // The cave she is in is one card: the list is as tall as the caves it shows, and scrolls beyond its own height.
+    if (!caveInfoScroller || !caveInfoPrefab) return;
+    if (maxScrollerHeight < 0) maxScrollerHeight = caveInfoScroller->Size().y;
+    const float cave = caveInfoPrefab->node->Size().y;
+    const float needed = static_cast<float>(shown) * (cave + kCaveSpacing) - kCaveSpacing + kListPadding;
+    caveInfoScroller->SetHeight(std::clamp(needed, cave + kListPadding, maxScrollerHeight));
 }
 
 EventDiceCaveInfoView* EventDiceCaveInfoPopup::ViewOf(const std::string& stageKey) const {

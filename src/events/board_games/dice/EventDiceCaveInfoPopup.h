@@ -32,7 +32,15 @@ public:
     std::string currentStage;
 
 private:
+    static constexpr float kCaveSpacing = 16;
+    static constexpr float kListPadding = 8;
+
+    void FitScroller(int shown);
+
+    /// The scroller's height in its template, the most that it grows to.
+    float maxScrollerHeight = -1;
     PIECE(Node, caveInfoContainer);
+    PIECE(Node, caveInfoScroller);
     PIECE(EventDiceCaveInfoView, caveInfoPrefab);
 };
 

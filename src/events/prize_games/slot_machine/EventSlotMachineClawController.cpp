@@ -1,5 +1,7 @@
 #include "events/prize_games/slot_machine/EventSlotMachineClawController.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
@@ -96,7 +98,21 @@ void EventSlotMachineClawController::LayOutRewards(const Json& rewards) {
         });
         if (!thumb->data->isCollected) notOwnedThumbs.push_back(thumb);
     }
+    FitRewardsScroller(rewards.AsList().size());
     thumbRewardsScroller->SetVerticalNormalizedPosition(1);
+}
+
+void EventSlotMachineClawController::FitRewardsScroller(size_t count) {
+    // A box of one row of prizes leaves no empty row under it; more rows scroll within the template's height.
+    constexpr size_t kColumns = 3;
+    constexpr float kRowSpacing = 16;
+    constexpr float kGridPadding = 16;
+    Node& viewport = *thumbRewardsScroller->node;
+    if (maxScrollerHeight < 0) maxScrollerHeight = viewport.Height();
+    const float rows = static_cast<float>((count + kColumns - 1) / kColumns);
+    const float cell = thumbViewPrefab->node->Height();
+    const float needed = rows * (cell + kRowSpacing) - kRowSpacing + kGridPadding;
+    viewport.SetHeight(std::clamp(needed, cell + kGridPadding, maxScrollerHeight));
 }
 
 void EventSlotMachineClawController::ClearThumbs() {

@@ -38,6 +38,7 @@ private:
     void OnCreate() override;
     void OnBoxAnswer(const Json& answer, const std::string& boxId);
     void LayOutRewards(const Json& rewards);
+    void FitRewardsScroller(size_t count);
     void OnPlayAnswer(const Json& answer);
     void OnRewardsThumbScroll();
     Routine RollReward();
@@ -53,6 +54,8 @@ private:
     PIECE(Button, btnClose);
     PIECES(Button, boxButtons);
     PIECE(ScrollView, thumbRewardsScroller);
+    /// The scroller's height in its template, the most that it grows to.
+    float maxScrollerHeight = -1;
     PIECE(Node, thumbContainer);
     PIECE(EventItemThumbView, thumbViewPrefab);
     PIECE(EventItemThumbView, finalRewardThumbView);
