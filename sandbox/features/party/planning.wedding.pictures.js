@@ -1,8 +1,10 @@
 // The pictures of the wedding's later steps: the three drinks and the three foods, the ring boards of the engagement
-// and the wedding, the bouquet's garden and the banquet that the glasses' puzzle cuts up.
+// and the wedding, the bouquet's garden and the toast over the banquet that the glasses' puzzle cuts up.
 
-import { fill, glow, stroke } from '#art/figures/drawing/svg.js';
-import { gem, glints, gloss, iconPicture, outlined, partyRoom, rings, scenePicture, weddingStep } from '#art/scenes/index.js';
+import { fill, glow, placed, stroke } from '#art/figures/drawing/svg.js';
+import {
+    gem, glints, gloss, iconPicture, outlined, partyRoom, rings, scenePicture, shadow, weddingStep,
+} from '#art/scenes/index.js';
 
 const BACKDROP = [1024, 1792];
 const ROOM = [1340, 630];
@@ -44,6 +46,28 @@ function food(key) {
     );
 }
 
+/** A champagne flute about its foot, 256 units tall: the glass, the wine in it and its streak of light. */
+function flute() {
+    return [
+        outlined('M-46-256Q-52-150 0-118Q52-150 46-256Z', 'ice', 5),
+        outlined('M-42-214Q-44-150 0-128Q44-150 42-214Z', 'amber', 4),
+        outlined('M-7-120H7V-18H-7Z', 'ice', 4),
+        outlined('M-56-6Q0-34 56-6Q0 10-56-6Z', 'ice', 4),
+        gloss('M-30-240Q-34-180-18-150', 7, 0.7),
+    ];
+}
+
+/** The glasses' picture: two flutes that touch over the banquet's tables, under a garland of lights. */
+function toast([width, height]) {
+    return [
+        weddingStep({ step: 'banquet', size: [width, height] }),
+        shadow([width / 2, height * 0.8], width * 0.5, 0.3),
+        placed([width * 0.4, height * 0.8], { angle: 12, scale: width / 560 }, flute()),
+        placed([width * 0.6, height * 0.8], { angle: -12, scale: width / 560 }, flute()),
+        glints([width * 0.3, height * 0.22, width * 0.4, height * 0.2], 6, '#FFFFFF', 3, width / 30),
+    ];
+}
+
 export default {
     'img/layout/party-center/drink{key}': ({ key }) => GLASSES[key] && drink(key),
     'img/layout/party-center/food{key}': ({ key }) => FOODS[key] && food(key),
@@ -51,8 +75,6 @@ export default {
     'img/layout/party-center/weddings/st2-rings': () => iconPicture(384, rings()),
     'img/layout/party-center/weddings/st21-1/st21-1-bg': () =>
         scenePicture(BACKDROP, 0.5, weddingStep({ step: 'ceremony' })),
-    'img/layout/party-center/weddings/st21-3/bg': () =>
-        scenePicture(PUZZLE, 0.8, weddingStep({ step: 'banquet', size: PUZZLE })),
-    'img/layout/party-center/weddings/st21-3/preview': () =>
-        scenePicture(PUZZLE, 0.25, weddingStep({ step: 'banquet', size: PUZZLE })),
+    'img/layout/party-center/weddings/st21-3/bg': () => scenePicture(PUZZLE, 0.8, toast(PUZZLE)),
+    'img/layout/party-center/weddings/st21-3/preview': () => scenePicture(PUZZLE, 0.25, toast(PUZZLE)),
 };
