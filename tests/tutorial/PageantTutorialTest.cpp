@@ -1,4 +1,5 @@
 #include "competitions/pageant/BeautyPageant.h"
+#include "competitions/pageant/BeautyPageantJudge.h"
 #include "competitions/pageant/BeautyPageantScrollerPanel.h"
 #include "core/state/PlayerData.h"
 #include "support/shell/ShellTest.h"
@@ -35,6 +36,22 @@ TEST_F(PageantTutorialTest, TheHistoryIsUnansweredUntilAnAnswerThatCanBeReadFill
         pageant.panelScroller->node->SetActive(true);
         Step(3);
         EXPECT_EQ(BeautyPageantTutorial::HistoryOf(&pageant, *pageant.panelScroller), expected) << answer;
+    }
+}
+
+// The guide leaves only the judging's opening to her taps, and she votes with the buttons under the ladies: each must
+// lie whole in it, or a tap in the middle of "Vote" lands on the blocker.
+TEST_F(PageantTutorialTest, TheJudgingOpeningTakesInBothVotes) {
+    BeautyPageant& pageant = Enter();
+    BeautyPageantJudge& judge = *pageant.panelJudge;
+    judge.node->SetActive(true);
+    judge.goVoteButtonLeft->node->SetActive(true);
+    judge.goVoteButtonRight->node->SetActive(true);
+    Step(1);
+    const Rect opening = pageant.rectJudgingTarget->CanvasBounds();
+    for (Button* vote : {&*judge.goVoteButtonLeft, &*judge.goVoteButtonRight}) {
+        const Rect bounds = vote->node->CanvasBounds();
+        EXPECT_EQ(opening.Union(bounds), opening) << vote->node->name;
     }
 }
 

@@ -57,7 +57,6 @@ void GuildsController::WireScene() {
     for (const Ref<Button>& button : btnInfo) {
         button->onClick.Connect(this, [this, button] { OnInfoButtonClick(button->node->tag, button->node); });
     }
-    for (const Ref<Button>& button : btnNotOpen) button->onClick.Connect(this, &GuildsController::OnNotOpenYet);
     if (btnBack) btnBack->onClick.Connect(this, &GuildsController::ReturnToCity);
     if (scrollHall) scrollHall->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
     if (btnMembers) btnMembers->onClick.Connect(this, [this] { membersController->OpenMembersList(); });
@@ -347,10 +346,6 @@ void GuildsController::ReturnToCity() {
 
 void GuildsController::OnScrollSetPerformanceHigh() {
     GUIManager::instance->SetPerformance(Performance::High, 1);
-}
-
-void GuildsController::OnNotOpenYet() {
-    GUIManager::instance->ShowNotification(Translate("global_unavailable"));
 }
 
 } // namespace velmora

@@ -132,15 +132,9 @@ private:
     void OnSocketCompletedDuelEvent(const Json& payload);
     void AfterNewLogs();
     void UpdateSubheader();
-    void OnNotOpenYet();
 
     PIECES(Button, btnInfo);
 
-public:
-    /// The places of the club features that are not here yet; each says so.
-    PIECES(Button, btnNotOpen);
-
-private:
     OPTIONAL_PIECE(ScrollView, scrollHall);
     OPTIONAL_PIECE(Button, btnBack);
     OPTIONAL_PIECE(Button, btnMembers);

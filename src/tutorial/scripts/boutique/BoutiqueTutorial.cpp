@@ -1,6 +1,7 @@
 #include "tutorial/scripts/boutique/BoutiqueTutorial.h"
 
 #include "base/Log.h"
+#include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/MallEntry.h"
 #include "core/state/PlayerData.h"
@@ -47,6 +48,8 @@ constexpr Vec2 kSceneWindowOffsetMax{0, -52};
 /// The hand stands beside the cart's button, in hand units, and shows for a moment now and then.
 constexpr Vec2 kCartHandOffset{-1.9f, 0};
 constexpr float kCartHandSeconds = 2;
+/// How long a closed panel is given for the scene that its tap asked for to begin.
+constexpr double kSettleSeconds = 0.5;
 
 EventsPopupController* FindEvents() {
     return FindAnywhere<EventsPopupController>();
@@ -138,13 +141,42 @@ Routine BoutiqueTutorial::SendToBoutiqueShop() {
         co_await OpenBoutiqueInEvents();
         co_await Until([] { return FindEvents() != nullptr; });
     }
-    overlay.ShowBigTooltip(Translate("tutorial_boutique_announcement"), {0, 1110});
-    overlay.BlockEverything();
-    if (EventsPopupController* popup = FindEvents()) GuardBoutiquePanel(*popup);
-    co_await Until([] { return CurrentScene() == "MallStore"; });
+    // The hint speaks of the boutique's cards: it goes while another tab shows or once she has left the panel, for an
+    // event's scene say, and the guide leads her back to the boutique from wherever that took her.
+    while (CurrentScene() != "MallStore") {
+        Ref<EventsPopupController> popup = FindEvents();
+        if (!popup) {
+            overlay.HideTooltips();
+            // A card's tap closes the panel a moment before the store's scene comes.
+            co_await SceneSettled();
+            if (CurrentScene() == "MallStore") break;
+            co_await OpenBoutiqueInEvents();
+            co_await Until([] { return FindEvents() != nullptr || CurrentScene() == "MallStore"; });
+            continue;
+        }
+        if (!IsShown(popup->goPanelBoutique)) {
+            overlay.HideTooltips();
+            co_await Until(
+                [popup] { return !popup || IsShown(popup->goPanelBoutique) || CurrentScene() == "MallStore"; });
+            continue;
+        }
+        overlay.ShowBigTooltip(Translate("tutorial_boutique_announcement"), {0, 1110});
+        overlay.BlockEverything();
+        GuardBoutiquePanel(*popup);
+        // Without margins, which would take in the tabs above the cards.
+        overlay.BlockAroundTarget(popup->goPanelBoutique, Insets{});
+        co_await Until([popup] { return !popup || !IsShown(popup->goPanelBoutique) || CurrentScene() == "MallStore"; });
+    }
     overlay.HideTooltips();
     overlay.BlockEverything();
     overlay.HideHand();
+}
+
+Routine BoutiqueTutorial::SceneSettled() {
+    const auto isSettled = [] { return WebCom::instance->SyncRequestCount() == 0 && !TutorialData.isChangingScenes; };
+    co_await Until(isSettled);
+    co_await Seconds(kSettleSeconds);
+    co_await Until(isSettled);
 }
 
 void BoutiqueTutorial::GuardBoutiquePanel(EventsPopupController& popup) {

@@ -30,6 +30,8 @@ private:
     Routine Welcome();
     Routine OpenBoutiqueInEvents();
     Routine SendToBoutiqueShop();
+    /// Until no request is under way and no scene is coming.
+    Routine SceneSettled();
     Routine UnlockStore();
     Routine CheckoutItems();
     Routine HandPointingCart(Ref<CartDraggableManager> cartDraggable, Ref<Mall> mall);

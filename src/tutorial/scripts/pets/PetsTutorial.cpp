@@ -18,6 +18,7 @@
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/scripts/CityGuide.h"
+#include "tutorial/scripts/TopPosition.h"
 #include "ui_kit/dialogs/ErrorPopupController.h"
 
 namespace velmora {
@@ -37,6 +38,8 @@ const Insets kBuyPanelPadding{-100, 0, 30, 0};
 constexpr Vec2 kPetPlaceHandOffset{-0.45f, 0.6f};
 /// How far the shop's opening scroll has run before the guide points into it.
 constexpr float kShopScrollShare = 0.9f;
+/// The bubble over the buy popup, below the top of the screen.
+constexpr float kBuyTooltipFromTop = 150;
 
 bool IsCoverShown() {
     return GUIManager::instance->splashScreen->node->IsActiveInTree();
@@ -109,7 +112,8 @@ Routine PetsTutorial::PickAndBuy() {
         Tutorial::Unshine(popup.petPlaceholder);
         Tutorial::Unshine(panel);
         overlay.BlockAroundTarget(panel, kBuyPanelPadding);
-        overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), {0, 950});
+        // Above the popup, which it would cover in the middle of the screen: the pet, its name and its loyalty.
+        overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), GetTopPosition(kBuyTooltipFromTop));
         overlay.ShowHand(popup.buttonPriceLabel->node, HandType::RightHand);
         co_await Until([this] { return !petShop || !petShop->petBuyPopup->node->IsActiveInTree(); });
 
