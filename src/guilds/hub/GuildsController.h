@@ -55,7 +55,6 @@ public:
     void OpenGuildInfoPopup();
     void TogglePhotobookActionPin();
     void ReturnToCity();
-    void OnScrollSetPerformanceHigh();
 
     // Answers, public for the tutorial and for tests.
     void GuildDataRequestDone(const Json& answer);

@@ -180,7 +180,6 @@ private:
     void ShowAlbumLabels(const GalleryAlbum& album);
     void ShowStepButtons();
     void StepToAlbum(const GalleryAlbumPtr& album);
-    void OnScrollSetPerformanceHigh();
 
     void OnAlbumCreateRequestDone(const Json& answer);
     void OnAlbumRenameRequestDone(const Json& answer);
