@@ -28,7 +28,6 @@ public:
     void OnClickReloadData();
     void OpenBuyPopup(ResourceLevelAndLives resource);
 
-    int amountBought = 0;
     TapGuard isButtonClicked;
     /// Diamonds are asked about until she says not to during this visit.
     SpendingPrompt spendingPrompt;
@@ -47,7 +46,6 @@ private:
     void OnZoneAnswer(const Json& answer);
     void OnPricesAnswer(const Json& answer);
     void Buy(ResourceLevelAndLives resource, EventBlocks3Price package);
-    void OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource);
     void OnTapAnswered(const Json& answer, std::deque<Ref<EventItemThumbView>> won);
     void OnClickRewardThumb(const Ref<EventItemThumbView>& thumb);
 

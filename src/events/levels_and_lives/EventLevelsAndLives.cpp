@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/Log.h"
 #include "base/Strings.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
@@ -237,30 +236,10 @@ void EventLevelsAndLives::OpenBuyPopup(ResourceLevelAndLives resource) {
 
 void EventLevelsAndLives::Buy(ResourceLevelAndLives resource, EventBlocks3Price package) {
     if (isButtonClicked) return;
-    const char* routes[] = {"", "buy/bomb", "buy/colorbomb", "buy/hammer", "buy/lives", "buy/tries"};
-    if (resource == ResourceLevelAndLives::None) return Log::Error("Problem with buying packages");
-    const std::string route = std::string(kRoute) + routes[static_cast<int>(resource)];
-    if (resource == ResourceLevelAndLives::Lives) {
-        return WebCom::instance->Request(this, route, PostFields().Add("package", package.amount),
-                                         &EventLevelsAndLives::OnLivesAnswer, {.holding = isButtonClicked});
-    }
-    amountBought = package.amount;
-    WebCom::instance->Request(this, route, PostFields().Add("amount", package.amount),
-                              [this, resource](const Json& answer) { OnPurchaseAnswer(answer, resource); },
-                              {.holding = isButtonClicked});
-}
-
-void EventLevelsAndLives::OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource) {
-    if (!answer.IsObject()) return;
-    if (IsAccepted(answer)) {
-        if (resource == ResourceLevelAndLives::Tries) {
-            board->SetTries(amountBought);
-        } else {
-            board->SetWeaponCount(resource, amountBought);
-        }
-        GUIManager::instance->UpdatePlayerResources();
-    }
-    buyPopup->Hide();
+    if (resource != ResourceLevelAndLives::Lives)
+        return board->BuyPackage(resource, package.amount, {this, [this] { buyPopup->Hide(); }});
+    WebCom::instance->Request(this, std::string(kRoute) + "buy/lives", PostFields().Add("package", package.amount),
+                              &EventLevelsAndLives::OnLivesAnswer, {.holding = isButtonClicked});
 }
 
 void EventLevelsAndLives::OnLivesAnswer(const Json& answer) {

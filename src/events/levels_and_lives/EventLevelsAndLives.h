@@ -37,7 +37,6 @@ public:
 
     int livesLeft = 0;
     int livesMax = 0;
-    int amountBought = 0;
     bool isTimerActive = false;
     bool isFinalRewardClaimed = false;
     bool shouldShowFinalRewardPopup = false;
@@ -64,7 +63,6 @@ private:
     Routine DrawPaths();
     void OnPricesAnswer(const Json& answer);
     void Buy(ResourceLevelAndLives resource, EventBlocks3Price package);
-    void OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource);
     void OnLivesAnswer(const Json& answer);
     void OnTapAnswered(const Json& answer, std::deque<Ref<EventItemThumbView>> won);
     void OnZoneRewardsShown(bool showsFinalReward);
