@@ -8,6 +8,7 @@
 #include "core/views/ViewUtilities.h"
 #include "notices/preview/EventReviewPopupController.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 namespace {
@@ -76,10 +77,11 @@ void EventBlocks3WheelPopup::SetPriceStatus(bool isFree, const std::string& pric
 
 void EventBlocks3WheelPopup::OnClickSpin() {
     if (isButtonClicked) return;
-    if (!isFreeTry && PlayerData.diamonds < spinPrice)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(spinPrice - PlayerData.diamonds);
-    WebCom::instance->Request(this, isFreeTry ? "event/blocks3/spin/free" : "event/blocks3/spin/paid", {},
-                              &EventBlocks3WheelPopup::OnSpinAnswer, {.holding = isButtonClicked});
+    PayOrTopUp({Resource::Diamonds, isFreeTry ? 0 : spinPrice},
+               {this, [this, isFree = isFreeTry] {
+                    WebCom::instance->Request(this, isFree ? "event/blocks3/spin/free" : "event/blocks3/spin/paid", {},
+                                              &EventBlocks3WheelPopup::OnSpinAnswer, {.holding = isButtonClicked});
+                }});
 }
 
 void EventBlocks3WheelPopup::OnSpinAnswer(const Json& answer) {
