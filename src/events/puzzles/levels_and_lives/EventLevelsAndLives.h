@@ -4,11 +4,11 @@
 
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
-#include "events/levels_and_lives/EventLevelsAndLivesStars.h"
 #include "events/model/EventGameFrame.h"
 #include "events/puzzles/BlockPuzzleBoard.h"
 #include "events/puzzles/EventLevelsAndLivesBuyExtraPopup.h"
 #include "events/puzzles/EventLevelsAndLivesRewardPopup.h"
+#include "events/puzzles/levels_and_lives/EventLevelsAndLivesStars.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/prices/SpendingPrompt.h"
 #include "ui_kit/rewards/RewardsDrawer.h"

@@ -4,11 +4,11 @@
 
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
-#include "events/blocks3/EventBlocks3WheelPopup.h"
 #include "events/model/EventGameFrame.h"
 #include "events/puzzles/BlockPuzzleBoard.h"
 #include "events/puzzles/EventLevelsAndLivesBuyExtraPopup.h"
 #include "events/puzzles/EventLevelsAndLivesRewardPopup.h"
+#include "events/puzzles/blocks3/EventBlocks3WheelPopup.h"
 #include "notices/preview/EventReviewPopupController.h"
 #include "ui_kit/prices/SpendingPrompt.h"
 #include "ui_kit/rewards/RewardsDrawer.h"

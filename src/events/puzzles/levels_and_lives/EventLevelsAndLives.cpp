@@ -1,4 +1,4 @@
-#include "events/levels_and_lives/EventLevelsAndLives.h"
+#include "events/puzzles/levels_and_lives/EventLevelsAndLives.h"
 
 #include <cmath>
 

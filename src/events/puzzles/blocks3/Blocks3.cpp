@@ -1,4 +1,4 @@
-#include "events/blocks3/Blocks3.h"
+#include "events/puzzles/blocks3/Blocks3.h"
 
 #include "base/Strings.h"
 #include "core/net/Answers.h"

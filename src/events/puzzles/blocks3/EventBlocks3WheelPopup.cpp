@@ -1,4 +1,4 @@
-#include "events/blocks3/EventBlocks3WheelPopup.h"
+#include "events/puzzles/blocks3/EventBlocks3WheelPopup.h"
 
 #include "base/Strings.h"
 #include "core/net/Answers.h"
