@@ -129,7 +129,6 @@ private:
     void OnSocketMembersEvent(const Json& payload);
     void OnSocketDuelEvent(const Json& payload);
     void OnSocketCompletedDuelEvent(const Json& payload);
-    void AfterNewLogs();
     void UpdateSubheader();
 
     PIECES(Button, btnInfo);

@@ -68,10 +68,6 @@ void EventLevelsAndLives::OnDetach() {
     if (instance == this) instance = {};
 }
 
-bool EventLevelsAndLives::IsInZone() const {
-    return gamePart->IsActive();
-}
-
 // Loading
 
 void EventLevelsAndLives::LoadData() {

@@ -33,7 +33,6 @@ public:
     void OnEndOfLevelPopupHide();
     void OpenBuyPopup(ResourceLevelAndLives resource);
     void PreviewReward(const EventItemThumbView& thumb, const std::string& description = {});
-    bool IsInZone() const;
 
     int livesLeft = 0;
     int livesMax = 0;

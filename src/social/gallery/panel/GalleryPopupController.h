@@ -196,7 +196,6 @@ private:
     void DeletePhoto();
     void OnPhotoDeleteDone(const Json& answer, const GalleryPhotoPtr& photo);
     SpritePtr CachedPictureOf(const GalleryPhotosRecycledList& list, int photoId) const;
-    bool IsLastAlbumShown() const;
 
     void OnBuySlotRequestDone(const Json& answer);
 
