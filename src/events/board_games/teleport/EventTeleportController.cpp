@@ -379,9 +379,8 @@ void EventTeleportController::ScheduleFreeTryNotification() {
 // Opening a position
 
 void EventTeleportController::OnGridItemClick(int position, Ref<EventTeleportClickItemView> cell) {
-    if (openSquarePriceCurrency == Resource::Diamonds && PlayerData.diamonds < pricePerSquare)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(pricePerSquare - PlayerData.diamonds);
     const Action confirm = {this, [this, position, cell] { OnGridItemClickConfirm(position, cell); }};
+    if (openSquarePriceCurrency == Resource::Diamonds) return PayOrTopUp({Resource::Diamonds, pricePerSquare}, confirm);
     if (openSquarePriceCurrency == Resource::Emeralds) return spendingPrompt.CompleteEmeralds(pricePerSquare, confirm);
     confirm();
 }
