@@ -11,13 +11,6 @@
 #include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
-namespace {
-
-bool IsTrue(const Json& value) {
-    return EqualsIgnoringCase(value.Text(), "true");
-}
-
-} // namespace
 
 REGISTER_COMPONENT(EventBlocks3WheelPopup);
 
@@ -36,19 +29,19 @@ void EventBlocks3WheelPopup::PopulateData(const Json& answer) {
     const Json::List& zones = answer["zones"].Items();
     for (size_t index = 0; index < zones.size() && index < wheelParts.size(); ++index)
         wheelParts[index]->PopulateData(zones[index]);
-    isEventCompleted = IsTrue(answer["eventCompleted"]);
+    isEventCompleted = answer.TryGetBool("eventCompleted");
     objDescriptionText->SetActive(true);
     objEventCompletedText->SetActive(false);
     if (isEventCompleted) {
         Utilities::RemoveGrayscale(imgInnerCircle);
         spinButtonFree->SetActive(false);
         spinButtonWithPrice->SetActive(false);
-        isFinalRewardClaimed = IsTrue(answer["finalRewardClaimed"]);
+        isFinalRewardClaimed = answer.TryGetBool("finalRewardClaimed");
         pulseFinalReward->SetPulsing(!isFinalRewardClaimed);
         objDescriptionText->SetActive(!isFinalRewardClaimed);
         objEventCompletedText->SetActive(isFinalRewardClaimed);
     } else {
-        const bool isFree = IsTrue(answer["freeSpin"]);
+        const bool isFree = answer.TryGetBool("freeSpin");
         SetPriceStatus(isFree, isFree ? "" : answer.TryGetString("spinPrice"));
         Utilities::ToGrayscale(imgInnerCircle);
         pulseFinalReward->SetPulsing(false);

@@ -18,10 +18,6 @@ namespace {
 
 constexpr char kRoute[] = "event/lal/";
 
-bool IsTrue(const Json& value) {
-    return EqualsIgnoringCase(value.Text(), "true");
-}
-
 const std::map<std::string, ResourceLevelAndLives> kPriceKeys = {{"bomb", ResourceLevelAndLives::Bomb},
                                                                  {"color-bomb", ResourceLevelAndLives::ColorBomb},
                                                                  {"hammer", ResourceLevelAndLives::Hammer},
@@ -129,7 +125,7 @@ void EventLevelsAndLives::ShowFinalRewardPanel(const Json& finalReward) {
     if (!hasFinalReward) return;
     finalRewardThumb->PopulateData(EventLevelsAndLivesRewardRequirementsView::ReadReward(rewards.Items().front()));
     if (!finalReward.Has("finalRewardClaimed")) return;
-    isFinalRewardClaimed = IsTrue(finalReward["finalRewardClaimed"]);
+    isFinalRewardClaimed = finalReward.TryGetBool("finalRewardClaimed");
     finalRewardThumb->SetCollectedStatus(isFinalRewardClaimed);
 }
 
@@ -257,7 +253,7 @@ void EventLevelsAndLives::OnLivesAnswer(const Json& answer) {
 // Rewards
 
 void EventLevelsAndLives::OnTapAnswered(const Json& answer, std::deque<Ref<EventItemThumbView>> won) {
-    shouldShowFinalRewardPopup = IsTrue(answer["final_reward_claimed"]);
+    shouldShowFinalRewardPopup = answer.TryGetBool("final_reward_claimed");
     const bool isCompleted = answer.TryGetString("completed") == "1";
     if (!won.empty()) {
         rewardPopup->Open(std::move(won), isCompleted, shouldShowFinalRewardPopup);
