@@ -2,7 +2,11 @@
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
+#include "core/text/Translation.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Label.h"
 #include "events/prize_games/boss/EventBossArena.h"
+#include "events/prize_games/boss/EventBossParticipantView.h"
 #include "events/prize_games/boss/EventBossRules.h"
 #include "events/prize_games/box/EventBoxRules.h"
 #include "events/prize_games/box/collector/EventBoxCollector.h"
@@ -230,6 +234,18 @@ TEST_F(EventBossArenaTest, AfterABossFightHerButtonsStandInPlaceOfTheSearch) {
         EXPECT_EQ(arena.Find("bossBackButton")->IsActive(), isBossDuel);
         EXPECT_FALSE(EventBossArena::isDuelBossEvent) << "the buttons are set up once";
     }
+}
+
+TEST_F(EventBossArenaTest, AParticipantsNameIsShownAsSheWroteIt) {
+    Translation::LoadRequest("en");
+    RunFor(0.2);
+    Answer("translations_en", R"json({"event_boss_name_wins": "{0} ({1})"})json");
+    RunFor(0.2);
+    const Ref row = Templates::Create<EventBossParticipantView>("Prefabs/Events/Boss/ParticipantRow", Root());
+    Step();
+    row->PopulateData(Json::Parse(R"({"rank": "1", "lady_name": "<b>Mia</b>", "wins": "3"})"));
+    EXPECT_EQ(row->node->Find("txtName")->Get<Label>()->PlainText(), "<b>Mia</b> (3)");
+    Translation::Reset();
 }
 
 } // namespace

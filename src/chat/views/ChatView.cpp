@@ -51,9 +51,6 @@ void ChatView::OnCreate() {
     btnPinterest->onClick.Connect(this, &ChatView::OnClickPinterest);
     btnTwitter->onClick.Connect(this, &ChatView::OnClickTwitter);
     btnBlog->onClick.Connect(this, &ChatView::OnClickBlog);
-    for (ScrollView* list : node->GetAllInChildren<ScrollView>(Search::All)) {
-        list->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
-    }
     HidePanels();
     mainChatView->node->SetActive(false);
     goMainLoading->SetActive(true);
@@ -173,12 +170,6 @@ void ChatView::OnGoToGuildsClick() {
     if (TutorialData.IsUnlocked("LadyClubs")) return GUIManager::instance->TransitionToNextScene("Guilds", true);
     GUIManager::instance->ShowErrorPopup(
         Translate("tutorial_city_lady_clubs_lock", TutorialData.UnlockAtLevel("LadyClubs")));
-}
-
-void ChatView::OnScrollSetPerformanceHigh() {
-    if (GUIManager::instance->GetPerformance() != Performance::High) {
-        GUIManager::instance->SetPerformance(Performance::High, 1);
-    }
 }
 
 void ChatView::OnClickFacebook() {

@@ -48,7 +48,6 @@ public:
     void SetEmptyListText(bool isActive, const std::string& translationTag = {});
     void SetTabNotificationDotActive(bool isActive, int index);
     /// Scrolling a list draws at the full frame rate for a second.
-    void OnScrollSetPerformanceHigh();
 
     void OnClickHome();
     void OnClickOpenRoom(ChatJoinedRoomView& view);

@@ -4,6 +4,7 @@
 #include "base/Unicode.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -95,8 +96,8 @@ void RoomActionsPopupController::PopulateData(const ChatRoomPtr& roomData) {
         txtRoomName->SetText(roomData->title);
         inputRoomName->SetText(roomData->title);
         txtUsersCount->SetText(Translate("Hud_Chat_UserCount", roomData->usersInRoom));
-        txtCreator->SetText(
-            Translate("Hud_Chat_RoomCreator", Replace(roomData->creatorName.value_or(""), "&nbsp;", " ")));
+        txtCreator->SetText(Translate("Hud_Chat_RoomCreator",
+                                      EscapeMarkup(Replace(roomData->creatorName.value_or(""), "&nbsp;", " "))));
         inputDescription->SetText(roomData->description);
         txtDescription->SetText(roomData->description);
     }

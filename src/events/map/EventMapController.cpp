@@ -221,11 +221,10 @@ void EventMapController::UnlockZoneFromDetails(const std::string& currentZoneId)
 
 void EventMapController::OnEventUnlockStageRequest(const EventMapStageData& eventMapStageData) {
     if (isButtonClicked) return;
-    const int diamonds = eventMapStageData.zoneUnlockDiamondAmount;
-    if (diamonds > 0 && diamonds > PlayerData.diamonds)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(diamonds - PlayerData.diamonds);
-    spendingPrompt.CompleteEmeralds(eventMapStageData.zoneUnlockEmeraldAmount,
-                                    {this, [this, id = eventMapStageData.id] { UnlockZone(id); }});
+    PayOrTopUp({Resource::Diamonds, eventMapStageData.zoneUnlockDiamondAmount},
+               {this, [this, emeralds = eventMapStageData.zoneUnlockEmeraldAmount, id = eventMapStageData.id] {
+                    spendingPrompt.CompleteEmeralds(emeralds, {this, [this, id] { UnlockZone(id); }});
+                }});
 }
 
 void EventMapController::UnlockZone(const std::string& currentZoneId) {

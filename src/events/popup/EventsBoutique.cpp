@@ -8,6 +8,7 @@
 #include "core/views/ViewUtilities.h"
 #include "shell/GUIManager.h"
 #include "store/notifications/NotificationManager.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 namespace {
@@ -198,11 +199,13 @@ void EventsBoutique::UnlockRandomCollectionsRequest() {
 void EventsBoutique::Send(const char* route, int price, int currency, bool isUnlock) {
     if (isWaiting) return;
     // Prices in other currencies are the server's to check.
-    if (currency == kDiamonds && PlayerData.diamonds < price)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
-    WebCom::instance->Request(
-        this, route, {}, [this, isUnlock](const Json& answer) { GetRandomCollectionsRequestDone(answer, isUnlock); },
-        {.holding = isWaiting});
+    PayOrTopUp({Resource::Diamonds, currency == kDiamonds ? price : 0},
+               {this, [this, route, isUnlock] {
+                    WebCom::instance->Request(
+                        this, route, {},
+                        [this, isUnlock](const Json& answer) { GetRandomCollectionsRequestDone(answer, isUnlock); },
+                        {.holding = isWaiting});
+                }});
 }
 
 void EventsBoutique::GetRandomCollectionsRequestDone(const Json& answer, bool isUnlock) {

@@ -57,7 +57,6 @@ void EventsPopupController::OnCreate() {
     }
     boutique->onFreeDrawDue.Connect(this, &EventsPopupController::GetEvents);
     boutique->onCollectionClick.Connect(this, &EventsPopupController::OnClickCollection);
-    limitedScroller->onValueChanged.Connect(this, &EventsPopupController::OnScrollSetPerformanceHigh);
 }
 
 void EventsPopupController::OnDetach() {
@@ -268,11 +267,6 @@ void EventsPopupController::SelectTab(int tabIndex) {
     currentTabIndex = tabIndex;
     tabs.at(tabIndex)->SelectTab(true, kTabFade);
     tabSelection->MoveTabSelection(tabs[tabIndex]->node);
-}
-
-void EventsPopupController::OnScrollSetPerformanceHigh() {
-    if (GUIManager::instance->GetPerformance() != Performance::High)
-        GUIManager::instance->SetPerformance(Performance::High, 1);
 }
 
 // Rows

@@ -90,13 +90,11 @@ private:
     void OnClickSpecialOffer(const std::string& id);
     void OnClickCollection(Ref<EventsPopupCollectionView> view);
     void OnUnlockCollection();
-    void OnScrollSetPerformanceHigh();
 
     Routine ContentItemsAnimations();
 
     PIECES(CutoutTab, tabs);
     PIECE(CutoutTabSelection, tabSelection);
-    PIECE(ScrollView, limitedScroller);
     PIECE(Node, limitedContainer);
     PIECE(Label, txtEmpty);
     PIECE(EventsPopupEventView, eventViewTemplate);

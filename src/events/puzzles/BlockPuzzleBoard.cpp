@@ -2,10 +2,13 @@
 
 #include <ranges>
 
+#include "base/Log.h"
 #include "base/Strings.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/controls/Button.h"
+#include "shell/GUIManager.h"
 
 namespace velmora {
 
@@ -59,6 +62,36 @@ void BlockPuzzleBoard::SetTries(int tries) {
 void BlockPuzzleBoard::SetWeaponCount(ResourceLevelAndLives weapon, int count) {
     for (BlockPuzzleWeaponView* view : weapons)
         if (view->weapon == static_cast<int>(weapon)) view->ShowCount(std::to_string(count));
+}
+
+void BlockPuzzleBoard::BuyPackage(ResourceLevelAndLives resource, int amount, Action onAnswered) {
+    const char* route = resource == ResourceLevelAndLives::Bomb        ? "buy/bomb"
+                        : resource == ResourceLevelAndLives::ColorBomb ? "buy/colorbomb"
+                        : resource == ResourceLevelAndLives::Hammer    ? "buy/hammer"
+                        : resource == ResourceLevelAndLives::Tries     ? "buy/tries"
+                                                                       : nullptr;
+    if (!route) return Log::Error("Problem with buying packages");
+    amountBought = amount;
+    RequestSettings settings;
+    if (isButtonClicked) settings.holding = *isButtonClicked;
+    WebCom::instance->Request(
+        this, routePrefix + route, PostFields().Add("amount", amount),
+        [this, resource, onAnswered = std::move(onAnswered)](const Json& answer) {
+            if (!answer.IsObject()) return;
+            OnPurchaseAnswer(answer, resource);
+            onAnswered();
+        },
+        std::move(settings));
+}
+
+void BlockPuzzleBoard::OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource) {
+    if (!IsAccepted(answer)) return;
+    if (resource == ResourceLevelAndLives::Tries) {
+        SetTries(amountBought);
+    } else {
+        SetWeaponCount(resource, amountBought);
+    }
+    GUIManager::instance->UpdatePlayerResources();
 }
 
 void BlockPuzzleBoard::ShowWeapons(const Json& counts, const char* bomb, const char* colorBomb, const char* hammer) {

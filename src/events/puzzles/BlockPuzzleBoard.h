@@ -44,6 +44,9 @@ public:
     void OnBlockClick(int x, int y);
     void SetTries(int tries);
     void SetWeaponCount(ResourceLevelAndLives weapon, int count);
+    /// Buys a package of a weapon or of moves under the click guard. They are offered only while the counter shows 0,
+    /// so an accepted purchase makes the bought amount the new count. `onAnswered` follows any readable answer.
+    void BuyPackage(ResourceLevelAndLives resource, int amount, Action onAnswered);
     /// Where the rewards' views go, the drawer's list or a row; set before the first zone.
     void SetRewardContainer(Node* container) { rewardContainer = container; }
 
@@ -53,6 +56,8 @@ public:
     TapGuard* isButtonClicked = nullptr;
     int triesLeft = 0;
     int activeWeapons = 0;
+    /// The amount of the package being bought, kept until its answer.
+    int amountBought = 0;
     bool blockResponseWait = false;
     std::map<std::string, int> colorProgress;
     std::vector<Ref<EventLevelsAndLivesRewardRequirementsView>> addedRewardRequirements;
@@ -72,6 +77,7 @@ private:
     void OnCreate() override;
     void SendTap(int x, int y, const BlockMarks& marks, ResourceLevelAndLives weapon);
     void OnClickAnswer(const Json& answer);
+    void OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource);
     void ShowWeapons(const Json& counts, const char* bomb, const char* colorBomb, const char* hammer);
     void ClearWeapon();
     std::deque<Ref<EventItemThumbView>> TakeWonRewards();

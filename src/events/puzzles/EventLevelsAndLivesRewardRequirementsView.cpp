@@ -39,7 +39,7 @@ void EventLevelsAndLivesRewardRequirementsView::PopulateData(const Json& reward)
             view->SetActive(true);
         }
     }
-    if (ToLower(reward.TryGetString("owned")) != "true") return;
+    if (!reward.TryGetBool("owned")) return;
     for (const auto& [color, view] : currentRequirements) view->SetAsCompleted();
     thumbView->SetCollectedStatus(true);
 }

@@ -30,9 +30,6 @@ void DailyTasksView::OnCreate() {
     dailyHelpSnapper->onSnapFinish.Connect(this, &DailyTasksView::OnHelpPopupCellSnap);
     for (const Ref<FashionSeasonsChestView>& chest : dailySliderChests)
         chest->button->onClick.Connect(this, [this, chest] { OnClickDailyChest(*chest); });
-    scrollRectDailyTasks->onValueChanged.Connect(this, [] {
-        if (FashionSeasonsController::instance) FashionSeasonsController::instance->OnScrollSetPerformanceHigh();
-    });
 }
 
 void DailyTasksView::OnDestroy() {

@@ -116,8 +116,4 @@ void FashionSeasonsController::ShowTooltip(Node* target, const std::string& desc
     tooltipController->Show(target, data);
 }
 
-void FashionSeasonsController::OnScrollSetPerformanceHigh() {
-    GUIManager::instance->SetPerformance(Performance::High, 1);
-}
-
 } // namespace velmora

@@ -50,7 +50,6 @@ public:
     void ShowTooltip(Node* target, const std::string& description, Vec2 offset = {});
     FashionSeasonsClaimPopup& ClaimPopup() { return *claimPopup; }
     /// Raises the frame rate while a list moves.
-    void OnScrollSetPerformanceHigh();
 
     // What the chest views read of the seasons.
     float SeasonKeys() const { return currentSeasonData ? currentSeasonData->keys : 0; }

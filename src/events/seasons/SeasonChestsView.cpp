@@ -46,10 +46,6 @@ void SeasonChestsView::OnCreate() {
     btnPastHeader->onClick.Connect(this, [this] { pastDraggable->Switch(); });
     helpSnapper->onSnapFinish.Connect(this, &SeasonChestsView::OnHelpPopupCellSnap);
     getKeysSize->OnFinish.Connect(this, [this] { getKeysFitter->SetHorizontalFit(FitMode::Preferred); });
-    for (ScrollView* list : {currentScroll.Get(), pastScroll.Get()})
-        list->onValueChanged.Connect(this, [] {
-            if (FashionSeasonsController::instance) FashionSeasonsController::instance->OnScrollSetPerformanceHigh();
-        });
 }
 
 void SeasonChestsView::OnDestroy() {

@@ -39,10 +39,6 @@ void GuildDuelController::OnCreate() {
     animatorDuelPopup->SetEnabled(false);
 }
 
-const std::string& GuildDuelController::ClubId() const {
-    return clubId;
-}
-
 void GuildDuelController::GetLastDuel() {
     RequestDuel(LoadTestDuel ? "163" : "", false);
 }

@@ -66,7 +66,6 @@ private:
     void RequestDuel(const std::string& duelId, bool shouldOpenOnFinish);
     void FillRewards();
     void SetReplayEntryUsable(bool usable);
-    const std::string& ClubId() const;
     Routine PlayDuelAnimation();
     Routine AnimateRoundFight(int roundIndex);
     Routine AnimateThrownProductEffect(GuildDuelEvent event);

@@ -58,7 +58,6 @@ void GuildsController::WireScene() {
         button->onClick.Connect(this, [this, button] { OnInfoButtonClick(button->node->tag, button->node); });
     }
     if (btnBack) btnBack->onClick.Connect(this, &GuildsController::ReturnToCity);
-    if (scrollHall) scrollHall->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
     if (btnMembers) btnMembers->onClick.Connect(this, [this] { membersController->OpenMembersList(); });
     if (btnBoard) btnBoard->onClick.Connect(this, [this] { guildChatController->OpenGuildChat(); });
     if (btnLog) btnLog->onClick.Connect(this, [this] { guildChatController->OpenLogsPanel(); });
@@ -342,10 +341,6 @@ void GuildsController::TogglePhotobookActionPin() {
 
 void GuildsController::ReturnToCity() {
     GUIManager::instance->TransitionToNextScene("City", true);
-}
-
-void GuildsController::OnScrollSetPerformanceHigh() {
-    GUIManager::instance->SetPerformance(Performance::High, 1);
 }
 
 } // namespace velmora

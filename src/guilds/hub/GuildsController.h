@@ -55,7 +55,6 @@ public:
     void OpenGuildInfoPopup();
     void TogglePhotobookActionPin();
     void ReturnToCity();
-    void OnScrollSetPerformanceHigh();
 
     // Answers, public for the tutorial and for tests.
     void GuildDataRequestDone(const Json& answer);
@@ -130,7 +129,6 @@ private:
     void OnSocketMembersEvent(const Json& payload);
     void OnSocketDuelEvent(const Json& payload);
     void OnSocketCompletedDuelEvent(const Json& payload);
-    void AfterNewLogs();
     void UpdateSubheader();
 
     PIECES(Button, btnInfo);

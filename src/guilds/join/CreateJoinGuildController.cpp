@@ -11,6 +11,7 @@
 #include "guilds/hub/GuildsController.h"
 #include "guilds/members/MembersController.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 
@@ -66,9 +67,8 @@ void CreateJoinGuildController::CreateGuildWithEmeralds() {
 }
 
 void CreateJoinGuildController::CreateGuildWithDiamonds() {
-    const int price = GuildsController::GuildPrices.createCredits;
-    if (PlayerData.diamonds < price) return GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
-    CreateGuild(DiamondsCurrencyName);
+    PayOrTopUp({Resource::Diamonds, GuildsController::GuildPrices.createCredits},
+               {this, [this] { CreateGuild(DiamondsCurrencyName); }});
 }
 
 void CreateJoinGuildController::CreateGuild(std::string_view currency) {

@@ -26,11 +26,6 @@ std::string AbuseReportController::ShortMessage(const std::string& message) {
     return Utf16Prefix(message, kMax) + "...";
 }
 
-void AbuseReportController::ForgetReasons() {
-    staticOptions = {};
-    optionsLang.clear();
-}
-
 void AbuseReportController::OnCreate() {
     PanelController::OnCreate();
     btnSubmit->onClick.Connect(this, &AbuseReportController::OnSubmitReportClick);

@@ -33,8 +33,6 @@ public:
 
     /// The reported message as the report shows it: at most 500 units and "...".
     static std::string ShortMessage(const std::string& message);
-    /// Forgets the reasons, as a new process would.
-    static void ForgetReasons();
 
     void OnChooseReasonClick(AbuseReasonView& reasonView);
     void OnReasonOptionClick(AbuseOptionView& optionView);

@@ -5,15 +5,6 @@
 
 namespace velmora {
 
-namespace {
-
-/// "True" in any case; any other text, "1" among them, is false.
-bool ReadTrue(const Json& value) {
-    return value.IsBool() ? value.AsBool() : ToLower(value.Text()) == "true";
-}
-
-} // namespace
-
 AchievementData AchievementData::Parse(const Json& achievement) {
     AchievementData data;
     ReadIfPresent(achievement, "completed_score", data.completedScore);
@@ -23,7 +14,7 @@ AchievementData AchievementData::Parse(const Json& achievement) {
     ReadIfPresent(achievement, "thumb", data.thumbUrl);
     ReadIfPresent(achievement, "description", data.description);
     ReadIfPresent(achievement, "quest_id", data.currentQuestId);
-    data.areAllStagesClaimed = achievement.Has("is_completed") && ReadTrue(achievement["is_completed"]);
+    data.areAllStagesClaimed = achievement.TryGetBool("is_completed");
     ReadIfPresent(achievement, "total_stages", data.totalStagesCount);
     const Json& current = achievement["current_achievement"];
     if (!current.IsObject()) return data;

@@ -5,6 +5,7 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "shell/GUIManager.h"
 #include "ui_kit/pickers/DropdownMenuController.h"
 #include "ui_kit/search/LadyNameSearchPanel.h"
@@ -88,10 +89,10 @@ void PlayerConnectionsController::OnConnectionsDone(const Json& answer, int tabI
     const bool isListed =
         data && std::ranges::any_of(list, [&](const auto& lady) { return lady.playerId == data->playerId; });
     if (data && !isListed) {
-        GUIManager::instance->OpenConfirmationPopup(Translate("player_connections_add_confirm", data->ladyName),
-                                                    {this, [this, tabIndex, playerId = data->playerId] {
-                                                         AddPlayerConnection(std::to_string(tabIndex), playerId);
-                                                     }});
+        GUIManager::instance->OpenConfirmationPopup(
+            Translate("player_connections_add_confirm", EscapeMarkup(data->ladyName)),
+            {this,
+             [this, tabIndex, playerId = data->playerId] { AddPlayerConnection(std::to_string(tabIndex), playerId); }});
     }
     // A tab she has left keeps its list for her return, but neither its empty sign nor its rows cover the one shown.
     if (tabIndex != tabSelectedIndex) return;

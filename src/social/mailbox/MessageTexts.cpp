@@ -162,7 +162,7 @@ std::string DuelResultText(const MessageData& m, bool isRightToLeft) {
     using Opponent = MessageData::OpponentType;
     std::string opponent = Plain(m.duelOpponentName);
     if (m.duelOpponentType == Opponent::Player) {
-        opponent = "<color=\"#BF16ADFF\">" + opponent + "</color>";
+        opponent = MarkedName(m.duelOpponentName);
     } else if (m.duelOpponentType == Opponent::Supermodel) {
         opponent = isRightToLeft ? Format("({0}){1}", Plain(m.duelOpponentLevel), opponent)
                                  : Format("{0}({1})", opponent, Plain(m.duelOpponentLevel));

@@ -7,6 +7,7 @@
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
 #include "engine/templates/Templates.h"
+#include "engine/text/RichText.h"
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
 #include "social/mailbox/MessagesOptionsMenu.h"
@@ -256,9 +257,11 @@ void MessagesController::OnAcceptClubInviteApplyClick() {
 void MessagesController::OnAcceptInviteApplyDone(const Json& answer, const MessageData& record) {
     if (ShowRefusal(answer)) return;
     if (IsApplication(record)) {
-        GUIManager::instance->ShowErrorPopup(Translate("messages_clubs_accepted_application", record.ladyName));
+        GUIManager::instance->ShowErrorPopup(
+            Translate("messages_clubs_accepted_application", EscapeMarkup(record.ladyName)));
     } else if (record.IsSubType(SubType::ClubInvitation)) {
-        GUIManager::instance->ShowErrorPopup(Translate("messages_clubs_accepted_invite", record.guildName));
+        GUIManager::instance->ShowErrorPopup(
+            Translate("messages_clubs_accepted_invite", EscapeMarkup(record.guildName)));
     }
     RemoveMessage(record);
 }
@@ -287,9 +290,9 @@ void MessagesController::OnBlockClubInvitationsClick() {
 
 void MessagesController::OnBlockClubApplicationsDone(const Json& answer, const MessageData& record) {
     if (ShowRefusal(answer)) return;
-    GUIManager::instance->ShowErrorPopup(IsApplication(record)
-                                             ? Translate("messages_clubs_applications_blocked", record.ladyName)
-                                             : Translate("messages_clubs_invitations_blocked", record.guildName));
+    GUIManager::instance->ShowErrorPopup(
+        IsApplication(record) ? Translate("messages_clubs_applications_blocked", EscapeMarkup(record.ladyName))
+                              : Translate("messages_clubs_invitations_blocked", EscapeMarkup(record.guildName)));
     RemoveMessage(record);
 }
 

@@ -38,7 +38,6 @@ void Popularity::OnCreate() {
     btnReset->onClick.Connect(this, &Popularity::OpenResetPointsPopup);
     btnBoosters->onClick.Connect(this, [this] { OnClickOpenBoosters(boostersTabIndex); });
     btnResetConfirm->onClick.Connect(this, &Popularity::ResetPopularityPoints);
-    scrollRect->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
 }
 
 std::array<Ref<PopularityStatRow>, 6> Popularity::Rows() const {
@@ -296,11 +295,6 @@ void Popularity::OnClickOpenBoosters(int tabIndex) {
                      }};
     PopularityBoostersController::Instance()->Open(tabIndex, {this, [this] { SetActive(false); }},
                                                    {this, [this] { SetActive(true); }}, std::move(onConsume));
-}
-
-void Popularity::OnScrollSetPerformanceHigh() {
-    if (GUIManager::instance->GetPerformance() != Performance::High)
-        GUIManager::instance->SetPerformance(Performance::High, 1);
 }
 
 } // namespace velmora

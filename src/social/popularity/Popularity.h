@@ -39,7 +39,6 @@ public:
     void OpenResetPointsPopup();
     void ResetPopularityPoints();
     void OnClickOpenBoosters(int tabIndex);
-    void OnScrollSetPerformanceHigh();
 
     PIECE(PopularityStatRow, styleRow);
     PIECE(PopularityStatRow, creativityRow);

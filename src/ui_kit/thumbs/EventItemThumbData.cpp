@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 bool IsOwned(const Json& reward) {
-    return EqualsIgnoringCase(reward.TryGetString("owned"), "true") || reward.TryGetString("completed") == "1";
+    return reward.TryGetBool("owned") || reward.TryGetString("completed") == "1";
 }
 
 } // namespace

@@ -309,10 +309,11 @@ void EventBoard::UpdateCounter() {
 
 void EventBoard::RestartBoardRequest() {
     if (isButtonClicked) return;
-    if (PlayerData.diamonds < restartPrice)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(restartPrice - PlayerData.diamonds);
-    WebCom::instance->Request(this, "event/board/restart/board", {}, &EventBoard::OnRestartResponse,
-                              {.holding = isButtonClicked, .refreshesBalances = true});
+    PayOrTopUp({Resource::Diamonds, restartPrice},
+               {this, [this] {
+                    WebCom::instance->Request(this, "event/board/restart/board", {}, &EventBoard::OnRestartResponse,
+                                              {.holding = isButtonClicked, .refreshesBalances = true});
+                }});
 }
 
 void EventBoard::OnRestartResponse(const Json& answer) {

@@ -241,13 +241,7 @@ void EventDice::OnClickBuyExtra() {
     if (!bubble) return;
     const Price price = bubble->GetPrice();
     const Action buy{this, [this, amount = bubble->buyAmount] { BuyExtraConfirmed(amount); }};
-    if (price.currency == Resource::Diamonds) {
-        if (PlayerData.diamonds < price.amount)
-            return GUIManager::instance->ShowNotEnoughtDiamonds(price.amount - PlayerData.diamonds);
-        return spendingPrompt.ConfirmDiamonds(price.amount, buy);
-    }
-    if (price.currency == Resource::Emeralds) return spendingPrompt.CompleteEmeralds(price.amount, buy);
-    buy();
+    spendingPrompt.Pay(price, buy);
 }
 
 void EventDice::BuyExtraConfirmed(int packageAmount) {

@@ -137,8 +137,8 @@ void EventHeroesController::UpdateMovementPrice() {
 
 void EventHeroesController::OnClickMovePlayer() {
     if (isButtonClicked) return;
-    if (isNextMoveFree || PlayerData.diamonds >= priceMoveDiamonds) return MovePlayerConfirm();
-    GUIManager::instance->ShowNotEnoughtDiamonds(priceMoveDiamonds - PlayerData.diamonds);
+    if (isNextMoveFree) return MovePlayerConfirm();
+    PayOrTopUp({Resource::Diamonds, priceMoveDiamonds}, {this, &EventHeroesController::MovePlayerConfirm});
 }
 
 void EventHeroesController::MovePlayerConfirm() {
@@ -242,10 +242,12 @@ void EventHeroesController::OnBuyPotionRequestDone(const Json& answer, const Ref
 
 void EventHeroesController::OnClickChallengeHero() {
     if (isButtonClicked) return;
-    const int price = heroChallengePopup->GetChallengePrice();
-    if (PlayerData.diamonds < price) return GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
-    WebCom::instance->Request(this, "event/heroes/attack", {}, &EventHeroesController::OnChallengeHeroRequestDone,
-                              {.holding = isButtonClicked});
+    PayOrTopUp({Resource::Diamonds, heroChallengePopup->GetChallengePrice()},
+               {this, [this] {
+                    WebCom::instance->Request(this, "event/heroes/attack", {},
+                                              &EventHeroesController::OnChallengeHeroRequestDone,
+                                              {.holding = isButtonClicked});
+                }});
 }
 
 void EventHeroesController::OnChallengeHeroRequestDone(const Json& answer) {

@@ -202,10 +202,13 @@ void EventTeleportController::OnZoneItemClick(int zoneId) {
 void EventTeleportController::OnClickTravel() {
     if (isButtonClicked || currentlySelectedZoneId == 0) return;
     const int price = ParseInt(travelPrice).value_or(0);
-    if (PlayerData.diamonds < price) return GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
-    WebCom::instance->Request(this, "event/teleport/enter/zone", {{"zone", std::to_string(currentlySelectedZoneId)}},
-                              [this, price](const Json& answer) { OnEventEnterZoneResponse(answer, price); },
-                              {.holding = isButtonClicked});
+    PayOrTopUp({Resource::Diamonds, price},
+               {this, [this, price, zone = currentlySelectedZoneId] {
+                    WebCom::instance->Request(
+                        this, "event/teleport/enter/zone", {{"zone", std::to_string(zone)}},
+                        [this, price](const Json& answer) { OnEventEnterZoneResponse(answer, price); },
+                        {.holding = isButtonClicked});
+                }});
 }
 
 void EventTeleportController::OnEventEnterZoneResponse(const Json& answer, int price) {
@@ -376,9 +379,8 @@ void EventTeleportController::ScheduleFreeTryNotification() {
 // Opening a position
 
 void EventTeleportController::OnGridItemClick(int position, Ref<EventTeleportClickItemView> cell) {
-    if (openSquarePriceCurrency == Resource::Diamonds && PlayerData.diamonds < pricePerSquare)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(pricePerSquare - PlayerData.diamonds);
     const Action confirm = {this, [this, position, cell] { OnGridItemClickConfirm(position, cell); }};
+    if (openSquarePriceCurrency == Resource::Diamonds) return PayOrTopUp({Resource::Diamonds, pricePerSquare}, confirm);
     if (openSquarePriceCurrency == Resource::Emeralds) return spendingPrompt.CompleteEmeralds(pricePerSquare, confirm);
     confirm();
 }

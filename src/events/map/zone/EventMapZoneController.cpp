@@ -99,10 +99,10 @@ void EventMapZoneController::OnOpenSquareItemClick(Ref<EventMapGridItemView> ite
                                                            {this, &EventMapZoneController::OnConfirmOpenSquare},
                                                            {this, &EventMapZoneController::OnClickBack});
     }
-    const int diamonds = CurrentZoneData->diamondAmount;
-    if (diamonds > 0 && diamonds > PlayerData.diamonds)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(diamonds - PlayerData.diamonds);
-    spendingPrompt.CompleteEmeralds(CurrentZoneData->emeraldAmount, {this, [this, item] { OpenZoneSquare(item); }});
+    PayOrTopUp({Resource::Diamonds, CurrentZoneData->diamondAmount},
+               {this, [this, item, emeralds = CurrentZoneData->emeraldAmount] {
+                    spendingPrompt.CompleteEmeralds(emeralds, {this, [this, item] { OpenZoneSquare(item); }});
+                }});
 }
 
 void EventMapZoneController::OnConfirmOpenSquare() {

@@ -1,7 +1,5 @@
 #include "events/popup/rows/EventsPopupLimitedDeckView.h"
 
-#include "core/text/Translation.h"
-
 namespace velmora {
 
 REGISTER_COMPONENT(EventsPopupLimitedDeckView);
@@ -12,11 +10,10 @@ void EventsPopupLimitedDeckView::OnCreate() {
 
 void EventsPopupLimitedDeckView::PopulateData(const EventsPopupLimitedDeckData& deck) {
     data = deck;
-    Translation::SetText(txtName, data.title);
-    Translation::SetText(txtInfo, data.typeTranslated);
+    Show(data.title, data.typeTranslated,
+         data.thumbUrl.empty() ? "/img/mobile/lucky-cards/" + data.id + "/thumb.webp" : data.thumbUrl);
     goFreeTry->SetActive(data.hasFreeTry);
-    picture->Load(data.thumbUrl.empty() ? "/img/mobile/lucky-cards/" + data.id + "/thumb.webp" : data.thumbUrl);
-    if (data.timeLeft > 0) timer->StartCountdown(data.timeLeft, {this, [this] { node->Destroy(); }});
+    if (data.timeLeft > 0) GoAfter(data.timeLeft);
 }
 
 } // namespace velmora

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/ui/Label.h"
-#include "engine/ui/controls/Button.h"
 #include "events/popup/EventsPopupData.h"
-#include "ui_kit/thumbs/PictureView.h"
-#include "ui_kit/timers/Timer.h"
+#include "events/popup/rows/EventsPopupTimedRow.h"
 
 namespace velmora {
 
 /// A lucky-cards deck for a limited time, in the events panel.
-class EventsPopupLimitedDeckView : public Component {
+class EventsPopupLimitedDeckView : public EventsPopupTimedRow {
 public:
     void PopulateData(const EventsPopupLimitedDeckData& deck);
 
@@ -20,11 +17,6 @@ public:
 private:
     void OnCreate() override;
 
-    PIECE(Button, button);
-    PIECE(Label, txtName);
-    PIECE(Label, txtInfo);
-    PIECE(Timer, timer);
-    PIECE(PictureView, picture);
     PIECE(Node, goFreeTry);
 };
 

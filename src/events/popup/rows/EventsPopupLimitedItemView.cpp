@@ -12,11 +12,9 @@ void EventsPopupLimitedItemView::OnCreate() {
 
 void EventsPopupLimitedItemView::Populate(const EventsPopupLimitedData& limitedData) {
     data = limitedData;
-    Translation::SetText(txtName, data.title);
-    Translation::SetText(txtInfo,
-                         data.typeTranslated.empty() ? Translate("hud_eventspopup_limited_info") : data.typeTranslated);
-    picture->Load("img/mobile/limited/" + data.id + "/thumb.png");
-    if (data.timeLeft > 0) timer->StartCountdown(data.timeLeft, {this, [this] { node->Destroy(); }});
+    Show(data.title, data.typeTranslated.empty() ? Translate("hud_eventspopup_limited_info") : data.typeTranslated,
+         "img/mobile/limited/" + data.id + "/thumb.png");
+    if (data.timeLeft > 0) GoAfter(data.timeLeft);
 }
 
 } // namespace velmora

@@ -14,13 +14,11 @@ void EventsPopupSpecialOfferView::OnCreate() {
 
 void EventsPopupSpecialOfferView::PopulateData(const EventsPopupSpecialOfferData& offer) {
     data = offer;
-    Translation::SetText(txtName, data.title);
-    Translation::SetText(
-        txtInfo, data.typeTranslated.empty() ? Translate("hud_eventspopup_specialOffer_info") : data.typeTranslated);
-    picture->Load("/img/mobile/special-offers/" + data.id + "/thumb.png");
+    Show(data.title, data.typeTranslated.empty() ? Translate("hud_eventspopup_specialOffer_info") : data.typeTranslated,
+         "/img/mobile/special-offers/" + data.id + "/thumb.png");
     // It goes once its seconds have run out, also those that the answer gave as a fraction.
     if (data.timeLeft < 0) return node->Destroy();
-    timer->StartCountdown(static_cast<int>(std::ceil(data.timeLeft)), {this, [this] { node->Destroy(); }});
+    GoAfter(static_cast<int>(std::ceil(data.timeLeft)));
 }
 
 } // namespace velmora

@@ -130,13 +130,10 @@ void EventBoxController::SetPrice() {
 
 void EventBoxController::OnClickOpenBox() {
     if (isButtonClicked) return;
-    if (openBoxPriceCurrency == Resource::Diamonds && PlayerData.diamonds < openBoxPrice) {
-        return GUIManager::instance->ShowNotEnoughtDiamonds(openBoxPrice - PlayerData.diamonds);
-    }
-    if (openBoxPriceCurrency == Resource::Emeralds && PlayerData.emeralds < openBoxPrice) {
-        return spending.CompleteEmeralds(openBoxPrice, {this, &EventBoxController::OpenBox});
-    }
-    OpenBox();
+    const Action open = {this, &EventBoxController::OpenBox};
+    if (openBoxPriceCurrency == Resource::Diamonds) return PayOrTopUp({Resource::Diamonds, openBoxPrice}, open);
+    if (openBoxPriceCurrency == Resource::Emeralds) return spending.CompleteEmeralds(openBoxPrice, open);
+    open();
 }
 
 void EventBoxController::OpenBox() {

@@ -154,10 +154,11 @@ void EventGiftsController::OnClickExchange() {
     if (isButtonClicked) return;
     const std::optional<int> diamonds = EventGiftsRules::DiamondsToExchange(currencyExchangeInputField->Text());
     if (!diamonds) return;
-    if (PlayerData.diamonds < *diamonds)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(*diamonds - PlayerData.diamonds);
-    WebCom::instance->Request(this, "event/gifts/exchange", {{"credits", std::to_string(*diamonds)}},
-                              &EventGiftsController::OnExchanged, {.holding = isButtonClicked});
+    PayOrTopUp({Resource::Diamonds, *diamonds},
+               {this, [this, credits = *diamonds] {
+                    WebCom::instance->Request(this, "event/gifts/exchange", {{"credits", std::to_string(credits)}},
+                                              &EventGiftsController::OnExchanged, {.holding = isButtonClicked});
+                }});
 }
 
 void EventGiftsController::OnExchanged(const Json& answer) {
@@ -186,9 +187,8 @@ void EventGiftsController::OnClickCloseCurrentItemMenu() {
 
 void EventGiftsController::OnClickBuyItemWithDiamonds() {
     if (isButtonClicked || IsBusy() || !currentItemWithOpenMenu) return;
-    const int price = currentItemWithOpenMenu->DiamondsPrice;
-    if (PlayerData.diamonds < price) return GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
-    SendPurchase(currentItemWithOpenMenu, true);
+    PayOrTopUp({Resource::Diamonds, currentItemWithOpenMenu->DiamondsPrice},
+               {this, [this, item = currentItemWithOpenMenu] { SendPurchase(item, true); }});
 }
 
 void EventGiftsController::OnClickBuyItemWithEventCurrency() {
@@ -237,9 +237,8 @@ void EventGiftsController::OnClickConsumeForFree() {
 
 void EventGiftsController::OnClickConsumeForPrice() {
     if (isButtonClicked || !currentItemWithOpenMenu) return;
-    const int cost = currentItemWithOpenMenu->data.consume_cost;
-    if (PlayerData.diamonds < cost) return GUIManager::instance->ShowNotEnoughtDiamonds(cost - PlayerData.diamonds);
-    SendConsume(currentItemWithOpenMenu, true);
+    PayOrTopUp({Resource::Diamonds, currentItemWithOpenMenu->data.consume_cost},
+               {this, [this, item = currentItemWithOpenMenu] { SendConsume(item, true); }});
 }
 
 void EventGiftsController::SendConsume(Ref<EventGiftsItemView> item, bool isPaid) {

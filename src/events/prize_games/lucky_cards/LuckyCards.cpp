@@ -24,7 +24,6 @@ void LuckyCards::OnCreate() {
     deckTemplate->SetActive(false);
     btnBack->onClick.Connect(this, &LuckyCards::OnBackClicked);
     btnResetCards->onClick.Connect(this, &LuckyCards::ResetCards);
-    decksScroll->onValueChanged.Connect(this, [this](Vec2) { OnScrollSetPerformanceHigh(); });
 }
 
 void LuckyCards::OnStarted() {
@@ -237,11 +236,6 @@ void LuckyCards::OnBackClicked() {
     ShowDeckList(true);
     isButtonClicked.Release();
     currentDeckId = "0";
-}
-
-void LuckyCards::OnScrollSetPerformanceHigh() {
-    if (GUIManager::instance->GetPerformance() != Performance::High)
-        GUIManager::instance->SetPerformance(Performance::High, 1);
 }
 
 } // namespace velmora

@@ -25,7 +25,6 @@ public:
     /// Deals the open deck again.
     void ResetCards();
     void ToggleResetCardsButton(bool showButton);
-    void OnScrollSetPerformanceHigh();
     void UpdateRewards(const std::string& id) { collection->UpdateRewards(id); }
     void OnGetReward() { collection->OnGetReward(); }
     CardController* CentreCard() const;

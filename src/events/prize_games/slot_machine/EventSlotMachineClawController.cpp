@@ -81,7 +81,7 @@ void EventSlotMachineClawController::OnBoxAnswer(const Json& answer, const std::
     const Json& finalReward = answer.At("final_reward");
     const Json& finalRecord = finalReward.At("rewards").AsList().at(0);
     finalRewardThumbView->PopulateData(EventItemThumbData::Parse(finalRecord), false);
-    finalRewardThumbView->SetCollectedStatus(ToLower(finalRecord["owned"].Text()) == "true");
+    finalRewardThumbView->SetCollectedStatus(finalRecord.TryGetBool("owned"));
     numberOfRewardsWon = finalReward.At("numOwned").AsInt();
     allRewardsInBox = finalReward.At("numTotal").AsInt();
     ShowPlayButton();

@@ -58,13 +58,6 @@ void EventSlotMachineSlotSpin::StopSpinAt(int id, Action onStop) {
     strip.currentSpeed = MaxSpeed;
 }
 
-int EventSlotMachineSlotSpin::ShownSymbol() const {
-    for (int symbol = 0; symbol < kSlotSymbolCount; ++symbol) {
-        if (std::abs(strip.positions[symbol]) < 1) return symbol;
-    }
-    return -1;
-}
-
 void EventSlotMachineSlotSpin::OnFrame() {
     if (!strip.spin) return;
     const bool landed = strip.Step(Time::Delta(), StartSpeed, MaxSpeed);

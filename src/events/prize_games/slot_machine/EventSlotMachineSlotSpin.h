@@ -34,8 +34,6 @@ public:
     /// The icon it stopped on blinks. Only after a stop order.
     void AnimateWin();
     bool IsSpinning() const { return strip.spin; }
-    /// The symbol in its window.
-    int ShownSymbol() const;
 
     PIECES(Image, icons);
     PROPERTY(float, StartSpeed, 500);

@@ -47,10 +47,6 @@ void CameraPopupController::OnCreate() {
             if (view && view->data == item) return OnGalleryItemClick(*view);
         }
     });
-    itemsList->scroller->onValueChanged.Connect(this, [] {
-        if (GUIManager::instance->GetPerformance() != Performance::High)
-            GUIManager::instance->SetPerformance(Performance::High, 1);
-    });
 }
 
 void CameraPopupController::Open() {

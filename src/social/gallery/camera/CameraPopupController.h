@@ -72,7 +72,6 @@ private:
     void HidePet();
     void PlaceLady();
     void ChooseFirstUnlocked();
-    void OnBackgroundUnlocked(const Json& answer);
     void SendUnlock();
     void OnPhotoDone(const Json& answer);
     void DeliverPhoto();

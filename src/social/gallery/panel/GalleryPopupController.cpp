@@ -44,8 +44,6 @@ void GalleryPopupController::OnCreate() {
     btnBackToAlbums->onClick.Connect(this, &GalleryPopupController::OnAlbumsClick);
     goBtnForwardToAlbum->onClick.Connect(this, &GalleryPopupController::OnClickNextAlbum);
     goBtnBackToAlbum->onClick.Connect(this, &GalleryPopupController::OnClickPreviousAlbum);
-    for (RecyclingScroller* list : {&*photosScrollerRect, &*albumsScrollerRect, &*photosInAlbumScrollerRect})
-        list->onValueChanged.Connect(this, &GalleryPopupController::OnScrollSetPerformanceHigh);
     WireMenus();
 }
 
@@ -380,11 +378,6 @@ void GalleryPopupController::OnBackToCameraClick() {
     if (available_photos < 1) return OnAddSlotsClick();
     Close();
     GUIManager::instance->OpenCamera();
-}
-
-void GalleryPopupController::OnScrollSetPerformanceHigh() {
-    if (GUIManager::instance->GetPerformance() != Performance::High)
-        GUIManager::instance->SetPerformance(Performance::High, 1);
 }
 
 } // namespace velmora

@@ -180,7 +180,6 @@ private:
     void ShowAlbumLabels(const GalleryAlbum& album);
     void ShowStepButtons();
     void StepToAlbum(const GalleryAlbumPtr& album);
-    void OnScrollSetPerformanceHigh();
 
     void OnAlbumCreateRequestDone(const Json& answer);
     void OnAlbumRenameRequestDone(const Json& answer);
@@ -197,7 +196,6 @@ private:
     void DeletePhoto();
     void OnPhotoDeleteDone(const Json& answer, const GalleryPhotoPtr& photo);
     SpritePtr CachedPictureOf(const GalleryPhotosRecycledList& list, int photoId) const;
-    bool IsLastAlbumShown() const;
 
     void OnBuySlotRequestDone(const Json& answer);
 

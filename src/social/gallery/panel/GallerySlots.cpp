@@ -6,6 +6,7 @@
 #include "shell/GUIManager.h"
 #include "social/gallery/panel/GalleryPopupController.h"
 #include "social/gallery/slots/GalleryExtraSlotsView.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 
@@ -36,11 +37,13 @@ void GalleryPopupController::OnBuySlotsPopupClose() {
 void GalleryPopupController::OnBuySlotClick() {
     if (!currentSlotSelected || isBuyingSlots) return;
     const GallerySlotPlan plan = currentSlotSelected->currentPlan;
-    if (PlayerData.diamonds < plan.credits)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(plan.credits - PlayerData.diamonds);
-    const char* route = AlbumsShown() ? "gallery/purchase/album" : "gallery/purchase/photo";
-    WebCom::instance->Request(this, route, {{"plan_id", plan.id}}, &GalleryPopupController::OnBuySlotRequestDone,
-                              {.holding = isBuyingSlots, .refreshesBalances = true});
+    PayOrTopUp({Resource::Diamonds, plan.credits},
+               {this, [this, id = plan.id] {
+                    const char* route = AlbumsShown() ? "gallery/purchase/album" : "gallery/purchase/photo";
+                    WebCom::instance->Request(this, route, {{"plan_id", id}},
+                                              &GalleryPopupController::OnBuySlotRequestDone,
+                                              {.holding = isBuyingSlots, .refreshesBalances = true});
+                }});
 }
 
 void GalleryPopupController::OnBuySlotRequestDone(const Json& answer) {

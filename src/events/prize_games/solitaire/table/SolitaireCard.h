@@ -19,7 +19,6 @@ public:
     /// Flies from `start` to `end`, in world units; with `withFlip` it turns face up half-way.
     void AnimateTransition(Vec2 start, Vec2 end, float time, bool withFlip, bool animateGift);
     void Shake(bool on);
-    bool IsShaking() const { return shake.IsRunning(); }
     bool CanItBePutOnGivenCard(const std::string& openCardName) const;
 
     std::string cardName;

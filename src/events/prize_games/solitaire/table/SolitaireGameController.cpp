@@ -47,11 +47,6 @@ void SolitaireGameController::OnCreate() {
     spendingPrompt.shouldDiamondsConfirmationShow = false;
 }
 
-const std::string& SolitaireGameController::OpenCardName() const {
-    static const std::string none;
-    return topOpenedCard ? topOpenedCard->cardName : none;
-}
-
 // Building the table
 
 void SolitaireGameController::StartGame(const Json& data) {

@@ -31,8 +31,6 @@ public:
 
     bool DeckHasMoreRewards() const { return deckHasMoreRewards; }
     bool CanACardBeTakenFromColumn() const { return canACardBeTakenFromColumn; }
-    const std::string& OpenCardName() const;
-    bool IsBuilding() const { return building.IsRunning(); }
 
     Ref<SolitaireButtonControl> buttonControl;
     Ref<SolitaireRaycastBlocker> raycastBlocker;

@@ -4,11 +4,11 @@
 
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
-#include "events/blocks3/EventBlocks3WheelPopup.h"
 #include "events/model/EventGameFrame.h"
 #include "events/puzzles/BlockPuzzleBoard.h"
 #include "events/puzzles/EventLevelsAndLivesBuyExtraPopup.h"
 #include "events/puzzles/EventLevelsAndLivesRewardPopup.h"
+#include "events/puzzles/blocks3/EventBlocks3WheelPopup.h"
 #include "notices/preview/EventReviewPopupController.h"
 #include "ui_kit/prices/SpendingPrompt.h"
 #include "ui_kit/rewards/RewardsDrawer.h"
@@ -28,7 +28,6 @@ public:
     void OnClickReloadData();
     void OpenBuyPopup(ResourceLevelAndLives resource);
 
-    int amountBought = 0;
     TapGuard isButtonClicked;
     /// Diamonds are asked about until she says not to during this visit.
     SpendingPrompt spendingPrompt;
@@ -47,7 +46,6 @@ private:
     void OnZoneAnswer(const Json& answer);
     void OnPricesAnswer(const Json& answer);
     void Buy(ResourceLevelAndLives resource, EventBlocks3Price package);
-    void OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource);
     void OnTapAnswered(const Json& answer, std::deque<Ref<EventItemThumbView>> won);
     void OnClickRewardThumb(const Ref<EventItemThumbView>& thumb);
 

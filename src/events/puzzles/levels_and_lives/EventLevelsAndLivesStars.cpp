@@ -1,4 +1,4 @@
-#include "events/levels_and_lives/EventLevelsAndLivesStars.h"
+#include "events/puzzles/levels_and_lives/EventLevelsAndLivesStars.h"
 
 namespace velmora {
 

@@ -1,6 +1,5 @@
-#include "events/blocks3/Blocks3.h"
+#include "events/puzzles/blocks3/Blocks3.h"
 
-#include "base/Log.h"
 #include "base/Strings.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
@@ -119,29 +118,7 @@ void Blocks3::OpenBuyPopup(ResourceLevelAndLives resource) {
 
 void Blocks3::Buy(ResourceLevelAndLives resource, EventBlocks3Price package) {
     if (isButtonClicked) return;
-    const char* route = resource == ResourceLevelAndLives::Bomb        ? "buy/bomb"
-                        : resource == ResourceLevelAndLives::ColorBomb ? "buy/colorbomb"
-                        : resource == ResourceLevelAndLives::Hammer    ? "buy/hammer"
-                        : resource == ResourceLevelAndLives::Tries     ? "buy/tries"
-                                                                       : nullptr;
-    if (!route) return Log::Error("Problem with buying packages");
-    amountBought = package.amount;
-    WebCom::instance->Request(this, std::string(kRoute) + route, PostFields().Add("amount", package.amount),
-                              [this, resource](const Json& answer) { OnPurchaseAnswer(answer, resource); },
-                              {.holding = isButtonClicked});
-}
-
-void Blocks3::OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource) {
-    if (!answer.IsObject()) return;
-    if (IsAccepted(answer)) {
-        if (resource == ResourceLevelAndLives::Tries) {
-            board->SetTries(amountBought);
-        } else {
-            board->SetWeaponCount(resource, amountBought);
-        }
-        GUIManager::instance->UpdatePlayerResources();
-    }
-    buyPopup->Hide();
+    board->BuyPackage(resource, package.amount, {this, [this] { buyPopup->Hide(); }});
 }
 
 // Rewards

@@ -1,4 +1,4 @@
-#include "events/blocks3/EventBlocks3WheelPopup.h"
+#include "events/puzzles/blocks3/EventBlocks3WheelPopup.h"
 
 #include "base/Strings.h"
 #include "core/net/Answers.h"
@@ -8,15 +8,9 @@
 #include "core/views/ViewUtilities.h"
 #include "notices/preview/EventReviewPopupController.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
-namespace {
-
-bool IsTrue(const Json& value) {
-    return EqualsIgnoringCase(value.Text(), "true");
-}
-
-} // namespace
 
 REGISTER_COMPONENT(EventBlocks3WheelPopup);
 
@@ -35,19 +29,19 @@ void EventBlocks3WheelPopup::PopulateData(const Json& answer) {
     const Json::List& zones = answer["zones"].Items();
     for (size_t index = 0; index < zones.size() && index < wheelParts.size(); ++index)
         wheelParts[index]->PopulateData(zones[index]);
-    isEventCompleted = IsTrue(answer["eventCompleted"]);
+    isEventCompleted = answer.TryGetBool("eventCompleted");
     objDescriptionText->SetActive(true);
     objEventCompletedText->SetActive(false);
     if (isEventCompleted) {
         Utilities::RemoveGrayscale(imgInnerCircle);
         spinButtonFree->SetActive(false);
         spinButtonWithPrice->SetActive(false);
-        isFinalRewardClaimed = IsTrue(answer["finalRewardClaimed"]);
+        isFinalRewardClaimed = answer.TryGetBool("finalRewardClaimed");
         pulseFinalReward->SetPulsing(!isFinalRewardClaimed);
         objDescriptionText->SetActive(!isFinalRewardClaimed);
         objEventCompletedText->SetActive(isFinalRewardClaimed);
     } else {
-        const bool isFree = IsTrue(answer["freeSpin"]);
+        const bool isFree = answer.TryGetBool("freeSpin");
         SetPriceStatus(isFree, isFree ? "" : answer.TryGetString("spinPrice"));
         Utilities::ToGrayscale(imgInnerCircle);
         pulseFinalReward->SetPulsing(false);
@@ -76,10 +70,11 @@ void EventBlocks3WheelPopup::SetPriceStatus(bool isFree, const std::string& pric
 
 void EventBlocks3WheelPopup::OnClickSpin() {
     if (isButtonClicked) return;
-    if (!isFreeTry && PlayerData.diamonds < spinPrice)
-        return GUIManager::instance->ShowNotEnoughtDiamonds(spinPrice - PlayerData.diamonds);
-    WebCom::instance->Request(this, isFreeTry ? "event/blocks3/spin/free" : "event/blocks3/spin/paid", {},
-                              &EventBlocks3WheelPopup::OnSpinAnswer, {.holding = isButtonClicked});
+    PayOrTopUp({Resource::Diamonds, isFreeTry ? 0 : spinPrice},
+               {this, [this, isFree = isFreeTry] {
+                    WebCom::instance->Request(this, isFree ? "event/blocks3/spin/free" : "event/blocks3/spin/paid", {},
+                                              &EventBlocks3WheelPopup::OnSpinAnswer, {.holding = isButtonClicked});
+                }});
 }
 
 void EventBlocks3WheelPopup::OnSpinAnswer(const Json& answer) {

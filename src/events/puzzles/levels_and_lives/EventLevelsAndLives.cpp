@@ -1,8 +1,7 @@
-#include "events/levels_and_lives/EventLevelsAndLives.h"
+#include "events/puzzles/levels_and_lives/EventLevelsAndLives.h"
 
 #include <cmath>
 
-#include "base/Log.h"
 #include "base/Strings.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
@@ -18,10 +17,6 @@ namespace velmora {
 namespace {
 
 constexpr char kRoute[] = "event/lal/";
-
-bool IsTrue(const Json& value) {
-    return EqualsIgnoringCase(value.Text(), "true");
-}
 
 const std::map<std::string, ResourceLevelAndLives> kPriceKeys = {{"bomb", ResourceLevelAndLives::Bomb},
                                                                  {"color-bomb", ResourceLevelAndLives::ColorBomb},
@@ -67,10 +62,6 @@ void EventLevelsAndLives::OnStarted() {
 
 void EventLevelsAndLives::OnDetach() {
     if (instance == this) instance = {};
-}
-
-bool EventLevelsAndLives::IsInZone() const {
-    return gamePart->IsActive();
 }
 
 // Loading
@@ -134,7 +125,7 @@ void EventLevelsAndLives::ShowFinalRewardPanel(const Json& finalReward) {
     if (!hasFinalReward) return;
     finalRewardThumb->PopulateData(EventLevelsAndLivesRewardRequirementsView::ReadReward(rewards.Items().front()));
     if (!finalReward.Has("finalRewardClaimed")) return;
-    isFinalRewardClaimed = IsTrue(finalReward["finalRewardClaimed"]);
+    isFinalRewardClaimed = finalReward.TryGetBool("finalRewardClaimed");
     finalRewardThumb->SetCollectedStatus(isFinalRewardClaimed);
 }
 
@@ -237,30 +228,10 @@ void EventLevelsAndLives::OpenBuyPopup(ResourceLevelAndLives resource) {
 
 void EventLevelsAndLives::Buy(ResourceLevelAndLives resource, EventBlocks3Price package) {
     if (isButtonClicked) return;
-    const char* routes[] = {"", "buy/bomb", "buy/colorbomb", "buy/hammer", "buy/lives", "buy/tries"};
-    if (resource == ResourceLevelAndLives::None) return Log::Error("Problem with buying packages");
-    const std::string route = std::string(kRoute) + routes[static_cast<int>(resource)];
-    if (resource == ResourceLevelAndLives::Lives) {
-        return WebCom::instance->Request(this, route, PostFields().Add("package", package.amount),
-                                         &EventLevelsAndLives::OnLivesAnswer, {.holding = isButtonClicked});
-    }
-    amountBought = package.amount;
-    WebCom::instance->Request(this, route, PostFields().Add("amount", package.amount),
-                              [this, resource](const Json& answer) { OnPurchaseAnswer(answer, resource); },
-                              {.holding = isButtonClicked});
-}
-
-void EventLevelsAndLives::OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource) {
-    if (!answer.IsObject()) return;
-    if (IsAccepted(answer)) {
-        if (resource == ResourceLevelAndLives::Tries) {
-            board->SetTries(amountBought);
-        } else {
-            board->SetWeaponCount(resource, amountBought);
-        }
-        GUIManager::instance->UpdatePlayerResources();
-    }
-    buyPopup->Hide();
+    if (resource != ResourceLevelAndLives::Lives)
+        return board->BuyPackage(resource, package.amount, {this, [this] { buyPopup->Hide(); }});
+    WebCom::instance->Request(this, std::string(kRoute) + "buy/lives", PostFields().Add("package", package.amount),
+                              &EventLevelsAndLives::OnLivesAnswer, {.holding = isButtonClicked});
 }
 
 void EventLevelsAndLives::OnLivesAnswer(const Json& answer) {
@@ -282,7 +253,7 @@ void EventLevelsAndLives::OnLivesAnswer(const Json& answer) {
 // Rewards
 
 void EventLevelsAndLives::OnTapAnswered(const Json& answer, std::deque<Ref<EventItemThumbView>> won) {
-    shouldShowFinalRewardPopup = IsTrue(answer["final_reward_claimed"]);
+    shouldShowFinalRewardPopup = answer.TryGetBool("final_reward_claimed");
     const bool isCompleted = answer.TryGetString("completed") == "1";
     if (!won.empty()) {
         rewardPopup->Open(std::move(won), isCompleted, shouldShowFinalRewardPopup);

@@ -4,11 +4,11 @@
 
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
-#include "events/levels_and_lives/EventLevelsAndLivesStars.h"
 #include "events/model/EventGameFrame.h"
 #include "events/puzzles/BlockPuzzleBoard.h"
 #include "events/puzzles/EventLevelsAndLivesBuyExtraPopup.h"
 #include "events/puzzles/EventLevelsAndLivesRewardPopup.h"
+#include "events/puzzles/levels_and_lives/EventLevelsAndLivesStars.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/prices/SpendingPrompt.h"
 #include "ui_kit/rewards/RewardsDrawer.h"
@@ -33,11 +33,9 @@ public:
     void OnEndOfLevelPopupHide();
     void OpenBuyPopup(ResourceLevelAndLives resource);
     void PreviewReward(const EventItemThumbView& thumb, const std::string& description = {});
-    bool IsInZone() const;
 
     int livesLeft = 0;
     int livesMax = 0;
-    int amountBought = 0;
     bool isTimerActive = false;
     bool isFinalRewardClaimed = false;
     bool shouldShowFinalRewardPopup = false;
@@ -64,7 +62,6 @@ private:
     Routine DrawPaths();
     void OnPricesAnswer(const Json& answer);
     void Buy(ResourceLevelAndLives resource, EventBlocks3Price package);
-    void OnPurchaseAnswer(const Json& answer, ResourceLevelAndLives resource);
     void OnLivesAnswer(const Json& answer);
     void OnTapAnswered(const Json& answer, std::deque<Ref<EventItemThumbView>> won);
     void OnZoneRewardsShown(bool showsFinalReward);

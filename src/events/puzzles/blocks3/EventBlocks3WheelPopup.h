@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/net/TapGuard.h"
-#include "events/blocks3/Blocks3WheelPart.h"
+#include "events/puzzles/blocks3/Blocks3WheelPart.h"
 #include "ui_kit/animators/Betweens.h"
 #include "ui_kit/effects/repeating/PulseEffect.h"
 #include "ui_kit/panels/PopupController.h"

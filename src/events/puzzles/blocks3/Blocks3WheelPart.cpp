@@ -1,4 +1,4 @@
-#include "events/blocks3/Blocks3WheelPart.h"
+#include "events/puzzles/blocks3/Blocks3WheelPart.h"
 
 namespace velmora {
 
