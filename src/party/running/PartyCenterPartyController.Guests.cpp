@@ -4,6 +4,7 @@
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
+#include "engine/text/RichText.h"
 #include "party/running/views/PartyGuestItem.h"
 #include "shell/GUIManager.h"
 #include "ui_kit/pickers/DropdownMenuController.h"
@@ -76,8 +77,9 @@ void PartyCenterPartyController::OnGuestProfileClick() {
 
 void PartyCenterPartyController::OnKickGuestClicked() {
     goGuestsMiniMenuParent->Close();
-    GUIManager::instance->OpenConfirmationPopup(Translate("partycenter_party_kick_confirm", selectedGuest.name),
-                                                {this, &PartyCenterPartyController::OnKickGuestConfirm});
+    GUIManager::instance->OpenConfirmationPopup(
+        Translate("partycenter_party_kick_confirm", EscapeMarkup(selectedGuest.name)),
+        {this, &PartyCenterPartyController::OnKickGuestConfirm});
 }
 
 void PartyCenterPartyController::OnKickGuestConfirm() {
