@@ -51,6 +51,7 @@ public:
         return true;
     }
     void clear() { entries.clear(); }
+    void ShrinkToFit() { entries.shrink_to_fit(); }
 
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }

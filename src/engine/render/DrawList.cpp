@@ -13,6 +13,17 @@ void Append(std::vector<T>& to, const std::vector<T>& from, size_t first, size_t
     to.insert(to.end(), from.data() + first, from.data() + first + count);
 }
 
+/// A picture wholly outside its clip, as the parts of a scrolling backdrop that the screen does not show: left out, its
+/// texture need not be uploaded. Its smoothed edge reaches a pixel beyond it.
+bool IsClippedAway(const Quad& quad, const Clip& clip) {
+    constexpr float kReach = 2;
+    if (quad.kind != QuadKind::Picture) return false;
+    const Rect bounds = Transform{quad.across, quad.up, quad.origin}.Bounds(kUnitRect);
+    const Rect& shown = clip.outline.bounds;
+    return bounds.min.x > shown.max.x + kReach || bounds.max.x < shown.min.x - kReach ||
+           bounds.min.y > shown.max.y + kReach || bounds.max.y < shown.min.y - kReach;
+}
+
 } // namespace
 
 void DrawList::Clear() {
@@ -22,15 +33,15 @@ void DrawList::Clear() {
 }
 
 void DrawList::Add(const Mesh& mesh, const DrawState& state) {
-    const size_t first = quads.size();
-    Append(quads, mesh.Quads(), 0, mesh.Quads().size());
-    for (size_t i = first; i < quads.size(); ++i) {
-        Quad& quad = quads[i];
+    for (size_t index = 0; index < mesh.Quads().size(); ++index) {
+        Quad quad = mesh.Quads()[index];
         quad.origin = state.toCanvas.Apply(quad.origin);
         quad.across = state.toCanvas.ApplyToVector(quad.across);
         quad.up = state.toCanvas.ApplyToVector(quad.up);
+        if (IsClippedAway(quad, *state.clip)) continue;
         quad.tint = quad.isTinted ? state.tint : state.plainTint;
-        bindings.push_back({mesh.Pages()[i - first], state.clip, state.material, state.sheetAlpha});
+        quads.push_back(quad);
+        bindings.push_back({mesh.Pages()[index], state.clip, state.material, state.sheetAlpha});
     }
 }
 

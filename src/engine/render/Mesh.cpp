@@ -52,10 +52,19 @@ void Mesh::Reserve(size_t quadCount) {
 }
 
 void Mesh::AddPicture(const Texture& texture, const Rect& rect, const Rect& source, Color color, bool tinted) {
-    if (Quad* quad = AddTextured(QuadKind::Picture, texture, rect, source)) {
-        quad->shape[3] = source == Rect{{}, texture.Size()} ? 1 : 0;
-        quad->colors.fill(color);
-        quad->isTinted = tinted;
+    const size_t first = quads.size();
+    if (texture.IsTiled()) {
+        for (const Texture::Placement& tile : texture.Tiles()) AddTextured(QuadKind::Picture, tile, rect, source);
+    } else {
+        AddTextured(QuadKind::Picture, texture.Place(), rect, source);
+    }
+    // The tiles of a picture meet edge to edge, where smoothing the edges of a turned one would leave seams.
+    const bool isSmoothed = source == Rect{{}, texture.Size()} && !texture.IsTiled();
+    for (size_t index = first; index < quads.size(); ++index) {
+        Quad& quad = quads[index];
+        quad.shape[3] = isSmoothed ? 1 : 0;
+        quad.colors.fill(color);
+        quad.isTinted = tinted;
     }
 }
 
@@ -64,7 +73,7 @@ void Mesh::AddPicture(const Texture& texture, const Rect& rect, Color color, boo
 }
 
 void Mesh::AddGlyph(const Texture& field, const Rect& rect, const GlyphStyle& style) {
-    Quad* quad = AddTextured(QuadKind::DistanceField, field, rect, {{}, field.Size()});
+    Quad* quad = AddTextured(QuadKind::DistanceField, field.Place(), rect, {{}, field.Size()});
     if (!quad) return;
     quad->shape = {style.dilate, style.softness, static_cast<float>(field.Place().page->Width()) / (2 * style.spread)};
     quad->colors[0] = style.bottom;
@@ -152,8 +161,7 @@ Quad& Mesh::Add(QuadKind kind, const Rect& rect, const TexturePage* page) {
     return quad;
 }
 
-Quad* Mesh::AddTextured(QuadKind kind, const Texture& texture, const Rect& rect, const Rect& source) {
-    const Texture::Placement& place = texture.Place();
+Quad* Mesh::AddTextured(QuadKind kind, const Texture::Placement& place, const Rect& rect, const Rect& source) {
     const Rect shown = source.Intersection(place.stored);
     if (rect.IsEmpty() || shown.IsEmpty()) return nullptr;
     Quad& quad = Add(kind, shown == source ? rect : MapRect(shown, source, rect), place.page);

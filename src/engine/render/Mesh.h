@@ -99,7 +99,7 @@ public:
 
 private:
     Quad& Add(QuadKind kind, const Rect& rect, const TexturePage* page);
-    Quad* AddTextured(QuadKind kind, const Texture& texture, const Rect& rect, const Rect& source);
+    Quad* AddTextured(QuadKind kind, const Texture::Placement& place, const Rect& rect, const Rect& source);
 
     Rect frame;
     Rect bounds;

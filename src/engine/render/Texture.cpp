@@ -5,6 +5,14 @@
 namespace velmora {
 namespace {
 
+/// Pictures of more texels than this are drawn from tiles. A screen at 540x960 takes some 1.1 million of the art's
+/// finest version.
+constexpr int64_t kTiledTexels = 2 << 20;
+constexpr int kTileSide = 512;
+/// Of the neighbours' texels around each tile, so that its edges are filtered as the whole picture's would be, down to
+/// its fourth level.
+constexpr int kTileMargin = 8;
+
 Vec2 Point(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -39,6 +47,32 @@ const Texture::Placement& Texture::Place() const {
     placement = {
         page.get(), Upright(kept), {Point(left, top + kept.height) * texel, Point(left + kept.width, top) * texel}};
     return placement;
+}
+
+bool Texture::IsTiled() const {
+    const PixelRect& kept = picture.Kept();
+    return use == TextureUse::Picture && int64_t{kept.width} * kept.height > kTiledTexels;
+}
+
+const std::vector<Texture::Placement>& Texture::Tiles() const {
+    if (!tiles.empty() || !IsTiled()) return tiles;
+    const PixelRect& kept = picture.Kept();
+    for (int y = 0; y < kept.height; y += kTileSide) {
+        for (int x = 0; x < kept.width; x += kTileSide) {
+            const PixelRect part{kept.x + x, kept.y + y, std::min(kTileSide, kept.width - x),
+                                 std::min(kTileSide, kept.height - y)};
+            const int heldX = std::max(part.x - kTileMargin, kept.x), heldY = std::max(part.y - kTileMargin, kept.y);
+            const PixelRect held{heldX, heldY, std::min(part.x + part.width + kTileMargin, kept.x + kept.width) - heldX,
+                                 std::min(part.y + part.height + kTileMargin, kept.y + kept.height) - heldY};
+            const TexturePage& tile = *tilePages.emplace_back(TexturePage::AdmitPart(picture, held));
+            const int left = part.x - held.x, top = part.y - held.y;
+            const Vec2 texel{1.0f / static_cast<float>(tile.Width()), 1.0f / static_cast<float>(tile.Height())};
+            tiles.push_back({&tile,
+                             Upright(part),
+                             {Point(left, top + part.height) * texel, Point(left + part.width, top) * texel}});
+        }
+    }
+    return tiles;
 }
 
 Color Texture::PixelAt(int x, int y) const {

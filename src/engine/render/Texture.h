@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "base/Color.h"
 #include "base/Cutout.h"
@@ -48,6 +49,12 @@ public:
     Bitmap ReadPixels() const { return ReadPixels({{}, Size()}); }
 
     const Placement& Place() const;
+    /// Whether it is drawn from tiles (`Tiles`) rather than from one page: a picture larger than two screens, such as a
+    /// backdrop that scrolls, of which a screen shows a third or so. The graphics card then holds only the tiles that
+    /// draws read.
+    bool IsTiled() const;
+    /// Its tiles, each a page of its own that holds a part of it with a margin of its neighbours' texels.
+    const std::vector<Placement>& Tiles() const;
 
 private:
     Rect Upright(const PixelRect& block) const;
@@ -57,6 +64,8 @@ private:
     Rect opaqueBounds;
     mutable std::shared_ptr<TexturePage> page;
     mutable Placement placement;
+    mutable std::vector<std::shared_ptr<TexturePage>> tilePages;
+    mutable std::vector<Placement> tiles;
 };
 
 } // namespace velmora

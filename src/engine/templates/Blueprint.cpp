@@ -94,7 +94,7 @@ private:
     }
 
     void CompileAddition(const Element& addition) const {
-        const std::string type = addition.tag.substr(Element::kAdditionPrefix.size());
+        const std::string_view type = addition.tag.substr(Element::kAdditionPrefix.size());
         const int component = ComponentOf(type, addition.source, addition.Get("name"));
         for (const auto& [name, attribute] : addition.attributes) {
             if (name != "name") Reporting(name, attribute, [&] { RequireField(component, name, attribute); });
@@ -109,7 +109,7 @@ private:
         plan.properties.emplace_back(&*content, content->property->read(addition));
     }
 
-    void SetAttribute(const std::string& name, const Element::Attribute& attribute) const {
+    void SetAttribute(std::string_view name, const Element::Attribute& attribute) const {
         if (Plan().values.Set(name, attribute.value)) return;
         if (const size_t dot = name.find('.'); dot != std::string::npos) {
             return RequireField(ComponentOf(name.substr(0, dot), attribute.source), name.substr(dot + 1), attribute);
@@ -145,7 +145,7 @@ private:
             fmt::format("{} has no such property", blueprint.components[component].type->Name()));
     }
 
-    static void Reporting(const std::string& name, const Element::Attribute& attribute, const auto& action) {
+    static void Reporting(std::string_view name, const Element::Attribute& attribute, const auto& action) {
         try {
             action();
         } catch (const std::exception& error) {

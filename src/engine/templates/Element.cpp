@@ -32,10 +32,10 @@ private:
     }
 
     Element Convert(pugi::xml_node xml) {
-        Element element{.tag = xml.name(), .source = SourceAt(xml.offset_debug())};
+        Element element{.tag = KeptName(xml.name()), .source = SourceAt(xml.offset_debug())};
         for (const pugi::xml_attribute attribute : xml.attributes()) {
             if (element.Has(attribute.name())) element.Fail(fmt::format("has {} twice", attribute.name()));
-            element.attributes.AppendNew(attribute.name(), {attribute.value(), element.source});
+            element.attributes.AppendNew(KeptName(attribute.name()), {attribute.value(), element.source});
         }
         for (const pugi::xml_node child : xml.children()) {
             if (child.type() != pugi::node_element) element.Fail(fmt::format("stray text \"{}\"", Trim(child.value())));
@@ -52,14 +52,16 @@ private:
 } // namespace
 
 // Templates are also read on a thread of their own, hence the lock.
-Source::Source(std::string_view name, int line) : line(line) {
+std::string_view KeptName(std::string_view name) {
     static std::mutex mutex;
     static auto* names = new std::set<std::string, std::less<>>;
     const std::lock_guard lock(mutex);
     auto known = names->find(name);
     if (known == names->end()) known = names->emplace(name).first;
-    file = *known;
+    return *known;
 }
+
+Source::Source(std::string_view name, int line) : file(KeptName(name)), line(line) {}
 
 TemplateError::TemplateError(const Source& source, std::string_view name, std::string_view problem)
     : runtime_error(fmt::format("{}:{}: {}: {}", source.file, source.line, name, problem)) {}
@@ -81,9 +83,15 @@ std::string Element::Take(std::string_view name) {
     return value;
 }
 
-void Element::Override(const std::string& name, const Attribute& attribute) {
+void Element::Override(std::string_view name, const Attribute& attribute) {
     attributes.erase(name);
     attributes.AppendNew(name, attribute);
+}
+
+void Element::ShrinkToFit() {
+    attributes.ShrinkToFit();
+    children.shrink_to_fit();
+    for (Element& child : children) child.ShrinkToFit();
 }
 
 void Element::Fail(std::string_view problem) const {

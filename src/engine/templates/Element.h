@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+/// The text kept once, for good, of a tag, an attribute's name or a file's name: templates use few of them, many
+/// times over, and the many copies that expanding makes then copy no text.
+std::string_view KeptName(std::string_view name);
+
 /// Where something was written.
 struct Source {
     Source() = default;
@@ -39,8 +43,11 @@ struct Element {
     std::string Get(std::string_view name) const;
     /// The same, and removes the attribute.
     std::string Take(std::string_view name);
-    /// Puts the attribute last, since of two that overlap the later one wins.
-    void Override(const std::string& name, const Attribute& attribute);
+    /// Puts the attribute last, since of two that overlap the later one wins. The name is kept as it is, so it must be
+    /// a kept name or a literal.
+    void Override(std::string_view name, const Attribute& attribute);
+    /// Lets go of the room that its lists, and those below it, took and do not use, for a tree that is kept.
+    void ShrinkToFit();
     /// Whether it adds a component to its parent instead of being a node.
     bool IsAddition() const { return tag.starts_with(kAdditionPrefix); }
 
@@ -48,9 +55,10 @@ struct Element {
 
     static constexpr std::string_view kAdditionPrefix = "Add.";
 
-    std::string tag;
+    /// Kept names (`KeptName`), as are those of the attributes.
+    std::string_view tag;
     Source source;
-    OrderedMap<std::string, Attribute> attributes;
+    OrderedMap<std::string_view, Attribute> attributes;
     std::vector<Element> children;
 };
 

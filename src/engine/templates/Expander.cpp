@@ -26,6 +26,7 @@ const Element& RootOf(const std::string& path, const Element& user) {
     }
     if (!Assets::Find(path + ".xml")) user.Fail(fmt::format("there is no template \"{}\"", path));
     Element root = Element::Read(path + ".xml");
+    root.ShrinkToFit();
     const std::lock_guard lock(filesMutex);
     return files.emplace(path, std::move(root)).first->second;
 }
@@ -48,27 +49,28 @@ void MergeTemplates(Element& element, Arguments& arguments) {
 }
 
 void MergeStyle(Element& element, const Element& style, Arguments& arguments) {
-    const std::string tag = element.tag;
+    const std::string_view tag = element.tag;
     element = Merge(style, std::move(element), arguments);
     element.tag = tag;
 }
 
 // From the topmost style down, so that each one's own styles come to lie right under it.
 void MergeStyles(Element& element, Arguments& arguments) {
-    const std::string kind = element.IsAddition() ? element.tag.substr(Element::kAdditionPrefix.size()) : element.tag;
+    const std::string_view kind =
+        element.IsAddition() ? element.tag.substr(Element::kAdditionPrefix.size()) : element.tag;
     std::vector<std::string> names;
     for (int count = 0;; ++count) {
         const std::string written = element.Take("style");
         for (const std::string_view name : Words(written)) names.emplace_back(name);
         if (names.empty()) break;
 
-        const Element* style = Theme::FindStyle(kind, names.back());
+        const Element* style = Theme::FindStyle(std::string(kind), names.back());
         if (!style) element.Fail(fmt::format("the theme has no style \"{}\" for {}", names.back(), kind));
         if (count > kDeepestNesting) element.Fail("its style is based on itself");
         names.pop_back();
         MergeStyle(element, *style, arguments);
     }
-    const Element* defaults = element.IsAddition() ? nullptr : Theme::FindStyle(kind, "");
+    const Element* defaults = element.IsAddition() ? nullptr : Theme::FindStyle(std::string(kind), "");
     if (defaults) MergeStyle(element, *defaults, arguments);
 }
 

@@ -56,7 +56,7 @@ void FillSlots(Element& holder, Elements& content) {
 } // namespace
 
 void Substitute(Element& element, const Arguments& arguments) {
-    std::vector<std::string> emptied;
+    std::vector<std::string_view> emptied;
     for (auto& [name, attribute] : element.attributes) {
         if (!Contains(attribute.value, "{")) continue;
         for (const auto& [parameter, value] : arguments) {
@@ -64,7 +64,7 @@ void Substitute(Element& element, const Arguments& arguments) {
         }
         if (attribute.value.empty() && name != "if") emptied.push_back(name);
     }
-    for (const std::string& name : emptied) element.attributes.erase(name);
+    for (const std::string_view name : emptied) element.attributes.erase(name);
     for (Element& child : element.children) Substitute(child, arguments);
 }
 

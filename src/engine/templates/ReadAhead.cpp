@@ -60,6 +60,8 @@ void ReadAhead::Read(const std::stop_token& stop, const std::vector<std::string>
             // The main thread reads it again when it is asked for, and reports the mistake.
             continue;
         }
+        // It may wait a long while to be opened, and expanding leaves its lists with room to grow.
+        root->ShrinkToFit();
         const std::lock_guard lock(mutex);
         if (!asked.contains(*path)) read.emplace(*path, std::move(*root));
     }

@@ -288,5 +288,32 @@ TEST_F(PixelTest, CapturesARectangleOfTheScreen) {
     EXPECT_EQ(shot->PixelAt(15, 195), kGreen);
 }
 
+TEST_F(PixelTest, ALargePictureIsDrawnFromTilesWithoutSeamsOrShifts) {
+    // Columns and rows alternate, so that a tile shifted by a texel or blended with its neighbour shows.
+    Bitmap picture(2100, 1000);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::array<uint8_t, 4> color{static_cast<uint8_t>(x % 2 * 255), static_cast<uint8_t>(y % 2 * 255), 0,
+                                               255};
+            std::memcpy(picture.Pixel(x, picture.height - 1 - y), color.data(), color.size());
+        }
+    }
+    const SpritePtr sprite = Sprite::Create(picture);
+    ASSERT_TRUE(sprite->texture->IsTiled());
+    EXPECT_EQ(sprite->texture->Tiles().size(), 10U);
+    // One texel a pixel, with the tiles' edges at x 512 and, counted from the bottom, between y 487 and 488.
+    Place<Image>(stage, {{-480, -450}, {1620, 550}})->SetSprite(sprite);
+    const Color red = kRed, black = Color::Black(), yellow{1, 1, 0, 1}, green = kGreen;
+    Expect({{31, 40, red},
+            {32, 40, black},
+            {33, 40, red},
+            {40, 37, green},
+            {40, 38, black},
+            {41, 37, yellow},
+            {41, 38, red},
+            {0, 0, black},
+            {99, 99, yellow}});
+}
+
 } // namespace
 } // namespace velmora

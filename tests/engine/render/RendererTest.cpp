@@ -48,12 +48,15 @@ std::string Contents(const DrawList& list) {
 }
 
 TEST_F(RendererTest, AfterAnyChangesThePatchedListEqualsOneMadeFromScratch) {
+    // Each box holds a picture that reaches out of it, which masks and moves clip away in part or whole.
+    const SpritePtr picture = Sprite::Create(Filled(8, 8, kRed));
     for (int round = 0; round < 2000; ++round) {
         for (int change = Random::Range(0, 4); change > 0; --change) {
             const std::vector<Box*> boxes = Root()->GetAllInChildren<Box>(Search::All);
             Node* other = boxes.empty() || Random::Value() < 0.3f ? Root() : Random::Pick(boxes)->node;
             if (boxes.size() < 30) {
-                Place<Box>(other, {{20, 20}, {220, 220}});
+                Place<Image>(Place<Box>(other, {{20, 20}, {220, 220}})->node, {{-60, 150}, {40, 250}})
+                    ->SetSprite(picture);
             } else {
                 ChangeAtRandom(*Random::Pick(boxes)->node, *other);
             }

@@ -98,6 +98,7 @@ public:
     }
 
     void Play(int count, double baselineMegabytes) {
+        emptyMegabytes = baselineMegabytes;
         double settledMegabytes = 0;
         for (int number = 1; number <= count; ++number) {
             PlayOnce(number);
@@ -129,6 +130,7 @@ private:
             WorkTally::Take();
             if (interpreter.Execute(script.Place(), *line) != Outcome::Held) throw Failure("the tour broke off");
             client.Wait(kSecondsOnEachScreen);
+            if (std::getenv("TOUR_PEAKS")) ShowLinePeak();
         }
         std::ranges::sort(frames);
         slowestPercentile.Consider(frames.at(frames.size() * 99 / 100), fmt::format("tour {}", number));
@@ -207,10 +209,24 @@ private:
         renderer.Draw();
         client.Present();
         const double formerPeak = peakMegabytes.value;
-        peakMegabytes.Consider(Megabytes("VmHWM:"), place);
+        const double highest = Megabytes("VmHWM:");
+        peakMegabytes.Consider(highest, place);
+        if (std::getenv("TOUR_PEAKS")) NoteLinePeak(highest);
         if (std::getenv("TOUR_PAGES") && peakMegabytes.value > formerPeak + 1) {
             fmt::print(stderr, "peak {:.1f} at {}: {}\n", peakMegabytes.value, place, Resident());
         }
+    }
+
+    /// The highest resident memory since the last reading, which then starts again, so that each line of the tour
+    /// has its own; the highest of them all is the same as the whole tour's.
+    void NoteLinePeak(double highest) {
+        linePeak = std::max(linePeak, highest);
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+
+    void ShowLinePeak() {
+        if (linePeak > 0) fmt::print(stderr, "line peak {:.1f} at {}\n", linePeak - emptyMegabytes, place);
+        linePeak = 0;
     }
 
     static std::string Resident() {
@@ -257,6 +273,9 @@ private:
     std::vector<std::string> places;
     int framesOfLine = 0;
     double countedMs = 0;
+    /// Under `TOUR_PEAKS`, the highest resident memory of the current line's draws.
+    double linePeak = 0;
+    double emptyMegabytes = 0;
     Worst slowestFrame, slowestPercentile, drawCalls, peakMegabytes;
 };
 

@@ -151,6 +151,7 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
     // which would otherwise come after the new screen's textures have taken theirs: at a change of scene both would
     // be held at once.
     if (textures.DropUnused() && isSoftware) glFinish();
+    textures.StartDraw(view.seconds);
     glViewport(0, 0, view.width, view.height);
     const Quad* ground = view.canvasRect.IsEmpty() ? nullptr : GroundOf(list, view);
     const Color below = ground ? ColorOf(ground->colors.front()) : view.background;
@@ -168,6 +169,7 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     }
     DrawBatches(list, view, ground ? 1 : 0);
+    textures.DropIdle();
     ReleaseShaderCompiler();
     DropIdleShaders(view.seconds);
     // The sheet is as large as the screen, 2 MB at 540x960, and only a fade or a translucent group needs it: kept,

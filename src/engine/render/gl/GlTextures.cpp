@@ -26,6 +26,10 @@ constexpr float kTexelsReadFromTheFinest = 1.5f;
 /// than 3 at 0.2 % of their pixels.
 constexpr float kTexelsPastTheFinest = 2;
 
+/// A software renderer holds a copy of every texture in the process's memory. One that no draw has read for this long
+/// goes, and comes back from the picture's file when it is drawn again.
+constexpr double kIdleSeconds = 5;
+
 /// A page of one picture, such as a backdrop.
 bool IsLargePicture(const TexturePage& page) {
     return page.Use() == TextureUse::Picture && page.Residents().size() == 1 &&
@@ -61,6 +65,7 @@ GlTextures::~GlTextures() {
 void GlTextures::Bind(const TexturePage& page, int unit, bool atAnySize) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Copy& copy = copies[&page];
+    copy.drawn = now;
     const int levels = std::max(LevelsFor(page, atAnySize), copy.levels);
     const int unread = UnreadLevels(page, atAnySize, levels);
     if (copy.name != 0 && (copy.levels < levels || copy.unread > unread)) {
@@ -76,13 +81,13 @@ void GlTextures::Bind(const TexturePage& page, int unit, bool atAnySize) {
         const TexturePage::Resident& resident = page.Residents().front();
         Levels room = RoomFor(resident, levels);
         auto making = std::async(std::launch::async, [&] { Make(page, resident, room); });
-        copy = {page.weak_from_this(), Allocate(page, levels, unread), 0, levels, unread};
+        copy = {page.weak_from_this(), Allocate(page, levels, unread), 0, levels, unread, now};
         making.get();
         Upload(page, room, unread);
         copy.revision = page.Revision();
         return;
     }
-    if (copy.name == 0) copy = {page.weak_from_this(), Allocate(page, levels, unread), 0, levels, unread};
+    if (copy.name == 0) copy = {page.weak_from_this(), Allocate(page, levels, unread), 0, levels, unread, now};
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision == page.Revision()) return;
     for (const TexturePage::Resident& resident : page.Residents()) {
@@ -101,6 +106,16 @@ bool GlTextures::DropUnused() {
         return true;
     });
     return dropped > 0;
+}
+
+void GlTextures::DropIdle() {
+    std::erase_if(copies, [&](const auto& entry) {
+        const std::shared_ptr<const TexturePage> page = entry.second.page.lock();
+        const bool isIdle = page && !page->IsAtlas() && page->Use() == TextureUse::Picture &&
+                            entry.second.drawn < now && now - entry.second.drawn >= kIdleSeconds;
+        if (isIdle) glDeleteTextures(1, &entry.second.name);
+        return isIdle;
+    });
 }
 
 GLuint GlTextures::Allocate(const TexturePage& page, int levels, int unread) {

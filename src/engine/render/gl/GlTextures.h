@@ -26,6 +26,11 @@ public:
     void Bind(const TexturePage& page, int unit, bool atAnySize = false);
     /// Whether any were dropped.
     bool DropUnused();
+    /// Starts a draw at that time, in the views' seconds.
+    void StartDraw(double seconds) { now = seconds; }
+    /// Drops the copies of pictures alone on their pages that this draw did not read and none has for a while, such as
+    /// the tiles of a backdrop that scrolled out of view. They are uploaded again when they are next drawn.
+    void DropIdle();
 
 private:
     struct Copy {
@@ -35,6 +40,8 @@ private:
         int levels = 0;
         /// Of those, the finest that it leaves out.
         int unread = 0;
+        /// When a draw last read it.
+        double drawn = 0;
     };
 
     /// What a resident uploads: its texels, then each smaller level of them.
@@ -53,6 +60,7 @@ private:
     static void Upload(const TexturePage& page, const Levels& levels, int unread);
 
     std::map<const TexturePage*, Copy> copies;
+    double now = 0;
 };
 
 } // namespace velmora

@@ -74,6 +74,12 @@ std::shared_ptr<TexturePage> TexturePage::Admit(const Cutout& picture, TextureUs
     return page;
 }
 
+std::shared_ptr<TexturePage> TexturePage::AdmitPart(const Cutout& picture, const PixelRect& part) {
+    auto page = std::make_shared<TexturePage>(TextureUse::Picture, part.width, part.height, false);
+    page->residents.push_back({&picture, {0, 0, part.width, part.height}, ++page->revision, part});
+    return page;
+}
+
 TexturePage::TexturePage(TextureUse use, int width, int height, bool isAtlas) : use(use), width(width), height(height) {
     if (isAtlas) packer.emplace(width);
 }
@@ -109,6 +115,18 @@ std::span<const uint8_t> TexturePage::Texels(const Resident& resident, std::vect
     const std::span<const uint8_t> texels = resident.picture->Texels();
     const auto size = static_cast<size_t>(resident.picture->TexelSize());
     const bool isWhole = size == 1 || use == TextureUse::Picture;
+    if (resident.part.width > 0) {
+        // A tile: its rows are pieces of the picture's.
+        const PixelRect& part = resident.part;
+        const size_t rowBytes = size * kept.width, partBytes = size * part.width;
+        const size_t left = size * (part.x - kept.x);
+        scratch.resize(partBytes * part.height);
+        for (int y = 0; y < part.height; ++y) {
+            const auto row = texels.subspan(rowBytes * (part.y - kept.y + y) + left, partBytes);
+            std::memcpy(&scratch[partBytes * y], row.data(), partBytes);
+        }
+        return scratch;
+    }
     if (!packer && isWhole) return texels;
 
     const size_t rowBytes = size * kept.width, paddedBytes = size * resident.place.width;

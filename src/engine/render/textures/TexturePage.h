@@ -22,10 +22,14 @@ public:
         PixelRect place;
         /// The page's revision when it moved in.
         uint64_t revision = 0;
+        /// The part of the picture's kept block that it holds, for a tile of a picture (`AdmitPart`); empty for all.
+        PixelRect part{};
     };
 
     /// Finds room for a picture, which must stay where it is until it is removed.
     static std::shared_ptr<TexturePage> Admit(const Cutout& picture, TextureUse use);
+    /// A page of its own for a part of a picture's kept block.
+    static std::shared_ptr<TexturePage> AdmitPart(const Cutout& picture, const PixelRect& part);
     void Remove(const Cutout& picture);
     /// Those that are alive, oldest first.
     static std::vector<std::shared_ptr<const TexturePage>> Atlases();
