@@ -7,9 +7,11 @@
 #include "core/net/GameSocketManager.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "engine/templates/Templates.h"
 #include "fuzz/FuzzScene.h"
 #include "guilds/hub/GuildRoom.h"
 #include "home/start/LiveEvents.h"
+#include "party/running/PartyCenterPartyController.h"
 
 namespace velmora {
 namespace {
@@ -63,6 +65,19 @@ public:
             "active_duels": [{"id": "31", "status": "2", "time_left": "40"}], "finished_duels": []})");
     }
 
+    /// As a guest, who hears every event of the party.
+    void EnterParty() {
+        Node* root = Templates::Create("Prefabs/PartyCenter/RunningParty", Root());
+        Step();
+        auto party = std::make_shared<PartyData>();
+        party->partyId = "1";
+        root->Get<PartyCenterPartyController>()->LoadParty(party);
+        Step();
+        Answer("party/main/data", R"({"lady_role":"2","time_left":"100","socket_rooms":["party-1"],
+            "guests_count":{"all":"12","online":"4"}})");
+        Step(2);
+    }
+
 private:
     FakeSocket& Socket() { return *platform.fakeSockets.created.back(); }
 
@@ -85,6 +100,9 @@ const std::vector<Screen> kScreens = {
       std::string(GuildRoom::kShowProgress), std::string(GuildRoom::kMembers), std::string(GuildRoom::kDuel),
       std::string(GuildRoom::kCompletedDuel)}},
     {"pageant", &GameSocketEvents::EnterPageant, {"beautyPageantDuelUpdate"}},
+    {"party",
+     &GameSocketEvents::EnterParty,
+     {"chat", "program", "quests", "activeMission", "guests", "roomSaved", "partyVote"}},
 };
 
 void GameSocketEvents::Play(const std::vector<Line>& lines, const std::vector<Screen>& screens) {
