@@ -12,8 +12,11 @@ const char* __tsan_default_options() {
 
 /// Two kinds of system library hand work between their threads through atomics and futexes of their own, which the
 /// sanitizer does not see, so the locks and blocks that they alone make, take and free look unordered.
-/// - The graphics driver's software renderer. One report had it destroy on the main thread, inside the buffer swap, a
-///   lock that it had made at the window's creation and that its own thread had just taken.
+/// - The graphics driver's software renderer, with the compiler library that builds its shaders. One report had it
+///   destroy on the main thread, inside the buffer swap, a lock that it had made at the window's creation and that its
+///   own thread had just taken. With the renderer alone left out, the compiler's locks were seen taken but not all
+///   let go, and once it seemed to hold 64 at a time the sanitizer failed a check of its own and hung, in a shader
+///   compiled for a picture that had come back after resting.
 /// - The Secret Service's client, libsecret, with GLib, GIO and GObject below it. Reports had GLib's thread pool free
 ///   a buffer that GLib had grown on the main thread, in a password lookup; GIO's bus thread send a message that
 ///   another of GLib's threads had just written; GObject lock a mutex that GLib had made in a block freed and taken
@@ -23,6 +26,7 @@ const char* __tsan_default_options() {
 const char* __tsan_default_suppressions() {
     return "called_from_lib:swrast_dri.so\n"
            "called_from_lib:libgallium\n"
+           "called_from_lib:libLLVM\n"
            "called_from_lib:libglib-2.0.so\n"
            "called_from_lib:libgio-2.0.so\n"
            "called_from_lib:libgobject-2.0.so\n"
