@@ -292,8 +292,8 @@ void EventsPopupController::OnClickEvent(Ref<EventsPopupEventView> view) {
     if (event.type == "christmascalendar") return GUIManager::instance->OpenChristmasCalendarEventPanel();
     // The scene gets the answer's seconds, less those that have passed since.
     const int elapsed = static_cast<int>(SecondsSinceStart() - timeOfParsingEvents);
-    // A kind of event that this client has no scene for stays listed but opens nothing; the report tells the
-    // server that an older client met it. A kind with a scene that is still to come says so when it opens.
+    // A kind of event that the server has and this client does not know stays listed but opens nothing; the report,
+    // in the words the server's reports are searched by, tells that an older client met it.
     if (!EventScene::Open(event.id, event.type, event.timeLeft - elapsed)) {
         AnalyticsManager::LogError("Event not implemented: " + event.type);
     }

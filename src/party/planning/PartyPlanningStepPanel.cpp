@@ -4,6 +4,8 @@
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
 #include "party/center/PartyCenterController.h"
+#include "shell/rewards/RewardAnimations.h"
+#include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
 
@@ -69,6 +71,27 @@ void PartyPlanningStepPanel::DestroyRawImageTexture(Image* image) {
 
 bool PartyPlanningStepPanel::ReadCompleted(const Json& answer) {
     return ToLower(answer["completed"].Text()) == "true";
+}
+
+RequestSettings PartyPlanningStepPanel::Loading() {
+    SetLoading(true);
+    return {.onEnd = {this, [this] { SetLoading(false); }}};
+}
+
+void PartyPlanningStepPanel::FlyReward(Ref<Node> from, const std::string& thumb) {
+    const Vec2 start = from ? from->WorldPosition() : node->WorldPosition();
+    WebCom::instance->TextureRequest(
+        this, thumb,
+        [start](const FrameList& frames) {
+            if (!RewardAnimations::Instance) return;
+            RewardAnimations::Instance->HomeReward(frames, 1, start, ThumbTypes::Item,
+                                                   {.showDuration = 0.3f,
+                                                    .hoverDuration = 0.7f,
+                                                    .movementDuration = 1,
+                                                    .targetScaleDuration = 0.1f,
+                                                    .hideDuration = 0.1f});
+        },
+        Loading());
 }
 
 bool PartyPlanningStepPanel::IsLoading() const {

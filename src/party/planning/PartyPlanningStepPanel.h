@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "core/net/RequestSettings.h"
 #include "core/pictures/FrameList.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Image.h"
@@ -73,6 +74,10 @@ protected:
     /// Whether a request of the step is under way.
     bool IsLoading() const;
     void SetLoading(bool isLoading);
+    /// Settings that keep the busy cover up for a request, however it ends.
+    RequestSettings Loading();
+    /// A reward's picture flies from `from` (the panel, when it is gone) to the header.
+    void FlyReward(Ref<Node> from, const std::string& thumb);
     /// "type" for the server, and the texts: a planning other than an engagement shows its "_wedding" texts.
     bool IsWeddingType() const { return PlanningType != "1"; }
 

@@ -73,11 +73,6 @@ void PartyPlanningStepOrderDrinks::OnEnable() {
     if (orderResultTime > 0) StartCountdown(-1);
 }
 
-RequestSettings PartyPlanningStepOrderDrinks::Loading() {
-    SetLoading(true);
-    return {.onEnd = {this, [this] { SetLoading(false); }}};
-}
-
 void PartyPlanningStepOrderDrinks::OnGetStepDataDone(const Json& answer) {
     isStepCompleted = ReadCompleted(answer);
     const Json& data = answer["data"];

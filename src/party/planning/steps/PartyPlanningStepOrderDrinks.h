@@ -77,7 +77,6 @@ private:
     void OnBuyBoosterRequestDone(const std::string& amount, const std::string& type, const Json& answer);
     void DisplayPacks(const std::string& infoTag);
     void SetBuyEnabled(bool isEnabled);
-    RequestSettings Loading();
 
     PIECE(Group, cgChoice);
     PIECE(Group, cgOrder);

@@ -45,11 +45,6 @@ void PartyPlanningStepSendInvitations::OnEnable() {
     RequestPage();
 }
 
-RequestSettings PartyPlanningStepSendInvitations::Loading() {
-    SetLoading(true);
-    return {.onEnd = {this, [this] { SetLoading(false); }}};
-}
-
 void PartyPlanningStepSendInvitations::RequestPage() {
     isWaitingForStepDataResponse = true;
     GetStepData(std::to_string(guestsData.size()));

@@ -54,7 +54,6 @@ private:
     void OnSendInvitationRequestDone(const Json& answer);
     void KickLadyRequest(const std::string& ladyId);
     void OnKickLadyRequestDone(const std::string& ladyId, const Json& answer);
-    RequestSettings Loading();
 
     PIECE(Label, txtTitle);
     PIECE(Label, txtDescription);

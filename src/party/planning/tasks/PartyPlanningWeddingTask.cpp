@@ -7,7 +7,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/layout/Layout.h"
 #include "shell/GUIManager.h"
-#include "shell/rewards/RewardAnimations.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
@@ -17,11 +16,6 @@ PostFields PartyPlanningWeddingTask::TaskFields(PostFields more, bool withTaskId
     more.Add("step", TasksStep);
     if (!PartyId.empty()) more.Add("party_id", PartyId);
     return more;
-}
-
-RequestSettings PartyPlanningWeddingTask::Loading() {
-    SetLoading(true);
-    return {.onEnd = {this, [this] { SetLoading(false); }}};
 }
 
 void PartyPlanningWeddingTask::GetTaskData() {
@@ -84,22 +78,6 @@ void PartyPlanningWeddingTask::OnClaimTaskRewardRequestDone(Ref<Node> from, bool
         }
     }
     GetTaskData();
-}
-
-void PartyPlanningWeddingTask::FlyReward(Ref<Node> from, const std::string& thumb) {
-    const Vec2 start = from ? from->WorldPosition() : node->WorldPosition();
-    WebCom::instance->TextureRequest(
-        this, thumb,
-        [start](const FrameList& frames) {
-            if (!RewardAnimations::Instance) return;
-            RewardAnimations::Instance->HomeReward(frames, 1, start, ThumbTypes::Item,
-                                                   {.showDuration = 0.3f,
-                                                    .hoverDuration = 0.7f,
-                                                    .movementDuration = 1,
-                                                    .targetScaleDuration = 0.1f,
-                                                    .hideDuration = 0.1f});
-        },
-        Loading());
 }
 
 } // namespace velmora

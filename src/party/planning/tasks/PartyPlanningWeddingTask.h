@@ -26,8 +26,6 @@ protected:
     /// Asks for the task with the overlay up; `OnTaskAnswer` has it while the panel lives.
     void GetTaskData();
     virtual void OnTaskAnswer(const Json& answer) = 0;
-    /// The overlay comes down with the request, however it ends.
-    RequestSettings Loading();
 
     /// Counts down on `timer`, and asks for the task once at the end.
     void StartCountdown(Label* timer, double seconds);
@@ -41,7 +39,6 @@ protected:
 private:
     Routine UpdateNextMoveTimer(Ref<Label> timer, double seconds);
     void OnClaimTaskRewardRequestDone(Ref<Node> from, bool fliesRewards, const Json& answer);
-    void FlyReward(Ref<Node> from, const std::string& thumb);
 
     RoutineHandle countdown;
 };

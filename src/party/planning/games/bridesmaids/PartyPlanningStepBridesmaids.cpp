@@ -9,7 +9,6 @@
 #include "party/center/PartyCenterController.h"
 #include "party/planning/PartyPlanningController.h"
 #include "shell/GUIManager.h"
-#include "shell/rewards/RewardAnimations.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
@@ -39,11 +38,6 @@ void PartyPlanningStepBridesmaids::OnEnable() {
     goInviteContent->SetActive(!IsSubTab);
     goTasksContent->SetActive(IsSubTab);
     GetStepData();
-}
-
-RequestSettings PartyPlanningStepBridesmaids::Loading() {
-    SetLoading(true);
-    return {.onEnd = {this, [this] { SetLoading(false); }}};
 }
 
 void PartyPlanningStepBridesmaids::OnGetStepDataDone(const Json& answer) {
@@ -250,30 +244,14 @@ void PartyPlanningStepBridesmaids::OnRewardClaimed(BridesmaidTaskView* taskView,
             if (IsAccepted(answer)) {
                 for (const Json& reward : answer["rewards"].Items()) {
                     const std::string thumb = reward["item"]["thumb"].Text();
-                    if (reward["item"].IsObject() && !thumb.empty()) FlyReward(taskView, thumb);
+                    if (reward["item"].IsObject() && !thumb.empty())
+                        FlyReward(taskView ? taskView->goRewardButton->node : nullptr, thumb);
                 }
                 GUIManager::instance->UpdatePlayerResources();
             }
         }
     }
     GetStepData();
-}
-
-void PartyPlanningStepBridesmaids::FlyReward(Ref<BridesmaidTaskView> taskView, const std::string& thumb) {
-    if (!taskView) return;
-    const Vec2 start = taskView->goRewardButton->node->WorldPosition();
-    WebCom::instance->TextureRequest(
-        this, thumb,
-        [start](const FrameList& frames) {
-            if (!RewardAnimations::Instance) return;
-            RewardAnimations::Instance->HomeReward(frames, 1, start, ThumbTypes::Item,
-                                                   {.showDuration = 0.3f,
-                                                    .hoverDuration = 0.7f,
-                                                    .movementDuration = 1,
-                                                    .targetScaleDuration = 0.1f,
-                                                    .hideDuration = 0.1f});
-        },
-        Loading());
 }
 
 } // namespace velmora

@@ -62,10 +62,8 @@ private:
     void OnInvitationsSent(const Json& answer);
     void OnKickedOut(const Json& answer);
     void OnRewardClaimed(BridesmaidTaskView* taskView, const Json& answer);
-    void FlyReward(Ref<BridesmaidTaskView> taskView, const std::string& thumb);
+
     void ShowSendButton();
-    /// The panel's own requests: the overlay comes down however they end.
-    RequestSettings Loading();
 
     PIECE(Node, goInviteContent);
     PIECE(Button, goInviteButton);
