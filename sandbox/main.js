@@ -1,5 +1,6 @@
 import { parseArgs } from 'node:util';
 import { start } from './frame/server.js';
+import { loadRoutes, routeNames } from './frame/routes.js';
 import { loadState, presetNames } from './frame/state.js';
 
 const usage = `Usage: node sandbox/main.js [options]
@@ -10,6 +11,7 @@ Serves the game on loopback and prints its address.
   --state FILE      keep the player in this file between runs
   --clock SECONDS   start at this unix time, and move only when told to
   --list-presets    print the names of the presets instead
+  --list-routes     print the routes that it serves instead
   --until-eof       exit when standard input closes, so that no copy outlives whoever started it`;
 
 try {
@@ -21,6 +23,7 @@ try {
             clock: { type: 'string' },
             'until-eof': { type: 'boolean' },
             'list-presets': { type: 'boolean' },
+            'list-routes': { type: 'boolean' },
             help: { type: 'boolean' },
         },
     });
@@ -29,6 +32,9 @@ try {
     } else if (values['list-presets']) {
         await loadState(values.player);
         console.log(presetNames().join('\n'));
+    } else if (values['list-routes']) {
+        await loadRoutes();
+        console.log(routeNames().join('\n'));
     } else {
         if (values['until-eof']) process.stdin.on('end', () => process.exit()).resume();
         console.log(await start(values));

@@ -24,9 +24,12 @@ function serve(handler, route, fields, extras) {
     return answer;
 }
 
+/** Every route that the sandbox serves, before sign-in or after. */
+export const routeNames = () => [...signedIn.keys(), ...beforeSignIn.keys()];
+
 /** How often each route has done its work, unrefused, since the last time that this was asked. */
 export function takeCalls() {
-    const counts = [...signedIn.keys(), ...beforeSignIn.keys()].map((route) => [route, calls.get(route) ?? 0]);
+    const counts = routeNames().map((route) => [route, calls.get(route) ?? 0]);
     calls = new Map();
     return Object.fromEntries(counts);
 }
