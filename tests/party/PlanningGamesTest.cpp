@@ -233,7 +233,8 @@ TEST_F(PlanningGamesTest, TheLastBridesmaidLetGoLeavesTheList) {
     panel->OnPressInvitationView(panel->guestsData.at(0));
     panel->OnPressExpandMenuRemove();
     Step();
-    Answer("party/planning/bridesmaids/kickout", R"({"status": "1", "message": "Sophia is no longer your bridesmaid."})");
+    Answer("party/planning/bridesmaids/kickout",
+           R"({"status": "1", "message": "Sophia is no longer your bridesmaid."})");
     Step();
     Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaidsCount": "0",
         "maxBridesmaids": "4", "bridesmaids": [], "tasks": {}}})");
