@@ -221,6 +221,29 @@ TEST_F(PlanningGamesTest, ARemovalAnsweredWithAnythingTakesTheOverlayDown) {
     EXPECT_EQ(Sent("party/planning/get/step/data"), 2) << "an object answer asks for the step again";
 }
 
+TEST_F(PlanningGamesTest, TheLastBridesmaidLetGoLeavesTheList) {
+    const Ref panel =
+        Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
+    Step(2);
+    Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaidsCount": "1",
+        "maxBridesmaids": "4", "bridesmaids": [{"lady_id": "2108", "name": "Sophia", "level": "12", "online": "1"}],
+        "tasks": {}}})");
+    Step();
+    ASSERT_EQ(panel->guestsData.size(), 1u);
+    panel->OnPressInvitationView(panel->guestsData.at(0));
+    panel->OnPressExpandMenuRemove();
+    Step();
+    Answer("party/planning/bridesmaids/kickout",
+           R"({"status": "1", "message": "Sophia is no longer your bridesmaid."})");
+    Step();
+    Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaidsCount": "0",
+        "maxBridesmaids": "4", "bridesmaids": [], "tasks": {}}})");
+    Step();
+    EXPECT_TRUE(panel->guestsData.empty());
+    EXPECT_FALSE(panel->node->Find("txtBridesmaids")->IsActive());
+    EXPECT_EQ(panel->node->Find("txtItems")->Get<Label>()->Text(), "0/4");
+}
+
 TEST_F(PlanningGamesTest, TheTaskListShowsThreeTasksAndCountsTheOneUnderWayDown) {
     const Ref panel =
         Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());

@@ -39,6 +39,8 @@ export const presets = {
     'planning-place': (player) => atStep(player, 'place'),
     /** Her engagement's planning at the drinks, none chosen yet. */
     'planning-drinks': (player) => atEngagementStep(player, 'drinks'),
+    /** Her wedding's planning at the bridesmaids, none asked yet. */
+    'planning-bridesmaids': (player) => atStep(player, 'bridesmaids'),
     /** Her wedding's planning at the food, none chosen yet. */
     'planning-food': (player) => atStep(player, 'food'),
     /** Her wedding's planning at the guests, with twelve ladies invited to the terrace's fifty places. */

@@ -45,6 +45,8 @@ Label* PlanningStepTab::CurrentTimer() const {
 
 void PlanningStepTab::SetTimerEnabled(bool isEnabled, int topPadding) {
     if (Label* timer = CurrentTimer()) timer->node->SetActive(isEnabled);
+    // A sub tab's timer stands under the sub tab, in the room that the spacing would take.
+    if (IsSubTabSet()) return;
     if (Node* spacer = node->Find("timerSpacer")) {
         spacer->SetHeight(static_cast<float>(topPadding));
         spacer->SetActive(topPadding > 0);

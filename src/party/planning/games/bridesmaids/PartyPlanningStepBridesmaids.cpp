@@ -58,11 +58,12 @@ void PartyPlanningStepBridesmaids::ReadBridesmaids(const Json& data) {
     const std::string count = data["bridesmaidsCount"].Text();
     const std::string most = data["maxBridesmaids"].Text();
     txtItems->SetText(ToLower(most) != "false" ? count + "/" + most : count);
-    const bool hasBridesmaids = data["bridesmaids"].IsList() && data["bridesmaids"].Size() > 0;
-    txtBridesmaids->SetActive(hasBridesmaids);
-    if (hasBridesmaids) {
+    const Json& ladies = data["bridesmaids"];
+    txtBridesmaids->SetActive(ladies.IsList() && ladies.Size() > 0);
+    // An empty list is the answer after she let the last one go, who must not stay listed.
+    if (ladies.IsList()) {
         guestsData.clear();
-        for (const Json& lady : data["bridesmaids"].Items()) guestsData.push_back(InvitationData::Parse(lady));
+        for (const Json& lady : ladies.Items()) guestsData.push_back(InvitationData::Parse(lady));
     }
     if (!IsSubTab) {
         bridesmaids.data = guestsData;
