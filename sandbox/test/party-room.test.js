@@ -12,6 +12,8 @@ test('a party room keeps what its host saves and nothing that is not hers to pla
         );
 
     const room = await send('party/room/data', { party_id: 103, offset: 0 });
+    const standing = room.used_items.furniture.map(({ type }) => type);
+    assert.ok(standing.includes('lady') && standing.includes('boyfriend'), 'at her party she stands there with her partner');
     const party = room.inventory_categories.find(({ type }) => type === '25');
     assert.ok(Number(party.count) > 25, 'the decorations fill a grid');
     const chairs = await send('party/room/inventory/category', { party_id: 103, category_id: 6 });

@@ -31,6 +31,11 @@ export const presets = {
     blocks3AllDone: (player) => player.blocks3.zones.forEach((zone) => (zone.done = true)),
     /** The free spin has been taken. */
     blocks3PaidSpin: (player) => (player.blocks3.freeSpinAt = clock.now() + FREE_SPIN_EVERY),
+    /** In zone 1 with no moves left. */
+    blocks3WithoutMoves(player) {
+        const state = player.blocks3;
+        state.active = { ...newGame(state.zones[0]), tries: 0 };
+    },
     /** In zone 4, whose last reward needs one more block. */
     blocks3InZone(player) {
         const state = player.blocks3;

@@ -57,6 +57,9 @@ export const presets = {
         announceLevel(player, { arena_energy_won: '20', pageant_energy_won: '8', newPets: 'true' });
     },
 
+    /** The notice of her new level asks her what she thinks of the game. */
+    feedbackDue: (player) => announceLevel(player, { should_ask_feedback: 'true' }),
+
     giftsWaiting(player) {
         grant(player, 10, DIAMONDS);
         grant(player, 2500, DOLLARS);

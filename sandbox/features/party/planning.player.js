@@ -1,6 +1,6 @@
-import { clock, DAY } from '#sandbox';
-import { BIRTHDAY, ENGAGEMENT } from './parties.js';
-import { newPlanning, WEDDING_STEPS } from './planning.js';
+import { clock, DAY, HOUR, MINUTE } from '#sandbox';
+import { BIRTHDAY, ENGAGEMENT, PLANNING } from './parties.js';
+import { ENGAGEMENT_STEPS, newPlanning, WEDDING_STEPS } from './planning.js';
 import { sampleWishes } from './wishes.js';
 
 const done = (...keys) => Object.fromEntries(keys.map((key) => [key, { completed: true }]));
@@ -76,6 +76,22 @@ export const presets = {
         withoutBirthday(player);
         player.party.own = player.party.own.filter((party) => party !== wedding(player) && party.type !== ENGAGEMENT);
         player.planning = newPlanning();
+    },
+    /** Her engagement party begins in ten minutes, all planned but for her dress: two of its three pieces are bought. */
+    'engagement-tonight': (player) => {
+        const start = clock.now() + 10 * MINUTE;
+        player.party.own = [{
+            id: 110, type: ENGAGEMENT, status: PLANNING, host: 0, name: 'Our Engagement',
+            text: 'Julian asked, and tonight we dance.', start, end: start + 6 * HOUR, guests: 18, votes: 0,
+        }];
+        Object.assign(player.planning, {
+            ...newPlanning(),
+            kind: 'engagement',
+            partyId: 110,
+            position: ENGAGEMENT_STEPS.length,
+            agentUntil: clock.now() + 2 * DAY,
+            steps: done(...ENGAGEMENT_STEPS.filter((key) => key !== 'ladyoutfit')),
+        });
     },
     /** Engaged, but one level short of planning a party. */
     'engaged-level-19': (player) => Object.assign(player, { level: 19 }),

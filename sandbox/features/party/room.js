@@ -58,7 +58,8 @@ export const describeGuest = ({ id, lady, hasFigure }) => ({
     misc_type: 'guest',
 });
 
-/** The room that a party opens with until its host saves one: a dance floor with a few of its pieces. */
+/** The room that a party opens with until its host saves one: a dance floor with a few of its pieces, and at her own
+ * party the player herself and her partner in what they wear. */
 export function firstRoom(party) {
     const placed = (kind, id, x, y, scale = 0.5, z = 0) => ({ kind, id, x, y, scale, rotation: 0, flipped: 0, z });
     const pieceOf = (name) => PIECES.find((piece) => itemOf(piece.itemId).name === name).id;
@@ -71,6 +72,7 @@ export function firstRoom(party) {
             placed('item', pieceOf('Shell Sofa'), 120, 300, 0.5, 2),
             placed('item', pieceOf('Balloon Bouquet'), 980, 260, 0.5, 3),
             ...(party.guests ? [placed('guest', 1, 760, 150, 0.5, 4)] : []),
+            ...(party.host ? [] : [placed('lady', 0, 480, 150, 0.25, 5), placed('boyfriend', 0, 610, 150, 0.25, 5)]),
         ],
     };
 }

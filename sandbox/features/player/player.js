@@ -37,6 +37,8 @@ export const veteran = () => ({
 
 export const presets = {
     broke: (player) => Object.assign(player, { dollars: 0, emeralds: 0, diamonds: 0 }),
+    /** Short of a gown for tonight by a duel's prize. */
+    'engagement-tonight': (player) => Object.assign(player, { dollars: 500 }),
     fewEmeralds: (player) => (player.emeralds = 10),
     level1: (player) => Object.assign(player, { level: 1, experience: 0 }),
     level5: (player) => Object.assign(player, { level: 5, experience: 0 }),

@@ -108,9 +108,12 @@ const ROUTES = {
     },
 };
 
+// Only a pet's wardrobe asks for its categories by themselves, when another pet is picked; the load brings the others'.
+const servesRoute = (kind, ending) => ending !== 'categories' || kind === 'pet';
+
 export default Object.fromEntries(
     Object.entries(WEARERS).flatMap(([kind, wearerOf]) =>
-        Object.entries(ROUTES).map(([ending, route]) => [
+        Object.entries(ROUTES).filter(([ending]) => servesRoute(kind, ending)).map(([ending, route]) => [
             `wardrobe/${kind}/${ending}`,
             (player, fields) => route(wearerOf(player, fields), fields, player),
         ]),
