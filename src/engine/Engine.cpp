@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "engine/Random.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Graveyard.h"
 #include "engine/time/WorkTally.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
@@ -31,6 +32,7 @@ Engine::~Engine() {
         }
     }
     disposal.Run();
+    Graveyard::FreeAll();
     current = nullptr;
 }
 
@@ -52,6 +54,7 @@ void Engine::Resize(Vec2 pixelSize, Rect safeArea) {
 
 void Engine::Step(const std::function<void()>& deliver) {
     if (isPaused) return;
+    const auto began = std::chrono::steady_clock::now();
     Time::BeginFrame();
     if (scenes.IsLoading()) {
         scenes.Advance();
@@ -78,6 +81,7 @@ void Engine::Step(const std::function<void()>& deliver) {
     disposal.Run();
     Layout::Run();
     Label::MakeGlyphsAhead();
+    Graveyard::FreeSome(began);
 }
 
 void Engine::Pause() {

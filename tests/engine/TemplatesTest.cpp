@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Graveyard.h"
 #include "engine/templates/Expander.h"
 #include "engine/templates/ReadAhead.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/base/ExpectedErrors.h"
 #include "support/engine/MarkupTest.h"
 
@@ -93,7 +95,8 @@ TEST_F(TemplateTest, AScenesLoadWaitsForLeaveAndAMissingOneChangesNothing) {
     Write("Scenes/One", "<Node><Node name='kept'/></Node>");
     Scenes& scenes = Scenes::Current();
     std::string missing;
-    scenes.onMissing.Connect(Forever(), [&](const std::string& name) { missing = name; });
+    const Lifetime listening;
+    scenes.onMissing.Connect(listening, [&](const std::string& name) { missing = name; });
     scenes.Load("One");
     Step();
     const Ref<Node> first = Root()->Child(0);
@@ -136,6 +139,42 @@ TEST_F(TemplateTest, WhatAReplacedSceneOwnedHearsNothingOfThatFramesDeliveries) 
     bool wasHeard = true;
     engine.Step([&] { wasHeard = owner.IsAlive(); });
     EXPECT_FALSE(wasHeard);
+}
+
+// Its widgets' memory goes over the next frames, but it ends at once, and what may call back or hold a picture goes
+// with that frame as before.
+TEST_F(TemplateTest, AReplacedSceneEndsAtOnceAndItsWidgetsAreFreedOverTheFramesThatFollow) {
+    struct Shelf : Component {
+        Lifetime requests;
+    };
+    std::string rows;
+    for (int row = 0; row < 200; ++row) rows += "<Row><Box/><Label literal='row'/><Image/></Row>";
+    Write("Scenes/Long", "<Node>" + rows + "</Node>");
+    Write("Scenes/One", "<Node/>");
+    Scenes::Current().Load("Long");
+    Step();
+    Node* scene = Root()->Child(0);
+    const Ref<Node> row = scene->Child(0);
+    const Owner owner = scene->Add<Shelf>()->requests;
+    Image* downloaded = scene->Child(1)->GetInChildren<Image>();
+    Image* asset = scene->Child(2)->GetInChildren<Image>();
+    TexturePtr made = Texture::Create(Bitmap(4, 4));
+    const std::weak_ptr<const Texture> picture = made;
+    downloaded->SetTexture(std::move(made));
+    const auto icon = std::make_shared<Sprite>(Sprite{.path = "Icons/Kept", .texture = Texture::Create(Bitmap(4, 4))});
+    asset->SetSprite(icon);
+
+    Scenes::Current().Load("One");
+    bool wasHeard = true;
+    engine.Step([&] { wasHeard = owner.IsAlive(); });
+    EXPECT_FALSE(wasHeard);
+    EXPECT_FALSE(row);
+    EXPECT_TRUE(picture.expired());
+    EXPECT_GT(Graveyard::Count(), 0u);
+    EXPECT_GT(icon.use_count(), 1);
+    for (int frame = 0; frame < 1000 && Graveyard::Count() > 0; ++frame) Step();
+    EXPECT_EQ(Graveyard::Count(), 0u);
+    EXPECT_EQ(icon.use_count(), 1);
 }
 
 TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistakesWhenOneIsAskedFor) {

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/scene/Graveyard.h"
 #include "engine/templates/Templates.h"
 
 namespace velmora {
@@ -57,8 +58,12 @@ void Scenes::Swap(const std::string& name) {
         onMissing(name);
         return;
     }
-    for (const Node* holder : {sceneRoot, offstage}) {
-        for (Node* node : holder->Children()) node->DestroyNow();
+    {
+        // The old scene ends at once, and its memory goes over the frames that follow.
+        const Graveyard::Opening opening;
+        for (const Node* holder : {sceneRoot, offstage}) {
+            for (Node* node : holder->Children()) node->DestroyNow();
+        }
     }
     activeName = name;
     sceneRoot->Adopt(std::move(scene));
