@@ -141,6 +141,34 @@ TEST_F(TemplateTest, WhatAReplacedSceneOwnedHearsNothingOfThatFramesDeliveries) 
     EXPECT_FALSE(wasHeard);
 }
 
+TEST_F(TemplateTest, ASceneThatWaitsToBeShownIsCompiledOverFramesAndComesOutAsIfCompiledWhole) {
+    std::string rows;
+    for (int row = 0; row < 400; ++row) rows += "<Dot name='row' word='w" + std::to_string(row) + "'/>";
+    Write("Scenes/Long", "<Owl>" + rows + "<Dot name='eye' tint='@red'/></Owl>");
+    const auto load = Scenes::Current().LoadInBackground("Long");
+    load->allowActivation = false;
+    Step();
+    EXPECT_GT(load->progress, 0);
+    EXPECT_LT(load->progress, SceneLoad::kReady);
+    load->allowActivation = true;
+    Step();
+    ASSERT_TRUE(load->isDone);
+    const Ref<Owl> owl = Root()->Child(0)->Get<Owl>();
+    ASSERT_TRUE(owl);
+    EXPECT_EQ(owl->eye->tint, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Root()->Child(0)->Child(399)->Get<Dot>()->word, "w399");
+
+    ExpectedErrors errors;
+    Write("Scenes/Broken", "<Owl>" + rows + "</Owl>");
+    const auto broken = Scenes::Current().LoadInBackground("Broken");
+    broken->allowActivation = false;
+    Step(5);
+    broken->allowActivation = true;
+    Step(2);
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("nothing of the right type fills eye")));
+    EXPECT_TRUE(owl);
+}
+
 // Its widgets' memory goes over the next frames, but it ends at once, and what may call back or hold a picture goes
 // with that frame as before.
 TEST_F(TemplateTest, AReplacedSceneEndsAtOnceAndItsWidgetsAreFreedOverTheFramesThatFollow) {

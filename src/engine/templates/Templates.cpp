@@ -1,5 +1,6 @@
 #include "engine/templates/Templates.h"
 
+#include <limits>
 #include <map>
 
 #include "base/Errors.h"
@@ -7,6 +8,7 @@
 #include "engine/Assets.h"
 #include "engine/templates/Blueprint.h"
 #include "engine/templates/Expander.h"
+#include "engine/templates/Preparing.h"
 #include "engine/templates/ReadAhead.h"
 #include "engine/templates/Theme.h"
 #include "engine/time/WorkTally.h"
@@ -20,8 +22,21 @@ std::map<std::string, Blueprint, std::less<>>& Blueprints() {
     return *blueprints;
 }
 
-const Blueprint& Load(std::string_view path) {
-    if (const auto known = Blueprints().find(path); known != Blueprints().end()) return known->second;
+/// A template whose compiling is under way. Its plans keep views of the element's texts, so the element stays put.
+struct Preparation {
+    explicit Preparation(Element read) : root(std::move(read)), compiler(root) {}
+
+    Element root;
+    Blueprint::Compiler compiler;
+};
+
+std::map<std::string, std::unique_ptr<Preparation>, std::less<>>& Preparations() {
+    static auto* preparations = new std::map<std::string, std::unique_ptr<Preparation>, std::less<>>;
+    return *preparations;
+}
+
+/// What the reading ahead has of it, or else what the main thread reads now.
+Element Read(std::string_view path) {
     std::optional<Element> read = ReadAhead::Take(path);
     const auto expand = [&] {
         const WorkTally::Stretch expanding(Work::Expanding);
@@ -32,8 +47,24 @@ const Blueprint& Load(std::string_view path) {
     if (!name || name->source.file != root.source.file) {
         root.Override("name", {std::string(path.substr(path.rfind('/') + 1)), root.source});
     }
+    return root;
+}
+
+const Blueprint& Load(std::string_view path) {
+    if (const auto known = Blueprints().find(path); known != Blueprints().end()) return known->second;
+    std::unique_ptr<Preparation> begun;
+    if (const auto found = Preparations().find(path); found != Preparations().end()) {
+        begun = std::move(found->second);
+        Preparations().erase(found);
+    }
+    if (!begun) {
+        Element root = Read(path);
+        const WorkTally::Stretch compiling(Work::Compiling);
+        return Blueprints().emplace(path, Blueprint::Compile(root)).first->second;
+    }
     const WorkTally::Stretch compiling(Work::Compiling);
-    return Blueprints().emplace(path, Blueprint::Compile(root)).first->second;
+    begun->compiler.Advance(std::numeric_limits<int>::max());
+    return Blueprints().emplace(path, begun->compiler.Take()).first->second;
 }
 
 const Blueprint* TryLoad(std::string_view path) {
@@ -80,8 +111,24 @@ void Preload(std::string_view path) {
     if (Exists(path)) TryLoad(path);
 }
 
+bool PrepareSome(std::string_view path, int nodes) {
+    if (Blueprints().contains(path) || !Exists(path)) return true;
+    auto [place, isNew] = Preparations().try_emplace(std::string(path));
+    try {
+        if (isNew) place->second = std::make_unique<Preparation>(Read(path));
+        const WorkTally::Stretch compiling(Work::Compiling);
+        if (!place->second->compiler.Advance(nodes)) return false;
+        Blueprints().emplace(path, place->second->compiler.Take());
+    } catch (const std::exception&) {
+        // Left for its first instance, which reports the mistake as it would have without this.
+    }
+    Preparations().erase(std::string(path));
+    return true;
+}
+
 void Forget() {
     ReadAhead::Stop();
+    Preparations().clear();
     Blueprints().clear();
     Expander::Forget();
     Theme::Forget();
