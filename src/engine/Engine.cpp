@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "engine/Random.h"
 #include "engine/input/Input.h"
+#include "engine/render/GoneTextures.h"
 #include "engine/scene/Graveyard.h"
 #include "engine/time/WorkTally.h"
 #include "engine/ui/Label.h"
@@ -60,6 +61,8 @@ void Engine::Step(const std::function<void()>& deliver) {
         scenes.Advance();
         // A `Lifetime` inside a component lasts as long as its memory, and must not hear this frame's answers.
         disposal.Run();
+        // The next scene reads its pictures in this frame, and the last one's must not be held beside them.
+        GiveBackGoneTextures();
     }
     schedule.Run(Stage::Started);
     while (Time::NextFixedStep()) {
