@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/GoneTextures.h"
 #include "engine/scene/Graveyard.h"
+#include "engine/templates/Preparing.h"
 #include "engine/time/WorkTally.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
@@ -85,6 +86,7 @@ void Engine::Step(const std::function<void()>& deliver) {
     Layout::Run();
     Label::MakeGlyphsAhead();
     Graveyard::FreeSome(began);
+    Templates::CompileAhead(began);
 }
 
 void Engine::Pause() {

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Graveyard.h"
 #include "engine/templates/Expander.h"
+#include "engine/templates/Preparing.h"
 #include "engine/templates/ReadAhead.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/base/ExpectedErrors.h"
@@ -235,6 +236,22 @@ TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistake
 
 // The main thread asks from the last while the other reads from the first, so that both fill the files' and the
 // theme's caches at once; under the thread sanitizer this shows whether they ever touch them unguarded.
+TEST_F(TemplateTest, WhatIsReadAheadIsCompiledInTheFramesThatLeaveTimeAndAMistakeWaitsForItsFirstInstance) {
+    Write("Screens/One", "<Owl><Dot name='eye' word='seen'/></Owl>");
+    Write("Screens/Broken", "<Owl/>");
+    ReadAhead ahead({"Screens"});
+    ahead.Finish();
+    ExpectedErrors errors;
+    for (int frame = 0; frame < 100; ++frame) Templates::CompileAhead(std::chrono::steady_clock::now());
+    EXPECT_FALSE(ReadAhead::Take("Screens/One")) << "taken to be compiled";
+    EXPECT_TRUE(errors.messages.empty());
+    const Owl* owl = Templates::Create<Owl>("Screens/One", Root());
+    ASSERT_TRUE(owl);
+    EXPECT_EQ(owl->eye->word, "seen");
+    EXPECT_FALSE(Templates::Create("Screens/Broken", Root()));
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("nothing of the right type fills eye")));
+}
+
 TEST_F(TemplateTest, TemplatesAskedForWhileTheyAreReadAheadComeOutAsIfReadAlone) {
     constexpr int kCount = 40;
     Write("Parts/Eye", "<Dot word='{look}'><Param name='look'/></Dot>");
