@@ -3,6 +3,9 @@
 #include "base/Errors.h"
 #include "engine/Random.h"
 #include "engine/input/Input.h"
+#include "engine/render/GoneTextures.h"
+#include "engine/scene/Graveyard.h"
+#include "engine/templates/Preparing.h"
 #include "engine/time/WorkTally.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
@@ -31,6 +34,7 @@ Engine::~Engine() {
         }
     }
     disposal.Run();
+    Graveyard::FreeAll();
     current = nullptr;
 }
 
@@ -52,11 +56,14 @@ void Engine::Resize(Vec2 pixelSize, Rect safeArea) {
 
 void Engine::Step(const std::function<void()>& deliver) {
     if (isPaused) return;
+    const auto began = std::chrono::steady_clock::now();
     Time::BeginFrame();
     if (scenes.IsLoading()) {
         scenes.Advance();
         // A `Lifetime` inside a component lasts as long as its memory, and must not hear this frame's answers.
         disposal.Run();
+        // The next scene reads its pictures in this frame, and the last one's must not be held beside them.
+        GiveBackGoneTextures();
     }
     schedule.Run(Stage::Started);
     while (Time::NextFixedStep()) {
@@ -78,6 +85,8 @@ void Engine::Step(const std::function<void()>& deliver) {
     disposal.Run();
     Layout::Run();
     Label::MakeGlyphsAhead();
+    Graveyard::FreeSome(began);
+    Templates::CompileAhead(began);
 }
 
 void Engine::Pause() {

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Graveyard.h"
 #include "engine/templates/Expander.h"
+#include "engine/templates/Preparing.h"
 #include "engine/templates/ReadAhead.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/base/ExpectedErrors.h"
 #include "support/engine/MarkupTest.h"
 
@@ -93,7 +96,8 @@ TEST_F(TemplateTest, AScenesLoadWaitsForLeaveAndAMissingOneChangesNothing) {
     Write("Scenes/One", "<Node><Node name='kept'/></Node>");
     Scenes& scenes = Scenes::Current();
     std::string missing;
-    scenes.onMissing.Connect(Forever(), [&](const std::string& name) { missing = name; });
+    const Lifetime listening;
+    scenes.onMissing.Connect(listening, [&](const std::string& name) { missing = name; });
     scenes.Load("One");
     Step();
     const Ref<Node> first = Root()->Child(0);
@@ -138,6 +142,70 @@ TEST_F(TemplateTest, WhatAReplacedSceneOwnedHearsNothingOfThatFramesDeliveries) 
     EXPECT_FALSE(wasHeard);
 }
 
+TEST_F(TemplateTest, ASceneThatWaitsToBeShownIsCompiledOverFramesAndComesOutAsIfCompiledWhole) {
+    std::string rows;
+    for (int row = 0; row < 400; ++row) rows += "<Dot name='row' word='w" + std::to_string(row) + "'/>";
+    Write("Scenes/Long", "<Owl>" + rows + "<Dot name='eye' tint='@red'/></Owl>");
+    const auto load = Scenes::Current().LoadInBackground("Long");
+    load->allowActivation = false;
+    Step();
+    EXPECT_GT(load->progress, 0);
+    EXPECT_LT(load->progress, SceneLoad::kReady);
+    load->allowActivation = true;
+    Step();
+    ASSERT_TRUE(load->isDone);
+    const Ref<Owl> owl = Root()->Child(0)->Get<Owl>();
+    ASSERT_TRUE(owl);
+    EXPECT_EQ(owl->eye->tint, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Root()->Child(0)->Child(399)->Get<Dot>()->word, "w399");
+
+    ExpectedErrors errors;
+    Write("Scenes/Broken", "<Owl>" + rows + "</Owl>");
+    const auto broken = Scenes::Current().LoadInBackground("Broken");
+    broken->allowActivation = false;
+    Step(5);
+    broken->allowActivation = true;
+    Step(2);
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("nothing of the right type fills eye")));
+    EXPECT_TRUE(owl);
+}
+
+// Its widgets' memory goes over the next frames, but it ends at once, and what may call back or hold a picture goes
+// with that frame as before.
+TEST_F(TemplateTest, AReplacedSceneEndsAtOnceAndItsWidgetsAreFreedOverTheFramesThatFollow) {
+    struct Shelf : Component {
+        Lifetime requests;
+    };
+    std::string rows;
+    for (int row = 0; row < 200; ++row) rows += "<Row><Box/><Label literal='row'/><Image/></Row>";
+    Write("Scenes/Long", "<Node>" + rows + "</Node>");
+    Write("Scenes/One", "<Node/>");
+    Scenes::Current().Load("Long");
+    Step();
+    Node* scene = Root()->Child(0);
+    const Ref<Node> row = scene->Child(0);
+    const Owner owner = scene->Add<Shelf>()->requests;
+    Image* downloaded = scene->Child(1)->GetInChildren<Image>();
+    Image* asset = scene->Child(2)->GetInChildren<Image>();
+    TexturePtr made = Texture::Create(Bitmap(4, 4));
+    const std::weak_ptr<const Texture> picture = made;
+    downloaded->SetTexture(std::move(made));
+    const auto icon = std::make_shared<Sprite>(Sprite{.path = "Icons/Kept", .texture = Texture::Create(Bitmap(4, 4))});
+    asset->SetSprite(icon);
+
+    Scenes::Current().Load("One");
+    bool wasHeard = true;
+    engine.Step([&] { wasHeard = owner.IsAlive(); });
+    EXPECT_FALSE(wasHeard);
+    EXPECT_FALSE(row);
+    EXPECT_TRUE(picture.expired());
+    EXPECT_GT(Graveyard::Count(), 0u);
+    EXPECT_GT(icon.use_count(), 1);
+    for (int frame = 0; frame < 1000 && Graveyard::Count() > 0; ++frame) Step();
+    EXPECT_EQ(Graveyard::Count(), 0u);
+    EXPECT_EQ(icon.use_count(), 1);
+}
+
 TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistakesWhenOneIsAskedFor) {
     Write("Parts/Eye", "<Dot word='{look}'><Param name='look'/></Dot>");
     Write("Screens/One", "<Node><Use template='Parts/Eye' look='wide' style='big'/></Node>");
@@ -168,6 +236,22 @@ TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistake
 
 // The main thread asks from the last while the other reads from the first, so that both fill the files' and the
 // theme's caches at once; under the thread sanitizer this shows whether they ever touch them unguarded.
+TEST_F(TemplateTest, WhatIsReadAheadIsCompiledInTheFramesThatLeaveTimeAndAMistakeWaitsForItsFirstInstance) {
+    Write("Screens/One", "<Owl><Dot name='eye' word='seen'/></Owl>");
+    Write("Screens/Broken", "<Owl/>");
+    ReadAhead ahead({"Screens"});
+    ahead.Finish();
+    ExpectedErrors errors;
+    for (int frame = 0; frame < 100; ++frame) Templates::CompileAhead(std::chrono::steady_clock::now());
+    EXPECT_FALSE(ReadAhead::Take("Screens/One")) << "taken to be compiled";
+    EXPECT_TRUE(errors.messages.empty());
+    const Owl* owl = Templates::Create<Owl>("Screens/One", Root());
+    ASSERT_TRUE(owl);
+    EXPECT_EQ(owl->eye->word, "seen");
+    EXPECT_FALSE(Templates::Create("Screens/Broken", Root()));
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("nothing of the right type fills eye")));
+}
+
 TEST_F(TemplateTest, TemplatesAskedForWhileTheyAreReadAheadComeOutAsIfReadAlone) {
     constexpr int kCount = 40;
     Write("Parts/Eye", "<Dot word='{look}'><Param name='look'/></Dot>");

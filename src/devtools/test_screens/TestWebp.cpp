@@ -102,6 +102,7 @@ Routine TestWebp::TimeRounds(std::string data) {
 
 bool TestWebp::Convert(std::string_view data) {
     if (testConvertWebp && useBytePool) {
+        bytePool.resize(kPoolBytes);
         if (DecodeWebpInto(data, bytePool, lastPicture)) return true;
         if (const std::optional<WebpSize> size = ReadWebpSize(data)) {
             Log::Warning("The picture needs {} bytes, more than the pool's {}: the pooled decode is skipped",

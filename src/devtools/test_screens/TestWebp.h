@@ -61,7 +61,8 @@ private:
     PIECE(Button, btnConvertPooled);
     PIECE(Button, btnConvertNotPooled);
     PIECE(Button, btnConvertPng);
-    std::vector<uint8_t> bytePool = std::vector<uint8_t>(kPoolBytes);
+    /// Made for the first pooled decode: its 4 MB of fresh pages would otherwise weigh on the screen's first frame.
+    std::vector<uint8_t> bytePool;
     Bitmap lastPicture;
     SpritePtr lastDownload;
     double watchStartedAt = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/GoneTextures.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/textures/DrawnSizes.h"
 #include "engine/scene/Screen.h"
@@ -20,12 +21,20 @@ View ScreenView(const Rect& pixels) {
     return ViewOf(canvasRect, Screen::ScaleFactor(), Color::Black());
 }
 
+/// The renderer that has drawn, and so has a graphics context.
+GlRenderer* drawing = nullptr;
+
 } // namespace
+
+void GiveBackGoneTextures() {
+    if (drawing) drawing->GiveBackUnused();
+}
 
 struct Renderer::State {
     GlRenderer& Gl() {
         if (gl) return *gl;
         gl.emplace().KeepShadersIn(shaderFolder);
+        drawing = &*gl;
         return *gl;
     }
 
@@ -39,7 +48,9 @@ struct Renderer::State {
 
 Renderer::Renderer(Node& canvas) : canvas(canvas), state(std::make_unique<State>()) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (state->gl && drawing == &*state->gl) drawing = nullptr;
+}
 
 bool Renderer::NeedsDraw() {
     CurrentList();

@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "engine/Engine.h"
+#include "engine/scene/Graveyard.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace velmora {
@@ -24,7 +25,11 @@ Node* FindNearest(const Node& root, Predicate matches) {
 
 Node::Node(std::string name) : name(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    // Freed in the graveyard, it leaves its children there, each to be freed in its turn.
+    if (!Graveyard::IsFreeing()) return;
+    for (std::unique_ptr<Node>& child : children) Graveyard::TakeBack(std::move(child));
+}
 
 std::vector<Node*> Node::Children() const {
     std::vector<Node*> list(children.size());
@@ -167,8 +172,21 @@ void Node::DestroyNow() {
     ExpireSubtree();
 
     Node* formerParent = parent;
-    Engine::Current().disposal.Bury(Release());
+    std::unique_ptr<Node> self = Release();
     formerParent->NoteChildrenChanged();
+    if (!Graveyard::IsOpen()) return Engine::Current().disposal.Bury(std::move(self));
+
+    // What may own requests or pictures goes with the frame, as it would have; the rest waits in the graveyard.
+    const auto keepWhatMayWait = [](Node& node, const auto& inChildren) -> void {
+        std::erase_if(node.components, [&](std::unique_ptr<Component>& component) {
+            if (Graveyard::MayWait(*component)) return false;
+            Engine::Current().disposal.Bury(std::move(component));
+            return true;
+        });
+        for (const auto& child : node.children) inChildren(*child, inChildren);
+    };
+    keepWhatMayWait(*self, keepWhatMayWait);
+    Graveyard::Bury(std::move(self));
 }
 
 void Node::ExpireSubtree() {

@@ -1,11 +1,18 @@
 #include "engine/scene/Scenes.h"
 
+#include <limits>
+
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/scene/Graveyard.h"
+#include "engine/templates/Preparing.h"
 #include "engine/templates/Templates.h"
 
 namespace velmora {
 namespace {
+
+/// Some 0.4 ms of a frame on this machine, in which a cover takes a twelfth of its time to come up.
+constexpr int kNodesPerFrame = 150;
 
 std::string TemplatePath(std::string_view scene) {
     return "Scenes/" + std::string(scene);
@@ -40,9 +47,19 @@ void Scenes::KeepAcrossScenes(Node& node) {
 void Scenes::Advance() {
     if (!pending) return;
     if (pending->progress < SceneLoad::kReady) {
-        Templates::Preload(TemplatePath(pending->name));
+        // While the load waits, as under a cover that comes up, the scene is compiled a slice a frame. A load that may
+        // go ahead compiles the rest at once, and one that had begun goes ahead in the same frame, no later than if it
+        // had been compiled whole in its first.
+        const bool isBegun = pending->progress > 0;
+        const int nodes = pending->allowActivation ? std::numeric_limits<int>::max() : kNodesPerFrame;
+        if (!Templates::PrepareSome(TemplatePath(pending->name), nodes)) {
+            pending->progress = SceneLoad::kReady / 2;
+            return;
+        }
         pending->progress = SceneLoad::kReady;
-    } else if (pending->allowActivation) {
+        if (!(isBegun && pending->allowActivation)) return;
+    }
+    if (pending->allowActivation) {
         const auto load = std::exchange(pending, nullptr);
         load->progress = 1;
         load->isDone = true;
@@ -57,8 +74,12 @@ void Scenes::Swap(const std::string& name) {
         onMissing(name);
         return;
     }
-    for (const Node* holder : {sceneRoot, offstage}) {
-        for (Node* node : holder->Children()) node->DestroyNow();
+    {
+        // The old scene ends at once, and its memory goes over the frames that follow.
+        const Graveyard::Opening opening;
+        for (const Node* holder : {sceneRoot, offstage}) {
+            for (Node* node : holder->Children()) node->DestroyNow();
+        }
     }
     activeName = name;
     sceneRoot->Adopt(std::move(scene));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 
 #include "engine/scene/Component.h"
@@ -43,16 +44,23 @@ public:
                                .depth = parent < 0 ? 0 : notes.nodes[parent].depth + 1});
     }
 
-    void Compile() {
+    /// Its own node and components, before any of its children.
+    void CompileOwn() {
         AddComponents();
         for (const auto& [name, attribute] : element.attributes) {
             if (name == "controller" || name == "with") continue;
             Reporting(name, attribute, [&] { SetAttribute(name, attribute); });
         }
-        for (const Element& child : element.children) {
-            if (!child.IsAddition()) NodeCompiler(blueprint, notes, parsed, child, index).Compile();
+    }
+
+    /// The compiler of its next child, once its own node is compiled; null after the last.
+    std::unique_ptr<NodeCompiler> NextChild() {
+        while (nextChild < element.children.size()) {
+            const Element& child = element.children[nextChild++];
+            if (!child.IsAddition()) return std::make_unique<NodeCompiler>(blueprint, notes, parsed, child, index);
         }
         notes.nodes[index].end = static_cast<int>(blueprint.nodes.size());
+        return nullptr;
     }
 
 private:
@@ -158,23 +166,55 @@ private:
     ParsedValues& parsed;
     const Element& element;
     const int index;
+    size_t nextChild = 0;
     /// The components in the order in which they are offered an attribute.
     std::vector<int> preferred;
 };
 
 } // namespace
 
-Blueprint Blueprint::Compile(const Element& root) {
-    Blueprint blueprint;
+/// The nodes that are begun and not finished, from the root down to the one being compiled.
+struct Blueprint::Compiler::Walk {
     PieceFinder::Notes notes;
     ParsedValues parsed;
-    NodeCompiler(blueprint, notes, parsed, root, -1).Compile();
-    blueprint.bindings = PieceFinder(blueprint, notes).FindAll();
+    std::vector<std::unique_ptr<NodeCompiler>> path;
+};
+
+Blueprint Blueprint::Compile(const Element& root) {
+    Compiler compiler(root);
+    compiler.Advance(std::numeric_limits<int>::max());
+    return compiler.Take();
+}
+
+Blueprint::Compiler::Compiler(const Element& root) : walk(std::make_unique<Walk>()) {
+    walk->path.push_back(std::make_unique<NodeCompiler>(blueprint, walk->notes, walk->parsed, root, -1));
+    walk->path.back()->CompileOwn();
+}
+
+Blueprint::Compiler::~Compiler() = default;
+
+bool Blueprint::Compiler::Advance(int nodes) {
+    std::vector<std::unique_ptr<NodeCompiler>>& path = walk->path;
+    while (!path.empty()) {
+        std::unique_ptr<NodeCompiler> child = path.back()->NextChild();
+        if (!child) {
+            path.pop_back();
+            continue;
+        }
+        child->CompileOwn();
+        path.push_back(std::move(child));
+        if (--nodes <= 0) return false;
+    }
+    return true;
+}
+
+Blueprint Blueprint::Compiler::Take() {
+    blueprint.bindings = PieceFinder(blueprint, walk->notes).FindAll();
     blueprint.nodes.shrink_to_fit();
     blueprint.components.shrink_to_fit();
     blueprint.bindings.shrink_to_fit();
     for (ComponentPlan& plan : blueprint.components) plan.properties.shrink_to_fit();
-    return blueprint;
+    return std::move(blueprint);
 }
 
 std::unique_ptr<Node> Blueprint::Build() const {

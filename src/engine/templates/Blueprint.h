@@ -45,12 +45,35 @@ struct Blueprint {
     /// only what making an instance needs, and its lists take no more room than that.
     static Blueprint Compile(const Element& root);
 
+    /// Compiles a template a few nodes at a time.
+    class Compiler;
+
     std::unique_ptr<Node> Build() const;
 
     /// Parents come before their children.
     std::vector<NodePlan> nodes;
     std::vector<ComponentPlan> components;
     std::vector<Binding> bindings;
+};
+
+/// Compiles a template a few nodes at a time, so that a large one can be spread over frames. The element must
+/// outlive it, since the plans keep views of its texts until they are parsed.
+class Blueprint::Compiler {
+public:
+    explicit Compiler(const Element& root);
+    Compiler(const Compiler&) = delete;
+    ~Compiler();
+
+    /// Compiles up to that many more nodes, and tells whether all are compiled. Throws `TemplateError`.
+    bool Advance(int nodes);
+    /// Once it has advanced to the end. Throws `TemplateError` for a piece that stays empty.
+    Blueprint Take();
+
+private:
+    struct Walk;
+
+    Blueprint blueprint;
+    std::unique_ptr<Walk> walk;
 };
 
 } // namespace velmora

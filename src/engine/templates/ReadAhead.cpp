@@ -29,6 +29,10 @@ std::optional<Element> ReadAhead::Take(std::string_view path) {
     return current ? current->TakeRead(path) : std::nullopt;
 }
 
+std::optional<std::pair<std::string, Element>> ReadAhead::TakeAny() {
+    return current ? current->TakeFirstRead() : std::nullopt;
+}
+
 void ReadAhead::Stop() {
     if (!current) return;
     current->thread.request_stop();
@@ -84,6 +88,18 @@ std::optional<Element> ReadAhead::TakeRead(std::string_view path) {
     Element root = std::move(found->second);
     read.erase(found);
     return root;
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+std::optional<std::pair<std::string, Element>> ReadAhead::TakeFirstRead() {
+    const std::lock_guard lock(mutex);
+    if (read.empty()) return std::nullopt;
+    auto node = read.extract(read.begin());
+    asked.insert(node.key());
+    return std::pair{std::move(node.key()), std::move(node.mapped())};
 }
 
 } // namespace velmora

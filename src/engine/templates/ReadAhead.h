@@ -27,6 +27,8 @@ public:
     /// What it has read of that template, which it then forgets. Nothing when it has not finished it or found a mistake
     /// in it: the caller then reads it itself, and the frame never waits for this thread. From the main thread.
     static std::optional<Element> Take(std::string_view path);
+    /// The first template that it has finished, with its path, which it then forgets as if it had been asked for.
+    static std::optional<std::pair<std::string, Element>> TakeAny();
     /// Drops what it has read, and reads no further.
     static void Stop();
     /// Waits until it has read all that it would; for tests.
@@ -37,6 +39,7 @@ private:
     /// The next path that nobody has asked for, or nothing.
     std::optional<std::string> Next();
     std::optional<Element> TakeRead(std::string_view path);
+    std::optional<std::pair<std::string, Element>> TakeFirstRead();
 
     static inline ReadAhead* current = nullptr;
 

@@ -1,5 +1,7 @@
 #include "engine/templates/Templates.h"
 
+#include <chrono>
+#include <limits>
 #include <map>
 
 #include "base/Errors.h"
@@ -7,6 +9,7 @@
 #include "engine/Assets.h"
 #include "engine/templates/Blueprint.h"
 #include "engine/templates/Expander.h"
+#include "engine/templates/Preparing.h"
 #include "engine/templates/ReadAhead.h"
 #include "engine/templates/Theme.h"
 #include "engine/time/WorkTally.h"
@@ -20,20 +23,73 @@ std::map<std::string, Blueprint, std::less<>>& Blueprints() {
     return *blueprints;
 }
 
-const Blueprint& Load(std::string_view path) {
-    if (const auto known = Blueprints().find(path); known != Blueprints().end()) return known->second;
+/// A template whose compiling is under way. Its plans keep views of the element's texts, so the element stays put.
+struct Preparation {
+    explicit Preparation(Element read) : root(std::move(read)), compiler(root) {}
+
+    Element root;
+    Blueprint::Compiler compiler;
+};
+
+std::map<std::string, std::unique_ptr<Preparation>, std::less<>>& Preparations() {
+    static auto* preparations = new std::map<std::string, std::unique_ptr<Preparation>, std::less<>>;
+    return *preparations;
+}
+
+/// A template's root is named after its file, unless the file names it itself.
+Element Named(Element root, std::string_view path) {
+    const Element::Attribute* name = root.attributes.Find("name");
+    if (!name || name->source.file != root.source.file) {
+        root.Override("name", {std::string(path.substr(path.rfind('/') + 1)), root.source});
+    }
+    return root;
+}
+
+/// What the reading ahead has of it, or else what the main thread reads now.
+Element Read(std::string_view path) {
     std::optional<Element> read = ReadAhead::Take(path);
     const auto expand = [&] {
         const WorkTally::Stretch expanding(Work::Expanding);
         return Expander::Expand(std::string(path));
     };
-    Element root = read ? std::move(*read) : expand();
-    const Element::Attribute* name = root.attributes.Find("name");
-    if (!name || name->source.file != root.source.file) {
-        root.Override("name", {std::string(path.substr(path.rfind('/') + 1)), root.source});
+    return Named(read ? std::move(*read) : expand(), path);
+}
+
+/// The template that is being compiled ahead, if any.
+std::string& CompilingAhead() {
+    static auto* path = new std::string;
+    return *path;
+}
+
+/// Compiles up to that many more nodes of a preparation, and tells whether it has ended, in a blueprint or in a mistake
+/// that is left for the template's first instance, which reports it as it would have without this.
+bool Advance(std::map<std::string, std::unique_ptr<Preparation>, std::less<>>::iterator place, int nodes) {
+    try {
+        const WorkTally::Stretch compiling(Work::Compiling);
+        if (!place->second->compiler.Advance(nodes)) return false;
+        Blueprints().emplace(place->first, place->second->compiler.Take());
+    } catch (const std::exception&) {
+        // Dropped below.
+    }
+    Preparations().erase(place);
+    return true;
+}
+
+const Blueprint& Load(std::string_view path) {
+    if (const auto known = Blueprints().find(path); known != Blueprints().end()) return known->second;
+    std::unique_ptr<Preparation> begun;
+    if (const auto found = Preparations().find(path); found != Preparations().end()) {
+        begun = std::move(found->second);
+        Preparations().erase(found);
+    }
+    if (!begun) {
+        Element root = Read(path);
+        const WorkTally::Stretch compiling(Work::Compiling);
+        return Blueprints().emplace(path, Blueprint::Compile(root)).first->second;
     }
     const WorkTally::Stretch compiling(Work::Compiling);
-    return Blueprints().emplace(path, Blueprint::Compile(root)).first->second;
+    begun->compiler.Advance(std::numeric_limits<int>::max());
+    return Blueprints().emplace(path, begun->compiler.Take()).first->second;
 }
 
 const Blueprint* TryLoad(std::string_view path) {
@@ -80,8 +136,46 @@ void Preload(std::string_view path) {
     if (Exists(path)) TryLoad(path);
 }
 
+bool PrepareSome(std::string_view path, int nodes) {
+    if (Blueprints().contains(path) || !Exists(path)) return true;
+    auto place = Preparations().find(path);
+    if (place == Preparations().end()) {
+        try {
+            place = Preparations().emplace(std::string(path), std::make_unique<Preparation>(Read(path))).first;
+        } catch (const std::exception&) {
+            // Left for its first instance, which reports the mistake as it would have without this.
+            return true;
+        }
+    }
+    return Advance(place, nodes);
+}
+
+void CompileAhead(std::chrono::steady_clock::time_point frameBegan) {
+    // Compiling a node takes some microseconds: the clock is read between a few of them.
+    constexpr int kNodesBetweenLooks = 8;
+    constexpr std::chrono::microseconds kBusiestFrame{1200};
+    std::string& path = CompilingAhead();
+    while (std::chrono::steady_clock::now() < frameBegan + kBusiestFrame) {
+        if (const auto place = Preparations().find(path); place != Preparations().end()) {
+            if (Advance(place, kNodesBetweenLooks)) path.clear();
+            continue;
+        }
+        std::optional<std::pair<std::string, Element>> read = ReadAhead::TakeAny();
+        if (!read) return path.clear();
+        path = std::move(read->first);
+        if (Blueprints().contains(path)) continue;
+        try {
+            Preparations().emplace(path, std::make_unique<Preparation>(Named(std::move(read->second), path)));
+        } catch (const std::exception&) {
+            // Its first instance reads it again, and reports the mistake.
+        }
+    }
+}
+
 void Forget() {
     ReadAhead::Stop();
+    Preparations().clear();
+    CompilingAhead().clear();
     Blueprints().clear();
     Expander::Forget();
     Theme::Forget();

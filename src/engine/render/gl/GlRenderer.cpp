@@ -146,11 +146,15 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlRenderer::Draw(const DrawList& list, const View& view) {
+void GlRenderer::GiveBackUnused() {
     // A software renderer gives back a deleted texture's memory only once it has finished the drawing that used it,
     // which would otherwise come after the new screen's textures have taken theirs: at a change of scene both would
     // be held at once.
     if (textures.DropUnused() && isSoftware) glFinish();
+}
+
+void GlRenderer::Draw(const DrawList& list, const View& view) {
+    GiveBackUnused();
     textures.StartDraw(view.seconds);
     glViewport(0, 0, view.width, view.height);
     const Quad* ground = view.canvasRect.IsEmpty() ? nullptr : GroundOf(list, view);

@@ -35,6 +35,8 @@ public:
     void KeepShadersIn(std::filesystem::path folder) { shaderFolder = std::move(folder); }
 
     void Draw(const DrawList& list, const View& view);
+    /// Deletes the copies of the textures that have gone, and has a software renderer give back their memory.
+    void GiveBackUnused();
     Bitmap DrawToBitmap(const DrawList& list, const View& view);
 
 private:

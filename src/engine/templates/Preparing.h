@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+/// Compiling a template over several frames, ahead of its first instance.
+namespace velmora::Templates {
+
+/// Compiles up to that many more of the template's nodes, and tells whether it is ready to be built at once. A
+/// template with a mistake counts as ready: its first instance compiles it again and reports the mistake.
+bool PrepareSome(std::string_view path, int nodes);
+/// Compiles what has been read ahead, in what is left of a frame that began then, so that a screen's first opening
+/// only makes an instance. A template with a mistake is left for its first instance.
+void CompileAhead(std::chrono::steady_clock::time_point frameBegan);
+
+} // namespace velmora::Templates
