@@ -95,3 +95,26 @@ test('the duels that the first play has her fight up to level 3 are won', async 
     assert.equal((await ask('player/get/stats')).level, '3');
     assert.equal((await ask('tutorial/get/active')).current_quest.id, '200081');
 });
+
+test('the starting currencies come with her first dress in the cart, after the guide has handed them out', async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = asker(sandbox);
+    const purse = async () => {
+        const { credits, emeralds } = await ask('player/get/stats');
+        return [credits, emeralds].map(Number);
+    };
+    await sandbox.control('preset', { name: 'atBoutique' });
+    await ask('tutorial/action', { action_id: '56' });
+    assert.deepEqual(await purse(), [0, 0], 'the welcome gives nothing that the header could show early');
+
+    await ask('outletmall/collection/unlock', { collectionId: '203', mallType: '4' });
+    assert.deepEqual(await purse(), [0, 0], 'nor does the unlock, whose answer refreshes the header');
+    const [dress] = (await ask('outletmall/collection/get/items', { collectionId: '203' })).items;
+    const item = { mallType: String(dress.mallType), itemId: dress.id, itemColor: dress.color, itemCollectionId: '203' };
+    const added = await ask('mallcart/item/add', item);
+    assert.equal(added.status, '1');
+    assert.deepEqual(await purse(), [100, 20]);
+    await ask('mallcart/item/remove', item);
+    await ask('mallcart/item/add', item);
+    assert.deepEqual(await purse(), [100, 20], 'given once, to an empty purse');
+});
