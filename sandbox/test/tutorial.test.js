@@ -41,7 +41,7 @@ test('an introduction counts as seen once the client reports it or the game requ
     assert.equal((await seen()).boyfriend_action, true);
 });
 
-test("the pageant's quests count her judgings, and her first duel meets its opponent at once and is won", async (context) => {
+test("the pageant's quests count her judgings, and her first duel meets its opponent at once and is won by her return", async (context) => {
     const sandbox = await startSandbox(context, '--player=fresh');
     const ask = asker(sandbox);
     const current = async () => (await ask('tutorial/get/active')).current_quest;
@@ -59,6 +59,11 @@ test("the pageant's quests count her judgings, and her first duel meets its oppo
     const duel = await ask('beautypageant/compete', { is_tutorial_competing: 'true' });
     assert.ok(duel.second_lady, 'the opponent is there in the answer');
     assert.equal((await current()).id, '200059');
+    const status = async () => (await ask('beautypageant/check/duel/status', { duel_id: duel.duel.duel_id })).duel;
+    await sandbox.control('advance', { seconds: 10 });
+    assert.equal((await status()).status, '2', 'her judges are not done while she is still on the stage');
+    await ask('beautypageant/get/data');
+    assert.deepEqual([(await status()).status, (await status()).claim], ['1', '0'], 'but are when she comes back');
 
     await sandbox.control('preset', { name: 'atPageantReward' });
     const { finished_duels: [won] } = await ask('beautypageant/get/log', { page: '1' });
