@@ -41,7 +41,7 @@ test('an introduction counts as seen once the client reports it or the game requ
     assert.equal((await seen()).boyfriend_action, true);
 });
 
-test("the pageant's quests count her judgings, and her first duel meets its opponent at once and is won", async (context) => {
+test("the pageant's quests count her judgings, and her first duel meets its opponent at once and is won by her return", async (context) => {
     const sandbox = await startSandbox(context, '--player=fresh');
     const ask = asker(sandbox);
     const current = async () => (await ask('tutorial/get/active')).current_quest;
@@ -59,6 +59,11 @@ test("the pageant's quests count her judgings, and her first duel meets its oppo
     const duel = await ask('beautypageant/compete', { is_tutorial_competing: 'true' });
     assert.ok(duel.second_lady, 'the opponent is there in the answer');
     assert.equal((await current()).id, '200059');
+    const status = async () => (await ask('beautypageant/check/duel/status', { duel_id: duel.duel.duel_id })).duel;
+    await sandbox.control('advance', { seconds: 10 });
+    assert.equal((await status()).status, '2', 'her judges are not done while she is still on the stage');
+    await ask('beautypageant/get/data');
+    assert.deepEqual([(await status()).status, (await status()).claim], ['1', '0'], 'but are when she comes back');
 
     await sandbox.control('preset', { name: 'atPageantReward' });
     const { finished_duels: [won] } = await ask('beautypageant/get/log', { page: '1' });
@@ -94,4 +99,27 @@ test('the duels that the first play has her fight up to level 3 are won', async 
     assert.equal(answer.won, 1, 'not her first duel, and still won');
     assert.equal((await ask('player/get/stats')).level, '3');
     assert.equal((await ask('tutorial/get/active')).current_quest.id, '200081');
+});
+
+test('the starting currencies come with her first dress in the cart, after the guide has handed them out', async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = asker(sandbox);
+    const purse = async () => {
+        const { credits, emeralds } = await ask('player/get/stats');
+        return [credits, emeralds].map(Number);
+    };
+    await sandbox.control('preset', { name: 'atBoutique' });
+    await ask('tutorial/action', { action_id: '56' });
+    assert.deepEqual(await purse(), [0, 0], 'the welcome gives nothing that the header could show early');
+
+    await ask('outletmall/collection/unlock', { collectionId: '203', mallType: '4' });
+    assert.deepEqual(await purse(), [0, 0], 'nor does the unlock, whose answer refreshes the header');
+    const [dress] = (await ask('outletmall/collection/get/items', { collectionId: '203' })).items;
+    const item = { mallType: String(dress.mallType), itemId: dress.id, itemColor: dress.color, itemCollectionId: '203' };
+    const added = await ask('mallcart/item/add', item);
+    assert.equal(added.status, '1');
+    assert.deepEqual(await purse(), [100, 20]);
+    await ask('mallcart/item/remove', item);
+    await ask('mallcart/item/add', item);
+    assert.deepEqual(await purse(), [100, 20], 'given once, to an empty purse');
 });

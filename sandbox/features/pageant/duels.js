@@ -93,19 +93,30 @@ export function startDuel(player) {
     return duel;
 }
 
-/** Her first duel, which the guide leads: an opponent at once, and a win soon after, to collect in the next steps. */
+/** Her first duel, which the guide leads: an opponent at once, and a win to collect in the next steps. */
 export function startTutorialDuel(player) {
     const opponentId = pickOpponent(player);
     const duel = { id: player.pageant.nextDuelId++, stage: 'judges', opponentId, won: false, claimed: false };
-    duel.nextAt = clock.now() + TUTORIAL_JUDGING_SECONDS;
+    Object.assign(duel, { isTutorial: true, startedAt: clock.now(), nextAt: clock.now() + JUDGING_SECONDS });
     player.pageant.duels.unshift(duel);
-    clock.after(TUTORIAL_JUDGING_SECONDS, (later) => {
-        const decided = findDuel(later, duel.id);
-        if (!decided || decided.stage === 'finished') return;
-        Object.assign(decided, { stage: 'finished', won: true, nextAt: clock.now() });
-        push(later, decided);
-    });
+    clock.after(JUDGING_SECONDS, (later) => winTutorialDuel(later, findDuel(later, duel.id)));
     return duel;
+}
+
+function winTutorialDuel(player, duel) {
+    if (!duel || duel.stage === 'finished') return;
+    Object.assign(duel, { stage: 'finished', won: true, nextAt: clock.now() });
+    push(player, duel);
+}
+
+/**
+ * The judges of her first duel are done by the time she comes back to the pageant: while she is still on its stage the
+ * guide sends her on, and a reward to collect there would call her away from it.
+ */
+export function decideTutorialDuelsOnReturn(player) {
+    for (const duel of player.pageant.duels) {
+        if (duel.isTutorial && clock.now() >= duel.startedAt + TUTORIAL_JUDGING_SECONDS) winTutorialDuel(player, duel);
+    }
 }
 
 /** A finished duel of the past, won or lost, for her history. */

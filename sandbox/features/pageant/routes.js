@@ -5,6 +5,7 @@ import { gainExperience, playerData } from '#features/player/stats.js';
 import { advanceQuest } from '#features/seasons/quests.js';
 import { duelLady, fakeLadyId, stageLadies } from './ladies.js';
 import {
+    decideTutorialDuelsOnReturn,
     duelUpdate,
     findDuel,
     pageOf,
@@ -51,6 +52,7 @@ function judgingAnswer(player, [left, right], duelId) {
 
 export default {
     'beautypageant/get/data'(player) {
+        decideTutorialDuelsOnReturn(player);
         const totals = unclaimedTotals(player);
         return ok({
             anonymous_duels: player.pageant.anonymous,
@@ -68,7 +70,10 @@ export default {
         });
     },
 
-    'beautypageant/get/log': (player, fields) => ok(pageOf(player, fields.number('page'))),
+    'beautypageant/get/log'(player, fields) {
+        decideTutorialDuelsOnReturn(player);
+        return ok(pageOf(player, fields.number('page')));
+    },
 
     'beautypageant/compete'(player, fields) {
         if (player.pageantPasses < COMPETE_PASSES) refuse('You need a pageant pass to compete.');

@@ -2,8 +2,11 @@ import { withStartingCurrencies } from './boutique.player.js';
 
 export default {};
 
-/** The welcome's end gives the starting currencies to a purse that holds neither, as the guide tells her. */
-export function after(route, player, fields) {
-    if (route !== 'tutorial/action' || fields.text('action_id', '') !== '56') return;
-    if (player.tutorial.current === 200051) withStartingCurrencies(player);
+/**
+ * The boutique's guide hands the starting currencies out itself, when she confirms its tooltip; the purse gets them
+ * with her first dress in the cart, so that no answer shows them in the header before the guide has given them.
+ */
+export function after(route, player) {
+    if (route !== 'mallcart/item/add' || player.tutorial.current !== 200084) return;
+    withStartingCurrencies(player);
 }

@@ -60,6 +60,7 @@ void PartyCenterPartyController::OnCreate() {
 
     // The panes
     btnSendChat->onClick.Connect(this, &PartyCenterPartyController::SendNewChatMessage);
+    inputChat->onSubmit.Connect(this, [this](const std::string&) { SendNewChatMessage(); });
     btnLatestMessages->onClick.Connect(this, &PartyCenterPartyController::OnLatestMessageClick);
     chatList->scroller->onValueChanged.Connect(this, [this](Vec2) { UpdateLatestMessagesButton(); });
     goGuestsMiniMenuProfileBtn->onClick.Connect(this, &PartyCenterPartyController::OnGuestProfileClick);

@@ -1,5 +1,6 @@
 #include "tutorial/scripts/CityGuide.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/state/TutorialData.h"
@@ -8,6 +9,7 @@
 #include "shell/hud/FooterBar.h"
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/overlay/HandType.h"
+#include "tutorial/overlay/TutorialBlocker.h"
 
 namespace velmora {
 namespace {
@@ -17,13 +19,32 @@ bool FoundCityOrLeft(Ref<City>& city) {
     return (city = FindAnywhere<City>()) != nullptr || CurrentScene() != "City";
 }
 
+} // namespace
+
+Insets OpeningClearOfNeighbours(const City& city, const Node& building, Insets margins) {
+    const Rect bounds = building.CanvasBounds();
+    float top = bounds.max.y + margins.top;
+    for (const Animator* other : city.node->GetAllInChildren<Animator>()) {
+        const Node* plate = other->node->Find("nameplate");
+        if (!plate || other->node == &building || !plate->IsActiveInTree()) continue;
+        const Rect name = plate->CanvasBounds();
+        const bool isAbove = name.Center().y > bounds.Center().y && name.min.y < top;
+        const bool isAcross = name.max.x > bounds.min.x && name.min.x < bounds.max.x;
+        if (isAbove && isAcross) top = std::max(name.min.y, bounds.Center().y);
+    }
+    margins.top = top - bounds.max.y;
+    return margins;
+}
+
+namespace {
+
 /// The city holds still while the hand points at the building, until she leaves it.
 Routine PointAt(Ref<City> city, Ref<Node> target) {
     Tutorial& overlay = Overlay();
     // A drag in the opening would take the building, and the opening with it, off the screen.
     city->Scroller->SetEnabled(false);
     overlay.ShowHandWithRipple(target, HandType::RightHand);
-    overlay.BlockAroundTarget(target);
+    overlay.BlockAroundTarget(target, OpeningClearOfNeighbours(*city, *target, overlay.blocker->padding));
     co_await Until([] { return CurrentScene() != "City"; });
     overlay.HideHand();
 }

@@ -2,12 +2,17 @@
 
 #include <functional>
 
+#include "base/Geometry.h"
 #include "engine/time/Routine.h"
 
 namespace velmora {
 
 class City;
 class Node;
+
+/// The margins of the opening around a building: its top comes down below the name of any building behind it, a way
+/// elsewhere that the opening would otherwise take in, though never below the building's middle.
+Insets OpeningClearOfNeighbours(const City& city, const Node& building, Insets margins);
 
 /// Points at the footer's city button, after `delay`, until she leaves the screen that she is on; then everything is
 /// blocked and, in the city, the guide waits for its cover to go. The caller's tooltip says why; it goes with the hand.

@@ -1,5 +1,9 @@
 #include "tutorial/scripts/boutique/BoutiqueTutorial.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "base/Log.h"
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
@@ -7,6 +11,7 @@
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "engine/Random.h"
+#include "engine/scene/Screen.h"
 #include "engine/text/RichText.h"
 #include "engine/time/Time.h"
 #include "events/popup/EventsBoutique.h"
@@ -160,7 +165,10 @@ Routine BoutiqueTutorial::SendToBoutiqueShop() {
                 [popup] { return !popup || IsShown(popup->goPanelBoutique) || CurrentScene() == "MallStore"; });
             continue;
         }
-        overlay.ShowBigTooltip(Translate("tutorial_boutique_announcement"), {0, 1110});
+        // The bubble's place follows the cards, which slide in with the panel.
+        co_await CardsAtRest(popup);
+        if (!popup) continue;
+        overlay.ShowBigTooltip(Translate("tutorial_boutique_announcement"), AnnouncementPosition(*popup));
         overlay.BlockEverything();
         GuardBoutiquePanel(*popup);
         // Without margins, which would take in the tabs above the cards.
@@ -185,6 +193,36 @@ void BoutiqueTutorial::GuardBoutiquePanel(EventsPopupController& popup) {
     for (const Ref<Node>& card : popup.boutiqueViews()) overlay.Shine(card.Get());
     popup.goButtonUnlockAll().SetInteractable(false);
     popup.goButtonDrawNew().SetInteractable(false);
+}
+
+Routine BoutiqueTutorial::CardsAtRest(Ref<EventsPopupController> popup) {
+    std::optional<Vec2> last;
+    for (float waited = 0; popup && waited < 1; waited += Time::Delta()) {
+        const std::vector<Ref<Node>>& cards = popup->boutiqueViews();
+        const Vec2 now = cards.empty() || !cards.front() ? Vec2{} : cards.front()->CanvasBounds().min;
+        if (last && *last == now) co_return;
+        last = now;
+        co_await NextFrame();
+    }
+}
+
+// Just below the cards, so that the bubble hides none of their names; where they leave it no room above the footer,
+// at the guide's usual height.
+Vec2 BoutiqueTutorial::AnnouncementPosition(EventsPopupController& popup) {
+    constexpr Vec2 usual{0, 1110};
+    constexpr float gap = 24;
+    constexpr float halfHeight = 110;
+    std::optional<float> lowest;
+    for (const Ref<Node>& card : popup.boutiqueViews()) {
+        if (card && card->IsActiveInTree())
+            lowest = std::min(lowest.value_or(card->CanvasBounds().min.y), card->CanvasBounds().min.y);
+    }
+    const float floor = GUIManager::instance->Footer->node->CanvasBounds().max.y;
+    if (!lowest || *lowest - gap - 2 * halfHeight < floor) return usual;
+    const Rect safe = Screen::CanvasSafeArea();
+    const float bottom = std::min(safe.min.y, safe.max.y);
+    const float height = std::abs(safe.max.y - safe.min.y);
+    return {0, (*lowest - gap - halfHeight - bottom) / height * Tutorial::kTooltipReferenceHeight};
 }
 
 Routine BoutiqueTutorial::CheckoutItems() {

@@ -43,6 +43,8 @@ private:
     void AppendToggleCartEvents(Mall& mall, CartDraggableManager& cartDraggable);
     void WatchMall(Mall& mall);
     static void GuardBoutiquePanel(EventsPopupController& events);
+    static Vec2 AnnouncementPosition(EventsPopupController& events);
+    static Routine CardsAtRest(Ref<EventsPopupController> popup);
     void ShineItems(bool isShining);
     void BlockAroundSceneWindow();
     Node& CreateSceneWindow();
