@@ -92,7 +92,7 @@ const std::string& PartyBeautySalon::Step() const {
 
 void PartyBeautySalon::OnStepData(const Json& answer) {
     if (!answer.IsObject()) return;
-    if (answer.Has("completed")) isCompleted = ToLower(answer["completed"].Text()) == "true";
+    isCompleted = answer.TryGetBool("completed", isCompleted);
     if (const Json& data = answer["data"]; data.IsObject()) {
         goalCount = data.TryGetInt("goal");
         currentCount = data.TryGetInt("unlockedAppearances");

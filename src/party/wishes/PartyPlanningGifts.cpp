@@ -63,7 +63,7 @@ const std::string& PartyPlanningGifts::Step() const {
 
 void PartyPlanningGifts::OnStepData(const Json& answer) {
     if (!answer.IsObject()) return;
-    if (answer.Has("completed")) isCompleted = ToLower(answer["completed"].Text()) == "true";
+    isCompleted = answer.TryGetBool("completed", isCompleted);
     const Json& data = answer["data"];
     if (!data.IsObject()) return;
     currentCount = ParseInt(data["countGiftsInWishlist"].Text()).value_or(0);

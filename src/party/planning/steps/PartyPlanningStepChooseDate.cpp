@@ -98,7 +98,7 @@ void PartyPlanningStepChooseDate::OnGetStepDataDone(const Json& answer) {
     isStepCompleted = ReadCompleted(answer);
     const Json& data = answer["data"];
     const bool canChange =
-        data.Has("canChangeDate") ? ToLower(data["canChangeDate"].Text()) == "true" : !isStepCompleted;
+        data.TryGetBool("canChangeDate", !isStepCompleted);
     goChangeDateRow->SetActive(canChange);
     goChangeHourRow->SetActive(canChange);
     btnSave->node->SetActive(canChange);

@@ -32,7 +32,7 @@ const std::map<std::string, AppearanceType> categoriesMapping = {
 
 bool HasNewItems(const Json& answer, const std::string& key) {
     const Json& notification = answer["subcategories_notifications"][key];
-    return ToLower(answer["subcategories_options"][key]["isNew"].Text()) == "true" ||
+    return answer["subcategories_options"][key].TryGetBool("isNew") ||
            (notification.IsBool() && notification.AsBool());
 }
 

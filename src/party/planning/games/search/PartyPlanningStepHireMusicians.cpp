@@ -1,6 +1,5 @@
 #include "party/planning/games/search/PartyPlanningStepHireMusicians.h"
 
-#include "base/Strings.h"
 
 namespace velmora {
 
@@ -21,7 +20,7 @@ const SearchGameTraits& PartyPlanningStepHireMusicians::Traits() const {
 }
 
 void PartyPlanningStepHireMusicians::ReadPromotion(const Json& data) {
-    isPromoTry = ToLower(data["isPromoTry"].Text()) == "true";
+    isPromoTry = data.TryGetBool("isPromoTry");
     if (isPromoTry) promoPrice = data.TryGetInt("promoPrice");
     ShowPrice(isPromoTry);
 }
