@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
 #include "store/purchases/PaymentsManager.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 namespace {
@@ -417,10 +418,13 @@ void SeasonChestsView::OnPremiumUnlocked() {
 // Keys for diamonds
 
 void SeasonChestsView::OnBuyKeys() {
-    if (PlayerData.diamonds < getKeysPrice) {
-        getKeysPopup->Hide();
-        return GUIManager::instance->ShowNotEnoughtDiamonds(int(getKeysPrice - PlayerData.diamonds));
-    }
+    const Price price{Resource::Diamonds, getKeysPrice};
+    // The keys' popup gives way to the top-up, so that she comes back to her chests after it.
+    if (!price.IsAffordable()) getKeysPopup->Hide();
+    PayOrTopUp(price, {this, &SeasonChestsView::SendBuyKeys});
+}
+
+void SeasonChestsView::SendBuyKeys() {
     if (Panel().IsWaitingRequest()) return;
     WebCom::instance->Request(
         Forever(), "battlepass/season/buykeys", {},

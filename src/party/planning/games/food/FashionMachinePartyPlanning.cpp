@@ -191,22 +191,15 @@ void FashionMachinePartyPlanning::OnNewGameDone(bool resetPanel, const Json& ans
 // Spins
 
 void FashionMachinePartyPlanning::MakeSpinRequest(Button* button) {
-    GUIManager& gui = *GUIManager::instance;
     if (button == game->dollarSpinButton.Get()) {
-        if (PlayerData.dollars < DollarSpinPrice)
-            return gui.ShowNotEnoughtDollars(DollarSpinPrice - PlayerData.dollars);
-        return SendSpin(kDollarSpin);
+        PayOrTopUp({Resource::Dollars, DollarSpinPrice}, {this, [this] { SendSpin(kDollarSpin); }});
+    } else if (button == game->energySpinButton.Get()) {
+        if (GUIManager::instance->ValidateSpendingArenaEnergy(EnergySpinPrice)) SendSpin(kEnergySpin);
+    } else if (button == game->diamondSpinButton.Get()) {
+        PayOrTopUp({Resource::Diamonds, DiamondSpinPrice}, {this, [this] { SendSpin(kDiamondSpin); }});
+    } else {
+        SendSpin(kFreeSpin);
     }
-    if (button == game->energySpinButton.Get()) {
-        if (PlayerData.arenaEnergy < EnergySpinPrice) return gui.ShowNotEnoughArenaEnergy(false);
-        return SendSpin(kEnergySpin);
-    }
-    if (button == game->diamondSpinButton.Get()) {
-        if (PlayerData.diamonds < DiamondSpinPrice)
-            return gui.ShowNotEnoughtDiamonds(DiamondSpinPrice - PlayerData.diamonds);
-        return SendSpin(kDiamondSpin);
-    }
-    SendSpin(kFreeSpin);
 }
 
 void FashionMachinePartyPlanning::SendSpin(const std::string& type) {
