@@ -1,5 +1,7 @@
 #include "ui_kit/prices/PriceBubbles.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 REGISTER_COMPONENT(PriceBubbles);
@@ -41,6 +43,12 @@ void PriceBubbles::SelectBubble(BuyExtraBubbleView* bubble) {
 void PriceBubbles::SetDefaultState() {
     selectedBubble = nullptr;
     for (BuyExtraBubbleView* bubble : bubbles) bubble->Highlight(false);
+}
+
+std::optional<size_t> PriceBubbles::SelectedIndex() const {
+    const auto found = std::ranges::find(bubbles, selectedBubble);
+    if (!selectedBubble || found == bubbles.end()) return std::nullopt;
+    return static_cast<size_t>(found - bubbles.begin());
 }
 
 std::optional<Price> PriceBubbles::SelectedPrice() const {

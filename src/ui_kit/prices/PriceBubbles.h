@@ -22,6 +22,8 @@ public:
     void SetDefaultState();
 
     std::optional<Price> SelectedPrice() const;
+    /// Which pack, in the order that they were filled, is chosen; none before a choice.
+    std::optional<size_t> SelectedIndex() const;
 
     PIECES(BuyExtraBubbleView, bubbles);
     Ref<BuyExtraBubbleView> selectedBubble;
