@@ -12,13 +12,11 @@ void SolitaireBuyExtraCardsPopupController::OnCreate() {
 
 void SolitaireBuyExtraCardsPopupController::PopulateData(std::vector<SolitaireBuyExtraCardsBubbleData> offered) {
     packs = std::move(offered);
-    Json::List shown;
-    for (const SolitaireBuyExtraCardsBubbleData& pack : packs) {
-        const Json price = Json::Object{{"currency", pack.price.CurrencyCode()}, {"amount", pack.price.amount}};
-        shown.emplace_back(Json::Object{{"amount", ParseInt(pack.cards).value_or(0)}, {"price", price}});
-    }
+    std::vector<PriceBubbles::Pack> shown;
+    for (const SolitaireBuyExtraCardsBubbleData& pack : packs)
+        shown.push_back({.amount = ParseInt(pack.cards).value_or(0), .price = pack.price});
     // The layout holds as many bubbles as packs are ever offered; any more are left out.
-    packRow->PopulateData(Json(std::move(shown)));
+    packRow->ShowPacks(shown);
 }
 
 const SolitaireBuyExtraCardsBubbleData* SolitaireBuyExtraCardsPopupController::Selected() const {
