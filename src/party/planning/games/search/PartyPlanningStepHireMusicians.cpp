@@ -1,5 +1,6 @@
 #include "party/planning/games/search/PartyPlanningStepHireMusicians.h"
 
+#include "core/net/Answers.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ void PartyPlanningStepHireMusicians::ReadPromotion(const Json& data) {
 
 // Any try that the server counted spends the emerald offer, and the price turns to diamonds at once.
 void PartyPlanningStepHireMusicians::OnTryCounted(const Json& answer) {
-    if (answer["status"].Text() == "0") return;
+    if (IsRefusal(answer)) return;
     isPromoTry = false;
     ShowPrice(false);
 }
