@@ -43,9 +43,13 @@ BasicGuildInfo ParseWithCount(const Json& summary, std::string_view countKey) {
 
 } // namespace
 
-BasicGuildInfo BasicGuildInfo::ParseOpponent(const Json& summary) { return ParseWithCount(summary, "count_members"); }
+BasicGuildInfo BasicGuildInfo::ParseOpponent(const Json& summary) {
+    return ParseWithCount(summary, "count_members");
+}
 
-BasicGuildInfo BasicGuildInfo::ParseFound(const Json& summary) { return ParseWithCount(summary, "total_members"); }
+BasicGuildInfo BasicGuildInfo::ParseFound(const Json& summary) {
+    return ParseWithCount(summary, "total_members");
+}
 
 void GuildData::ReadClubRecord(const Json& record) {
     ReadSummary(record);

@@ -30,8 +30,8 @@ void PriceBubbles::ShowPacks(const std::vector<Pack>& packs) {
         BuyExtraBubbleView* bubble = bubbles[index];
         // A bubble left with another list's pack would sell that pack at its price.
         bubble->SetActive(index < packs.size());
-        if (index < packs.size()) bubble->PopulateData(packs[index].amount, packs[index].price.currency,
-                                                       packs[index].price.amount);
+        if (index < packs.size())
+            bubble->PopulateData(packs[index].amount, packs[index].price.currency, packs[index].price.amount);
     }
     SetDefaultState();
 }

@@ -13,6 +13,8 @@ std::string Coloured(std::string_view color, std::string_view text) {
     return marked;
 }
 
-std::string MarkedName(std::string_view name) { return Coloured("#BF16ADFF", name); }
+std::string MarkedName(std::string_view name) {
+    return Coloured("#BF16ADFF", name);
+}
 
 } // namespace velmora

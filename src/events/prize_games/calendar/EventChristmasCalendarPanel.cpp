@@ -190,9 +190,10 @@ void EventChristmasCalendarPanel::GetFinalReward() {
     const int price = ParseInt(finalRewardsPrice).value_or(0);
     if (price <= 0) return GetFinalRewardConfirm();
     PayOrTopUp({Resource::Diamonds, price}, {this, [this, price] {
-                   GUIManager::instance->OpenDiamondsConfirmationPopup(
-                       price, {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});
-               }});
+                                                 GUIManager::instance->OpenDiamondsConfirmationPopup(
+                                                     price,
+                                                     {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});
+                                             }});
 }
 
 void EventChristmasCalendarPanel::GetFinalRewardConfirm() {

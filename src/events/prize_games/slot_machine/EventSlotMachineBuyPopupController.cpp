@@ -90,7 +90,8 @@ void EventSlotMachineBuyPopupController::ShowPackets(const std::vector<BuyBubble
         const bool isUnlimited = packets[index].amount == "unlimited";
         if (isUnlimited) bubble.SetAmountWords("∞");
         if (!isJokers)
-            bubble.SetUnitText(Translate(isUnlimited ? "eventslotmachine_activate_until_the_end" : "global_time_hours"));
+            bubble.SetUnitText(
+                Translate(isUnlimited ? "eventslotmachine_activate_until_the_end" : "global_time_hours"));
     }
 }
 

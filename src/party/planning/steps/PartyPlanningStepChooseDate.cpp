@@ -97,8 +97,7 @@ void PartyPlanningStepChooseDate::OnStarted() {
 void PartyPlanningStepChooseDate::OnGetStepDataDone(const Json& answer) {
     isStepCompleted = ReadCompleted(answer);
     const Json& data = answer["data"];
-    const bool canChange =
-        data.TryGetBool("canChangeDate", !isStepCompleted);
+    const bool canChange = data.TryGetBool("canChangeDate", !isStepCompleted);
     goChangeDateRow->SetActive(canChange);
     goChangeHourRow->SetActive(canChange);
     btnSave->node->SetActive(canChange);

@@ -45,8 +45,7 @@ std::string PartyScheduleLogItem::LogMessage(const PartyScheduleLogData& log, co
             return Translate(ProgramTag(log, party));
         case LogType::GuestToast:
         case LogType::LadyFianceToast:
-            return MarkedName(log.ladyName.empty() ? log.fianceName : log.ladyName) + " " +
-                   EscapeMarkup(log.message);
+            return MarkedName(log.ladyName.empty() ? log.fianceName : log.ladyName) + " " + EscapeMarkup(log.message);
         case LogType::CatchBouquet: return Translate("party_schedule_bouquet_caught_log", MarkedName(log.ladyName));
         case LogType::PhotoContestStart:
             return Translate("party_schedule_contest_theme_log", MarkedName(log.photoContestTheme),
