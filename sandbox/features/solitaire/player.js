@@ -22,8 +22,6 @@ export const presets = {
         state.zones[0].rewards.forEach((reward, index) => (reward.owned = index < 2));
         state.nextDeal = FINALE;
     },
-    /** The first table is dealt with an empty closed deck, so that only bought cards can refill it. */
-    solitaireDeckEmpty: (player) => (player.solitaire.nextDeal = { ...FINALE, closed: [] }),
     /** The free closed card comes back in a minute. */
     solitaireFreeCardSoon: (player) => (player.solitaire.freeCardAt = clock.now() + MINUTE),
     /** The payable zone turns free in a minute. */
