@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "core/state/PlayerData.h"
+#include "core/text/Translation.h"
 #include "engine/Random.h"
 #include "engine/templates/Templates.h"
 #include "events/prize_games/fashion_machine/board/BoardRules.h"
@@ -12,7 +13,12 @@
 #include "party/planning/games/food/FashionMachinePartyPlanning.h"
 #include "party/planning/games/photographer/PhotographerBoard.h"
 #include "party/planning/games/search/SearchGameRules.h"
+#include "party/planning/steps/PartyPlanningStepPickBridesmaidOfHonor.h"
+#include "shell/GUIManager.h"
+#include "support/engine/Fingers.h"
 #include "support/shell/ShellTest.h"
+#include "ui_kit/dialogs/ConfirmationPopupController.h"
+#include "ui_kit/search/LadyNameSearchPanel.h"
 
 namespace velmora {
 namespace {
@@ -30,6 +36,8 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             http.sent, [route](const auto& exchange) { return Contains(exchange.request.url, route); }));
     }
+
+    Fingers fingers{[this] { Step(); }};
 
     static constexpr const char* kFoodState = R"({"completed": "false", "data": {"food": "2",
         "settings": {"jokers": "2", "super_jokers": "0"}, "newGameFree": false,
@@ -242,6 +250,67 @@ TEST_F(PlanningGamesTest, TheLastBridesmaidLetGoLeavesTheList) {
     EXPECT_TRUE(panel->guestsData.empty());
     EXPECT_FALSE(panel->node->Find("txtBridesmaids")->IsActive());
     EXPECT_EQ(panel->node->Find("txtItems")->Get<Label>()->Text(), "0/4");
+}
+
+TEST_F(PlanningGamesTest, ALadyIsTickedForAnInvitationByHerIdAndTheTickedAreSentOnce) {
+    const Ref panel =
+        Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
+    Step(2);
+    Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaidsCount": "1",
+        "maxBridesmaids": "4", "bridesmaids": [{"lady_id": "2106", "name": "Sophia", "level": "22"}], "tasks": {}}})");
+    Step();
+    panel->OnPressInvite();
+    RunFor(1);
+    LadyNameSearchPanel& search = *panel->node->GetInChildren<LadyNameSearchPanel>();
+    search.inputSearch->SetText("Soph");
+    fingers.Tap(search.node->Find("btnSearch"));
+    // Another Sophia, and the bridesmaid herself.
+    Answer(LadyNameSearchPanel::kRoute, R"([{"id": "2108", "player_id": "1", "name": "Sophia", "level": "12"},
+        {"id": "2106", "player_id": "2", "name": "Sophia", "level": "22"}])");
+    Step(2);
+    std::vector<LadyNameSearchView*> rows = search.node->GetAllInChildren<LadyNameSearchView>();
+    const auto row = [&](std::string_view ladyId) {
+        const auto found = std::ranges::find(rows, ladyId, [](auto* view) { return view->currentData.ladyId; });
+        return found == rows.end() ? nullptr : *found;
+    };
+    ASSERT_TRUE(row("2108") && row("2106"));
+    EXPECT_TRUE(row("2108")->toggle->IsActive()) << "a namesake of a bridesmaid can be invited";
+    EXPECT_FALSE(row("2106")->toggle->IsActive()) << "a bridesmaid cannot be invited again";
+
+    Button& send = *panel->node->Find("btnExpandSend")->Get<Button>();
+    EXPECT_FALSE(send.IsInteractable());
+    search.onPressResult(row("2108"));
+    search.onPressResult(row("2106"));
+    EXPECT_TRUE(send.IsInteractable());
+    panel->OnPressExpandMenuSend();
+    panel->OnPressExpandMenuSend();
+    EXPECT_EQ(http.Waiting("party/planning/bridesmaids/send/invitations").Field("ladiesIds[0]="), "2108");
+    Answer("party/planning/bridesmaids/send/invitations", R"({"status": "1", "message": "Sent."})");
+    Step(2);
+    EXPECT_EQ(Sent("party/planning/bridesmaids/send/invitations"), 1);
+    EXPECT_TRUE(panel->invitees.IsEmpty());
+    EXPECT_FALSE(send.IsInteractable());
+    EXPECT_EQ(search.inputSearch->Text(), "");
+}
+
+TEST_F(PlanningGamesTest, TheMaidOfHonoursQuestionShowsHerNameAsSheWroteIt) {
+    Translation::LoadRequest("en");
+    RunFor(0.2);
+    Answer("translations_en", R"json({"planning_maidofhonour_confirmation": "Is {0} your maid of honour?"})json");
+    RunFor(0.2);
+    const Ref panel = Templates::Create<PartyPlanningStepPickBridesmaidOfHonor>(
+        "Prefabs/PartyPlanning/Steps/PickBridesmaidOfHonor", Root());
+    Step(2);
+    Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaids": [
+        {"lady_id": "2106", "name": "<b>Ann</b>", "level": "22"}]}})");
+    Step();
+    panel->OnPressInvitationView(panel->maidsData.at(0));
+    panel->OnPressExpandMenuPick();
+    Step();
+    const Ref question = GUIManager::instance->node->GetInChildren<ConfirmationPopupController>();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->questionText->PlainText(), "Is <b>Ann</b> your maid of honour?");
+    Translation::Reset();
 }
 
 TEST_F(PlanningGamesTest, TheTaskListShowsThreeTasksAndCountsTheOneUnderWayDown) {

@@ -1,6 +1,8 @@
 #include "party/planning/steps/PartyPlanningStepOrderDrinks.h"
+#include "party/planning/steps/PartyPlanningStepPickPhotoTheme.h"
 #include "party/planning/steps/PartyPlanningStepRing.h"
 #include "party/planning/steps/PartyPlanningStepSendInvitations.h"
+#include "party/planning/steps/PartyPlanningStepWriteToast.h"
 #include "party/planning/steps/PartyPlanningStoreLinkStep.h"
 #include "party/planning/steps/PartyPlanningTextStep.h"
 #include "party/planning/tasks/PartyPlanningStepWeddingTaskGlasses.h"

@@ -5,6 +5,7 @@
 #include "party/running/views/PartyGuestItem.h"
 #include "party/running/views/PartyScheduleLogItem.h"
 #include "support/core/CoreTest.h"
+#include "ui_kit/texts/MarkedName.h"
 
 namespace velmora {
 namespace {
@@ -141,10 +142,10 @@ TEST_F(RunningPartyReadersTest, LogLinesColourTheirNamesWithoutReadingThemAsMark
         return PartyScheduleLogItem::LogMessage(log, party);
     };
     EXPECT_EQ(line(LogType::GuestToast, {.fianceName = "Leo", .message = "<b>Cheers</b>"}),
-              "<color=\"#BF16ADFF\">Leo</color> " + EscapeMarkup("<b>Cheers</b>"));
+              MarkedName("Leo") + " " + EscapeMarkup("<b>Cheers</b>"));
     EXPECT_EQ(line(static_cast<LogType>(8)), "");
     EXPECT_EQ(PartyScheduleLogItem::LogLine({.logType = static_cast<LogType>(8)}, party, false),
-              "<color=\"#757575\">[00:00]</color> ");
+              "<color=#757575>[00:00]</color> ");
     EXPECT_EQ(PartyGuestItem::NameAndLevel({.level = 12, .name = "Mia"}, false), "Mia (12)");
     EXPECT_EQ(PartyGuestItem::NameAndLevel({.level = 12, .name = "Mia"}, true), "(12) Mia");
 }

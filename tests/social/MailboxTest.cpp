@@ -16,6 +16,7 @@
 #include "support/shell/ShellTest.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
 #include "ui_kit/panels/PanelController.h"
+#include "ui_kit/texts/MarkedName.h"
 #include "ui_kit/texts/NotificationOnScreen.h"
 
 namespace velmora {

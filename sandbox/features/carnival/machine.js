@@ -1,7 +1,8 @@
 // The fashion machine: a board of 25 numbers, five reels, and components for every line. A cell is collected when
 // its reel shows its number, or a joker covers it; one cell a spin.
 
-import { random } from '#sandbox';
+import { charge, DIAMONDS, DOLLARS, EMERALDS, random, refuse } from '#sandbox';
+import { spendEnergy } from '#features/player/energy.js';
 
 export const SIZE = 5;
 export const MINI_JOKER = -1;
@@ -98,3 +99,31 @@ export const spinsLeft = (game) => game.freeSpins + game.dollarSpins + game.ener
 export const isFinished = (game) => game.grid.every((value) => value === 0);
 /** A fresh board is free once this one is played out; before, it costs diamonds. */
 export const isNewGameFree = (game) => !game || isFinished(game) || (spinsLeft(game) === 0 && game.spinActive);
+
+/** What each kind of spin takes, at a machine's own prices: "1" free, "2" dollars, "3" energy and "4" diamonds. */
+export const spinRules = (prices) => ({
+    1: (game) => (game.freeSpins > 0 ? (game.freeSpins -= 1) : refuse('No free spins are left.')),
+    2(game, player) {
+        if (game.dollarSpins < 1) refuse('No dollar spins are left.');
+        charge(player, prices.dollars, DOLLARS);
+        game.dollarSpins -= 1;
+    },
+    3(game, player) {
+        if (game.energySpins < 1) refuse('No energy spins are left.');
+        spendEnergy(player, 'arena', prices.energy);
+        game.energySpins -= 1;
+    },
+    4: (game, player) => charge(player, prices.credits, DIAMONDS),
+});
+
+/** A machine's offers of jokers, { amount: { price } }. */
+export const jokerOffers = (prices) =>
+    Object.fromEntries(Object.entries(prices).map(([amount, price]) => [amount, { price: String(price) }]));
+
+/** Buys the offer of that amount, in emeralds, into the jokers of `kind` that `holder` keeps. */
+export function buyJokers(player, holder, fields, prices, kind) {
+    const amount = fields.text('amount');
+    if (!prices[amount]) refuse('wrong amount');
+    charge(player, prices[amount], EMERALDS);
+    holder[kind] += Number(amount);
+}

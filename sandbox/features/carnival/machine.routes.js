@@ -1,15 +1,17 @@
-import { charge, DIAMONDS, DOLLARS, EMERALDS, ok, refuse } from '#sandbox';
-import { spendEnergy } from '#features/player/energy.js';
+import { charge, DIAMONDS, ok, refuse } from '#sandbox';
 import { playerData } from '#features/player/stats.js';
 import {
+    buyJokers,
     completedLines,
     covers,
     isNewGameFree,
+    jokerOffers,
     NEW_GAME_PRICE,
     newGame,
     SIZE,
     SPIN_PRICES,
     spinReels,
+    spinRules,
 } from './machine.js';
 import { addComponents } from './components.js';
 
@@ -35,29 +37,10 @@ function describeGame(machine) {
     };
 }
 
-const SPINS = {
-    1: (game) => (game.freeSpins > 0 ? (game.freeSpins -= 1) : refuse('No free spins are left.')),
-    2(game, player) {
-        if (game.dollarSpins < 1) refuse('No dollar spins are left.');
-        charge(player, SPIN_PRICES.dollars, DOLLARS);
-        game.dollarSpins -= 1;
-    },
-    3(game, player) {
-        if (game.energySpins < 1) refuse('No energy spins are left.');
-        spendEnergy(player, 'arena', SPIN_PRICES.energy);
-        game.energySpins -= 1;
-    },
-    4: (game, player) => charge(player, SPIN_PRICES.credits, DIAMONDS),
-};
+const SPINS = spinRules(SPIN_PRICES);
 
-const offers = (prices) =>
-    Object.fromEntries(Object.entries(prices).map(([amount, price]) => [amount, { price: String(price) }]));
-
-function buyJokers(player, fields, prices, kind) {
-    const amount = fields.text('amount');
-    if (!prices[amount]) refuse('wrong amount');
-    charge(player, prices[amount], EMERALDS);
-    player.machine[kind] += Number(amount);
+function buy(player, fields, prices, kind) {
+    buyJokers(player, player.machine, fields, prices, kind);
     return ok({ lady_stats: playerData(player) });
 }
 
@@ -96,8 +79,8 @@ export default {
         return ok({ animate });
     },
 
-    'fashionmachine/get/jokers': () => offers(JOKER_OFFERS),
-    'fashionmachine/get/superjokers': () => offers(SUPER_JOKER_OFFERS),
-    'fashionmachine/buy/jokers': (player, fields) => buyJokers(player, fields, JOKER_OFFERS, 'jokers'),
-    'fashionmachine/buy/superjokers': (player, fields) => buyJokers(player, fields, SUPER_JOKER_OFFERS, 'superJokers'),
+    'fashionmachine/get/jokers': () => jokerOffers(JOKER_OFFERS),
+    'fashionmachine/get/superjokers': () => jokerOffers(SUPER_JOKER_OFFERS),
+    'fashionmachine/buy/jokers': (player, fields) => buy(player, fields, JOKER_OFFERS, 'jokers'),
+    'fashionmachine/buy/superjokers': (player, fields) => buy(player, fields, SUPER_JOKER_OFFERS, 'superJokers'),
 };

@@ -1,8 +1,8 @@
 // The planning's games: searches, the photographer's board, the champagne path and the food's bingo.
 
-import { charge, clock, DIAMONDS, DOLLARS, EMERALDS, ok, refuse } from '#sandbox';
+import { charge, clock, DIAMONDS, EMERALDS, ok, refuse } from '#sandbox';
 import { reward } from '#features/player/rewards.js';
-import { spendEnergy } from '#features/player/energy.js';
+import { buyJokers, jokerOffers, spinRules } from '#features/carnival/machine.js';
 import { completeStep, stepState } from './planning.js';
 import {
     champagneOf, currentBoard, DIAMOND_MOVE, describeBoard, EMERALD_MOVE, EMERALD_MOVE_EVERY, FOOD_JOKER_OFFERS,
@@ -95,31 +95,7 @@ function moveChampagne(player, fields) {
 
 const foodGameOf = (player) => foodOf(player).game ?? refuse('Start a game first.');
 
-const FOOD_SPINS = {
-    1: (game) => (game.freeSpins > 0 ? (game.freeSpins -= 1) : refuse('No free spins are left.')),
-    2(game, player) {
-        if (game.dollarSpins < 1) refuse('No dollar spins are left.');
-        charge(player, FOOD_SPIN_PRICES.dollars, DOLLARS);
-        game.dollarSpins -= 1;
-    },
-    3(game, player) {
-        if (game.energySpins < 1) refuse('No energy spins are left.');
-        spendEnergy(player, 'arena', FOOD_SPIN_PRICES.energy);
-        game.energySpins -= 1;
-    },
-    4: (game, player) => charge(player, FOOD_SPIN_PRICES.credits, DIAMONDS),
-};
-
-const jokerOffers = (prices) => ({
-    packets: Object.fromEntries(Object.entries(prices).map(([amount, price]) => [amount, { price: String(price) }])),
-});
-
-function buyFoodJokers(player, fields, prices, kind) {
-    const amount = fields.text('amount');
-    if (!prices[amount]) refuse('wrong amount');
-    charge(player, prices[amount], EMERALDS);
-    foodOf(player)[kind] += Number(amount);
-}
+const FOOD_SPINS = spinRules(FOOD_SPIN_PRICES);
 
 export default {
     'party/planning/music/select': (player, fields) => select(player, fields, 'music'),
@@ -188,9 +164,10 @@ export default {
         completeStep(player, 'food');
         return ok({ status: '3', animate });
     },
-    'party/planning/food/view/jokers': () => jokerOffers(FOOD_JOKER_OFFERS),
-    'party/planning/food/view/superjokers': () => jokerOffers(FOOD_SUPER_JOKER_OFFERS),
-    'party/planning/food/buy/jokers': (player, fields) => buyFoodJokers(player, fields, FOOD_JOKER_OFFERS, 'jokers'),
+    'party/planning/food/view/jokers': () => ({ packets: jokerOffers(FOOD_JOKER_OFFERS) }),
+    'party/planning/food/view/superjokers': () => ({ packets: jokerOffers(FOOD_SUPER_JOKER_OFFERS) }),
+    'party/planning/food/buy/jokers': (player, fields) =>
+        buyJokers(player, foodOf(player), fields, FOOD_JOKER_OFFERS, 'jokers'),
     'party/planning/food/buy/superjokers': (player, fields) =>
-        buyFoodJokers(player, fields, FOOD_SUPER_JOKER_OFFERS, 'superJokers'),
+        buyJokers(player, foodOf(player), fields, FOOD_SUPER_JOKER_OFFERS, 'superJokers'),
 };

@@ -20,10 +20,6 @@ std::string RequiredPlayerText(const Json& record, std::string_view key) {
     return PlayerText(record.At(key));
 }
 
-bool IsTrue(const Json& value) {
-    return ToLower(value.Text()) == "true";
-}
-
 ChatMessagePtr MessageFrom(const Json& message, ChatUserPtr user) {
     auto data = std::make_shared<ChatMessageData>();
     data->user = std::move(user);
@@ -62,7 +58,7 @@ ChatUserPtr ParseChatUserData(const Json& memberInfo) {
     user->name = RequiredPlayerText(memberInfo, "nickname");
     const std::string avatar = memberInfo["avatar"].Text();
     user->avatarUrl = avatar.empty() ? StaticData.defaultAvatar : avatar;
-    user->isOnline = IsTrue(memberInfo["online"]);
+    user->isOnline = memberInfo.TryGetBool("online");
     if (memberInfo.Has("created_room_id")) user->createdRoomId = memberInfo["created_room_id"].Text();
     return user;
 }

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "base/Strings.h"
 #include "chat/model/ChatDataParser.h"
 #include "chat/net/ChatController.h"
 #include "chat/views/ChatHomeView.h"
@@ -364,7 +363,7 @@ void ChatController::HandleRoomMuted(const Json& payload) {
     if (!GetChatView() || !payload.Has("mutedRooms") || !room) return;
     const Json& status = payload["mutedRooms"];
     if (status.IsObject() && status.Has(room->id)) {
-        room->isMuted = ToLower(status[room->id].Text()) == "true";
+        room->isMuted = status.TryGetBool(room->id);
         ChatStaticData.mutedRoomsStatus[room->id] = status[room->id].Text();
     } else {
         room->isMuted = false;

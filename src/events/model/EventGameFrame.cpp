@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/net/Answers.h"
 #include "core/state/ServerTime.h"
 #include "core/state/StaticData.h"
 #include "events/model/EventScene.h"
@@ -85,6 +86,16 @@ void EventGameFrame::LeaveAfterFailedFirstAnswer(const Json& answer) {
     if (entry.cover == Cover::Kept || entry.cover == Cover::FadesAfterArt)
         GUIManager::instance->TransitionToThisScene();
     EventScene::ShowInactive(answer.IsObject() ? answer.TryGetString("message") : std::string());
+}
+
+bool EventGameFrame::TakeVitalAnswer(const Json& answer) {
+    if (!awaitsFirstAnswer && !IsRefusal(answer)) return true;
+    if (!answer.IsObject() || IsRefusal(answer)) {
+        LeaveAfterFailedFirstAnswer(answer);
+        return false;
+    }
+    CountAnswer();
+    return true;
 }
 
 bool EventGameFrame::IsLoading() const {

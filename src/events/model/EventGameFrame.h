@@ -62,6 +62,10 @@ public:
     /// For a first answer that was refused or cannot be read: the loading screen and the cover go, and her only way is
     /// "Home", under the answer's "message" or else "event_currently_inactive".
     void LeaveAfterFailedFirstAnswer(const Json& answer);
+    /// For an answer without which the game has nothing to play, such as a puzzle's zone when the event has ended
+    /// while she plays: a refused one, or a first one that cannot be read, leaves as above and returns false. A first
+    /// good one is counted.
+    bool TakeVitalAnswer(const Json& answer);
     bool IsLoading() const;
 
     const std::string& EventId() const { return eventId; }

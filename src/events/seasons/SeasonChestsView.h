@@ -64,6 +64,7 @@ private:
     void SetGetKeysButtonPos();
     void ShowSmallSliderChests(int rowIndex);
     void OnClaimSeasonChestDone(const Json& answer, Ref<FashionSeasonsChestView> chest);
+    void SendBuyKeys();
     void OnBuyKeysDone(const Json& answer);
     void OnPremiumUnlocked();
     Routine AdjustScroll(bool isPast);

@@ -4,7 +4,6 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
-#include "core/text/Utilities.h"
 #include "guilds/duels/ChallengeRules.h"
 #include "guilds/duels/MemberOrder.h"
 #include "guilds/hub/GuildMenuController.h"
@@ -33,12 +32,7 @@ void AttackInfoController::BindData(Ref<GuildsController> hub) {
     }
     guildsController = hub;
     const GuildData& club = hub->guildData;
-    const BasicGuildInfo& opponent = club.attackedGuild;
-    txtAttackedGuildFame->SetText(Utilities::FormatNumbers(opponent.fame, true, false));
-    txtAttackedGuildLevel->SetText(std::to_string(opponent.level));
-    txtAttackedGuildMembers->SetText(std::to_string(opponent.membersCount) + "/" +
-                                     std::to_string(opponent.hospitalityStat));
-    txtAttackedGuildAverageLevel->SetText(std::to_string(opponent.averageMemberLevel));
+    clubCard->Show(club.attackedGuild);
     if (!club.isAnAttackActive || club.timeLeftToTheAttack < 1) {
         goAttackTimeRemaining->SetActive(false);
         return;
@@ -69,8 +63,6 @@ void AttackInfoController::Refresh() {
     if (!guildsController) return;
     const GuildData& club = guildsController->guildData;
     if (!club.isAnAttackActive || isViewLoaded) return;
-    guildLogo->Show(club.attackedGuild.guildLogoBig, club.attackedGuild.guildLogoSmall);
-    enemyName->SetText(club.attackedGuild.name);
     participateButtonGroup->SetActive(!club.isParticipatingInAttack);
     showParticipantsButtonGroup->SetActive(club.isParticipatingInAttack);
     if (club.isParticipatingInAttack) {

@@ -2,11 +2,11 @@
 
 #include "core/net/TapGuard.h"
 #include "engine/ui/InputField.h"
+#include "guilds/duels/ClubCardView.h"
 #include "guilds/records/MemberData.h"
 #include "ui_kit/lists/ListView.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/panels/PopupController.h"
-#include "ui_kit/pictures/SmallGuildLogoFitter.h"
 #include "ui_kit/timers/Timer.h"
 
 namespace velmora {
@@ -24,7 +24,6 @@ public:
     void OnParticipantsPanelOpen();
     void OnMemberSearch(const std::string& input);
     void OnClickGoToOtherGuild();
-    bool IsViewLoaded() const { return isViewLoaded; }
 
     Ref<GuildsController> guildsController;
     bool isViewLoaded = false;
@@ -37,12 +36,7 @@ private:
     void OnParticipateDone(const Json& answer);
     Routine Reorder(bool reload);
 
-    PIECE(SmallGuildLogoFitter, guildLogo);
-    PIECE(Label, enemyName);
-    PIECE(Label, txtAttackedGuildFame);
-    PIECE(Label, txtAttackedGuildLevel);
-    PIECE(Label, txtAttackedGuildMembers);
-    PIECE(Label, txtAttackedGuildAverageLevel);
+    PIECE(ClubCardView, clubCard);
     PIECE(Node, goAttackTimeRemaining);
     PIECE(Timer, timeLeftToAttack);
     PIECE(Timer, timeLeftToAttackHelper);

@@ -1,9 +1,8 @@
 #include "guilds/duels/ChallengeGuildController.h"
 
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
-#include "core/state/AnswerReads.h"
 #include "core/state/StaticData.h"
-#include "core/text/Utilities.h"
 #include "engine/templates/Templates.h"
 #include "guilds/duels/ChallengeRules.h"
 #include "guilds/hub/GuildsController.h"
@@ -78,15 +77,9 @@ void ChallengeGuildController::FindGuildResult(const Json& answer) {
     challengePrice = answer.TryGetInt("duel_price_dollars");
     btnChallenge->Show({Resource::Dollars, challengePrice});
     StartRoutine(RebuildHours(ChallengeRules::HoursOf(answer)));
-    const Json& club = answer["guild"];
-    txtFoundGuildName->SetText(PlayerText(club["name"]));
-    txtFoundGuildFame->SetText(Utilities::FormatNumbers(club.TryGetInt("prestige"), true, false));
-    txtFoundGuildLevel->SetText(club["level"].Text());
-    txtFoundGuildMembers->SetText(club["total_members"].Text() + "/" + club["members"].Text());
-    txtFoundGuildAverageLevel->SetText(club["average_members_level"].Text());
-    foundGuildId = club["id"].Text();
-    const GuildLogo logo = GuildLogo::Parse(club["logo"]);
-    guildLogo->Show(logo.big, logo.small);
+    const BasicGuildInfo club = BasicGuildInfo::ParseFound(answer["guild"]);
+    clubCard->Show(club);
+    foundGuildId = club.id;
     AnimatorSetActive(true);
     animator->Play("Show Result", 0);
 }

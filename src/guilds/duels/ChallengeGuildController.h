@@ -5,9 +5,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "guilds/duels/ChallengeViews.h"
+#include "guilds/duels/ClubCardView.h"
 #include "ui_kit/gestures/CellSnapper.h"
 #include "ui_kit/panels/PopupController.h"
-#include "ui_kit/pictures/SmallGuildLogoFitter.h"
 #include "ui_kit/prices/PriceButton.h"
 
 namespace velmora {
@@ -57,12 +57,7 @@ private:
     Ref<ChallengeTimeSelectView> HourUnderTarget() const;
 
     PIECE(Node, searchResultPanel);
-    PIECE(SmallGuildLogoFitter, guildLogo);
-    PIECE(Label, txtFoundGuildName);
-    PIECE(Label, txtFoundGuildFame);
-    PIECE(Label, txtFoundGuildLevel);
-    PIECE(Label, txtFoundGuildMembers);
-    PIECE(Label, txtFoundGuildAverageLevel);
+    PIECE(ClubCardView, clubCard);
     PIECE(PriceButton, btnChallenge);
     PIECE(Button, btnSearch);
     PIECE(Button, btnVisit);

@@ -1,7 +1,6 @@
 #include "guilds/duels/DefenceInfoController.h"
 
 #include "core/state/StaticData.h"
-#include "core/text/Utilities.h"
 #include "guilds/hub/GuildMenuController.h"
 #include "guilds/hub/GuildsController.h"
 #include "shell/GUIManager.h"
@@ -17,12 +16,7 @@ void DefenceInfoController::OnCreate() {
 void DefenceInfoController::BindData(Ref<GuildsController> hub) {
     guildsController = hub;
     const GuildData& club = hub->guildData;
-    const BasicGuildInfo& challenger = club.attackingGuild;
-    txtAttackingGuildFame->SetText(Utilities::FormatNumbers(challenger.fame, true, false));
-    txtAttackingGuildLevel->SetText(std::to_string(challenger.level));
-    txtAttackingGuildMembers->SetText(std::to_string(challenger.membersCount) + "/" +
-                                      std::to_string(challenger.hospitalityStat));
-    txtAttackingGuildAverageLevel->SetText(std::to_string(challenger.averageMemberLevel));
+    clubCard->Show(club.attackingGuild);
     if (!club.isADefenceActive || club.timeLeftToTheDefence < 1) {
         goDefenceTimeRemaining->SetActive(false);
         return;
@@ -45,17 +39,7 @@ void DefenceInfoController::OnTimerFinish() {
 }
 
 void DefenceInfoController::Open() {
-    Refresh();
     popupController->Show();
-}
-
-void DefenceInfoController::Refresh() {
-    if (!guildsController) return;
-    const GuildData& club = guildsController->guildData;
-    if (!club.isADefenceActive || isViewLoaded) return;
-    guildLogo->Show(club.attackingGuild.guildLogoBig, club.attackingGuild.guildLogoSmall);
-    enemyName->SetText(club.attackingGuild.name);
-    isViewLoaded = true;
 }
 
 void DefenceInfoController::OnClickGoToOtherGuild() {

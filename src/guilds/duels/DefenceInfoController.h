@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/controls/Button.h"
+#include "guilds/duels/ClubCardView.h"
 #include "ui_kit/panels/PopupController.h"
-#include "ui_kit/pictures/SmallGuildLogoFitter.h"
 #include "ui_kit/timers/Timer.h"
 
 namespace velmora {
@@ -14,12 +14,9 @@ class DefenceInfoController : public Component {
 public:
     void BindData(Ref<GuildsController> hub);
     void Open();
-    void Refresh();
     void OnClickGoToOtherGuild();
-    bool IsViewLoaded() const { return isViewLoaded; }
 
     Ref<GuildsController> guildsController;
-    bool isViewLoaded = false;
 
     PIECE(PopupController, popupController);
 
@@ -27,12 +24,7 @@ private:
     void OnCreate() override;
     void OnTimerFinish();
 
-    PIECE(SmallGuildLogoFitter, guildLogo);
-    PIECE(Label, enemyName);
-    PIECE(Label, txtAttackingGuildFame);
-    PIECE(Label, txtAttackingGuildLevel);
-    PIECE(Label, txtAttackingGuildMembers);
-    PIECE(Label, txtAttackingGuildAverageLevel);
+    PIECE(ClubCardView, clubCard);
     PIECE(Node, goDefenceTimeRemaining);
     PIECE(Timer, timeLeftToDefence);
     PIECE(Timer, timeLeftToDefenceHelper);

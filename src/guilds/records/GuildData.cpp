@@ -28,15 +28,27 @@ void BasicGuildInfo::ReadSummary(const Json& record) {
     ReadIfPresent(record, "average_members_level", averageMemberLevel);
 }
 
-BasicGuildInfo BasicGuildInfo::ParseOpponent(const Json& summary) {
+namespace {
+
+BasicGuildInfo ParseWithCount(const Json& summary, std::string_view countKey) {
     BasicGuildInfo club;
     if (!summary.IsObject()) return club;
     club.ReadSummary(summary);
-    club.membersCount = summary.TryGetInt("count_members");
+    club.membersCount = summary.TryGetInt(countKey);
     const GuildLogo logo = GuildLogo::Parse(summary["logo"]);
     club.guildLogoBig = logo.big;
     club.guildLogoSmall = logo.small;
     return club;
+}
+
+} // namespace
+
+BasicGuildInfo BasicGuildInfo::ParseOpponent(const Json& summary) {
+    return ParseWithCount(summary, "count_members");
+}
+
+BasicGuildInfo BasicGuildInfo::ParseFound(const Json& summary) {
+    return ParseWithCount(summary, "total_members");
 }
 
 void GuildData::ReadClubRecord(const Json& record) {

@@ -37,6 +37,8 @@ struct BasicGuildInfo {
     void ReadSummary(const Json& record);
     /// A duel's opponent, whose member count is "count_members".
     static BasicGuildInfo ParseOpponent(const Json& summary);
+    /// A club that the challenge's search found, whose member count is "total_members".
+    static BasicGuildInfo ParseFound(const Json& summary);
 };
 
 /// The club on show. The hub keeps one for its whole life and every answer and room event rewrites it in place.

@@ -1,12 +1,10 @@
 #include "party/gifts/PartyCenterPartyGiftsPanel.h"
 
 #include "core/net/Answers.h"
-#include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "party/gifts/PartyGiftItem.h"
 #include "party/running/PartyCenterPartyController.h"
-#include "shell/GUIManager.h"
 
 namespace velmora {
 
@@ -76,13 +74,9 @@ void PartyCenterPartyGiftsPanel::SendGift(const PartyGiftData& gift) {
     if (isWaiting || !party || party->nextSendGiftTimeLeft >= 1 || IsHost()) return;
     const Price& price = gift.price;
     const Action send{this, [this, wishId = gift.wishId] { SendGiftRequest(wishId); }};
-    if (price.currency == Resource::Emeralds && price.amount > PlayerData.emeralds) {
-        spendingPrompt.CompleteEmeralds(price.amount, send);
-    } else if (price.currency == Resource::Diamonds && price.amount > PlayerData.diamonds) {
-        GUIManager::instance->ShowNotEnoughtDiamonds(price.amount - PlayerData.diamonds);
-    } else {
-        send();
-    }
+    // Missing emeralds are asked about once, as she ticks it; a gift in diamonds is sent without a question.
+    if (price.DiamondsForEmeralds() > 0) return spendingPrompt.CompleteEmeralds(price.amount, send);
+    PayOrTopUp(price, send);
 }
 
 void PartyCenterPartyGiftsPanel::SendGiftRequest(const std::string& wishId) {

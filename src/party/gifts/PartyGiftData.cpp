@@ -11,7 +11,7 @@ PartyGiftData PartyGiftData::Parse(const Json& entry) {
     PartyGiftData gift{.giftId = entry.TryGetString("gift_id"),
                        .wishId = entry.TryGetString("wish_id"),
                        .isBought = !entry.TryGetString("buyer_lady_id").empty(),
-                       .canBeOwned = EqualsIgnoringCase(canBeOwned, "true"),
+                       .canBeOwned = entry.TryGetBool("canBeOwned"),
                        .cantBeOwnedDesc = isBooleanText ? "" : canBeOwned,
                        .isItemOwned = entry.Has("is_item_owned") && entry.TryGetString("is_item_owned") != "0",
                        .colorId = entry.TryGetInt("color", -1),

@@ -1,6 +1,5 @@
 #include "party/planning/PartyPlanningStepPanel.h"
 
-#include "base/Strings.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
 #include "party/center/PartyCenterController.h"
@@ -70,7 +69,7 @@ void PartyPlanningStepPanel::DestroyRawImageTexture(Image* image) {
 }
 
 bool PartyPlanningStepPanel::ReadCompleted(const Json& answer) {
-    return ToLower(answer["completed"].Text()) == "true";
+    return answer.TryGetBool("completed");
 }
 
 RequestSettings PartyPlanningStepPanel::Loading() {

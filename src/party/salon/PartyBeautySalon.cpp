@@ -7,7 +7,6 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/state/PartyHandOver.h"
-#include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "core/text/GameColors.h"
 #include "core/text/Translation.h"
@@ -16,6 +15,7 @@
 #include "shell/SoundManager.h"
 #include "shops/salon/rules/SalonRules.h"
 #include "ui_kit/pickers/ColorCellView.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 namespace {
@@ -92,7 +92,7 @@ const std::string& PartyBeautySalon::Step() const {
 
 void PartyBeautySalon::OnStepData(const Json& answer) {
     if (!answer.IsObject()) return;
-    if (answer.Has("completed")) isCompleted = ToLower(answer["completed"].Text()) == "true";
+    isCompleted = answer.TryGetBool("completed", isCompleted);
     if (const Json& data = answer["data"]; data.IsObject()) {
         goalCount = data.TryGetInt("goal");
         currentCount = data.TryGetInt("unlockedAppearances");
@@ -203,6 +203,11 @@ void PartyBeautySalon::Deselect() {
 void PartyBeautySalon::BuyItemRequest() {
     if (!selectedItem || isBuying) return;
     const AppearancePtr item = selectedItem;
+    PayOrTopUp(item->GetPrice(), {this, [this, item] { SendBuyItem(item); }});
+}
+
+void PartyBeautySalon::SendBuyItem(const AppearancePtr& item) {
+    if (isBuying) return;
     AnalyticsManager::LogBeautySalonBuyItem(std::string(EnumName(item->appearanceType)), item->num);
     const char* route = isBoy ? "party/planning/fianceappearance/buy/item" : "party/planning/ladyappearance/buy/item";
     WebCom::instance->Request(this, route, {{"step", Step()}, {"id", item->id}},
@@ -214,7 +219,7 @@ void PartyBeautySalon::BuyItemRequest() {
 void PartyBeautySalon::BuyItemRequestDone(const Json& answer, const AppearancePtr& item) {
     if (!answer.IsObject() || !answer.Has("status")) return;
     if (IsRefusal(answer)) {
-        ShowWhatIsMissing(*item);
+        ShowMessage(answer);
         if (item == selectedItem) saveDiscardBar->SetShown(false);
         return;
     }
@@ -226,21 +231,6 @@ void PartyBeautySalon::BuyItemRequestDone(const Json& answer, const AppearancePt
     std::erase(articlesScroller.data, item);
     articlesScroller.ReloadData();
     if (item == selectedItem) Deselect();
-}
-
-// The server does not say why; her balances tell.
-void PartyBeautySalon::ShowWhatIsMissing(const ItemBase& item) {
-    const int price = item.price;
-    const int dollars = PlayerData.dollars;
-    const int emeralds = PlayerData.emeralds;
-    const int diamonds = PlayerData.diamonds;
-    if (item.currencyType == Resource::Dollars) {
-        if (price > dollars) GUIManager::instance->ShowNotEnoughtDollars(price - dollars);
-    } else if (item.currencyType == Resource::Emeralds) {
-        if (price > emeralds + diamonds) GUIManager::instance->ShowNotEnoughtDiamonds(price - diamonds - emeralds);
-    } else if (price > diamonds) {
-        GUIManager::instance->ShowNotEnoughtDiamonds(price - diamonds);
-    }
 }
 
 void PartyBeautySalon::OnDiscardCurrentAppearanceClicked() {

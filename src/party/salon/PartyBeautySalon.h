@@ -54,7 +54,7 @@ private:
 
     void BuyItemRequest();
     void BuyItemRequestDone(const Json& answer, const AppearancePtr& item);
-    void ShowWhatIsMissing(const ItemBase& item);
+    void SendBuyItem(const AppearancePtr& item);
     void OnDiscardCurrentAppearanceClicked();
     void ShowCount();
     void OnBackButtonClick();

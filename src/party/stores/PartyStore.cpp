@@ -61,24 +61,16 @@ void PartyStore::PreviewWearItem(const ItemPtr& item) {
 }
 
 std::vector<ItemColor> PartyStore::ColorsOnOffer(const ItemBase& item) const {
-    std::vector<ItemColor> colors = item.availableColors;
-    if (storeType == StoreType::Furniture) {
-        for (ItemColor& color : colors) color.isOwned = std::ranges::count(item.ownedColorsIds, color.id) > 0;
-    } else {
-        std::erase_if(colors, [&](const ItemColor& color) {
-            return StoresCartController::IndexOf(item, color.id, cartController->boughtItems) >= 0;
-        });
-    }
-    return colors;
+    return StoresCartController::ColorsOnOffer(item, storeType == StoreType::Furniture, cartController->boughtItems);
 }
 
 void PartyStore::LoadItemColors(int preferredId) {
     const ItemPtr& item = partyItemsScroller.selectedItem;
     if (!item) return UpdateControls();
     const std::vector<ItemColor> colors = ColorsOnOffer(*item);
-    colorPicker->Show(colors, GameColors::Category::Clothes, preferredId);
-    if (colors.empty()) return UpdateControls();
-    PreviewWearColor(colorPicker->selectedTab ? colorPicker->selectedTab.Get() : colorPicker->Find(colors.front().id));
+    ColorCellView* cell = colorPicker->ShowToTryOn(colors, GameColors::Category::Clothes, preferredId);
+    if (!cell) return UpdateControls();
+    PreviewWearColor(cell);
 }
 
 void PartyStore::PreviewWearColor(const Ref<ColorCellView>& colorCell) {

@@ -20,7 +20,7 @@ int WholeNumber(const Json& value) {
 PlanningStoreStep PlanningStoreStep::Parse(const Json& answer) {
     PlanningStoreStep step;
     if (!answer.IsObject()) return step;
-    step.isCompleted = ToLower(answer["completed"].Text()) == "true";
+    step.isCompleted = answer.TryGetBool("completed");
     if (answer.Has("step")) step.stepKey = answer["step"].Text();
 
     const Json& data = answer["data"];

@@ -63,7 +63,7 @@ const std::string& PartyPlanningGifts::Step() const {
 
 void PartyPlanningGifts::OnStepData(const Json& answer) {
     if (!answer.IsObject()) return;
-    if (answer.Has("completed")) isCompleted = ToLower(answer["completed"].Text()) == "true";
+    isCompleted = answer.TryGetBool("completed", isCompleted);
     const Json& data = answer["data"];
     if (!data.IsObject()) return;
     currentCount = ParseInt(data["countGiftsInWishlist"].Text()).value_or(0);
@@ -158,9 +158,9 @@ void PartyPlanningGifts::LoadItemColors(int preferredId) {
     const ItemPtr& gift = partyplanningGiftsScroller.selectedItem;
     if (!gift) return UpdateControls();
     const std::vector<ItemColor> colors = ColorsOnOffer(*gift);
-    colorPicker->Show(colors, GameColors::Category::Clothes, preferredId);
-    if (colors.empty()) return UpdateControls();
-    PreviewWearColor(colorPicker->selectedTab ? colorPicker->selectedTab.Get() : colorPicker->Find(colors.front().id));
+    ColorCellView* cell = colorPicker->ShowToTryOn(colors, GameColors::Category::Clothes, preferredId);
+    if (!cell) return UpdateControls();
+    PreviewWearColor(cell);
 }
 
 void PartyPlanningGifts::PreviewWearColor(const Ref<ColorCellView>& colorCell) {

@@ -57,6 +57,17 @@ int StoresCartController::IndexOf(const ItemBase& itemData, int color, const std
     return found == storeItems.end() ? -1 : static_cast<int>(found - storeItems.begin());
 }
 
+std::vector<ItemColor> StoresCartController::ColorsOnOffer(const ItemBase& item, bool isFurniture,
+                                                           const std::vector<ItemPtr>& boughtItems) {
+    std::vector<ItemColor> colors = item.availableColors;
+    if (isFurniture) {
+        for (ItemColor& color : colors) color.isOwned = std::ranges::count(item.ownedColorsIds, color.id) > 0;
+    } else {
+        std::erase_if(colors, [&](const ItemColor& color) { return IndexOf(item, color.id, boughtItems) >= 0; });
+    }
+    return colors;
+}
+
 // The loyalty card
 
 void StoresCartController::UseProtocol(CartProtocol value) {

@@ -15,6 +15,10 @@ class StoresCartController : public Component {
 public:
     /// The place of the entry for that item in that colour, or -1.
     static int IndexOf(const ItemBase& itemData, int color, const std::vector<ItemPtr>& storeItems);
+    /// The colours of an item that a store still sells her: furniture may be bought again and again, each colour
+    /// marked as owned; a garment once in each colour, so those bought drop out.
+    static std::vector<ItemColor> ColorsOnOffer(const ItemBase& item, bool isFurniture,
+                                                const std::vector<ItemPtr>& boughtItems);
 
     /// For a cart that the present store does not name by itself. Before `GetCart`.
     void UseProtocol(CartProtocol value);

@@ -62,24 +62,16 @@ void MallTryOn::SelectOnShelf(const ItemPtr& item) {
     UpdateControls();
 }
 
-// Furniture may be bought again and again; a garment, once in each colour.
 std::vector<ItemColor> MallTryOn::ColorsOnOffer(const ItemBase& item) const {
-    std::vector<ItemColor> colors = item.availableColors;
-    if (StoreOf(item) == StoreType::Furniture) {
-        for (ItemColor& color : colors) color.isOwned = std::ranges::count(item.ownedColorsIds, color.id) > 0;
-    } else {
-        std::erase_if(colors, [&](const ItemColor& color) {
-            return StoresCartController::IndexOf(item, color.id, storesCartController->boughtItems) >= 0;
-        });
-    }
-    return colors;
+    return StoresCartController::ColorsOnOffer(item, StoreOf(item) == StoreType::Furniture,
+                                               storesCartController->boughtItems);
 }
 
 void MallTryOn::LoadItemColors(int preferredId) {
     const std::vector<ItemColor> colors = ColorsOnOffer(*mallShelf->Selected());
-    colorPicker->Show(colors, GameColors::Category::Clothes, preferredId);
-    if (colors.empty()) return UpdateControls();
-    PreviewWearColor(colorPicker->selectedTab ? colorPicker->selectedTab.Get() : colorPicker->Find(colors.front().id));
+    ColorCellView* cell = colorPicker->ShowToTryOn(colors, GameColors::Category::Clothes, preferredId);
+    if (!cell) return UpdateControls();
+    PreviewWearColor(cell);
 }
 
 void MallTryOn::PreviewWearColor(const Ref<ColorCellView>& colorCell) {

@@ -3,7 +3,6 @@
 #include "base/Strings.h"
 #include "core/state/AnswerReads.h"
 #include "core/text/Utilities.h"
-#include "engine/text/RichText.h"
 
 namespace velmora {
 
@@ -242,10 +241,6 @@ std::string MessageAge(const MessageData& message, int64_t serverTime) {
     const int64_t elapsed = serverTime - message.timestamp;
     if (elapsed / 86400 < 2) return Utilities::TimePassedSince(static_cast<double>(elapsed));
     return FormatDateTime(message.time, "%d.%m.%y %H:%M:%S");
-}
-
-std::string MarkedName(const std::string& name) {
-    return "<color=#BF16ADFF>" + EscapeMarkup(name) + "</color>";
 }
 
 } // namespace velmora

@@ -187,7 +187,4 @@ std::string OpponentIdOf(const MessageData& message);
 /// How old a message is, told against the server's clock: the time passed under two whole days, else its date.
 std::string MessageAge(const MessageData& message, int64_t serverTime);
 
-/// A name shown in the mailbox's accent colour; what she wrote stays text.
-std::string MarkedName(const std::string& name);
-
 } // namespace velmora

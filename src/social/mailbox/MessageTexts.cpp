@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "core/text/Translation.h"
 #include "engine/text/RichText.h"
+#include "ui_kit/texts/MarkedName.h"
 
 namespace velmora {
 

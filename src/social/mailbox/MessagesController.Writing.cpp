@@ -8,6 +8,7 @@
 #include "ui_kit/search/LadyNameSearchPanel.h"
 #include "ui_kit/search/NameWithLevel.h"
 #include "ui_kit/search/SearchLadyNameScrollController.h"
+#include "ui_kit/texts/MarkedName.h"
 
 // Writing: the new-message button and its holder, the search for a recipient, the write view and sending.
 

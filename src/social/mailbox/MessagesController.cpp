@@ -16,6 +16,7 @@
 #include "social/mailbox/NotificationMessageItem.h"
 #include "social/mailbox/PersonalMessageItem.h"
 #include "ui_kit/search/SearchLadyNameScrollController.h"
+#include "ui_kit/texts/MarkedName.h"
 #include "ui_kit/thumbs/PictureView.h"
 
 namespace velmora {

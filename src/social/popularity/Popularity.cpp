@@ -10,6 +10,7 @@
 #include "shell/SoundManager.h"
 #include "shell/hud/HeaderBar.h"
 #include "store/boosters/PopularityBoostersController.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 namespace {
@@ -262,15 +263,11 @@ void Popularity::OnGetResetPriceDone(const Json& answer) {
 void Popularity::ResetPopularityPoints() {
     // A price that she has not seen, or a second tap, pays nothing.
     if (!isResetPriceShown || isResetting) return;
-    const auto& [currency, amount] = currentResetPrice;
-    if (currency == Resource::Dollars && amount > PlayerData.dollars) {
-        GUIManager::instance->ShowNotEnoughtDollars(amount - PlayerData.dollars);
-        return;
-    }
-    if (currency == Resource::Diamonds && amount > PlayerData.diamonds) {
-        GUIManager::instance->ShowNotEnoughtDiamonds(amount - PlayerData.diamonds);
-        return;
-    }
+    PayOrTopUp(currentResetPrice, {this, &Popularity::SendReset});
+}
+
+void Popularity::SendReset() {
+    if (isResetting) return;
     goLoadingResetPointsBtn->SetActive(true);
     WebCom::instance->Request(
         this, "popularity/reset/fashion_points", {}, &Popularity::OnResetDone,

@@ -38,6 +38,7 @@ public:
     void TrainWithFashionPoints(PopularityStatRow& row);
     void OpenResetPointsPopup();
     void ResetPopularityPoints();
+    void SendReset();
     void OnClickOpenBoosters(int tabIndex);
 
     PIECE(PopularityStatRow, styleRow);

@@ -9,6 +9,7 @@
 #include "social/profile/ProfileAnswer.h"
 #include "social/profile/ProfileCompanionViews.h"
 #include "social/profile/ProfilePopupController.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 
@@ -247,20 +248,11 @@ void ProfileBackgroundPicker::SetBackground() {
     if (!currentBackground) return;
     const CameraItemData& item = *currentBackground;
     if (item.unlocked) return SetBackgroundRequest(currentBackground);
-    auto& shell = *GUIManager::instance;
-    if (item.currencyType == Resource::Dollars && PlayerData.dollars < item.price) {
-        return shell.ShowNotEnoughtDollars(item.price - PlayerData.dollars);
-    }
-    if (item.currencyType == Resource::Emeralds && PlayerData.emeralds < item.price) {
-        return shell.ShowNotEnoughEmeralds(item.price - PlayerData.emeralds, {this, [this, chosen = currentBackground] {
-                                                                                  UnlockBackgroundRequest(chosen);
-                                                                              }});
-    }
-    if (item.currencyType == Resource::Diamonds && PlayerData.diamonds < item.price) {
-        return shell.ShowNotEnoughtDiamonds(item.price - PlayerData.diamonds);
-    }
-    if (PlayerData.level >= item.minLevel) return UnlockBackgroundRequest(currentBackground);
-    shell.ShowErrorPopup(Translate("global_need_level", item.minLevel));
+    // What she cannot have yet at her level is not offered a top-up, as in the camera.
+    if (PlayerData.level < item.minLevel)
+        return GUIManager::instance->ShowErrorPopup(Translate("global_need_level", item.minLevel));
+    PayOrTopUp({item.currencyType, item.price},
+               {this, [this, chosen = currentBackground] { UnlockBackgroundRequest(chosen); }});
 }
 
 void ProfileBackgroundPicker::SetBackgroundRequest(const CameraItemPtr& item) {

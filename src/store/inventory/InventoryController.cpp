@@ -7,7 +7,6 @@
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/Random.h"
-#include "engine/text/RichText.h"
 #include "notices/opened_items/EventGiftOpenedItemsPopup.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
@@ -17,6 +16,7 @@
 #include "ui_kit/prices/PriceButton.h"
 #include "ui_kit/tabs/CutoutTab.h"
 #include "ui_kit/tabs/CutoutTabSelection.h"
+#include "ui_kit/texts/MarkedName.h"
 
 namespace velmora {
 namespace {
@@ -150,7 +150,7 @@ bool InventoryController::PlayAprilFoolsJoke(const InventoryItemData& item) {
 }
 
 void InventoryController::OfferEarlyOpening(const InventoryItemData& item) {
-    const std::string date = "<color=#ff0084>" + EscapeMarkup(item.freeConsumeDate) + "</color>";
+    const std::string date = Coloured("#ff0084", item.freeConsumeDate);
     Translation::SetText(consumeDescription, Translate("event_gift_consumeorwait", date));
     consumePrice->Show({Resource::Diamonds, item.consumePrice});
     consumePopup->Show();

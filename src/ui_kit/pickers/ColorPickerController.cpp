@@ -27,6 +27,13 @@ void ColorPickerController::Show(const std::vector<ItemColor>& itemColors, GameC
     if (selectedTab) ScrollIntoView(*selectedTab->node);
 }
 
+ColorCellView* ColorPickerController::ShowToTryOn(const std::vector<ItemColor>& itemColors,
+                                                  GameColors::Category palette, int selectedId) {
+    Show(itemColors, palette, selectedId);
+    if (itemColors.empty()) return nullptr;
+    return selectedTab ? selectedTab.Get() : Find(itemColors.front().id);
+}
+
 ColorCellView* ColorPickerController::Add(ColorData data) {
     ColorCellView* cell = AddCell();
     cell->Bind(std::move(data));

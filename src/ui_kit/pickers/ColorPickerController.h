@@ -12,6 +12,9 @@ class ColorPickerController : public Component {
 public:
     /// Replaces the swatches with an item's colours, and selects the one of that number, if any.
     void Show(const std::vector<ItemColor>& itemColors, GameColors::Category palette, int selectedId = -1);
+    /// `Show`, and the swatch to try on: the selected one, else the first; null when there are no colours.
+    ColorCellView* ShowToTryOn(const std::vector<ItemColor>& itemColors, GameColors::Category palette,
+                               int selectedId = -1);
 
     ColorCellView* Add(ColorData data);
     ColorCellView* AddFurnitureColors(ColorData data);

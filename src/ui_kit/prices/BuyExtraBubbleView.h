@@ -18,6 +18,10 @@ public:
     void SetIcon(const SpritePtr& sprite);
     /// A word under the amount, such as what a pack of moves holds; empty hides it.
     void SetUnitText(const std::string& text);
+    /// Words in place of the amount, for a pack that holds no number of anything ("Until the end").
+    void SetAmountWords(const std::string& words) { amountText->SetText(words); }
+    /// The amount's words for the packs filled from now on, with "{0}" for it.
+    void SetSentence(std::string words) { sentence = std::move(words); }
 
     int buyAmount = 0;
     Resource priceCurrency = Resource::None;

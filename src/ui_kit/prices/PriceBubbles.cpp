@@ -1,5 +1,7 @@
 #include "ui_kit/prices/PriceBubbles.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 REGISTER_COMPONENT(PriceBubbles);
@@ -11,20 +13,25 @@ void PriceBubbles::OnCreate() {
 }
 
 void PriceBubbles::PopulateData(const Json& pricesData) {
-    std::vector<const Json*> packs;
+    std::vector<Pack> packs;
+    const auto read = [&packs](const Json& pack) {
+        packs.push_back({.amount = pack.TryGetInt("amount"), .price = Price::Parse(pack["price"])});
+    };
     if (pricesData.IsList()) {
-        for (const Json& pack : pricesData.Items()) packs.push_back(&pack);
+        for (const Json& pack : pricesData.Items()) read(pack);
     } else if (pricesData.IsObject()) {
-        for (const auto& [key, pack] : pricesData.Members()) packs.push_back(&pack);
+        for (const auto& [key, pack] : pricesData.Members()) read(pack);
     }
+    ShowPacks(packs);
+}
+
+void PriceBubbles::ShowPacks(const std::vector<Pack>& packs) {
     for (size_t index = 0; index < bubbles.size(); ++index) {
         BuyExtraBubbleView* bubble = bubbles[index];
         // A bubble left with another list's pack would sell that pack at its price.
         bubble->SetActive(index < packs.size());
-        if (index >= packs.size()) continue;
-        const Json& pack = *packs[index];
-        const Price price = Price::Parse(pack["price"]);
-        bubble->PopulateData(pack.TryGetInt("amount"), price.currency, price.amount);
+        if (index < packs.size())
+            bubble->PopulateData(packs[index].amount, packs[index].price.currency, packs[index].price.amount);
     }
     SetDefaultState();
 }
@@ -41,6 +48,12 @@ void PriceBubbles::SelectBubble(BuyExtraBubbleView* bubble) {
 void PriceBubbles::SetDefaultState() {
     selectedBubble = nullptr;
     for (BuyExtraBubbleView* bubble : bubbles) bubble->Highlight(false);
+}
+
+std::optional<size_t> PriceBubbles::SelectedIndex() const {
+    const auto found = std::ranges::find(bubbles, selectedBubble);
+    if (!selectedBubble || found == bubbles.end()) return std::nullopt;
+    return static_cast<size_t>(found - bubbles.begin());
 }
 
 std::optional<Price> PriceBubbles::SelectedPrice() const {

@@ -24,10 +24,6 @@
 namespace velmora {
 namespace {
 
-bool IsTrue(const Json& value) {
-    return ToLower(value.Text()) == "true";
-}
-
 /// The first entry of a list, or nothing.
 const Json* First(const Json& list) {
     return list.IsList() && !list.Items().empty() ? &list.Items().front() : nullptr;
@@ -77,7 +73,7 @@ void EventBoard::OnBoardDataResponse(const Json& answer) {
     PopulateRewards(answer["rewards"]);
     PopulateCompleteReward(answer["completeReward"]);
     PopulateSquares(answer["board"]["items"], answer["price"], true);
-    UpdateRestartButton(IsTrue(answer["restartAvailable"]));
+    UpdateRestartButton(answer.TryGetBool("restartAvailable"));
     restartPrice = answer.TryGetInt("restartPrice");
     btnRestart->Show({Resource::Diamonds, restartPrice});
     const int restartTime = answer.TryGetInt("restartTime");

@@ -4,6 +4,7 @@
 #include "core/net/WebCom.h"
 #include "core/ports/Signals.h"
 #include "core/state/PlayerData.h"
+#include "core/state/records/Price.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
@@ -175,9 +176,12 @@ void EventDice::UpdateNftCounter(const Json& args) {
 
 void EventDice::RollDiceRequest(int roll_value, bool is_lucky) {
     if (isButtonClicked) return eventDiceRoller->StopRollDice();
-    if (is_lucky && luckyDicesLeft == 0 && PlayerData.diamonds < luckyThrowPrice) {
+    // The dice roll already: a throw that she cannot pay for stops them before the top-up, which `PayOrTopUp` would
+    // not let this screen know of.
+    const Price luckyPrice{Resource::Diamonds, luckyThrowPrice};
+    if (is_lucky && luckyDicesLeft == 0 && !luckyPrice.IsAffordable()) {
         eventDiceRoller->StopRollDice();
-        return GUIManager::instance->ShowNotEnoughtDiamonds(luckyThrowPrice - PlayerData.diamonds);
+        return GUIManager::instance->ShowNotEnoughtDiamonds(luckyPrice.Missing());
     }
     WebCom::instance->Request(
         this, Route("roll/dice"), {{"roll_value", std::to_string(roll_value)}, {"is_lucky", is_lucky ? "1" : "0"}},

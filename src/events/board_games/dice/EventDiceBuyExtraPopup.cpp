@@ -29,15 +29,12 @@ void EventDiceBuyExtraPopup::OnCreate() {
 
 void EventDiceBuyExtraPopup::PopulateData(const Json& prices) {
     if (!prices.IsList()) return;
-    Json::List offered;
+    std::vector<PriceBubbles::Pack> offered;
     for (const Json& package : prices.Items()) {
         if (offered.size() == 2) break;
-        const Price price = PackagePrice(package);
-        offered.emplace_back(
-            Json::Object{{"amount", package.TryGetInt("amount")},
-                         {"price", Json::Object{{"currency", price.CurrencyCode()}, {"amount", price.amount}}}});
+        offered.push_back({.amount = package.TryGetInt("amount"), .price = PackagePrice(package)});
     }
-    packs->PopulateData(Json(std::move(offered)));
+    packs->ShowPacks(offered);
 }
 
 void EventDiceBuyExtraPopup::Show() {

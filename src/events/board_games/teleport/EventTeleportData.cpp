@@ -84,4 +84,8 @@ std::optional<int> FreeTryNotificationSeconds(double now, double timeToNext, dou
     return seconds;
 }
 
+bool IsNotEnoughCredits(const Json& answer) {
+    return answer["code"].Text() == "not_enough_credits";
+}
+
 } // namespace velmora

@@ -48,6 +48,9 @@ Vec2 CellSize(Vec2 defaultSize, Vec2 largest, int rows, int columns);
 
 } // namespace TeleportGrid
 
+/// Whether a refused answer says that her diamonds do not cover the price.
+bool IsNotEnoughCredits(const Json& answer);
+
 /// Seconds as the zone answers send them: a decimal, where "," counts as "."; none for a missing or "0" value.
 std::optional<double> ReadTeleportSeconds(const Json& value);
 

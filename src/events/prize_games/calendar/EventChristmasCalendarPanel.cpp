@@ -10,6 +10,7 @@
 #include "notices/preview/ItemsPreviewPopup.h"
 #include "shell/GUIManager.h"
 #include "shell/rewards/RewardAnimations.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 
@@ -187,10 +188,12 @@ void EventChristmasCalendarPanel::GetFinalReward() {
     if (hasCalendarRewards) return GetFinalRewardConfirm();
     if (!ArePricesKnown()) return;
     const int price = ParseInt(finalRewardsPrice).value_or(0);
-    if (PlayerData.diamonds < price) return GUIManager::instance->ShowNotEnoughtDiamonds(price - PlayerData.diamonds);
     if (price <= 0) return GetFinalRewardConfirm();
-    GUIManager::instance->OpenDiamondsConfirmationPopup(price,
-                                                        {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});
+    PayOrTopUp({Resource::Diamonds, price}, {this, [this, price] {
+                                                 GUIManager::instance->OpenDiamondsConfirmationPopup(
+                                                     price,
+                                                     {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});
+                                             }});
 }
 
 void EventChristmasCalendarPanel::GetFinalRewardConfirm() {

@@ -1,5 +1,6 @@
 #include "events/prize_games/slot_machine/EventSlotMachineBuyPopupController.h"
 
+#include "base/Strings.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
 #include "events/prize_games/slot_machine/EventSlotMachine.h"
@@ -28,8 +29,6 @@ void EventSlotMachineBuyPopupController::OnCreate() {
     popupController->onShow.Connect(this, &EventSlotMachineBuyPopupController::OnBuyPopupShow);
     popupController->onHide.Connect(this, &EventSlotMachineBuyPopupController::OnBuyPopupHide);
     btnBuy->onClick.Connect(this, &EventSlotMachineBuyPopupController::OnBuyClick);
-    for (size_t index = 0; index < buyBubbles.size(); ++index)
-        buyBubbles[index]->button->onClick.Connect(this, [this, index] { OnBubbleClick(index); });
     // These packets never ask before diamonds are spent; only missing emeralds are offered.
     spendingPrompt.shouldDiamondsConfirmationShow = false;
 }
@@ -43,6 +42,7 @@ void EventSlotMachineBuyPopupController::Open(int type) {
 
 void EventSlotMachineBuyPopupController::OnBuyPopupShow() {
     selectedBubble = 0;
+    packRow->SetDefaultState();
     loadingCircle->SetActive(true);
     containerBuyBubbles->SetActive(false);
     btnBuy->SetInteractable(false);
@@ -60,11 +60,7 @@ void EventSlotMachineBuyPopupController::OnPackets(const Json& answer, int type)
     buyButtonLoadingCircle->SetActive(false);
     loadingCircle->SetActive(false);
     containerBuyBubbles->SetActive(true);
-    for (size_t index = 0; index < buyBubbles.size(); ++index) {
-        const bool isFilled = index < packets.size();
-        buyBubbles[index]->node->SetActive(isFilled);
-        if (isFilled) buyBubbles[index]->PopulateData(packets[index], type == Jokers);
-    }
+    ShowPackets(packets, type == Jokers);
     const bool isMultiplier = type == Multiplier;
     txtTitle->node->SetActive(!isMultiplier);
     titleDoubleCoin->SetActive(isMultiplier);
@@ -75,17 +71,36 @@ void EventSlotMachineBuyPopupController::OnPackets(const Json& answer, int type)
     btnBuy->SetInteractable(true);
 }
 
-void EventSlotMachineBuyPopupController::OnBubbleClick(size_t index) {
-    for (size_t each = 0; each < buyBubbles.size(); ++each) buyBubbles[each]->Highlight(each == index);
+// Jokers show their number with the joker; hours and the rest of the event show the timer.
+void EventSlotMachineBuyPopupController::ShowPackets(const std::vector<BuyBubbleData>& packets, bool isJokers) {
+    std::vector<PriceBubbles::Pack> shown;
+    for (const BuyBubbleData& packet : packets) {
+        // Packets are paid in diamonds or emeralds; what names neither is shown as emeralds.
+        const Resource currency = packet.price.currency == Resource::Diamonds ? Resource::Diamonds : Resource::Emeralds;
+        shown.push_back({.amount = ParseInt(packet.amount).value_or(0), .price = {currency, packet.price.amount}});
+    }
+    for (BuyExtraBubbleView* bubble : packRow->bubbles) {
+        bubble->SetSentence(isJokers ? "{0}x" : "+{0}");
+        bubble->SetIcon(isJokers ? jokerIcon : timerIcon);
+    }
+    packRow->ShowPacks(shown);
+    for (size_t index = 0; index < packets.size() && index < packRow->bubbles.size(); ++index) {
+        BuyExtraBubbleView& bubble = *packRow->bubbles[index];
+        // A packet for the rest of the event has no number of hours: the words say so under an endless sign.
+        const bool isUnlimited = packets[index].amount == "unlimited";
+        if (isUnlimited) bubble.SetAmountWords("∞");
+        if (!isJokers)
+            bubble.SetUnitText(
+                Translate(isUnlimited ? "eventslotmachine_activate_until_the_end" : "global_time_hours"));
+    }
 }
 
 void EventSlotMachineBuyPopupController::OnBuyClick() {
     if (isBuying || currentType == 0) return;
-    const auto highlighted = std::ranges::find_if(
-        buyBubbles, [](const auto& bubble) { return bubble->node->IsActiveInTree() && bubble->IsHighlighted(); });
-    if (highlighted == buyBubbles.end()) return;
-    selectedBubble = static_cast<int>(highlighted - buyBubbles.begin()) + 1;
-    price = (*highlighted)->Shown();
+    const std::optional<size_t> chosen = packRow->SelectedIndex();
+    if (!chosen) return;
+    selectedBubble = static_cast<int>(*chosen) + 1;
+    price = *packRow->SelectedPrice();
     spendingPrompt.Pay(price, {this, &EventSlotMachineBuyPopupController::SendPurchase});
 }
 

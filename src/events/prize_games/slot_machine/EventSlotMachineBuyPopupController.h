@@ -3,8 +3,9 @@
 #include "core/net/TapGuard.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "events/prize_games/slot_machine/EventSlotMachineBuyBubble.h"
+#include "events/prize_games/slot_machine/SlotMachineData.h"
 #include "ui_kit/panels/PopupController.h"
+#include "ui_kit/prices/PriceBubbles.h"
 #include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
@@ -28,18 +29,21 @@ private:
     void OnBuyPopupShow();
     void OnBuyPopupHide();
     void OnPackets(const Json& answer, int type);
-    void OnBubbleClick(size_t index);
+    void ShowPackets(const std::vector<BuyBubbleData>& packets, bool isJokers);
     void SendPurchase();
     void OnPurchaseDone(const Json& answer);
 
     PIECE(PopupController, popupController);
     PIECE(Label, txtTitle);
     PIECE(Node, titleDoubleCoin);
-    PIECES(EventSlotMachineBuyBubble, buyBubbles);
+    PIECE(PriceBubbles, packRow);
     PIECE(Node, loadingCircle);
     PIECE(Node, containerBuyBubbles);
     PIECE(Button, btnBuy);
     PIECE(Node, buyButtonLoadingCircle);
+
+    PROPERTY(SpritePtr, jokerIcon, {});
+    PROPERTY(SpritePtr, timerIcon, {});
 
     int currentType = 0;
     Price price;

@@ -151,16 +151,16 @@ void SolitaireController::OnClickOpenBuyExtraCardsPopup() {
 }
 
 void SolitaireController::OnClickBuyExtraCards() {
-    const Ref<SolitaireBuyExtraCardsBubbleView> selected = buyExtraCardsPopup->Selected();
+    const SolitaireBuyExtraCardsBubbleData* selected = buyExtraCardsPopup->Selected();
     if (buttonControl->isButtonClicked || !selected) return;
-    spendingPrompt.Pay(selected->data.price, {this, &SolitaireController::OnClickBuyExtraCardsConfirm});
+    spendingPrompt.Pay(selected->price, {this, &SolitaireController::OnClickBuyExtraCardsConfirm});
 }
 
 void SolitaireController::OnClickBuyExtraCardsConfirm() {
-    const Ref<SolitaireBuyExtraCardsBubbleView> selected = buyExtraCardsPopup->Selected();
+    const SolitaireBuyExtraCardsBubbleData* selected = buyExtraCardsPopup->Selected();
     if (buttonControl->isButtonClicked || !selected) return;
     WebCom::instance->Request(this, "event/solitaire/buy/extraCards",
-                              {{"zone_id", currentZoneId}, {"extra_cards_id", selected->data.id}},
+                              {{"zone_id", currentZoneId}, {"extra_cards_id", selected->id}},
                               &SolitaireController::OnExtraCardsBought, {.holding = buttonControl->isButtonClicked});
 }
 

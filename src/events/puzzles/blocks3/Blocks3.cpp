@@ -64,13 +64,8 @@ void Blocks3::LoadZone() {
                               {.holding = isButtonClicked});
 }
 
-/// A zone that the server will not load, as when the event has ended while she plays, leaves her nothing to play.
 void Blocks3::OnLoadedZone(const Json& answer) {
-    if (frame.AwaitsFirstAnswer() || IsRefusal(answer)) {
-        if (!answer.IsObject() || IsRefusal(answer)) return frame.LeaveAfterFailedFirstAnswer(answer);
-        frame.CountAnswer();
-    }
-    OnZoneAnswer(answer);
+    if (frame.TakeVitalAnswer(answer)) OnZoneAnswer(answer);
 }
 
 void Blocks3::OnClickReloadData() {

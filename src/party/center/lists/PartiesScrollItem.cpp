@@ -6,6 +6,7 @@
 #include "engine/text/RichText.h"
 #include "party/center/lists/PartyCenterPartiesPanel.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/texts/MarkedName.h"
 
 namespace velmora {
 namespace {
@@ -13,11 +14,6 @@ namespace {
 using Category = PartyData::PartyCategory;
 using Status = PartyData::PartyStatus;
 using Type = PartyData::PartyType;
-
-/// A lady's name in the colour of the titles' names; the name stays as she wrote it.
-std::string Coloured(std::string_view color, const std::string& name) {
-    return fmt::format("<color={}>{}</color>", color, EscapeMarkup(name));
-}
 
 std::string TypeTitle(Type type, std::string_view engagementTag, std::string_view weddingTag) {
     if (type == Type::Engagement) return Translate(engagementTag);
@@ -129,7 +125,7 @@ void PartiesScrollItem::ShowOtherParty(const PartyData& party) {
         case Category::PartyInvite:
             txtTitle->SetText(Format(
                 TypeTitle(party.partyType, "partycenter_parties_title_engagement", "partycenter_parties_title_wedding"),
-                Coloured("#BF15AE", party.ladyName)));
+                MarkedName(party.ladyName)));
             txtDescription->SetActive(true);
             txtDescription->SetText(Translate("partycenter_parties_invite_desc"));
             goBottomButtons->SetActive(true);
@@ -139,7 +135,7 @@ void PartiesScrollItem::ShowOtherParty(const PartyData& party) {
     }
     txtTitle->SetText(Format(
         TypeTitle(party.partyType, "partycenter_parties_all_title_engagement", "partycenter_parties_all_title_wedding"),
-        Coloured("\"#BF16ADFF\"", party.ladyName), EscapeMarkup(party.fianceName)));
+        MarkedName(party.ladyName), EscapeMarkup(party.fianceName)));
     goUpcomingParties->SetActive(party.isFirstUpcomingParty || party.isFirstPastParty);
     const std::string when = Coloured("#6B67FD", FormatDateTime(party.fromDate, "%d.%m.%y %H:%M"));
     if (party.partyStatus == Status::Finished) {

@@ -7,9 +7,9 @@
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
-#include "engine/text/RichText.h"
 #include "party/center/PartyCenterController.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/texts/MarkedName.h"
 
 namespace velmora {
 namespace {
@@ -97,8 +97,7 @@ void PartyPlanningStepChooseDate::OnStarted() {
 void PartyPlanningStepChooseDate::OnGetStepDataDone(const Json& answer) {
     isStepCompleted = ReadCompleted(answer);
     const Json& data = answer["data"];
-    const bool canChange =
-        data.Has("canChangeDate") ? ToLower(data["canChangeDate"].Text()) == "true" : !isStepCompleted;
+    const bool canChange = data.TryGetBool("canChangeDate", !isStepCompleted);
     goChangeDateRow->SetActive(canChange);
     goChangeHourRow->SetActive(canChange);
     btnSave->node->SetActive(canChange);
@@ -135,8 +134,7 @@ void PartyPlanningStepChooseDate::ShowStartTime(const Json& data) {
     row->SetActive(data.Has("date"));
     if (!data.Has("date")) return;
     const std::string date = data["date"].Text();
-    Translation::SetText(
-        txtStartTime, Translate("planning_date_start_time", "<color=\"#ff0084\">" + EscapeMarkup(date) + "</color>"));
+    Translation::SetText(txtStartTime, Translate("planning_date_start_time", Coloured("#ff0084", date)));
     WriteIntoPartyRecords(date);
 }
 

@@ -8,22 +8,14 @@
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/time/Time.h"
+#include "party/planning/views/PlanningChoices.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(PartyPlanningStepOrderDrinks);
 
-namespace {
-
-const char* const kDrinkKeys[] = {"1", "2", "3"};
-
-void ShowFace(Group& face, bool isShown) {
-    face.SetAlpha(isShown ? 1.0f : 0.0f);
-    face.node->SetActive(isShown);
-}
-
-} // namespace
+using PlanningChoices::ShowFace;
 
 // The answer
 
@@ -100,18 +92,12 @@ void PartyPlanningStepOrderDrinks::ShowChoiceFace(bool isChoice) {
 void PartyPlanningStepOrderDrinks::UpdateDrinksGrid(const Json& completedDrinks) {
     for (const Json& key : completedDrinks.Items())
         if (drinks.contains(key.Text())) drinks[key.Text()] = true;
-    trDrinksGrid->DestroyChildren();
-    for (const char* key : kDrinkKeys) {
-        Button* button = Utilities::AddChild(trDrinksGrid.Get(), drinkButtonTemplate);
-        button->node->name = key;
-        button->node->Find("goDone")->SetActive(drinks[key]);
-        button->SetInteractable(!drinks[key]);
-        Translation::SetText(button->node->Find("txtCaption")->Get<Label>(), translatedOrder);
-        Translation::SetTextByTag(button->node->Find("txtName")->Get<Label>(),
-                                  std::string("planning_drinks_drink_") + key);
-        button->node->Find("picture")->Get<PictureView>()->Load(Replace(DrinkImagePath, "{0}", key));
-        button->onClick.Connect(this, [this, drink = std::string(key)] { OnPressOrderDrinkButton(drink); });
-    }
+    PlanningChoices::ShowGrid({.parent = trDrinksGrid.Get(),
+                               .cell = &drinkButtonTemplate,
+                               .done = &drinks,
+                               .nameTag = "planning_drinks_drink_",
+                               .picturePath = DrinkImagePath},
+                              *this, [this](const std::string& key) { OnPressOrderDrinkButton(key); });
 }
 
 void PartyPlanningStepOrderDrinks::ShowOrder(const Json& order) {

@@ -4,26 +4,16 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
-#include "core/views/ViewUtilities.h"
 #include "engine/templates/Templates.h"
+#include "party/planning/views/PlanningChoices.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(PartyPlanningStepOrderFood);
 
-namespace {
-
-const char* const kFoodKeys[] = {"1", "2", "3"};
-
-void ShowFace(Group& face, bool isShown) {
-    face.SetAlpha(isShown ? 1.0f : 0.0f);
-    face.node->SetActive(isShown);
-}
-
-} // namespace
+using PlanningChoices::ShowFace;
 
 void PartyPlanningStepOrderFood::OnCreate() {
-    translatedOrder = Translate("planning_drinks_order");
     foodButtonTemplate->SetActive(false);
     btnMoreInfo->onClick.Connect(this, &PartyPlanningStepOrderFood::OnPressMoreInfo);
 }
@@ -56,18 +46,12 @@ void PartyPlanningStepOrderFood::OnGetStepDataDone(const Json& answer) {
 void PartyPlanningStepOrderFood::UpdateFoodGrid(const Json& completedFoods) {
     for (const Json& key : completedFoods.Items())
         if (food.contains(key.Text())) food[key.Text()] = true;
-    trFoodGrid->DestroyChildren();
-    for (const char* key : kFoodKeys) {
-        Button* button = Utilities::AddChild(trFoodGrid.Get(), foodButtonTemplate);
-        button->node->name = key;
-        button->node->Find("goDone")->SetActive(food[key]);
-        button->SetInteractable(!food[key]);
-        Translation::SetText(button->node->Find("txtCaption")->Get<Label>(), translatedOrder);
-        Translation::SetTextByTag(button->node->Find("txtName")->Get<Label>(),
-                                  std::string("planning_food_title_") + key);
-        button->node->Find("picture")->Get<PictureView>()->Load(Replace(FoodImagePath, "{0}", key));
-        button->onClick.Connect(this, [this, key = std::string(key)] { OnPressOrderFoodButton(key); });
-    }
+    PlanningChoices::ShowGrid({.parent = trFoodGrid.Get(),
+                               .cell = &foodButtonTemplate,
+                               .done = &food,
+                               .nameTag = "planning_food_title_",
+                               .picturePath = FoodImagePath},
+                              *this, [this](const std::string& key) { OnPressOrderFoodButton(key); });
 }
 
 // The machine

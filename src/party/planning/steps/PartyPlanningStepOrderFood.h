@@ -23,7 +23,6 @@ public:
     void OnPressNewGame();
     void OnGameComplete();
 
-    std::string translatedOrder;
     std::string selectedFood = "false";
     Ref<FashionMachinePartyPlanning> fashionMachine;
     std::map<std::string, bool> food{{"1", false}, {"2", false}, {"3", false}};

@@ -4,6 +4,7 @@
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
+#include "engine/text/RichText.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -51,10 +52,7 @@ void PartyPlanningStepPickBridesmaidOfHonor::OnPressInvitationView(const Invitat
     btnExpandPick->node->SetActive(!isStepCompleted);
     selectedBridesmaid = bridesmaid;
     txtExpandMenuName->SetText(bridesmaid.name);
-    const Node* row = recycledListGuests->node;
-    for (const InvitationView* view : recycledListGuests->node->GetAllInChildren<InvitationView>())
-        if (view->currentData.ladyId == bridesmaid.ladyId) row = view->node;
-    dropdownMenu->Open(row);
+    dropdownMenu->Open(InvitationView::RowOf(*recycledListGuests->node, bridesmaid.ladyId));
 }
 
 void PartyPlanningStepPickBridesmaidOfHonor::OnPressExpandMenuProfile() {
@@ -65,7 +63,7 @@ void PartyPlanningStepPickBridesmaidOfHonor::OnPressExpandMenuProfile() {
 void PartyPlanningStepPickBridesmaidOfHonor::OnPressExpandMenuPick() {
     if (IsLoading()) return;
     GUIManager::instance->OpenConfirmationPopup(
-        Translate("planning_maidofhonour_confirmation", selectedBridesmaid.name),
+        Translate("planning_maidofhonour_confirmation", EscapeMarkup(selectedBridesmaid.name)),
         {this, [this] { PickSelectedBridesmaid(); }});
 }
 

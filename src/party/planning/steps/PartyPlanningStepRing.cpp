@@ -100,14 +100,14 @@ void PartyPlanningStepRing::StartBoard(const std::string& descriptionTag, const 
 }
 
 void PartyPlanningStepRing::OnGetStepDataDone(const Json& answer) {
-    if (ToLower(answer["completed"].Text()) == "true") {
+    if (answer.TryGetBool("completed")) {
         isStepCompleted = true;
         Translation::SetText(txtDescription, descriptionCompletedTranslation);
     }
     const Json& data = answer["data"];
     stageCurrency = AmountOf(data["stageCurrencyCount"]);
     promoTryPrice = AmountOf(data["promoPrice"]);
-    isPromoTry = ToLower(data["isPromoTry"].Text()) == "true";
+    isPromoTry = data.TryGetBool("isPromoTry");
     ShowFirstTryIcons(*squareTemplate->node, isPromoTry);
     transformFirstTry->SetActive(isPromoTry);
     txtFirstTryPrice->SetText(Utilities::FormatNumbers(promoTryPrice, true));

@@ -21,8 +21,10 @@ void PartyPlanningStepSendInvitations::OnCreate() {
     guests.onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressInvitationView);
     guests.onRecordShown.Connect(this, &PartyPlanningStepSendInvitations::OnRecordShown);
     btnInvite->onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressInvite);
-    ladyNameSearchPanel->OnSetAction.Connect(this, &PartyPlanningStepSendInvitations::OnSetSearchResult);
-    ladyNameSearchPanel->onPressResult.Connect(this, &PartyPlanningStepSendInvitations::OnPressSearchResult);
+    invitees.Bind({.search = ladyNameSearchPanel,
+                   .send = btnExpandSend,
+                   .isInvited = [this](const std::string& ladyId) { return IsGuest(ladyId); },
+                   .isBusy = [this] { return IsLoading(); }});
     btnExpandSend->onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressExpandMenuSend);
     btnExpandProfile->onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressExpandMenuProfile);
     btnExpandKick->onClick.Connect(this, &PartyPlanningStepSendInvitations::OnPressExpandMenuKick);
@@ -30,7 +32,6 @@ void PartyPlanningStepSendInvitations::OnCreate() {
 
 void PartyPlanningStepSendInvitations::OnStarted() {
     PartyPlanningStepPanel::OnStarted();
-    ShowSendButton();
     Translation::SetTextByTag(txtTitle, "planning_sendinvitations_title");
     Translation::SetTextByTag(txtDescription, "planning_sendinvitations_description");
     Translation::SetTextByTag(txtHeader, "planning_sendinvitations_myguests");
@@ -84,51 +85,19 @@ void PartyPlanningStepSendInvitations::OnPressInvite() {
     ladyNameSearchPanel->Show();
 }
 
-void PartyPlanningStepSendInvitations::OnSetSearchResult(const Ref<LadyNameSearchView>& cell) {
-    if (!cell || !cell->toggle) return;
-    const bool isGuest = std::ranges::any_of(
-        guestsData, [&](const InvitationData& guest) { return guest.ladyId == cell->currentData.ladyId; });
-    cell->toggle->SetActive(!isGuest);
-    cell->toggle->SetIsOnWithoutNotify(selectedLadyIds.contains(cell->currentData.ladyId));
-}
-
-void PartyPlanningStepSendInvitations::OnPressSearchResult(const Ref<LadyNameSearchView>& cell) {
-    if (IsLoading() || !cell || !cell->toggle || !cell->toggle->IsActive()) return;
-    const bool isOn = !cell->toggle->IsOn();
-    cell->toggle->SetIsOnWithoutNotify(isOn);
-    if (isOn) {
-        selectedLadyIds.insert(cell->currentData.ladyId);
-    } else {
-        selectedLadyIds.erase(cell->currentData.ladyId);
-    }
-    ShowSendButton();
-}
-
-void PartyPlanningStepSendInvitations::ShowSendButton() {
-    btnExpandSend->SetInteractable(!selectedLadyIds.empty());
+bool PartyPlanningStepSendInvitations::IsGuest(const std::string& ladyId) const {
+    return std::ranges::any_of(guestsData, [&](const InvitationData& guest) { return guest.ladyId == ladyId; });
 }
 
 void PartyPlanningStepSendInvitations::OnPressExpandMenuSend() {
-    if (!selectedLadyIds.empty() && !IsLoading()) SendInvitationRequest();
+    if (invitees.IsEmpty() || IsLoading()) return;
+    WebCom::instance->Request(this, "party/planning/sendinvitations/send", invitees.Fields(stepKey),
+                              &PartyPlanningStepSendInvitations::OnInvitationsSent, Loading());
 }
 
-void PartyPlanningStepSendInvitations::SendInvitationRequest() {
-    PostFields fields{{"step", stepKey}};
-    int index = 0;
-    for (const std::string& ladyId : selectedLadyIds) fields.Add("ladiesIds[" + std::to_string(index++) + "]=", ladyId);
-    WebCom::instance->Request(this, "party/planning/sendinvitations/send", std::move(fields),
-                              &PartyPlanningStepSendInvitations::OnSendInvitationRequestDone, Loading());
-}
-
-void PartyPlanningStepSendInvitations::OnSendInvitationRequestDone(const Json& answer) {
+void PartyPlanningStepSendInvitations::OnInvitationsSent(const Json& answer) {
     if (!answer.IsObject()) return;
-    if (IsAccepted(answer)) {
-        selectedLadyIds.clear();
-        ShowSendButton();
-        ladyNameSearchPanel->Hide();
-        ladyNameSearchPanel->inputSearch->SetText("");
-        ladyNameSearchPanel->searchData.Show({});
-    }
+    if (IsAccepted(answer)) invitees.Clear();
     NotifyMessage(answer);
 }
 
@@ -137,10 +106,7 @@ void PartyPlanningStepSendInvitations::OnSendInvitationRequestDone(const Json& a
 void PartyPlanningStepSendInvitations::OnPressInvitationView(const InvitationData& guest) {
     selectedInvitation = guest;
     txtExpandMenuName->SetText(guest.name);
-    const Node* row = recycledListGuests->node;
-    for (const InvitationView* view : recycledListGuests->node->GetAllInChildren<InvitationView>())
-        if (view->currentData.ladyId == guest.ladyId) row = view->node;
-    dropdownMenu->Open(row);
+    dropdownMenu->Open(InvitationView::RowOf(*recycledListGuests->node, guest.ladyId));
 }
 
 void PartyPlanningStepSendInvitations::OnPressExpandMenuProfile() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,10 @@
 #include "party/planning/PartyPlanningStepPanel.h"
 #include "party/planning/records/InvitationData.h"
 #include "party/planning/views/InvitationView.h"
+#include "party/planning/views/InviteePicker.h"
 #include "ui_kit/lists/ListView.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/pickers/DropdownMenuController.h"
-#include "ui_kit/search/LadyNameSearchPanel.h"
 
 namespace velmora {
 
@@ -25,14 +24,12 @@ public:
     static std::string GuestCounter(int current, int most);
 
     void OnPressInvite();
-    void OnSetSearchResult(const Ref<LadyNameSearchView>& cell);
-    void OnPressSearchResult(const Ref<LadyNameSearchView>& cell);
     void OnPressExpandMenuSend();
     void OnPressInvitationView(const InvitationData& guest);
     void OnPressExpandMenuProfile();
     void OnPressExpandMenuKick();
 
-    std::set<std::string> selectedLadyIds;
+    InviteePicker invitees;
     std::vector<InvitationData> guestsData;
     InvitationData selectedInvitation;
     bool isWaitingForStepDataResponse = false;
@@ -49,9 +46,8 @@ private:
     void RequestPage();
     void OnRecordShown(int index);
     void ShowCounter();
-    void ShowSendButton();
-    void SendInvitationRequest();
-    void OnSendInvitationRequestDone(const Json& answer);
+    bool IsGuest(const std::string& ladyId) const;
+    void OnInvitationsSent(const Json& answer);
     void KickLadyRequest(const std::string& ladyId);
     void OnKickLadyRequestDone(const std::string& ladyId, const Json& answer);
 

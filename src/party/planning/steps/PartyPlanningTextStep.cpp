@@ -9,10 +9,6 @@
 
 namespace velmora {
 
-REGISTER_COMPONENT(PartyPlanningStepPickPhotoTheme);
-REGISTER_COMPONENT(PartyPlanningStepWriteToast);
-REGISTER_COMPONENT(PartyPlanningStepWriteFianceToast);
-
 void PartyPlanningTextStep::OnCreate() {
     input->onValueChanged.Connect(this, &PartyPlanningTextStep::OnInputValueChanged);
     btnSave->onClick.Connect(this, &PartyPlanningTextStep::OnPressSave);
@@ -68,38 +64,6 @@ void PartyPlanningTextStep::SaveRequest() {
                                               }};
                                   GUIManager::instance->ShowErrorPopup(answer["message"].Text(), std::move(onOk));
                               });
-}
-
-// The photo theme
-
-void PartyPlanningStepPickPhotoTheme::OnCreate() {
-    limit = charLimit;
-    PartyPlanningTextStep::OnCreate();
-}
-
-void PartyPlanningStepPickPhotoTheme::OnStarted() {
-    PartyPlanningTextStep::OnStarted();
-    Translation::SetTextByTag(txtTitle, "planning_phototheme_title");
-    Translation::SetTextByTag(txtDescription, "planning_phototheme_description");
-    Translation::SetTextByTag(txtSave, "global_save");
-}
-
-PartyPlanningTextStep::SaveOutcome PartyPlanningStepPickPhotoTheme::ReadSaveAnswer(const Json& answer) {
-    const std::string status = answer["status"].Text();
-    if (status == "2") return SaveOutcome::TellAndComplete;
-    return !answer.Has("status") || status == "0" || status == "1" ? SaveOutcome::Tell : SaveOutcome::Silent;
-}
-
-// The toasts
-
-void PartyPlanningStepWriteToast::OnCreate() {
-    limit = toastCharLimit;
-    PartyPlanningTextStep::OnCreate();
-}
-
-PartyPlanningTextStep::SaveOutcome PartyPlanningStepWriteToast::ReadSaveAnswer(const Json& answer) {
-    const std::string status = answer["status"].Text();
-    return status == "1" || status == "2" ? SaveOutcome::TellAndComplete : SaveOutcome::Tell;
 }
 
 } // namespace velmora

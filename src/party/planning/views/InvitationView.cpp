@@ -10,6 +10,12 @@ std::string InvitationView::NameWithLevel(const InvitationData& data, bool isRig
     return isRightToLeft ? "(" + data.level + ") " + data.name : data.name + " (" + data.level + ")";
 }
 
+const Node* InvitationView::RowOf(const Node& list, const std::string& ladyId) {
+    for (const InvitationView* view : list.GetAllInChildren<InvitationView>())
+        if (view->currentData.ladyId == ladyId) return view->node;
+    return &list;
+}
+
 void InvitationView::Set(const InvitationData& data) {
     currentData = data;
     text->SetText(NameWithLevel(data, Translation::isRTL));

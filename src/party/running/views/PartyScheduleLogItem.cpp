@@ -2,6 +2,7 @@
 
 #include "core/text/Translation.h"
 #include "engine/text/RichText.h"
+#include "ui_kit/texts/MarkedName.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +22,7 @@ std::string WinnersNames(const std::string& names) {
     while (true) {
         const size_t comma = names.find(',', start);
         if (!joined.empty()) joined += ", ";
-        joined += PartyScheduleLogItem::GetColoredName(names.substr(start, comma - start));
+        joined += MarkedName(names.substr(start, comma - start));
         if (comma == std::string::npos) return joined;
         start = comma + 1;
     }
@@ -31,13 +32,9 @@ std::string WinnersNames(const std::string& names) {
 
 REGISTER_COMPONENT(PartyScheduleLogItem);
 
-std::string PartyScheduleLogItem::GetColoredName(const std::string& name) {
-    return "<color=\"#BF16ADFF\">" + EscapeMarkup(name) + "</color>";
-}
-
 std::string PartyScheduleLogItem::LogMessage(const PartyScheduleLogData& log, const PartyData& party) {
-    const std::string lady = GetColoredName(party.ladyName);
-    const std::string fiance = GetColoredName(party.fianceName);
+    const std::string lady = MarkedName(party.ladyName);
+    const std::string fiance = MarkedName(party.fianceName);
     switch (log.logType) {
         case LogType::PartyStart:
             return Translate(party.partyType == PartyData::PartyType::Engagement ? "party_program_engage_welcome"
@@ -48,24 +45,23 @@ std::string PartyScheduleLogItem::LogMessage(const PartyScheduleLogData& log, co
             return Translate(ProgramTag(log, party));
         case LogType::GuestToast:
         case LogType::LadyFianceToast:
-            return GetColoredName(log.ladyName.empty() ? log.fianceName : log.ladyName) + " " +
-                   EscapeMarkup(log.message);
-        case LogType::CatchBouquet: return Translate("party_schedule_bouquet_caught_log", GetColoredName(log.ladyName));
+            return MarkedName(log.ladyName.empty() ? log.fianceName : log.ladyName) + " " + EscapeMarkup(log.message);
+        case LogType::CatchBouquet: return Translate("party_schedule_bouquet_caught_log", MarkedName(log.ladyName));
         case LogType::PhotoContestStart:
-            return Translate("party_schedule_contest_theme_log", GetColoredName(log.photoContestTheme),
+            return Translate("party_schedule_contest_theme_log", MarkedName(log.photoContestTheme),
                              EscapeMarkup(log.photoContestEndTime));
         case LogType::PhotoContestWinner:
             return Translate("party_schedule_contest_winners_log", WinnersNames(log.photoContestWinnersNames));
         case LogType::PhotoContestVote: return Translate("wedding_party_log_message_photo_contest_vote");
         case LogType::PhotoContestMissingWinner:
             return Translate("wedding_party_log_message_photo_contest_missing_winner",
-                             GetColoredName(log.photoContestTheme));
+                             MarkedName(log.photoContestTheme));
     }
     return {};
 }
 
 std::string PartyScheduleLogItem::LogLine(const PartyScheduleLogData& log, const PartyData& party, bool isRightToLeft) {
-    const std::string prefix = "<color=\"#757575\">[" + FormatDateTime(log.logTime, "%H:%M") + "]</color>";
+    const std::string prefix = Coloured("#757575", "[" + FormatDateTime(log.logTime, "%H:%M") + "]");
     // From the right the time stands on a line of its own above the words.
     return prefix + (isRightToLeft ? "\n" : " ") + LogMessage(log, party);
 }

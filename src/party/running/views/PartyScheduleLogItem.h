@@ -16,7 +16,6 @@ public:
     /// What the line says, after its time. Names are coloured, and never read as markup.
     static std::string LogMessage(const PartyScheduleLogData& log, const PartyData& party);
     static std::string LogLine(const PartyScheduleLogData& log, const PartyData& party, bool isRightToLeft);
-    static std::string GetColoredName(const std::string& name);
 
 private:
     PIECE(Label, txtLog);

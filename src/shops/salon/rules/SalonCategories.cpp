@@ -32,8 +32,7 @@ const std::map<std::string, AppearanceType> categoriesMapping = {
 
 bool HasNewItems(const Json& answer, const std::string& key) {
     const Json& notification = answer["subcategories_notifications"][key];
-    return ToLower(answer["subcategories_options"][key]["isNew"].Text()) == "true" ||
-           (notification.IsBool() && notification.AsBool());
+    return answer["subcategories_options"][key].TryGetBool("isNew") || (notification.IsBool() && notification.AsBool());
 }
 
 bool SuitsBoy(AppearanceType type, AppearanceType mainType) {

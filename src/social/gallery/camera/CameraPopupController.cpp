@@ -276,14 +276,11 @@ void CameraPopupController::OnMirrorClick() {
 
 void CameraPopupController::OnBuyBackgroundClick() {
     if (!currentBackground) return;
-    const CameraItemPtr background = currentBackground;
-    PayOrTopUp(
-        {background->currencyType, background->price},
-        {this, [this, background] {
-             if (PlayerData.level < background->minLevel)
-                 return GUIManager::instance->ShowErrorPopup(Translate("global_need_level", background->minLevel));
-             SendUnlock();
-         }});
+    const CameraItemData& background = *currentBackground;
+    // What she cannot have yet at her level is not offered a top-up, as in the profile's picker.
+    if (PlayerData.level < background.minLevel)
+        return GUIManager::instance->ShowErrorPopup(Translate("global_need_level", background.minLevel));
+    PayOrTopUp({background.currencyType, background.price}, {this, &CameraPopupController::SendUnlock});
 }
 
 void CameraPopupController::SendUnlock() {

@@ -233,14 +233,7 @@ void FashionMachineReworked::GetJokerPrices(int jokerType) {
 }
 
 void FashionMachineReworked::OnJokerPrices(int jokerType, const Json& answer) {
-    size_t bubble = 0;
-    for (const auto& [amount, offer] : answer.Members()) {
-        if (bubble >= buyJokerBubbles.size()) break;
-        BuyJokerBubble& view = *buyJokerBubbles[bubble++];
-        view.SetJoker(jokerType);
-        view.SetAmount(ParseInt(amount).value_or(0));
-        view.SetPrice(offer.TryGetInt("price"));
-    }
+    buyJokersWindow->ShowOffers(jokerType, answer);
     const bool isMini = jokerType == miniJokerValue;
     txtBuyJokersPopupTitle->SetText(Translate(isMini ? "FashionMachine_BuyMiniJoker" : "FashionMachine_BuySuperJoker"));
     txtBuyJokersPopupDescription->SetText(
@@ -250,12 +243,7 @@ void FashionMachineReworked::OnJokerPrices(int jokerType, const Json& answer) {
 
 void FashionMachineReworked::BuyJokersRequest() {
     if (isButtonClicked) return;
-    const Ref<BuyJokerBubble> bubble = buyJokersWindow->selectedBuyJokerBubble;
-    if (!bubble || bubble->Amount <= 0) {
-        GUIManager::instance->ShowNotification(Translate("FashionMachine_BuyJokers_Err"));
-        return;
-    }
-    PayOrTopUp({Resource::Emeralds, bubble->bubblePrice}, {this, &FashionMachineReworked::ConfirmJokersPurchase});
+    buyJokersWindow->PayForChosen({this, &FashionMachineReworked::ConfirmJokersPurchase});
 }
 
 void FashionMachineReworked::ConfirmJokersPurchase() {
@@ -273,8 +261,8 @@ void FashionMachineReworked::OnJokersBought(const Json& answer) {
         TakeLadyStats(answer);
         WebCom::instance->Request(this, "fashionmachine/get/settings", {}, &FashionMachineReworked::OnSettings);
         buyJokersWindow->Close();
-    } else if (answer.TryGetString("message") == "wrong amount") {
-        GUIManager::instance->ShowNotification(Translate("FashionMachine_BuyJokers_Err"));
+    } else {
+        FashionMachineBuyJokersWindowController::TellRefusal(answer);
     }
 }
 

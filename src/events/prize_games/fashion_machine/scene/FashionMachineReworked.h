@@ -61,7 +61,6 @@ private:
     PIECE(FashionMachineGame, game);
     PIECE(Node, gameBoard);
     PIECE(FashionMachineBuyJokersWindowController, buyJokersWindow);
-    PIECES(BuyJokerBubble, buyJokerBubbles);
     PIECE(Label, txtBuyJokersPopupTitle);
     PIECE(Label, txtBuyJokersPopupDescription);
     PIECE(Label, miniJokerAmountText);

@@ -1,6 +1,5 @@
 #include "party/planning/games/bridesmaids/BridesmaidTaskData.h"
 
-#include "base/Strings.h"
 #include "core/state/AnswerReads.h"
 
 namespace velmora {
@@ -8,7 +7,7 @@ namespace velmora {
 void BridesmaidTaskData::Parse(const Json& task) {
     name = task["name"].Text();
     status = task["status"].Text();
-    isRewarded = ToLower(task["rewarded"].Text()) == "true";
+    isRewarded = task.TryGetBool("rewarded");
     if (task["participants"].IsList()) {
         bridesmaidProgressData.emplace();
         for (const Json& participant : task["participants"].Items())

@@ -19,8 +19,10 @@ void PartyPlanningStepBridesmaids::OnCreate() {
     bridesmaids.Initiate<InvitationView>(recycledListGuests.Get());
     bridesmaids.onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressInvitationView);
     goInviteButton->onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressInvite);
-    ladyNameSearchPanel->OnSetAction.Connect(this, &PartyPlanningStepBridesmaids::OnSetSearchResult);
-    ladyNameSearchPanel->onPressResult.Connect(this, &PartyPlanningStepBridesmaids::OnPressSearchResult);
+    invitees.Bind({.search = ladyNameSearchPanel,
+                   .send = btnExpandSend,
+                   .isInvited = [this](const std::string& ladyId) { return IsBridesmaid(ladyId); },
+                   .isBusy = [this] { return IsLoading(); }});
     btnExpandSend->onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressExpandMenuSend);
     btnExpandProfile->onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressExpandMenuProfile);
     goRemoveButton->onClick.Connect(this, &PartyPlanningStepBridesmaids::OnPressExpandMenuRemove);
@@ -30,7 +32,6 @@ void PartyPlanningStepBridesmaids::OnCreate() {
 
 void PartyPlanningStepBridesmaids::OnStarted() {
     PartyPlanningStepPanel::OnStarted();
-    ShowSendButton();
 }
 
 void PartyPlanningStepBridesmaids::OnEnable() {
@@ -75,11 +76,7 @@ void PartyPlanningStepBridesmaids::ReadBridesmaids(const Json& data) {
 void PartyPlanningStepBridesmaids::OnPressInvitationView(const InvitationData& bridesmaid) {
     selectedInvitation = bridesmaid;
     txtExpandMenuName->SetText(bridesmaid.name);
-    const Node* row = recycledListGuests->node;
-    for (const InvitationView* view : recycledListGuests->node->GetAllInChildren<InvitationView>()) {
-        if (view->currentData.ladyId == bridesmaid.ladyId) row = view->node;
-    }
-    dropdownMenu->Open(row);
+    dropdownMenu->Open(InvitationView::RowOf(*recycledListGuests->node, bridesmaid.ladyId));
 }
 
 void PartyPlanningStepBridesmaids::OnPressExpandMenuProfile() {
@@ -112,47 +109,21 @@ void PartyPlanningStepBridesmaids::OnPressInvite() {
     ladyNameSearchPanel->Show();
 }
 
-void PartyPlanningStepBridesmaids::OnSetSearchResult(const Ref<LadyNameSearchView>& cell) {
-    if (!cell || !cell->toggle) return;
-    const bool isBridesmaid = std::ranges::any_of(
-        guestsData, [&](const InvitationData& bridesmaid) { return bridesmaid.name == cell->currentData.name; });
-    cell->toggle->SetActive(!isBridesmaid);
-    cell->toggle->SetIsOnWithoutNotify(selectedLadyIds.contains(cell->currentData.ladyId));
-}
-
-void PartyPlanningStepBridesmaids::OnPressSearchResult(const Ref<LadyNameSearchView>& cell) {
-    if (IsLoading() || !cell || !cell->toggle || !cell->toggle->IsActive()) return;
-    const bool isOn = !cell->toggle->IsOn();
-    cell->toggle->SetIsOnWithoutNotify(isOn);
-    if (isOn) {
-        selectedLadyIds.insert(cell->currentData.ladyId);
-    } else {
-        selectedLadyIds.erase(cell->currentData.ladyId);
-    }
-    ShowSendButton();
-}
-
-void PartyPlanningStepBridesmaids::ShowSendButton() {
-    btnExpandSend->SetInteractable(!selectedLadyIds.empty());
+// By her id, as two ladies may bear one name.
+bool PartyPlanningStepBridesmaids::IsBridesmaid(const std::string& ladyId) const {
+    return std::ranges::any_of(guestsData,
+                               [&](const InvitationData& bridesmaid) { return bridesmaid.ladyId == ladyId; });
 }
 
 void PartyPlanningStepBridesmaids::OnPressExpandMenuSend() {
-    if (selectedLadyIds.empty()) return;
-    PostFields fields{{"step", stepKey}};
-    int index = 0;
-    for (const std::string& ladyId : selectedLadyIds) fields.Add("ladiesIds[" + std::to_string(index++) + "]=", ladyId);
-    WebCom::instance->Request(this, "party/planning/bridesmaids/send/invitations", std::move(fields),
+    if (invitees.IsEmpty() || IsLoading()) return;
+    WebCom::instance->Request(this, "party/planning/bridesmaids/send/invitations", invitees.Fields(stepKey),
                               &PartyPlanningStepBridesmaids::OnInvitationsSent, Loading());
 }
 
 void PartyPlanningStepBridesmaids::OnInvitationsSent(const Json& answer) {
-    if (IsAccepted(answer)) {
-        selectedLadyIds.clear();
-        ShowSendButton();
-        ladyNameSearchPanel->Hide();
-        ladyNameSearchPanel->inputSearch->SetText("");
-        ladyNameSearchPanel->searchData.Show({});
-    }
+    if (!answer.IsObject()) return;
+    if (IsAccepted(answer)) invitees.Clear();
     NotifyMessage(answer);
 }
 

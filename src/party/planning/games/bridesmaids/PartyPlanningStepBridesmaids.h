@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,11 +11,11 @@
 #include "party/planning/games/bridesmaids/BridesmaidTaskView.h"
 #include "party/planning/records/InvitationData.h"
 #include "party/planning/views/InvitationView.h"
+#include "party/planning/views/InviteePicker.h"
 #include "ui_kit/lists/ListView.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/pickers/DropdownMenuController.h"
-#include "ui_kit/search/LadyNameSearchPanel.h"
 
 namespace velmora {
 
@@ -30,8 +29,6 @@ public:
     static constexpr const char* TaskImagePath = "img/layout/party-center/weddings/st21/21-{0}.png";
 
     void OnPressInvite();
-    void OnSetSearchResult(const Ref<LadyNameSearchView>& cell);
-    void OnPressSearchResult(const Ref<LadyNameSearchView>& cell);
     void OnPressInvitationView(const InvitationData& bridesmaid);
     void OnPressExpandMenuProfile();
     void OnPressExpandMenuRemove();
@@ -40,7 +37,7 @@ public:
     void OnPressTaskGo(BridesmaidTaskView* taskView);
     void OnPressTaskClaimReward(BridesmaidTaskView* taskView);
 
-    std::set<std::string> selectedLadyIds;
+    InviteePicker invitees;
     std::vector<InvitationData> guestsData;
     InvitationData selectedInvitation;
     std::map<std::string, BridesmaidTaskData> tasks;
@@ -63,7 +60,7 @@ private:
     void OnKickedOut(const Json& answer);
     void OnRewardClaimed(BridesmaidTaskView* taskView, const Json& answer);
 
-    void ShowSendButton();
+    bool IsBridesmaid(const std::string& ladyId) const;
 
     PIECE(Node, goInviteContent);
     PIECE(Button, goInviteButton);

@@ -191,22 +191,15 @@ void FashionMachinePartyPlanning::OnNewGameDone(bool resetPanel, const Json& ans
 // Spins
 
 void FashionMachinePartyPlanning::MakeSpinRequest(Button* button) {
-    GUIManager& gui = *GUIManager::instance;
     if (button == game->dollarSpinButton.Get()) {
-        if (PlayerData.dollars < DollarSpinPrice)
-            return gui.ShowNotEnoughtDollars(DollarSpinPrice - PlayerData.dollars);
-        return SendSpin(kDollarSpin);
+        PayOrTopUp({Resource::Dollars, DollarSpinPrice}, {this, [this] { SendSpin(kDollarSpin); }});
+    } else if (button == game->energySpinButton.Get()) {
+        if (GUIManager::instance->ValidateSpendingArenaEnergy(EnergySpinPrice)) SendSpin(kEnergySpin);
+    } else if (button == game->diamondSpinButton.Get()) {
+        PayOrTopUp({Resource::Diamonds, DiamondSpinPrice}, {this, [this] { SendSpin(kDiamondSpin); }});
+    } else {
+        SendSpin(kFreeSpin);
     }
-    if (button == game->energySpinButton.Get()) {
-        if (PlayerData.arenaEnergy < EnergySpinPrice) return gui.ShowNotEnoughArenaEnergy(false);
-        return SendSpin(kEnergySpin);
-    }
-    if (button == game->diamondSpinButton.Get()) {
-        if (PlayerData.diamonds < DiamondSpinPrice)
-            return gui.ShowNotEnoughtDiamonds(DiamondSpinPrice - PlayerData.diamonds);
-        return SendSpin(kDiamondSpin);
-    }
-    SendSpin(kFreeSpin);
 }
 
 void FashionMachinePartyPlanning::SendSpin(const std::string& type) {
@@ -283,14 +276,7 @@ void FashionMachinePartyPlanning::GetJokerPrices(int jokerType) {
 }
 
 void FashionMachinePartyPlanning::OnJokerPricesDone(int jokerType, const Json& answer) {
-    size_t bubble = 0;
-    for (const auto& [amount, offer] : answer["packets"].Members()) {
-        if (bubble >= buyJokerBubbles.size()) break;
-        BuyJokerBubble& view = *buyJokerBubbles[bubble++];
-        view.SetJoker(jokerType);
-        view.SetAmount(ParseInt(amount).value_or(0));
-        view.SetPrice(offer.TryGetInt("price"));
-    }
+    buyJokersWindow->ShowOffers(jokerType, answer["packets"]);
     startGameWindow->Hide();
     const bool isMini = jokerType == miniJokerValue;
     buyJokersWindowTitle->SetText(Translate(isMini ? "FashionMachine_BuyMiniJoker" : "FashionMachine_BuySuperJoker"));
@@ -298,12 +284,7 @@ void FashionMachinePartyPlanning::OnJokerPricesDone(int jokerType, const Json& a
 }
 
 void FashionMachinePartyPlanning::BuyJokersRequest() {
-    const Ref<BuyJokerBubble> bubble = buyJokersWindow->selectedBuyJokerBubble;
-    if (!bubble || bubble->Amount <= 0) {
-        GUIManager::instance->ShowNotification(Translate("FashionMachine_BuyJokers_Err"));
-        return;
-    }
-    PayOrTopUp({Resource::Emeralds, bubble->bubblePrice}, {this, &FashionMachinePartyPlanning::BuyJokersConfirm});
+    buyJokersWindow->PayForChosen({this, &FashionMachinePartyPlanning::BuyJokersConfirm});
 }
 
 void FashionMachinePartyPlanning::BuyJokersConfirm() {
@@ -320,8 +301,8 @@ void FashionMachinePartyPlanning::OnJokersBought(const Json& answer) {
         GUIManager::instance->UpdatePlayerResources();
         GetGameRequest();
         buyJokersWindow->Close();
-    } else if (answer.TryGetString("message") == "wrong amount") {
-        GUIManager::instance->ShowNotification(Translate("FashionMachine_BuyJokers_Err"));
+    } else {
+        FashionMachineBuyJokersWindowController::TellRefusal(answer);
     }
 }
 

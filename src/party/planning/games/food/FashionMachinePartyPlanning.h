@@ -65,7 +65,6 @@ public:
     PIECE(Node, gameBoard);
     PIECE(FashionMachineStartGameWindowController, startGameWindow);
     PIECE(FashionMachineBuyJokersWindowController, buyJokersWindow);
-    PIECES(BuyJokerBubble, buyJokerBubbles);
     PIECE(Label, buyJokersWindowTitle);
     PIECE(PopupController, componentList);
     PIECES(Label, txtComponents);

@@ -1,6 +1,6 @@
 #include "party/planning/games/search/PartyPlanningStepHireMusicians.h"
 
-#include "base/Strings.h"
+#include "core/net/Answers.h"
 
 namespace velmora {
 
@@ -21,14 +21,14 @@ const SearchGameTraits& PartyPlanningStepHireMusicians::Traits() const {
 }
 
 void PartyPlanningStepHireMusicians::ReadPromotion(const Json& data) {
-    isPromoTry = ToLower(data["isPromoTry"].Text()) == "true";
+    isPromoTry = data.TryGetBool("isPromoTry");
     if (isPromoTry) promoPrice = data.TryGetInt("promoPrice");
     ShowPrice(isPromoTry);
 }
 
 // Any try that the server counted spends the emerald offer, and the price turns to diamonds at once.
 void PartyPlanningStepHireMusicians::OnTryCounted(const Json& answer) {
-    if (answer["status"].Text() == "0") return;
+    if (IsRefusal(answer)) return;
     isPromoTry = false;
     ShowPrice(false);
 }

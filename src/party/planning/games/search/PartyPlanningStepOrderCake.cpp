@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/net/Answers.h"
+
 namespace velmora {
 
 REGISTER_COMPONENT(PartyPlanningStepOrderCake);
@@ -33,7 +35,7 @@ void PartyPlanningStepOrderCake::ReadPromotion(const Json& data) {
 
 // The price block changes only with a "time_left": the emerald icon stays until the server says when the next comes.
 void PartyPlanningStepOrderCake::OnTryCounted(const Json& answer) {
-    if (answer["status"].Text() != "0") isPromoTry = false;
+    if (!IsRefusal(answer)) isPromoTry = false;
     if (!answer.Has("time_left") || isTimerActive) return;
     timeLeft = answer.TryGetInt("time_left");
     UpdatePriceDependantComponents();
