@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -11,6 +12,21 @@ namespace {
 constexpr int kTrimStep = 8;
 constexpr size_t kTexelSize = 4;
 constexpr unsigned kOpaque = 255;
+
+/// Below this share of its pixels kept, a picture's cutout is a copy, so that its margins do not stay in memory.
+constexpr double kShareKeptInPlace = 0.5;
+
+/// A bitmap's pixels, whose first bytes have become the texels.
+class BitmapStore final : public ByteStore {
+public:
+    BitmapStore(std::vector<uint8_t> pixels, size_t size) : pixels(std::move(pixels)), size(size) {}
+
+    std::span<const uint8_t> Bytes() const override { return {pixels.data(), size}; }
+
+private:
+    std::vector<uint8_t> pixels;
+    size_t size;
+};
 
 class MemoryStore final : public ByteStore {
 public:
@@ -92,10 +108,35 @@ Cutout Cutout::OfAlpha(const Bitmap& bitmap) {
     return {bitmap, 1};
 }
 
-Cutout::Cutout(const Bitmap& bitmap, int texelSize) : outline{bitmap.width, bitmap.height}, texelSize(texelSize) {
+Cutout::Cutout(Bitmap&& bitmap) : outline{bitmap.width, bitmap.height} {
+    if (!FindBlocks(bitmap)) return;
+    const PixelRect& kept = outline.kept;
+    const size_t keptTexels = size_t{1} * kept.width * kept.height;
+    if (static_cast<double>(keptTexels) < kShareKeptInPlace * bitmap.width * bitmap.height) {
+        *this = Cutout(std::as_const(bitmap));
+        return;
+    }
+    // Each kept row moves to the front, to no later a place than its own, so rows not yet moved stay whole.
+    const size_t rowBytes = kTexelSize * kept.width;
+    for (int y = 0; y < kept.height; ++y) {
+        uint8_t* row = bitmap.pixels.data() + y * rowBytes;
+        std::memmove(row, bitmap.Pixel(kept.x, kept.y + y), rowBytes);
+        Premultiply(row, kept.width);
+    }
+    store = std::make_shared<BitmapStore>(std::move(bitmap.pixels), TexelBytes());
+    bitmap = {};
+}
+
+bool Cutout::FindBlocks(const Bitmap& bitmap) {
     if (!bitmap.IsEmpty()) outline.visible = VisibleBlock(bitmap);
-    if (outline.visible.width == 0) return;
-    const PixelRect& kept = outline.kept = WithMargin(outline.visible, bitmap);
+    if (outline.visible.width == 0) return false;
+    outline.kept = WithMargin(outline.visible, bitmap);
+    return true;
+}
+
+Cutout::Cutout(const Bitmap& bitmap, int texelSize) : outline{bitmap.width, bitmap.height}, texelSize(texelSize) {
+    if (!FindBlocks(bitmap)) return;
+    const PixelRect& kept = outline.kept;
 
     const auto memory = std::make_shared<MemoryStore>(TexelBytes());
     const size_t rowBytes = kTexelSize * kept.width;

@@ -15,6 +15,9 @@ class Cutout {
 public:
     Cutout() = default;
     explicit Cutout(const Bitmap& bitmap);
+    /// The same, made where the bitmap's pixels lie when they are mostly kept, as a decoded photo's or backdrop's are:
+    /// a copy of a large picture beside it would double what decoding it holds.
+    explicit Cutout(Bitmap&& bitmap);
     /// Keeps only the alpha channel, a byte a texel, and reads as white: a glyph's distance field, which the graphics
     /// card holds in one channel too and which stays for as long as the font is used.
     static Cutout OfAlpha(const Bitmap& bitmap);
@@ -50,6 +53,8 @@ private:
     };
 
     Cutout(const Bitmap& bitmap, int texelSize);
+    /// Finds the visible and kept blocks; false if nothing is visible.
+    bool FindBlocks(const Bitmap& bitmap);
     size_t TexelBytes() const;
 
     Outline outline;

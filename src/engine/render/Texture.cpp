@@ -8,6 +8,10 @@ namespace {
 /// Pictures of more texels than this are drawn from tiles. A screen at 540x960 takes some 1.1 million of the art's
 /// finest version.
 constexpr int64_t kTiledTexels = 2 << 20;
+/// So are pictures of half as many that are wider than two such screens, as a party's room is, of which a screen shows
+/// less than half across.
+constexpr int64_t kTiledWideTexels = 1 << 20;
+constexpr int kWideSide = 1536;
 constexpr int kTileSide = 512;
 /// Of the neighbours' texels around each tile, so that its edges are filtered as the whole picture's would be, down to
 /// its fourth level.
@@ -51,7 +55,9 @@ const Texture::Placement& Texture::Place() const {
 
 bool Texture::IsTiled() const {
     const PixelRect& kept = picture.Kept();
-    return use == TextureUse::Picture && int64_t{kept.width} * kept.height > kTiledTexels;
+    const int64_t texels = int64_t{kept.width} * kept.height;
+    return use == TextureUse::Picture &&
+           (texels > kTiledTexels || (kept.width >= kWideSide && texels > kTiledWideTexels));
 }
 
 const std::vector<Texture::Placement>& Texture::Tiles() const {

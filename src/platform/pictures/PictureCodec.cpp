@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/SharedLibrary.h"
@@ -64,6 +65,13 @@ Bitmap NewBitmap(uint64_t width, uint64_t height) {
     return bitmap;
 }
 
+/// Large pictures are decoded one at a time: each holds its canvas, and its cutout as it is made, so the rooms of a
+/// list of parties, decoded side by side on every worker thread, held all of theirs at once.
+std::unique_lock<std::mutex> TurnToDecode(uint64_t pixels) {
+    static std::mutex large;
+    return pixels > kMaxReusedPixels ? std::unique_lock(large) : std::unique_lock<std::mutex>();
+}
+
 /// A figure's layer is nearly all margin, and fresh memory for that would cost more than decoding it.
 Bitmap& ReusedCanvas() {
     thread_local Bitmap canvas;
@@ -79,16 +87,17 @@ Cutout DecodePng(std::string_view bytes) {
 
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    const auto turn = TurnToDecode(uint64_t{image.width} * image.height);
     Bitmap large;
     Bitmap& canvas = uint64_t{image.width} * image.height <= kMaxReusedPixels ? ReusedCanvas() : large;
     Resize(canvas, image.width, image.height);
     if (!png.image_finish_read(&image, nullptr, canvas.pixels.data(), 0, nullptr)) {
         throw std::runtime_error(image.message);
     }
-    return Cutout(canvas);
+    return &canvas == &large ? Cutout(std::move(large)) : Cutout(canvas);
 }
 
-Bitmap DecodeJpeg(std::string_view bytes) {
+Bitmap DecodeJpeg(std::string_view bytes, std::unique_lock<std::mutex>& turn) {
     const JpegHandle jpeg(tjInitDecompress(), tjDestroy);
     int width = 0;
     int height = 0;
@@ -97,6 +106,7 @@ Bitmap DecodeJpeg(std::string_view bytes) {
                             &subsampling) != 0) {
         throw std::runtime_error(tjGetErrorStr2(jpeg.get()));
     }
+    turn = TurnToDecode(uint64_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height));
     Bitmap bitmap = NewBitmap(static_cast<uint64_t>(width), static_cast<uint64_t>(height));
     if (tjDecompress2(jpeg.get(), Bytes(bytes), bytes.size(), reinterpret_cast<uint8_t*>(bitmap.pixels.data()), width,
                       0, height, TJPF_RGBA, TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING) != 0) {
@@ -114,6 +124,7 @@ std::vector<PictureFrame> DecodeWebp(std::string_view bytes) {
     const uint32_t height = WebPDemuxGetI(container.get(), WEBP_FF_CANVAS_HEIGHT);
     const uint32_t frameCount = WebPDemuxGetI(container.get(), WEBP_FF_FRAME_COUNT);
     CheckSize(width, height, frameCount);
+    const auto turn = TurnToDecode(uint64_t{width} * height * frameCount);
 
     const std::unique_ptr<WebPAnimDecoder, decltype(&WebPAnimDecoderDelete)> decoder(WebPAnimDecoderNew(&data, nullptr),
                                                                                      WebPAnimDecoderDelete);
@@ -126,14 +137,21 @@ std::vector<PictureFrame> DecodeWebp(std::string_view bytes) {
             throw std::runtime_error("A WebP frame is damaged");
         }
         std::memcpy(bitmap.pixels.data(), canvas, bitmap.pixels.size());
-        frames.push_back({Cutout(bitmap), frameCount > 1 ? endTime : 0});
+        if (frameCount == 1) {
+            frames.push_back({Cutout(std::move(bitmap))});
+        } else {
+            frames.push_back({Cutout(bitmap), endTime});
+        }
     }
     return frames;
 }
 
 std::vector<PictureFrame> DecodeFrames(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return {{DecodePng(bytes)}};
-    if (bytes.starts_with("\xFF\xD8")) return {{Cutout(TurnUpright(DecodeJpeg(bytes), bytes))}};
+    if (bytes.starts_with("\xFF\xD8")) {
+        std::unique_lock<std::mutex> turn;
+        return {{Cutout(TurnUpright(DecodeJpeg(bytes, turn), bytes))}};
+    }
     if (bytes.starts_with("RIFF")) return DecodeWebp(bytes);
     throw std::runtime_error("Not a PNG, JPEG or WebP picture");
 }

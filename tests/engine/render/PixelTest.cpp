@@ -278,6 +278,27 @@ TEST_F(PixelTest, AGroundThatLetsAnythingThroughIsDrawn) {
     Expect({{50, 95, kNothing}, {50, 50, kRed}});
 }
 
+TEST_F(PixelTest, WhatLiesUnderALaterGroundIsLeftOutAndShowsAgainWhenItGoes) {
+    // Large enough to have a page of its own, whose copy goes while it is hidden.
+    Image* picture = Place<Image>(stage, {{0, 0}, {100, 100}});
+    picture->SetSprite(Sprite::Create(Painted(Filled(256, 256, kBlue), {0, 0, 128, 256}, kRed)));
+    Place<Box>(stage, {{20, 20}, {60, 60}})->SetColor(kGreen.WithAlpha(0.5f));
+    Box* ground = Place<Box>(stage, {{-10, -10}, {110, 110}});
+    ground->SetFill(Color{0.55f, 0.2f, 0.35f, 1});
+    Place<Box>(stage, {{40, 40}, {90, 90}})->SetColor(kGreen.WithAlpha(0.3f));
+    const Bitmap covered = renderer.Capture(*stage);
+
+    picture->node->SetActive(false);
+    EXPECT_EQ(renderer.Capture(*stage).pixels, covered.pixels);
+    Expect({{5, 5, {0.55f, 0.2f, 0.35f, 1}}, {80, 80, {0.385f, 0.44f, 0.245f, 1}}});
+
+    picture->node->SetActive(true);
+    ground->SetFill(kRed.WithAlpha(0.5f));
+    Expect({{90, 5, {0.5f, 0, 0.5f, 1}}});
+    ground->node->SetActive(false);
+    Expect({{10, 5, kRed}, {90, 5, kBlue}, {25, 25, {0.5f, 0.5f, 0, 1}}});
+}
+
 TEST_F(PixelTest, CapturesARectangleOfTheScreen) {
     Place<Image>(stage, kStage)->SetSprite(Flag());
     engine.Resize(Screen::kReferenceSize * 2, {});

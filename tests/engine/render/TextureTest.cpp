@@ -29,6 +29,17 @@ TEST(TextureTest, ABlankOrEmptyPictureTakesNoRoom) {
     }
 }
 
+TEST(TextureTest, PicturesLargerOrWiderThanTwoScreensAreTiled) {
+    // A backdrop of a screen and a half stays whole; one past two screens, or a party's room, is tiled.
+    for (const auto& [width, height, isTiled] : {std::tuple{1024, 1792, false},
+                                                 {1340, 960, false},
+                                                 {1024, 2100, true},
+                                                 {2010, 945, true},
+                                                 {1600, 600, false}}) {
+        EXPECT_EQ(Texture::Create(Filled(width, height, kRed))->IsTiled(), isTiled) << width << "x" << height;
+    }
+}
+
 TEST(TexturePageTest, SmallPicturesShareAnAtlasAndLargerOnesHaveAPageOfTheirOwnSize) {
     const Cutout icon(Filled(64, 64, kRed)), largestIcon(Filled(192, 192, kRed)), strip(Filled(480, 40, kRed));
     // A strip that a page would not hold with its padding goes alone, as a larger picture does.

@@ -72,19 +72,14 @@ bool IsSame(PackedColor first, PackedColor second) {
     return first.r == second.r && first.g == second.g && first.b == second.b && first.a == second.a;
 }
 
-/// An opaque box of one colour, upright and unclipped, over all of the view as the first thing drawn. The clear
-/// paints it instead, which spares a software renderer a pass over every pixel and, at the first frame, a shader.
-/// Its colour is exact, so that the box's noise could not have changed a pixel either.
-const Quad* GroundOf(const DrawList& list, const View& view) {
-    if (list.Batches().empty() || list.Batches().front().count == 0) return nullptr;
-    const Batch& batch = list.Batches().front();
-    const Quad& quad = list.Quads()[batch.first];
+/// An opaque box of one colour, upright and unclipped, over all of the view.
+bool IsGround(const Quad& quad, const Batch& batch, const View& view) {
     const auto& [first, middle, last] = quad.colors;
     const bool isPlain = quad.kind == QuadKind::Box && quad.shape == std::array<float, 4>{} && quad.source[2] == 0 &&
                          quad.source[3] == 0 && quad.wedgeSweep >= 1 && quad.across.y == 0 && quad.up.x == 0;
     const bool isOpaque = first.a == 255 && IsSame(first, middle) && IsSame(first, last) && IsWhite(quad.tint);
     if (!isPlain || !isOpaque || batch.sheetAlpha < 1 || HasEffects(batch) || IsShaped(batch.clips[quad.clip])) {
-        return nullptr;
+        return false;
     }
     const Vec2 corner = quad.origin + quad.across + quad.up;
     const Rect area{{std::min(quad.origin.x, corner.x), std::min(quad.origin.y, corner.y)},
@@ -94,7 +89,51 @@ const Quad* GroundOf(const DrawList& list, const View& view) {
         return rect.min.x <= wanted.min.x && rect.min.y <= wanted.min.y && rect.max.x >= wanted.max.x &&
                rect.max.y >= wanted.max.y;
     };
-    return covers(area) && covers(batch.clips[quad.clip]->outline.bounds) ? &quad : nullptr;
+    return covers(area) && covers(batch.clips[quad.clip]->outline.bounds);
+}
+
+/// Where drawing starts: at the last ground box, which the clear paints instead, so that nothing under it is drawn.
+/// A panel that hides the whole screen under one, as the running party does, leaves the scene below undrawn. The
+/// clear spares a software renderer a pass over every pixel and, at the first frame, a shader; its colour is exact, so
+/// that the box's noise could not have changed a pixel either.
+struct Ground {
+    const Quad* box = nullptr;
+    size_t batch = 0;
+    /// In the list.
+    size_t quad = 0;
+};
+
+Ground GroundOf(const DrawList& list, const View& view) {
+    const std::vector<Batch>& batches = list.Batches();
+    for (size_t batch = batches.size(); batch-- > 0;) {
+        const Batch& run = batches[batch];
+        if (run.sheetAlpha < 1 || HasEffects(run)) continue;
+        for (size_t quad = run.first + run.count; quad-- > run.first;) {
+            if (IsGround(list.Quads()[quad], run, view)) return {&list.Quads()[quad], batch, quad};
+        }
+    }
+    return {};
+}
+
+/// The pages that only quads under the ground read.
+std::vector<const TexturePage*> HiddenPages(const DrawList& list, const Ground& ground) {
+    std::vector<const TexturePage*> hidden, shown;
+    const std::vector<Batch>& batches = list.Batches();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        for (size_t quad = batch.first; quad < batch.first + batch.count; ++quad) {
+            const uint8_t slot = list.Quads()[quad].slot;
+            if (list.Quads()[quad].kind >= QuadKind::Box || slot >= batch.pages.size()) continue;
+            (quad < ground.quad ? hidden : shown).push_back(batch.pages[slot]);
+        }
+    }
+    std::ranges::sort(hidden);
+    std::ranges::sort(shown);
+    std::vector<const TexturePage*> onlyHidden;
+    std::ranges::set_difference(hidden, shown, std::back_inserter(onlyHidden));
+    const auto [end, last] = std::ranges::unique(onlyHidden);
+    onlyHidden.erase(end, last);
+    return onlyHidden;
 }
 
 Color ColorOf(PackedColor color) {
@@ -157,8 +196,11 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
     GiveBackUnused();
     textures.StartDraw(view.seconds);
     glViewport(0, 0, view.width, view.height);
-    const Quad* ground = view.canvasRect.IsEmpty() ? nullptr : GroundOf(list, view);
-    const Color below = ground ? ColorOf(ground->colors.front()) : view.background;
+    const Ground ground = view.canvasRect.IsEmpty() ? Ground{} : GroundOf(list, view);
+    // Before the screen's own pictures take their room: the pictures hidden under the ground go at once, such as the
+    // scene's backdrop under a panel that covers it.
+    if (ground.box && ground.quad > 0) textures.DropHidden(HiddenPages(list, ground));
+    const Color below = ground.box ? ColorOf(ground.box->colors.front()) : view.background;
     const Color clear = below * below.a;
     glClearColor(clear.r, clear.g, clear.b, below.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -172,7 +214,11 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
         const std::span quads(list.Quads());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     }
-    DrawBatches(list, view, ground ? 1 : 0);
+    if (ground.box) {
+        DrawBatches(list, view, ground.batch, ground.quad + 1 - list.Batches()[ground.batch].first);
+    } else {
+        DrawBatches(list, view, 0, 0);
+    }
     textures.DropIdle();
     ReleaseShaderCompiler();
     DropIdleShaders(view.seconds);
@@ -183,9 +229,9 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
     }
 }
 
-void GlRenderer::DrawBatches(const DrawList& list, const View& view, size_t skipped) {
+void GlRenderer::DrawBatches(const DrawList& list, const View& view, size_t first, size_t skipped) {
     const std::vector<Batch>& batches = list.Batches();
-    for (auto batch = batches.begin(); batch != batches.end();) {
+    for (auto batch = batches.begin() + static_cast<std::ptrdiff_t>(first); batch != batches.end();) {
         const float alpha = batch->sheetAlpha;
         if (alpha < 1) (sheet ? *sheet : sheet.emplace()).Begin(view.width, view.height);
         for (; batch != batches.end() && batch->sheetAlpha == alpha; ++batch) {

@@ -40,8 +40,8 @@ public:
     Bitmap DrawToBitmap(const DrawList& list, const View& view);
 
 private:
-    /// Leaves out the first quads of the first batch, which the clear has painted.
-    void DrawBatches(const DrawList& list, const View& view, size_t skipped);
+    /// From the batch `first` on, leaving out its first quads, which the clear has painted or which lie under it.
+    void DrawBatches(const DrawList& list, const View& view, size_t first, size_t skipped);
     void DrawBatch(const DrawList& list, const Batch& batch, const View& view, size_t skipped);
     void Prepare(const ShaderFeatures& features, const Batch& batch, const View& view);
     void SetEffects(QuadShader& shader, const Batch& batch, double seconds);

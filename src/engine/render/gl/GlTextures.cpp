@@ -118,6 +118,15 @@ void GlTextures::DropIdle() {
     });
 }
 
+void GlTextures::DropHidden(std::span<const TexturePage* const> pages) {
+    for (const TexturePage* page : pages) {
+        const auto copy = copies.find(page);
+        if (copy == copies.end() || page->IsAtlas() || page->Use() != TextureUse::Picture) continue;
+        glDeleteTextures(1, &copy->second.name);
+        copies.erase(copy);
+    }
+}
+
 GLuint GlTextures::Allocate(const TexturePage& page, int levels, int unread) {
     const bool isGlyphs = page.Use() == TextureUse::Glyph;
     GLuint name = 0;
