@@ -47,13 +47,18 @@ set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_MAXSIZE=20G
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 
-# Precompiles cmake/pch.h and returns its path. A precompiled header remembers where its source lay, so CMake's own
-# would differ between work trees and defeat ccache. This one is built in the user's cache and shared.
+# Precompiles cmake/pch.h, followed by the headers of EXTRA if given, and returns its path. A precompiled header
+# remembers where its source lay, so CMake's own would differ between work trees and defeat ccache. This one is built in
+# the user's cache and shared.
 function(velmora_precompiled_header optimise result)
-    set(source ${PROJECT_SOURCE_DIR}/cmake/pch.h)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/pch.h ${ARGN})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
     set(compile ${CMAKE_CXX_COMPILER} -std=c++20 ${VELMORA_FLAGS} ${optimise})
-    file(READ ${source} text)
+    set(text "")
+    foreach(source ${sources})
+        file(READ ${source} part)
+        string(APPEND text "${part}")
+    endforeach()
     string(MD5 key "${text}${compile}${CMAKE_CXX_COMPILER_VERSION}")
     set(folder ${VELMORA_CACHE_DIR}/pch/${key})
     file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
@@ -73,3 +78,7 @@ foreach(heat HOT COLD)
     velmora_precompiled_header(${VELMORA_OPTIMISE_${heat}} header)
     set(VELMORA_OPTIONS_${heat} ${VELMORA_OPTIMISE_${heat}} "SHELL:-include-pch ${header}")
 endforeach()
+# The tests' own header adds the test framework, which the game's must not hold: its streams make every file of the game
+# start them as the program starts.
+velmora_precompiled_header(${VELMORA_OPTIMISE_COLD} header ${PROJECT_SOURCE_DIR}/cmake/pch-tests.h)
+set(VELMORA_OPTIONS_TESTS ${VELMORA_OPTIMISE_COLD} "SHELL:-include-pch ${header}")

@@ -2,10 +2,11 @@
 
 find_package(PkgConfig REQUIRED)
 
-# velmora_objects(NAME FOLDER [HOT]): the sources below FOLDER, but for a main.cpp. They are linked as objects, not
-# from an archive, because components register themselves and nothing else may refer to them.
+# velmora_objects(NAME FOLDER [HOT | TESTS]): the sources below FOLDER, but for a main.cpp. They are linked as objects,
+# not from an archive, because components register themselves and nothing else may refer to them. TESTS compiles them
+# with the test framework's header.
 function(velmora_objects name folder)
-    cmake_parse_arguments(ARG "HOT" "" "" ${ARGN})
+    cmake_parse_arguments(ARG "HOT;TESTS" "" "" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
@@ -15,17 +16,24 @@ function(velmora_objects name folder)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     if(ARG_HOT)
         target_compile_options(${name} PRIVATE ${VELMORA_OPTIONS_HOT})
+    elseif(ARG_TESTS)
+        target_compile_options(${name} PRIVATE ${VELMORA_OPTIONS_TESTS})
     else()
         target_compile_options(${name} PRIVATE ${VELMORA_OPTIONS_COLD})
     endif()
 endfunction()
 
-# velmora_program(NAME MAIN [UP_TO LAYER] [WITH TARGET...]): an executable of MAIN and every layer (up to LAYER).
+# velmora_program(NAME MAIN [UP_TO LAYER] [WITH TARGET...] [TESTS]): an executable of MAIN and every layer (up to
+# LAYER). TESTS compiles MAIN with the test framework's header.
 function(velmora_program name main)
-    cmake_parse_arguments(ARG "" "UP_TO" "WITH" ${ARGN})
+    cmake_parse_arguments(ARG "TESTS" "UP_TO" "WITH" ${ARGN})
     add_executable(${name} ${main})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_compile_options(${name} PRIVATE ${VELMORA_OPTIONS_COLD})
+    if(ARG_TESTS)
+        target_compile_options(${name} PRIVATE ${VELMORA_OPTIONS_TESTS})
+    else()
+        target_compile_options(${name} PRIVATE ${VELMORA_OPTIONS_COLD})
+    endif()
     get_property(layers GLOBAL PROPERTY VELMORA_LAYERS)
     foreach(layer ${layers})
         if(TARGET ${layer})

@@ -1,4 +1,5 @@
-// Only headers from outside the project belong here: the result is shared between work trees.
+// Only headers from outside the project belong here: the result is shared between work trees. The test framework is in
+// pch-tests.h.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -25,4 +26,3 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>

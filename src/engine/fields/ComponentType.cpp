@@ -1,21 +1,39 @@
 #include "engine/fields/ComponentType.h"
 
-#include <map>
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/scene/Component.h"
 
+// The linker's bounds of the table that `REGISTER_COMPONENT` fills; weak, so that a program without components links.
+extern "C" {
+[[gnu::weak, gnu::visibility("hidden")]] extern const velmora::ComponentRecord __start_velmora_components[];
+[[gnu::weak, gnu::visibility("hidden")]] extern const velmora::ComponentRecord __stop_velmora_components[];
+}
+
 namespace velmora {
 namespace {
 
-struct Registry {
-    std::vector<ComponentType*> all;
-    std::map<std::string_view, ComponentType*> byName;
-};
+std::span<const ComponentRecord> Records() {
+    if (!__start_velmora_components) return {};
+    return {__start_velmora_components, __stop_velmora_components};
+}
 
-Registry& Types() {
-    static auto* registry = new Registry;
-    return *registry;
+/// The records by name, sorted when a template first names a type.
+const std::vector<const ComponentRecord*>& ByName() {
+    static const auto* byName = [] {
+        auto* sorted = new std::vector<const ComponentRecord*>;
+        for (const ComponentRecord& record : Records()) sorted->push_back(&record);
+        std::ranges::sort(*sorted, {}, &ComponentRecord::name);
+        return sorted;
+    }();
+    return *byName;
+}
+
+std::vector<ComponentType*>& Made() {
+    static auto* made = new std::vector<ComponentType*>;
+    return *made;
 }
 
 } // namespace
@@ -26,22 +44,26 @@ void detail::RecordField(const void* member, Field field) {
     recordedFields->push_back(field);
 }
 
-ComponentType::ComponentType(Component* (*construct)()) : construct(construct) {
-    Types().all.push_back(this);
+ComponentType::ComponentType(Component* (*construct)(), ComponentType& (*of)()) : construct(construct) {
+    const auto record = std::ranges::find(Records(), of, &ComponentRecord::type);
+    if (record != Records().end()) name = record->name;
+    Made().push_back(this);
 }
 
 ComponentType* ComponentType::Named(std::string_view name) {
-    const auto found = Types().byName.find(name);
-    return found == Types().byName.end() ? nullptr : found->second;
+    const std::vector<const ComponentRecord*>& byName = ByName();
+    const auto found = std::ranges::lower_bound(byName, name, {}, &ComponentRecord::name);
+    return found == byName.end() || (*found)->name != name ? nullptr : &(*found)->type();
 }
 
 const std::vector<ComponentType*>& ComponentType::All() {
-    return Types().all;
+    return Made();
 }
 
-bool ComponentType::Register(std::string_view className) {
-    name = className;
-    return Types().byName.emplace(name, this).second;
+std::vector<ComponentType*> ComponentType::Registered() {
+    std::vector<ComponentType*> types;
+    for (const ComponentRecord& record : Records()) types.push_back(&record.type());
+    return types;
 }
 
 std::unique_ptr<Component> ComponentType::Make() {

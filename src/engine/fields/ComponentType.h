@@ -6,9 +6,25 @@
 
 #include "engine/fields/Field.h"
 
-/// Makes a component known to templates by its class name. Goes in its source file, inside the namespace.
-#define REGISTER_COMPONENT(Type) \
-    [[maybe_unused]] static const bool isRegistered##Type = ::velmora::ComponentType::Of<Type>().Register(#Type)
+namespace velmora {
+
+class ComponentType;
+
+/// A component's class name and the way to its type, as `REGISTER_COMPONENT` leaves it.
+struct ComponentRecord {
+    std::string_view name;
+    ComponentType& (*type)();
+};
+
+} // namespace velmora
+
+/// Makes a component known to templates by its class name. Goes in its source file, inside the namespace. It leaves a
+/// record that the linker gathers with the others into one table, so that no code runs for it as the program starts:
+/// the type is made when a template first names it.
+#define REGISTER_COMPONENT(Type)                                                                           \
+    VELMORA_IN_COMPONENT_TABLE static constinit const ::velmora::ComponentRecord componentRecord##Type = { \
+        #Type, &::velmora::ComponentType::Of<Type>}
+#define VELMORA_IN_COMPONENT_TABLE [[gnu::used, gnu::retain, gnu::section("velmora_components")]]
 
 namespace velmora {
 
@@ -19,15 +35,17 @@ class ComponentType {
 public:
     template <class T>
     static ComponentType& Of() {
-        static auto* type = new ComponentType([]() -> Component* { return new T; });
+        static auto* type = new ComponentType([]() -> Component* { return new T; }, &Of<T>);
         return *type;
     }
 
     /// The registered type of that name, or null.
     static ComponentType* Named(std::string_view name);
+    /// The types made so far, which are all those that have had instances.
     static const std::vector<ComponentType*>& All();
+    /// Every registered type, made now if it was not yet.
+    static std::vector<ComponentType*> Registered();
 
-    bool Register(std::string_view className);
     std::string_view Name() const { return name; }
 
     /// A component without a node.
@@ -43,7 +61,7 @@ private:
     friend class Component;
     friend class Schedule;
 
-    explicit ComponentType(Component* (*construct)());
+    ComponentType(Component* (*construct)(), ComponentType& (*of)());
 
     Component* (*construct)();
     std::string_view name = "an unregistered component";

@@ -16,7 +16,7 @@ Coverage::Coverage() {
 void Coverage::NoteStep() {
     ++counts["scene"][Scenes::Current().ActiveName()];
     auto& components = counts["component"];
-    for (const ComponentType* type : ComponentType::All()) {
+    for (const ComponentType* type : ComponentType::Registered()) {
         components[std::string(type->Name())] += std::ranges::any_of(type->Instances(), &Component::IsLive);
     }
 }
