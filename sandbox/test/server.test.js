@@ -21,6 +21,9 @@ test('the server information leads to the texts and the pictures', async (contex
         const found = await sharp(await response.arrayBuffer()).metadata();
         assert.deepEqual([found.format, found.pages], [format, pages]);
     }
+    // A pet's fur of a colour that the palette lacks, as a mangled answer may ask for, is no picture.
+    assert.equal((await fetch(`${info.assets_url}img/pets/fur-c-1.png`)).status, 404);
+    assert.equal((await fetch(`${info.assets_url}img/pets/fur-c3.png`)).status, 200);
 });
 
 test('a wrong token is a 403, and an unknown route a 404 that is noted with its fields', async (context) => {

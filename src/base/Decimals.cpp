@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -83,6 +84,11 @@ int64_t DivideRoundingAway(int64_t numerator, int64_t denominator) {
 
 int64_t Discounted(int64_t total, int percent) {
     return DivideRoundingAway(total * (100 - std::clamp(percent, 0, 100)), 100);
+}
+
+int SaturatedInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, double{INT_MIN}, double{INT_MAX}));
 }
 
 } // namespace velmora

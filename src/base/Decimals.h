@@ -17,6 +17,8 @@ std::string ShortestDecimal(double value);
 
 /// The nearest whole number to the exact quotient, a half going away from zero. The denominator must not be 0.
 int64_t DivideRoundingAway(int64_t numerator, int64_t denominator);
+/// The whole number nearest to `value` that an int holds, for a number read from outside: 0 for NaN.
+int SaturatedInt(double value);
 /// `total` less `percent` percent of it, computed exactly, to the nearest whole number, a half going away from zero.
 int64_t Discounted(int64_t total, int percent);
 

@@ -1,5 +1,8 @@
 #include "base/Hashes.h"
 
+#include <bit>
+#include <cstring>
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/md5.h>
@@ -40,6 +43,17 @@ std::string Sha1(std::string_view bytes) {
 
 std::string Sha256(std::string_view bytes) {
     return Digest<SHA256_DIGEST_LENGTH, SHA256_CTX, SHA256_Init, SHA256_Update, SHA256_Final>(bytes);
+}
+
+Checksum& Checksum::Add(std::span<const uint8_t> bytes) {
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, &bytes[at], sizeof word);
+        sum = (std::rotl(sum, 29) ^ word) * 0x9E3779B97F4A7C15;
+    }
+    for (; at < bytes.size(); ++at) sum = (sum ^ bytes[at]) * 0x100000001B3;
+    return *this;
 }
 
 std::string ToHex(std::string_view bytes) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <climits>
+#include <cmath>
+#include <limits>
 
 #include "base/Decimals.h"
 
@@ -26,6 +29,15 @@ TEST(Decimals, RoundHalvesAsWritten) {
         EXPECT_EQ(RoundHalfToEven(c.value, c.places), c.toEven) << c.value << " at " << c.places;
         EXPECT_EQ(RoundHalfAwayFromZero(c.value, c.places), c.awayFromZero) << c.value << " at " << c.places;
     }
+}
+
+TEST(Decimals, ASaturatedIntHoldsAnyNumberFromOutside) {
+    EXPECT_EQ(SaturatedInt(86400), 86400);
+    EXPECT_EQ(SaturatedInt(-3), -3);
+    EXPECT_EQ(SaturatedInt(1e12), INT_MAX);
+    EXPECT_EQ(SaturatedInt(-1e12), INT_MIN);
+    EXPECT_EQ(SaturatedInt(std::numeric_limits<double>::infinity()), INT_MAX);
+    EXPECT_EQ(SaturatedInt(std::nan("")), 0);
 }
 
 TEST(Decimals, WriteTheShortestForm) {

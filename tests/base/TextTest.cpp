@@ -13,6 +13,17 @@ TEST(Hashes, MatchThePublishedVectors) {
     EXPECT_FALSE(FromBase64("Y!=="));
 }
 
+// The sums are kept in files that outlive a version of the game.
+TEST(Hashes, ChecksumsStayAsTheyWereAndAddUpByWords) {
+    const auto bytesOf = [](std::string_view text) {
+        return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    };
+    EXPECT_EQ(Checksum().sum, 1u);
+    EXPECT_EQ(Checksum().Add(bytesOf("velmora pictures!")).sum, 0xa97648af4ff34891u);
+    EXPECT_EQ(Checksum().Add(bytesOf("velmora pictures")).Add(bytesOf("!")).sum, 0xa97648af4ff34891u);
+    EXPECT_NE(Checksum().Add(bytesOf("velmora pictures?")).sum, 0xa97648af4ff34891u);
+}
+
 TEST(Strings, EscapesWhatCouldChangeAUrl) {
     EXPECT_EQ(EscapeForUrl("a-Z9 &/é"), "a-Z9%20%26%2F%C3%A9");
 }

@@ -138,15 +138,35 @@ TEST_F(InputTest, TheSelectedNodeHasFirstCallOnTheKeyboard) {
 }
 
 TEST_F(InputTest, ListsWhatAFingerCanReach) {
-    Create(R"(<Node><Button name="covered" size="50"/><Button name="backdrop"/><Button name="card" size="600"/>
-        <Button size="50" interactable="false"/><Button size="50" x="900"/></Node>)");
-    std::string names;
-    for (const Tappable& tappable : Tappables()) {
-        names += tappable.node->name + " ";
-        EXPECT_EQ(TapReceiverAt(tappable.point), tappable.node);
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Button name="covered" size="50"/><Button name="backdrop"/><Button name="card" size="600"/>
+            <Button size="50" interactable="false"/><Button size="50" x="900"/>)",
+         "backdrop card "},
+        // Reached at a corner that the lid leaves.
+        {R"(<Button name="peeking" size="300"/><Button name="lid" size="250"/>)", "peeking lid "},
+        {R"(<Button name="raised" size="100" onTop="true"/><Button name="flat" size="300"/>)", "raised flat "},
+        {R"(<Button name="under" size="100"/><Group catchesTaps="false"><Button size="500"/></Group>)", "under "},
+        {R"(<Mask size="100"><Button name="clipped" size="400"/></Mask><Button size="50" x="200" scale="0"/>)",
+         "clipped "},
+        {R"(<Button name="beside" size="100" x="-200"/><Mask size="100" x="200"><Button name="inside" size="600"/></Mask>)",
+         "beside inside "},
+    };
+    for (const auto& [children, reachable] : cases) {
+        Node* screen = Create(std::string("<Node>") + children + "</Node>");
+        std::string names;
+        for (const Tappable& tappable : Tappables()) {
+            names += tappable.node->name + " ";
+            EXPECT_EQ(TapReceiverAt(tappable.point), tappable.node) << children;
+        }
+        EXPECT_EQ(names, reachable) << children;
+        screen->DestroyNow();
     }
-    EXPECT_EQ(names, "backdrop card ");
+}
+
+TEST_F(InputTest, APointIsFoundForWhatIsReachable) {
+    Create(R"(<Node><Button name="covered" size="50"/><Button name="backdrop"/></Node>)");
     EXPECT_FALSE(TapPoint(*Named("covered")));
+    EXPECT_TRUE(TapPoint(*Named("backdrop")));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <climits>
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/ports/Signals.h"
@@ -96,6 +97,11 @@ TEST_F(EventsPopupTest, AnOpenedEventGetsItsAnswersSecondsLessThoseSincePassed) 
     panel.contentItems.front()->Get<EventsPopupEventView>()->button->onClick();
     EXPECT_EQ(StaticData.currentEventId, "7");
     EXPECT_EQ(StaticData.timeLeftOfLastOpenedEvent, 3540);
+}
+
+TEST_F(EventsPopupTest, AnEventsTimeThatNoIntHoldsIsTheLongestOne) {
+    const Json event = Json::Parse(R"({"id": "7", "type": "map", "title": "Isles", "time_left": "1e12"})");
+    EXPECT_EQ(EventsPopupEventData::Parse(event).timeLeft, INT_MAX);
 }
 
 TEST_F(EventsPopupTest, PetsDoNotCountForTheEmptyListButCollectionsOfTheBoyfriendDo) {

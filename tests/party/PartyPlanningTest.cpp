@@ -78,6 +78,19 @@ TEST_F(PartyPlanningTest, ThePlannerTilesTakeThePlansInTheServersOrderAndATapTwi
     EXPECT_EQ(hires, 1);
 }
 
+TEST_F(PartyPlanningTest, ThePlannerPopupThatGetsNoPricesSaysWhyAndCloses) {
+    for (const char* answer : {R"({"status": "0", "message": "Not now."})", R"(["not", "prices"])"}) {
+        auto& planner = Make<PartyPlanningHirePlanner>("Prefabs/PartyPlanning/HirePlanner");
+        planner.OpenPlanner();
+        Answer("party/planning/get/agent/prices", answer);
+        Step(30);
+        EXPECT_FALSE(planner.goContent->IsActive()) << answer;
+        EXPECT_FALSE(planner.goLoading->IsActive()) << answer;
+        EXPECT_FALSE(planner.node->IsActiveInTree()) << answer;
+        planner.node->DestroyNow();
+    }
+}
+
 TEST_F(PartyPlanningTest, ThePlannersTimeCountsDownOnTheUnlockedTabAsAClockOrFromADayOnInTheLongForm) {
     PartyPlanningController& window = Window();
     window.Open(nullptr, true);

@@ -23,8 +23,26 @@ function underwearOf(figure, covered) {
     return figure === 'boy' && lacks(COVERS.bottom) && UNDERWEAR.BoyWear();
 }
 
+// Drawing a figure is most of what a picture of a person costs, and a player's photos and rooms show the same few
+// looks again and again. The markup depends on the look alone.
+const drawnLooks = new Map();
+const MOST_LOOKS_KEPT = 256;
+
 /** The markup of a whole figure on its canvas, stacked as the client stacks it, to place in any picture. */
-export function drawLook({ figure, pieces }) {
+export function drawLook(look) {
+    const key = JSON.stringify([look.figure, look.pieces]);
+    let markup = drawnLooks.get(key);
+    if (markup === undefined) {
+        markup = drawFigure(look);
+        if (drawnLooks.size >= MOST_LOOKS_KEPT) drawnLooks.delete(drawnLooks.keys().next().value);
+    } else {
+        drawnLooks.delete(key);
+    }
+    drawnLooks.set(key, markup);
+    return markup;
+}
+
+function drawFigure({ figure, pieces }) {
     const pieceOf = (category) => pieces.find((piece) => piece.category === category);
     const person = {
         tan: pieceOf('body')?.num ?? 1,

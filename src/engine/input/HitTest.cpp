@@ -46,6 +46,70 @@ std::vector<Node*> Hits(Vec2 point, size_t wanted) {
     return hits;
 }
 
+/// The topmost hit at many points of a tree that stays as it is meanwhile, as `HitAt` finds it. The walk down the tree,
+/// which does not depend on the point, is done once: what is left for a point is a list of the nodes that can catch a
+/// tap, in the order that the walk meets them, each with the masks above it.
+class HitOrder {
+public:
+    HitOrder() { Gather(Engine::Current().Canvas(), kNoMask); }
+
+    Node* At(Vec2 point) const {
+        const Vec2 canvasPoint = Screen::ScreenToCanvas(point);
+        for (const Catcher& catcher : catchers) {
+            if (!AreAllAdmitting(catcher.mask, canvasPoint)) continue;
+            const Vec2 local = catcher.toLocal.Apply(canvasPoint);
+            const bool catches = catcher.node->graphic && catcher.node->graphic->IsLive()
+                                     ? catcher.node->graphic->Hits(local)
+                                     : catcher.node->LocalRect().Contains(local);
+            if (catches) return catcher.node;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t kNoMask = SIZE_MAX;
+
+    struct MaskAbove {
+        const Mask* mask;
+        Transform toLocal;
+        size_t outer;
+    };
+
+    struct Catcher {
+        Node* node;
+        Transform toLocal;
+        size_t mask;
+    };
+
+    /// The same tests as `CollectHits`, but for those that depend on the point.
+    void Gather(Node& node, size_t mask) {
+        if (!node.IsActive() || node.ToCanvas().Determinant() == 0) return;
+        if (node.group && node.group->IsLive() && !node.group->CatchesTaps()) return;
+        const Transform toLocal = node.ToCanvas().Inverse();
+        if (node.mask && node.mask->IsLive()) {
+            masks.push_back({node.mask, toLocal, mask});
+            mask = masks.size() - 1;
+        }
+        for (const bool onTop : {true, false}) {
+            for (const auto& child : node.OwnedChildren() | std::views::reverse) {
+                if (child->DrawsOnTop() == onTop) Gather(*child, mask);
+            }
+        }
+        const bool mayCatch = node.graphic && node.graphic->IsLive() ? node.graphic->CatchesTaps() : HasTapArea(node);
+        if (mayCatch) catchers.push_back({&node, toLocal, mask});
+    }
+
+    bool AreAllAdmitting(size_t mask, Vec2 canvasPoint) const {
+        for (; mask != kNoMask; mask = masks[mask].outer) {
+            if (!masks[mask].mask->Admits(masks[mask].toLocal.Apply(canvasPoint))) return false;
+        }
+        return true;
+    }
+
+    std::vector<MaskAbove> masks;
+    std::vector<Catcher> catchers;
+};
+
 Node* TapReceiver(Node* hit) {
     Node* clicked = Receivers<ClickHandler>(hit).Target();
     return clicked ? clicked : Receivers<PressHandler>(hit).Target();
@@ -61,15 +125,15 @@ Rect VisibleBounds(const Node& node) {
 }
 
 /// Tries points of the node, from its middle outward, until `accepts` is content with what lies there.
-template <class Predicate>
-std::optional<Vec2> FindPoint(const Node& node, Predicate accepts) {
+template <class Predicate, class HitFinder = Node* (*)(Vec2)>
+std::optional<Vec2> FindPoint(const Node& node, Predicate accepts, HitFinder hitAt = HitAt) {
     static constexpr float kShares[] = {0.5f, 0.27f, 0.73f, 0.04f, 0.96f};
     const Rect bounds = VisibleBounds(node);
     if (!node.IsActiveInTree() || bounds.IsEmpty()) return std::nullopt;
     for (const float y : kShares) {
         for (const float x : kShares) {
             const Vec2 point = Screen::CanvasToScreen(bounds.min + bounds.Size() * Vec2{x, y});
-            if (Node* hit = HitAt(point); hit && accepts(hit)) return point;
+            if (Node* hit = hitAt(point); hit && accepts(hit)) return point;
         }
     }
     return std::nullopt;
@@ -78,12 +142,15 @@ std::optional<Vec2> FindPoint(const Node& node, Predicate accepts) {
 template <class... Handlers>
 std::vector<Tappable> FindReachable(Node* (*receiverOf)(Node* hit)) {
     std::vector<Tappable> found;
+    // Most of the controls of a screen that a panel covers are tried at every one of their points.
+    const HitOrder hits;
+    const auto hitAt = [&](Vec2 point) { return hits.At(point); };
     for (Component* component : Engine::Current().Canvas().GetAllInChildren<Component>()) {
         Node* node = component->node;
         if (!(dynamic_cast<Handlers*>(component) || ...) || !TakesInput(*component)) continue;
         if (!found.empty() && found.back().node == node) continue;
         if (const auto* control = dynamic_cast<Control*>(component); control && !control->AcceptsInput()) continue;
-        if (const auto point = FindPoint(*node, [&](Node* hit) { return receiverOf(hit) == node; })) {
+        if (const auto point = FindPoint(*node, [&](Node* hit) { return receiverOf(hit) == node; }, hitAt)) {
             found.push_back({node, *point});
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Decimals.h"
 #include "base/Strings.h"
 #include "core/state/EventsData.h"
 #include "core/text/Translation.h"
@@ -12,9 +13,9 @@ namespace {
 
 using Kind = EventNotificationData::NotificationType;
 
-/// Seconds that may arrive as "86400", "86400.0" or a number.
+/// Seconds that may arrive as "86400", "86400.0" or a number, even one that no int holds.
 int WholeSeconds(const Json& value) {
-    return static_cast<int>(std::trunc(ParseDouble(value.Text()).value_or(0)));
+    return SaturatedInt(std::trunc(ParseDouble(value.Text()).value_or(0)));
 }
 
 } // namespace

@@ -67,6 +67,8 @@ void PartyPlanningHirePlanner::GetAgentPrices() {
 
 void PartyPlanningHirePlanner::OnAgentPricesDone(const Json& answer) {
     goLoading->SetActive(false);
+    // Without prices there is nothing to hire: she reads why, if the server said, and is back at the party center.
+    if (ShowFailure(answer)) return popup->Hide();
     goContent->SetActive(true);
     ToggleHireButtonState(false);
     plansPrices.clear();

@@ -21,12 +21,17 @@ const char* __tsan_default_options() {
 ///   a buffer that GLib had grown on the main thread, in a password lookup; GIO's bus thread send a message that
 ///   another of GLib's threads had just written; GObject lock a mutex that GLib had made in a block freed and taken
 ///   again. They lock and unlock each other's mutexes, so all four are left out.
+/// - The unwinder of C++ exceptions, libgcc_s, keeps a lock over the code that it knows, which the shader compiler
+///   takes too when it adds a shader's code. One report had a picture worker's exception, for a picture that failed to
+///   decode, take that lock while, as far as the sanitizer knew, the main thread still held it from adding a shader
+///   for a shot: a lock taken twice, inside the unwinder alone.
 /// `called_from_lib` leaves out only what these libraries' own code does; every access of ours, also to what we
 /// share with them, is still checked.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:swrast_dri.so\n"
            "called_from_lib:libgallium\n"
            "called_from_lib:libLLVM\n"
+           "called_from_lib:libgcc_s.so\n"
            "called_from_lib:libglib-2.0.so\n"
            "called_from_lib:libgio-2.0.so\n"
            "called_from_lib:libgobject-2.0.so\n"

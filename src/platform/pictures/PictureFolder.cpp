@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -26,24 +25,6 @@ struct Label {
     uint32_t unused = 0;
     /// Of all that follows, so that a damaged file is decoded again.
     uint64_t checksum = 0;
-};
-
-/// Not a guard against tampering, which the file's owner could do to the game itself, but quick enough to read
-/// every file whole when it is mapped. Parts that are whole words add up as one.
-class Checksum {
-public:
-    Checksum& Add(std::span<const uint8_t> bytes) {
-        size_t at = 0;
-        for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
-            uint64_t word = 0;
-            std::memcpy(&word, &bytes[at], sizeof word);
-            sum = (std::rotl(sum, 29) ^ word) * 0x9E3779B97F4A7C15;
-        }
-        for (; at < bytes.size(); ++at) sum = (sum ^ bytes[at]) * 0x100000001B3;
-        return *this;
-    }
-
-    uint64_t sum = 1;
 };
 
 /// The ".cutout" part of a file.

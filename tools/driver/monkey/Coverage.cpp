@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-Coverage::Coverage() {
+Coverage::Coverage() : types(ComponentType::Registered()), stepsWithType(types.size()) {
     for (const std::filesystem::path file : Assets::List("Scenes", ".xml")) {
         if (file.parent_path() == "Scenes") counts["scene"][file.stem()] = 0;
     }
@@ -15,15 +15,20 @@ Coverage::Coverage() {
 
 void Coverage::NoteStep() {
     ++counts["scene"][Scenes::Current().ActiveName()];
-    auto& components = counts["component"];
-    for (const ComponentType* type : ComponentType::Registered()) {
-        components[std::string(type->Name())] += std::ranges::any_of(type->Instances(), &Component::IsLive);
+    // Counted by the types' places, and named only when saved: a step is too frequent for a map of names.
+    for (size_t index = 0; index < types.size(); ++index) {
+        stepsWithType[index] += std::ranges::any_of(types[index]->Instances(), &Component::IsLive);
     }
 }
 
 void Coverage::Save(const Run& run, const Client& client) {
     const Json calls = run.sandbox.Control("calls");
     for (const auto& [route, count] : calls.Members()) counts["route"][route] = count.AsInt();
+    auto& components = counts["component"];
+    components.clear();
+    for (size_t index = 0; index < types.size(); ++index) {
+        components[std::string(types[index]->Name())] += stepsWithType[index];
+    }
     for (const std::string& error : client.excusedErrors) ++counts["excused"][Replace(error, "\n", " ")];
 
     std::filesystem::create_directories(run.options.out);

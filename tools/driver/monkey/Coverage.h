@@ -20,6 +20,9 @@ public:
 
 private:
     std::map<std::string, std::map<std::string, int>> counts;
+    /// Every registered type, and the steps at which one of its kind was at work, by the same place.
+    std::vector<ComponentType*> types;
+    std::vector<int> stepsWithType;
 };
 
 } // namespace velmora
