@@ -186,6 +186,22 @@ TEST_F(ServerLinkTest, FailedUploadIsReportedAndKeepsTheLogin) {
     EXPECT_TRUE(shell.dialogs.empty());
 }
 
+TEST_F(ServerLinkTest, StalledUploadEndsWithAFailureRatherThanABusyCoverForEver) {
+    bool failed = false;
+    const size_t before = sandbox.Requests().size();
+    sandbox.Fail(kStats, "stall");
+    WebCom::instance->UploadRequest(owner, kStats, {{"token", PlayerData.token}}, [](const Json&) {},
+                                    {.busy = true, .onFail = {owner, [&] { failed = true; }}});
+    PollUntil([&] { return sandbox.Requests().size() > before; });
+    clock.Advance(60);
+    platform->Poll();
+    EXPECT_FALSE(failed) << "an upload is given longer than a request";
+    clock.Advance(31);
+    Settle();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(shell.busyCount, 0);
+}
+
 TEST_F(ServerLinkTest, GameSocketHearsTheServer) {
     GameSocketManager& socket = *GameSocketManager::Instance;
     socket.GetSocketConnectionData();

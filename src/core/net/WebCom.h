@@ -70,7 +70,8 @@ public:
         Send(NewGraphQLRequest(query, {owner, std::move(handler)}, std::move(settings)));
     }
 
-    /// Posts the form as it is, so the caller adds the token. It has no time-out, and a failure does not end the
+    /// Posts the form as it is, so the caller adds the token. It is not retried and waits longer than a request for
+    /// its answer, though not for ever, and a failure does not end the
     /// login: it goes to `onFail`, or else shows an error.
     template <class Target, class Handler>
     void UploadRequest(const Target& owner, const std::string& route, const std::vector<FormField>& postForm,

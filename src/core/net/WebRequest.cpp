@@ -11,6 +11,9 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxRetries = 3;
+// An upload may take its time to send, but one that hears nothing for so long has gone: without an end it would keep
+// its busy cover up for ever, with nothing she could tap.
+constexpr double kUploadAnswerSeconds = 90;
 
 // The shell's count is replaced rather than added to, so requests that overlap must know of each other.
 const auto busyRequests = std::make_shared<char>();
@@ -57,7 +60,7 @@ HttpRequest WebRequest::ToHttp() const {
             break;
         case Kind::Upload:
             http.retries = 0;
-            http.connectTimeout = http.answerTimeout = 0;
+            http.answerTimeout = kUploadAnswerSeconds;
             break;
         case Kind::File: break;
     }
