@@ -1,5 +1,8 @@
 #include "events/prize_games/box/EventBoxController.h"
 
+#include <cmath>
+
+#include "base/Decimals.h"
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
 #include "core/pictures/IconsManager.h"
@@ -64,7 +67,8 @@ void EventBoxController::OnData(const Json& answer) {
     txtFoundCurrencyAmount->SetText(answer["info"].TryGetString("progress"));
     rewardsPopup->PopulateData(answer);
     if (answer.Has("timeLeft")) {
-        timeLeftForDiscountedOpen = static_cast<int>(ParseDouble(answer.TryGetString("timeLeft")).value_or(0));
+        // A mangled time can be far beyond what an int holds.
+        timeLeftForDiscountedOpen = SaturatedInt(std::trunc(ParseDouble(answer.TryGetString("timeLeft")).value_or(0)));
     }
     isOpenFree = answer.TryGetBool("free");
     ReadPrice(answer["price"]);
@@ -155,7 +159,8 @@ void EventBoxController::OnOpenBoxAnimationEnd() {
     if (openRewardData.IsAbsent()) return isButtonClicked.Release();
     const Json answer = std::exchange(openRewardData, {});
     if (answer.Has("timeLeft")) {
-        timeLeftForDiscountedOpen = static_cast<int>(ParseDouble(answer.TryGetString("timeLeft")).value_or(0));
+        // A mangled time can lie far beyond what an int holds.
+        timeLeftForDiscountedOpen = SaturatedInt(std::trunc(ParseDouble(answer.TryGetString("timeLeft")).value_or(0)));
     }
     isOpenFree = timeLeftForDiscountedOpen == 0;
     if (!isOpenFree) EventsPopupController::UpdateEventNotification(EventBoxData.eventId, false);
