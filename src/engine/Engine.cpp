@@ -85,7 +85,7 @@ void Engine::Step(const std::function<void()>& deliver) {
     disposal.Run();
     Layout::Run();
     Label::MakeGlyphsAhead();
-    Graveyard::FreeSome(began);
+    if (Graveyard::FreeSome(began) && onSceneFreed) onSceneFreed();
     Templates::CompileAhead(began);
 }
 

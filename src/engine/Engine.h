@@ -40,6 +40,8 @@ public:
 
     /// The screen's size or safe area has changed.
     Signal<> onResized;
+    /// The last of a scene that has gone is freed: the heap has room that the next screens may not need.
+    std::function<void()> onSceneFreed;
 
 private:
     friend class Component;

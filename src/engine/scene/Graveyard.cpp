@@ -99,9 +99,9 @@ void Graveyard::TakeBack(std::unique_ptr<Node> child) {
     Yard().graves.push_back({std::move(child), -1});
 }
 
-void Graveyard::FreeSome(std::chrono::steady_clock::time_point frameBegan) {
+bool Graveyard::FreeSome(std::chrono::steady_clock::time_point frameBegan) {
     State& yard = Yard();
-    if (yard.graves.empty()) return;
+    if (yard.graves.empty()) return false;
     const WorkTally::Stretch disposing(Work::Disposal);
     const auto end = std::max(frameBegan + kFrame, std::chrono::steady_clock::now() + kLeastSlice);
     // What was buried in this frame waits for the next: this frame has just built the scene that replaced it.
@@ -109,6 +109,7 @@ void Graveyard::FreeSome(std::chrono::steady_clock::time_point frameBegan) {
            std::chrono::steady_clock::now() < end) {
         FreeOne();
     }
+    return yard.graves.empty();
 }
 
 void Graveyard::FreeAll() {

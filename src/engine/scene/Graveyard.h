@@ -32,7 +32,8 @@ public:
     static void TakeBack(std::unique_ptr<Node> child);
 
     /// Frees what was buried before this frame, in what is left of a short frame, or for a twentieth of a millisecond.
-    static void FreeSome(std::chrono::steady_clock::time_point frameBegan);
+    /// Tells whether that freed the last of it.
+    static bool FreeSome(std::chrono::steady_clock::time_point frameBegan);
     static void FreeAll();
     static size_t Count();
 };
