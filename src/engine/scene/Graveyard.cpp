@@ -36,6 +36,7 @@ struct State {
     std::vector<Grave> graves;
     int openings = 0;
     bool isFreeing = false;
+    int64_t freed = 0;
 };
 
 State& Yard() {
@@ -99,9 +100,9 @@ void Graveyard::TakeBack(std::unique_ptr<Node> child) {
     Yard().graves.push_back({std::move(child), -1});
 }
 
-bool Graveyard::FreeSome(std::chrono::steady_clock::time_point frameBegan) {
+void Graveyard::FreeSome(std::chrono::steady_clock::time_point frameBegan) {
     State& yard = Yard();
-    if (yard.graves.empty()) return false;
+    if (yard.graves.empty()) return;
     const WorkTally::Stretch disposing(Work::Disposal);
     const auto end = std::max(frameBegan + kFrame, std::chrono::steady_clock::now() + kLeastSlice);
     // What was buried in this frame waits for the next: this frame has just built the scene that replaced it.
@@ -109,7 +110,6 @@ bool Graveyard::FreeSome(std::chrono::steady_clock::time_point frameBegan) {
            std::chrono::steady_clock::now() < end) {
         FreeOne();
     }
-    return yard.graves.empty();
 }
 
 void Graveyard::FreeAll() {
@@ -118,6 +118,14 @@ void Graveyard::FreeAll() {
 
 size_t Graveyard::Count() {
     return Yard().graves.size();
+}
+
+int64_t Graveyard::FreedCount() {
+    return Yard().freed;
+}
+
+void Graveyard::CountFreed() {
+    ++Yard().freed;
 }
 
 } // namespace velmora

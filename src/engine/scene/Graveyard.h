@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,10 +33,14 @@ public:
     static void TakeBack(std::unique_ptr<Node> child);
 
     /// Frees what was buried before this frame, in what is left of a short frame, or for a twentieth of a millisecond.
-    /// Tells whether that freed the last of it.
-    static bool FreeSome(std::chrono::steady_clock::time_point frameBegan);
+    static void FreeSome(std::chrono::steady_clock::time_point frameBegan);
     static void FreeAll();
     static size_t Count();
+
+    /// How many nodes have been freed since the start, here or at once: a measure of the memory that has come free.
+    static int64_t FreedCount();
+    /// Called by each node as it is freed.
+    static void CountFreed();
 };
 
 } // namespace velmora
