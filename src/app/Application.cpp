@@ -25,6 +25,7 @@ Application::Application(Platform& platform, Window& window, uint64_t randomSeed
     : platform(platform), window(window), engine(platform.clock, randomSeed) {
     TextEntry::SetWindow(&window);
     engine.GetRenderer().KeepShadersIn(platform.device.TemporaryCacheFolder() / "shaders");
+    engine.onMuchFreed = [&platform] { platform.GiveBackFreeMemory(); };
     Handle(WindowEvent::Kind::Resized);
     if (shellStart == ShellStart::Now) InstallShell();
     platform.standIns.SetPresenter(services);

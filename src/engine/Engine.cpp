@@ -17,7 +17,7 @@ Engine& Engine::Current() {
     return *current;
 }
 
-Engine::Engine(const Clock& clock, uint64_t randomSeed) {
+Engine::Engine(const Clock& clock, uint64_t randomSeed) : freedWhenLastSaid(Graveyard::FreedCount()) {
     current = this;
     Time::Start(clock);
     Random::Seed(randomSeed);
@@ -86,7 +86,18 @@ void Engine::Step(const std::function<void()>& deliver) {
     Layout::Run();
     Label::MakeGlyphsAhead();
     Graveyard::FreeSome(began);
+    SayWhenMuchIsFreed();
     Templates::CompileAhead(began);
+}
+
+void Engine::SayWhenMuchIsFreed() {
+    // A scene frees a few thousand nodes, a panel some hundreds, with what they held: once the graveyard has freed the
+    // last of them, the heap has room that the screens after them may never fill.
+    constexpr int64_t kNodesWorthSaying = 200;
+    const bool isMuch = Graveyard::FreedCount() >= freedWhenLastSaid + kNodesWorthSaying;
+    if (!onMuchFreed || !isMuch || Graveyard::Count() > 0) return;
+    freedWhenLastSaid = Graveyard::FreedCount();
+    onMuchFreed();
 }
 
 void Engine::Pause() {

@@ -40,6 +40,8 @@ public:
 
     /// The screen's size or safe area has changed.
     Signal<> onResized;
+    /// Many nodes have been freed since the last call, as when a scene or a large panel has gone.
+    std::function<void()> onMuchFreed;
 
 private:
     friend class Component;
@@ -48,6 +50,7 @@ private:
 
     static std::unique_ptr<Node> MakeRoot();
     void Broadcast(void (Component::*method)());
+    void SayWhenMuchIsFreed();
 
     static inline Engine* current = nullptr;
 
@@ -59,6 +62,7 @@ private:
     Scenes scenes{*canvas, *offstage};
     Renderer renderer{*canvas};
     bool isPaused = false;
+    int64_t freedWhenLastSaid;
 };
 
 } // namespace velmora

@@ -72,4 +72,8 @@ void Platform::WaitForActivity(std::chrono::milliseconds limit) {
     parts.wakeup->Wait(limit);
 }
 
+void Platform::GiveBackFreeMemory() const {
+    if (parts.giveBackMemory) parts.giveBackMemory();
+}
+
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -46,6 +47,8 @@ public:
         std::shared_ptr<HttpClient> http;
         std::shared_ptr<SocketClient> sockets;
         std::shared_ptr<StandIns> standIns;
+        /// Hands the heap's free room back to the system, away from the frame. None where nothing keeps any.
+        std::function<void()> giveBackMemory;
     };
 
 private:
@@ -68,6 +71,10 @@ public:
     /// Requests that the server is known to hold back (by their "X-Request-Id" header) do not count, nor does
     /// finished work that only waits for `Poll`.
     bool IsBusy(const std::set<uint64_t>& heldRequests = {}) const;
+
+    /// Says that much has just been freed, such as a scene that has gone, so that the room it took may go back to the
+    /// system before the next screen's peak counts it.
+    void GiveBackFreeMemory() const;
 
     /// Blocks until background work has moved on since the last call, or for `limit` of real time.
     void WaitForActivity(std::chrono::milliseconds limit);

@@ -171,7 +171,7 @@ TEST_F(TemplateTest, ASceneThatWaitsToBeShownIsCompiledOverFramesAndComesOutAsIf
 }
 
 // Its widgets' memory goes over the next frames, but it ends at once, and what may call back or hold a picture goes
-// with that frame as before.
+// with that frame as before. Once the last of it is freed, the engine says so, so that the room may go back.
 TEST_F(TemplateTest, AReplacedSceneEndsAtOnceAndItsWidgetsAreFreedOverTheFramesThatFollow) {
     struct Shelf : Component {
         Lifetime requests;
@@ -193,10 +193,13 @@ TEST_F(TemplateTest, AReplacedSceneEndsAtOnceAndItsWidgetsAreFreedOverTheFramesT
     const auto icon = std::make_shared<Sprite>(Sprite{.path = "Icons/Kept", .texture = Texture::Create(Bitmap(4, 4))});
     asset->SetSprite(icon);
 
+    int timesFreed = 0;
+    engine.onMuchFreed = [&] { ++timesFreed; };
     Scenes::Current().Load("One");
     bool wasHeard = true;
     engine.Step([&] { wasHeard = owner.IsAlive(); });
     EXPECT_FALSE(wasHeard);
+    EXPECT_EQ(timesFreed, 0) << "not while the graveyard holds some of it";
     EXPECT_FALSE(row);
     EXPECT_TRUE(picture.expired());
     EXPECT_GT(Graveyard::Count(), 0u);
@@ -204,6 +207,8 @@ TEST_F(TemplateTest, AReplacedSceneEndsAtOnceAndItsWidgetsAreFreedOverTheFramesT
     for (int frame = 0; frame < 1000 && Graveyard::Count() > 0; ++frame) Step();
     EXPECT_EQ(Graveyard::Count(), 0u);
     EXPECT_EQ(icon.use_count(), 1);
+    Step();
+    EXPECT_EQ(timesFreed, 1) << "once the last of it has gone, and once only";
 }
 
 TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistakesWhenOneIsAskedFor) {

@@ -36,6 +36,7 @@ struct State {
     std::vector<Grave> graves;
     int openings = 0;
     bool isFreeing = false;
+    int64_t freed = 0;
 };
 
 State& Yard() {
@@ -117,6 +118,14 @@ void Graveyard::FreeAll() {
 
 size_t Graveyard::Count() {
     return Yard().graves.size();
+}
+
+int64_t Graveyard::FreedCount() {
+    return Yard().freed;
+}
+
+void Graveyard::CountFreed() {
+    ++Yard().freed;
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     static void FreeSome(std::chrono::steady_clock::time_point frameBegan);
     static void FreeAll();
     static size_t Count();
+
+    /// How many nodes have been freed since the start, here or at once: a measure of the memory that has come free.
+    static int64_t FreedCount();
+    /// Called by each node as it is freed.
+    static void CountFreed();
 };
 
 } // namespace velmora

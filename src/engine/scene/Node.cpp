@@ -26,6 +26,7 @@ Node* FindNearest(const Node& root, Predicate matches) {
 Node::Node(std::string name) : name(std::move(name)) {}
 
 Node::~Node() {
+    Graveyard::CountFreed();
     // Freed in the graveyard, it leaves its children there, each to be freed in its turn.
     if (!Graveyard::IsFreeing()) return;
     for (std::unique_ptr<Node>& child : children) Graveyard::TakeBack(std::move(child));

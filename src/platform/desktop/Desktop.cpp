@@ -70,6 +70,9 @@ std::unique_ptr<Platform> MakeDesktopPlatform(Clock& clock, const Settings& sett
             .sockets = std::make_shared<SocketIoClient>(clock, wakeup),
             .standIns = std::make_shared<StandIns>(
                 clock, StandInSetup{device->Id(), settings.assetsUrl, folders.data, pictureFolder, serviceMemory}),
+            // A worker that finds no more tasks gives the room back (above): a trim holds each arena's lock for a
+            // millisecond or more, which the frame would pay.
+            .giveBackMemory = [pool] { pool->Post([] {}); },
         });
 }
 
