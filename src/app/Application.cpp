@@ -70,7 +70,9 @@ void Application::WaitUntil(double moment) {
 
 void Application::InstallShell() {
     hasShell = true;
-    readAhead.emplace(std::vector<std::string>{"Scenes", "Prefabs/Panels"});
+    // Windows that lie outside those folders, and whose compiling would otherwise make their first frame the slowest.
+    readAhead.emplace(std::vector<std::string>{"Scenes", "Prefabs/Panels", "Prefabs/Chat/ChatWindow",
+                                               "Prefabs/Events/ChristmasCalendar"});
     GUIManager::Install();
     InstallNoticeServices();
     InstallStoreServices();

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Graveyard.h"
+#include "engine/templates/Blueprint.h"
 #include "engine/templates/Expander.h"
 #include "engine/templates/Preparing.h"
 #include "engine/templates/ReadAhead.h"
@@ -170,6 +171,23 @@ TEST_F(TemplateTest, ASceneThatWaitsToBeShownIsCompiledOverFramesAndComesOutAsIf
     EXPECT_TRUE(owl);
 }
 
+// A large template's pieces are found over frames too, once its nodes are compiled.
+TEST_F(TemplateTest, ATemplateCompiledANodeAtATimeFindsItsPiecesAComponentAtATime) {
+    Write("Parts/Flock",
+          "<Node><Owl name='a'><Dot name='eye'/></Owl>"
+          "<Owl name='b'><Dot name='eye' word='b'/><Dot name='claws' repeat='2'/></Owl></Node>");
+    const Element root = Expander::Expand("Parts/Flock");
+    Blueprint::Compiler compiler(root);
+    int calls = 1;
+    while (!compiler.Advance(1)) ++calls;
+    EXPECT_EQ(calls, 12) << "six nodes below the root, then six components";
+    const std::unique_ptr<Node> flock = compiler.Take().Build();
+    const Owl* b = flock->Child(1)->Get<Owl>();
+    EXPECT_EQ(b->eye->word, "b");
+    EXPECT_EQ(b->claws.size(), 2u);
+    EXPECT_EQ(flock->Child(0)->Get<Owl>()->eye->node, flock->Child(0)->Child(0));
+}
+
 // Its widgets' memory goes over the next frames, but it ends at once, and what may call back or hold a picture goes
 // with that frame as before. Once the last of it is freed, the engine says so, so that the room may go back.
 TEST_F(TemplateTest, AReplacedSceneEndsAtOnceAndItsWidgetsAreFreedOverTheFramesThatFollow) {
@@ -233,8 +251,13 @@ TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistake
         EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("Broken.xml:2: tint: the theme has no")));
     }
 
-    ReadAhead again({"Screens"});
+    ReadAhead again({"Screens", "Parts/Eye"});
     again.Finish();
+    EXPECT_FALSE(ReadAhead::Hurry("Screens/One")) << "read: nothing to wait for";
+    EXPECT_FALSE(ReadAhead::Hurry("Parts/Nose")) << "never to be read";
+    EXPECT_EQ(ReadAhead::Take("Parts/Eye")->tag, "Dot") << "named by its own path";
+    ReadAhead last({"Screens"});
+    last.Finish();
     Templates::Forget();
     EXPECT_FALSE(ReadAhead::Take("Screens/One")) << "forgotten, so that changed files count";
 }

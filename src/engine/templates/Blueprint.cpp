@@ -178,6 +178,8 @@ struct Blueprint::Compiler::Walk {
     PieceFinder::Notes notes;
     ParsedValues parsed;
     std::vector<std::unique_ptr<NodeCompiler>> path;
+    /// Once every node is compiled, the pieces are found, a few components at a time too.
+    std::optional<PieceFinder> finder;
 };
 
 Blueprint Blueprint::Compile(const Element& root) {
@@ -205,11 +207,15 @@ bool Blueprint::Compiler::Advance(int nodes) {
         path.push_back(std::move(child));
         if (--nodes <= 0) return false;
     }
-    return true;
+    // Finding a component's pieces costs about what compiling a node does.
+    if (!walk->finder) walk->finder.emplace(blueprint, walk->notes);
+    return walk->finder->FindSome(nodes);
 }
 
 Blueprint Blueprint::Compiler::Take() {
-    blueprint.bindings = PieceFinder(blueprint, walk->notes).FindAll();
+    if (!walk->finder) walk->finder.emplace(blueprint, walk->notes);
+    walk->finder->FindSome(std::numeric_limits<int>::max());
+    blueprint.bindings = walk->finder->TakeBindings();
     blueprint.nodes.shrink_to_fit();
     blueprint.components.shrink_to_fit();
     blueprint.bindings.shrink_to_fit();

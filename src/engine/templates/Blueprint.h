@@ -64,9 +64,10 @@ public:
     Compiler(const Compiler&) = delete;
     ~Compiler();
 
-    /// Compiles up to that many more nodes, and tells whether all are compiled. Throws `TemplateError`.
+    /// Compiles up to that many more nodes, then finds the pieces of as many components, and tells whether all is
+    /// done. Throws `TemplateError`, also for a piece that stays empty.
     bool Advance(int nodes);
-    /// Once it has advanced to the end. Throws `TemplateError` for a piece that stays empty.
+    /// Once it has advanced to the end.
     Blueprint Take();
 
 private:

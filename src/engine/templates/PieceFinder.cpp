@@ -1,6 +1,7 @@
 #include "engine/templates/PieceFinder.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace velmora {
 
@@ -13,8 +14,14 @@ PieceFinder::PieceFinder(const Blueprint& blueprint, const Notes& notes) : bluep
 }
 
 std::vector<Blueprint::Binding> PieceFinder::FindAll() {
-    std::vector<Blueprint::Binding> bindings;
-    for (int index = 0; index < std::ssize(blueprint.components); ++index) {
+    FindSome(std::numeric_limits<int>::max());
+    return TakeBindings();
+}
+
+bool PieceFinder::FindSome(int components) {
+    for (; next < std::ssize(blueprint.components); ++next) {
+        if (components-- <= 0) return false;
+        const int index = next;
         ComponentType& type = *blueprint.components[index].type;
         std::vector<std::string> missing;
         for (const Field& field : type.Fields()) {
@@ -29,7 +36,7 @@ std::vector<Blueprint::Binding> PieceFinder::FindAll() {
                                 "nothing of the right type fills " + Join(missing, ", "));
         }
     }
-    return bindings;
+    return true;
 }
 
 std::vector<Blueprint::Target> PieceFinder::ByName(int component, const Field& field) {

@@ -37,6 +37,11 @@ public:
 
     /// Throws `TemplateError`, naming every required piece that stays empty.
     std::vector<Blueprint::Binding> FindAll();
+    /// Finds the pieces of up to that many more components, and tells whether it has found all, so that a large
+    /// template's can be spread over frames. Throws as `FindAll` does.
+    bool FindSome(int components);
+    /// What it has found.
+    std::vector<Blueprint::Binding> TakeBindings() { return std::move(bindings); }
 
 private:
     using Target = Blueprint::Target;
@@ -53,6 +58,9 @@ private:
     Node sampleNode;
     std::map<ComponentType*, std::unique_ptr<Component>> samplesByType;
     std::vector<Component*> samples;
+    /// The next component whose pieces are to be found.
+    int next = 0;
+    std::vector<Blueprint::Binding> bindings;
 };
 
 } // namespace velmora

@@ -55,6 +55,32 @@ Element Read(std::string_view path) {
     return Named(read ? std::move(*read) : expand(), path);
 }
 
+/// A template that is being prepared waits for the reading ahead to finish it for up to this many frames, in which that
+/// thread, which reads a scene in a few milliseconds, finishes the one in hand and then this one; the main thread then
+/// reads it itself.
+constexpr int kFramesToWaitForReading = 8;
+
+/// Compiling a node takes some microseconds: the clock is read between a few of them.
+constexpr int kNodesBetweenLooks = 8;
+/// A slice of a template's compiling takes no longer than this, whatever it had been given.
+constexpr std::chrono::microseconds kLongestSlice{1000};
+
+/// The template that the preparing waits to be read, and for how many frames it has.
+std::pair<std::string, int>& WaitingToBeRead() {
+    static auto* waiting = new std::pair<std::string, int>;
+    return *waiting;
+}
+
+/// Whether a template that is to be prepared had better wait for the reading ahead, which has it in hand or next.
+bool WaitsToBeRead(std::string_view path) {
+    auto& [waited, frames] = WaitingToBeRead();
+    if (waited != path) {
+        waited = path;
+        frames = 0;
+    }
+    return ++frames <= kFramesToWaitForReading && ReadAhead::Hurry(path);
+}
+
 /// The template that is being compiled ahead, if any.
 std::string& CompilingAhead() {
     static auto* path = new std::string;
@@ -138,8 +164,10 @@ void Preload(std::string_view path) {
 
 bool PrepareSome(std::string_view path, int nodes) {
     if (Blueprints().contains(path) || !Exists(path)) return true;
+    const bool mayWait = nodes < std::numeric_limits<int>::max();
     auto place = Preparations().find(path);
     if (place == Preparations().end()) {
+        if (mayWait && WaitsToBeRead(path)) return false;
         try {
             place = Preparations().emplace(std::string(path), std::make_unique<Preparation>(Read(path))).first;
         } catch (const std::exception&) {
@@ -147,12 +175,17 @@ bool PrepareSome(std::string_view path, int nodes) {
             return true;
         }
     }
+    if (!mayWait) return Advance(place, nodes);
+    // Under a load a slice can take several times its usual time, which would make its frame one of the slowest.
+    const auto stop = std::chrono::steady_clock::now() + kLongestSlice;
+    for (; nodes > kNodesBetweenLooks; nodes -= kNodesBetweenLooks) {
+        if (Advance(place, kNodesBetweenLooks)) return true;
+        if (std::chrono::steady_clock::now() >= stop) return false;
+    }
     return Advance(place, nodes);
 }
 
 void CompileAhead(std::chrono::steady_clock::time_point frameBegan) {
-    // Compiling a node takes some microseconds: the clock is read between a few of them.
-    constexpr int kNodesBetweenLooks = 8;
     constexpr std::chrono::microseconds kBusiestFrame{1200};
     std::string& path = CompilingAhead();
     while (std::chrono::steady_clock::now() < frameBegan + kBusiestFrame) {
