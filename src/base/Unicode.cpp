@@ -89,4 +89,21 @@ char32_t ToLowerLetter(char32_t code) {
     return towlower_l(code, UnicodeLocale());
 }
 
+std::string Isolated(std::string_view text) {
+    return "\u2068" + std::string(text) + "\u2069";
+}
+
+std::string WithoutDirectionMarks(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t code = TakeCodePoint(text);
+        const bool isMark = code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+                            (code >= 0x2066 && code <= 0x2069);
+        if (!isMark) plain.append(rest.substr(0, rest.size() - text.size()));
+    }
+    return plain;
+}
+
 } // namespace velmora

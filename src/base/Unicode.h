@@ -21,6 +21,11 @@ std::string Utf16Prefix(std::string_view text, int units);
 
 /// Letters and digits of any script.
 bool IsLetterOrDigit(char32_t code);
+/// What a player wrote, set in a first-strong isolate for the game's text around it: inside, it keeps its own
+/// direction; outside, it carries nothing along, so that the level after an Arabic name stays after it.
+std::string Isolated(std::string_view text);
+/// Without the invisible marks that order directions.
+std::string WithoutDirectionMarks(std::string_view text);
 char32_t ToUpperLetter(char32_t code);
 char32_t ToLowerLetter(char32_t code);
 

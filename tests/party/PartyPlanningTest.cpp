@@ -174,8 +174,7 @@ TEST_F(PartyPlanningTest, APriceShowsTheIconsOfItsCurrencyAndAnUnknownOneLeavesT
         EXPECT_EQ(view.goDiamondsIcon->IsActive(), row.diamonds) << row.currency;
         EXPECT_EQ(view.txtAmount->Text(), "1200");
     }
-    EXPECT_EQ(InvitationView::NameWithLevel({.name = "Ann", .level = "12"}, false), "Ann (12)");
-    EXPECT_EQ(InvitationView::NameWithLevel({.name = "Ann", .level = "12"}, true), "(12) Ann");
+    EXPECT_EQ(InvitationView::NameWithLevel({.name = "Ann", .level = "12"}), "\u2068Ann\u2069 (12)");
 }
 
 TEST_F(PartyPlanningTest, ACarsTooltipLosesItsMarkupAndItsPictureTakesTheChosenColour) {

@@ -146,8 +146,7 @@ TEST_F(RunningPartyReadersTest, LogLinesColourTheirNamesWithoutReadingThemAsMark
     EXPECT_EQ(line(static_cast<LogType>(8)), "");
     EXPECT_EQ(PartyScheduleLogItem::LogLine({.logType = static_cast<LogType>(8)}, party, false),
               "<color=#757575>[00:00]</color> ");
-    EXPECT_EQ(PartyGuestItem::NameAndLevel({.level = 12, .name = "Mia"}, false), "Mia (12)");
-    EXPECT_EQ(PartyGuestItem::NameAndLevel({.level = 12, .name = "Mia"}, true), "(12) Mia");
+    EXPECT_EQ(PartyGuestItem::NameAndLevel({.level = 12, .name = "Mia"}), "\u2068Mia\u2069 (12)");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/input/HitTest.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/layout/Layout.h"
 #include "platform/Platform.h"
@@ -101,6 +102,32 @@ TEST_F(TutorialOverlayTest, ATapOnTheBarsTellsTheScriptWhereItWasAndOneInTheHole
     EXPECT_EQ(Screen::ScreenToCanvas(taps[0]), onBar);
     fingers.Tap(target);
     EXPECT_EQ(taps.size(), 1u);
+}
+
+// A hole over a list whose cells come and go as it scrolls: taps on cells of the same kind that bring nothing new are
+// taps in vain all the same, and the guide lets her go after them rather than holding her for ever.
+TEST_F(TutorialOverlayTest, TapsOnCellsThatAListBringsAnewAreInVainAndTheGuideLetsGo) {
+    Node* list = Scenes::Current().Root()->AddChild("list");
+    list->SetSize({300, 100});
+    const auto putCell = [list] {
+        Node* cell = list->AddChild("cell");
+        cell->SetSize({100, 60});
+        cell->Add<Button>();
+        return cell;
+    };
+    Node* cell = putCell();
+    tutorial->BlockOnPosition(list->CanvasBounds().Center(), {300, 100});
+    RunFor(0.5);
+    Fingers fingers([this] { Step(); });
+    for (int tap = 0; tap < 2 * TutorialBlocker::kTapsInVain && tutorial->blocker->IsHolding(); ++tap) {
+        fingers.Tap(cell);
+        RunFor(0.3);
+        // The list scrolls: another cell of the same kind lies under the hole.
+        cell->Destroy();
+        cell = putCell();
+        RunFor(0.3);
+    }
+    EXPECT_FALSE(tutorial->blocker->IsHolding());
 }
 
 TEST_F(TutorialOverlayTest, AHoleThatDoesNotFollowItsTargetStaysWhereItWasPut) {

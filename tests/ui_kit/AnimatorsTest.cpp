@@ -53,6 +53,31 @@ TEST_F(Animators, ARunBackThatHasNotLeftTheEndIsCalledOffByAskingForThatEnd) {
     EXPECT_TRUE(cover->IsActive());
 }
 
+// A cover raised and lowered again before it has moved (within its delay, or an answer in a frame of no time) must not
+// stay, unseen, over every tap.
+TEST_F(Animators, ARunCalledOffBeforeItLeftItsEndLeavesTheNodeAsThatEndDoes) {
+    for (const auto deactivate : {BetweenBase::Deactivate::Start, BetweenBase::Deactivate::Both}) {
+        BetweenAlpha* cover = Make<BetweenAlpha>();
+        cover->DeactivateOn = deactivate;
+        cover->Delay = 0.3f;
+        cover->SnapTo(false);
+        cover->node->SetActive(false);
+        cover->PlayForward();
+        EXPECT_TRUE(cover->IsActive());
+        cover->PlayReverse();
+        EXPECT_FALSE(cover->IsActive());
+        RunFor(1);
+        EXPECT_FALSE(cover->IsActive());
+        EXPECT_EQ(cover->Factor, 0);
+    }
+    BetweenAlpha* kept = Make<BetweenAlpha>();
+    kept->DeactivateOn = BetweenBase::Deactivate::Finish;
+    kept->Delay = 0.3f;
+    kept->PlayForward();
+    kept->PlayReverse();
+    EXPECT_TRUE(kept->IsActive());
+}
+
 TEST_F(Animators, LoopsTurnOrStartOverAtTheEnd) {
     Step(1, 0.15);
     for (const auto& [style, factor] :

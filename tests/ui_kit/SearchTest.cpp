@@ -24,8 +24,7 @@ std::vector<std::string> Shown(RecyclingScroller& scroller, std::string_view lab
 } // namespace
 
 TEST(NameSearchRules, ALevelFollowsTheNameInReadingOrderAndTwoUnitsAreEnough) {
-    EXPECT_EQ(NameWithLevel("Mia", "12", false), "Mia(12)");
-    EXPECT_EQ(NameWithLevel("Mia", "12", true), "\u200F\u2068Mia\u2069(12)");
+    EXPECT_EQ(NameWithLevel("Mia", "12"), "\u2068Mia\u2069(12)");
     const std::vector<std::pair<std::string, bool>> texts{{"", false},  {"M", false}, {"é", false},
                                                           {"  ", true}, {"Mi", true}, {"😀", true}};
     for (const auto& [text, isLongEnough] : texts) EXPECT_EQ(IsLongEnoughForNameSearch(text), isLongEnough) << text;
@@ -62,7 +61,7 @@ TEST_F(SearchTest, APanelRefusesAShortNameSendsOthersAsTypedAndSaysWhenNoOneIsFo
     EXPECT_FALSE(loading->IsActive());
     EXPECT_FALSE(noResult->IsActive());
     auto& list = *panel->node->Find("recycledList")->Get<RecyclingScroller>();
-    EXPECT_EQ(Shown(list, "text"), (std::vector<std::string>{"Mia & Co(12)", "Ann Lee(3)"}));
+    EXPECT_EQ(Shown(list, "text"), (std::vector<std::string>{"\u2068Mia & Co\u2069(12)", "\u2068Ann Lee\u2069(3)"}));
 
     std::string pressed;
     panel->onPressResult.Connect(owner,
@@ -89,7 +88,8 @@ TEST_F(SearchTest, TheBareListShowsSpacesForEntitiesAndARowWithoutAnActionDoesNo
     Step(2);
     EXPECT_GT(results->cellSize, 0);
     auto& scroller = *results->node->Get<RecyclingScroller>();
-    EXPECT_EQ(Shown(scroller, "txtLadyName"), (std::vector<std::string>{"Mia & Co(12)", "Ann Lee(3)"}));
+    EXPECT_EQ(Shown(scroller, "txtLadyName"),
+              (std::vector<std::string>{"\u2068Mia & Co\u2069(12)", "\u2068Ann Lee\u2069(3)"}));
     fingers.Tap(scroller.ActiveCellViews().at(0)->node->Find("txtLadyName"));
 
     std::string chosen;

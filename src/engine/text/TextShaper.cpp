@@ -32,6 +32,14 @@ bool IsShared(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
+FriBidiParType ParagraphType(TextDirection direction) {
+    switch (direction) {
+        case TextDirection::LeftToRight: return FRIBIDI_PAR_LTR;
+        case TextDirection::RightToLeft: return FRIBIDI_PAR_RTL;
+        default: return FRIBIDI_PAR_ON;
+    }
+}
+
 hb_buffer_t* EmptyBuffer() {
     static const std::shared_ptr<hb_buffer_t> buffer(HarfBuzz().buffer_create(), HarfBuzz().buffer_destroy);
     HarfBuzz().buffer_clear_contents(buffer.get());
@@ -126,7 +134,9 @@ private:
     void ResolveLevels(size_t start, size_t end) {
         paragraphLevel = 0;
         const auto paragraph = std::u32string_view(codes).substr(start, end - start);
-        if (std::ranges::all_of(paragraph, [](char32_t code) { return code < kFirstRightToLeftCode; })) return;
+        const bool isLeftToRight =
+            std::ranges::all_of(paragraph, [](char32_t code) { return code < kFirstRightToLeftCode; });
+        if (isLeftToRight && style.direction != TextDirection::RightToLeft) return;
 
         const auto* text = reinterpret_cast<const FriBidiChar*>(paragraph.data());
         const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
@@ -134,7 +144,7 @@ private:
         std::vector<FriBidiBracketType> brackets(paragraph.size());
         fribidi_get_bidi_types(text, length, types.data());
         fribidi_get_bracket_types(text, length, types.data(), brackets.data());
-        FriBidiParType direction = FRIBIDI_PAR_ON;
+        FriBidiParType direction = ParagraphType(style.direction);
         const FriBidiLevel levelCount =
             fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, &levels[start]);
         paragraphLevel = FRIBIDI_IS_RTL(direction) ? 1 : 0;

@@ -30,6 +30,14 @@ constexpr TextAlign Mirrored(TextAlign align) {
 /// What becomes of text that does not fit its box.
 enum class TextOverflow { Spill, Truncate, Ellipsis };
 
+/// The direction of a paragraph, which orders the runs of either direction within it.
+enum class TextDirection {
+    /// That of its first strong letter: for what a player wrote, alone.
+    FromText,
+    LeftToRight,
+    RightToLeft,
+};
+
 /// Everything that decides which glyphs a text turns into and how wide they are.
 struct TextStyle {
     /// Empty for the default family.
@@ -41,6 +49,7 @@ struct TextStyle {
     float letterSpacing = 0;
     bool upperCase = false;
     bool rich = true;
+    TextDirection direction = TextDirection::FromText;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -24,8 +24,8 @@ void Label::SetTranslator(Translator translator) {
             auto* label = dynamic_cast<Label*>(component);
             if (!label) break;
             label->Translate();
-            // The same words may now be aligned the other way.
-            label->SetMeshDirty();
+            // The same words may now be aligned and ordered the other way.
+            label->Invalidate();
         }
     }
 }
@@ -131,8 +131,16 @@ void Label::Invalidate() {
 }
 
 const std::shared_ptr<const ShapedText>& Label::Shaped() {
-    if (!shaped) shaped = ShapedText::Get(literal, {font, fontSize, weight, italic, letterSpacing, upperCase, rich});
+    if (!shaped) {
+        const TextStyle style{font, fontSize, weight, italic, letterSpacing, upperCase, rich, ParagraphDirection()};
+        shaped = ShapedText::Get(literal, style);
+    }
     return shaped;
+}
+
+TextDirection Label::ParagraphDirection() const {
+    if (direction == Direction::FirstLetter || (direction == Direction::Auto && !rich)) return TextDirection::FromText;
+    return installedTranslator.isRightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
 }
 
 TextAlign Label::ShownAlign() const {

@@ -44,6 +44,18 @@ public:
     void SetItalic(bool value) { Restyle(italic, value); }
     bool IsRich() const { return rich; }
     void SetRich(bool value) { Restyle(rich, value); }
+    /// Where its paragraphs take their direction from.
+    enum class Direction {
+        /// The language's for rich text, the game's own; the first strong letter's for plain text, which shows what
+        /// a player wrote as it stands.
+        Auto,
+        /// The language's: a text that the game makes around what a player wrote, as a name and her level, so that
+        /// "ليلى (27)" reads in order in an English list.
+        Language,
+        /// The first strong letter's: what a player wrote, shown alone, such as a comment with its marked names.
+        FirstLetter,
+    };
+    void SetDirection(Direction value) { Restyle(direction, value); }
     /// As the template or the code set it, in a left-to-right language.
     TextAlign Align() const { return align; }
     void SetAlign(TextAlign value) { Restyle(align, value); }
@@ -99,6 +111,7 @@ private:
     void Translate();
     void Show(std::string_view value);
     void Invalidate();
+    TextDirection ParagraphDirection() const;
     const std::shared_ptr<const ShapedText>& Shaped();
     TextBox BoxOfSize(Vec2 size) const;
     Vec2 TopLeft() const;
@@ -107,6 +120,7 @@ private:
     PROPERTY(std::string, text, "");
     PROPERTY(std::string, literal, "");
     PROPERTY(bool, rich, true);
+    PROPERTY(Direction, direction, Direction::Auto);
 
     PROPERTY(std::string, font, "");
     PROPERTY(float, fontSize, 24);

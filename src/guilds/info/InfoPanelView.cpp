@@ -65,9 +65,8 @@ std::string InfoPanelView::Stamp(const GuildLogData& latest) {
 }
 
 void InfoPanelView::ShowLatestLog(const GuildLogData& latest) {
-    // What a lady wrote stays as she wrote it: only the stamp is markup. A line too long for the label ends in
-    // "..." by the label's own overflow, on the side where it is read last.
-    if (Translation::isRTL) return subheaderLog->SetText(EscapeMarkup(latest.log) + " " + Stamp(latest));
+    // What a lady wrote stays as she wrote it: only the stamp is markup. The line reads in the language's direction,
+    // and one too long for the label ends in "..." by the label's own overflow, on the side where it is read last.
     subheaderLog->SetText(Stamp(latest) + " " + EscapeMarkup(latest.log));
 }
 

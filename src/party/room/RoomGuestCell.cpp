@@ -9,7 +9,8 @@ REGISTER_COMPONENT(RoomGuestCell);
 
 void RoomGuestCell::Populate(const PartyGuestData& guest, bool isShown) {
     goOnlineDot->Set(guest.isOnline);
-    txtGuestName->SetText(NameWithLevel(guest.name, std::to_string(guest.level), Translation::isRTL));
+    txtGuestName->SetDirection(Label::Direction::Language);
+    txtGuestName->SetText(NameWithLevel(guest.name, std::to_string(guest.level)));
     checkBoxAddHideGuest->SetActive(guest.itemId != -1);
     checkBoxAddHideGuest->SetSelected(isShown);
 }

@@ -13,6 +13,7 @@
 #include "party/center/records/PartyPhotoContestPhoto.h"
 #include "party/gifts/PartyCenterPartyGiftsPanel.h"
 #include "party/room/PartyCenterPartyViewController.h"
+#include "party/running/PartyRunningPanes.h"
 #include "party/running/PartyRunningReaders.h"
 #include "party/running/records/PartyChatMessageData.h"
 #include "party/running/records/PartyGuestData.h"
@@ -51,8 +52,9 @@ class TooltipController;
 /// public here; the views of the panes read the screen's state and call it back.
 ///
 /// Every answer and event of an opening is owned by `opening`, which closing renews, so nothing of one party reaches
-/// the next; those that come while the screen is off are dropped too.
-class PartyCenterPartyController : public Component {
+/// the next; those that come while the screen is off are dropped too. The nodes of its footer and its panes are
+/// declared in `PartyRunningPanes`.
+class PartyCenterPartyController : public Component, protected PartyRunningPanes {
 public:
     using Role = PartyData::RoleInParty;
     using ContestStatus = PartyData::PartyPhotoContestStatus;
@@ -275,92 +277,6 @@ private:
     PIECE(BetweenAlpha, tweenBtnBackgroundCloseExpandedMenu);
     PIECE(Button, btnBackgroundCloseExpandedMenu);
     PIECE(PulseEffect, voteBtnPulseEffect);
-
-    // The footer
-    PIECE(Node, goFooterButtons);
-    PIECE(Node, goEditModeFooterButtons);
-    PIECE(Button, btnFooterProgram);
-    PIECE(Button, btnFooterChat);
-    PIECE(Button, btnFooterGuests);
-    PIECE(Button, btnFooterMissions);
-    PIECE(Label, txtNewChatMessagesCount);
-    PIECE(Node, goNewChatMessagesCount);
-    PIECE(Label, txtFooterGuestsCount);
-    PIECE(Label, txtMissionProgress);
-    PIECE(Button, goPhotoContestButton);
-    PIECE(Timer, timerPhotoContest);
-    PIECE(Button, goPhotoModeButton);
-    PIECE(Button, goEditModeButton);
-
-    // Pins, and the notices that stand for them inside the chat pane
-    PIECE(PinScript, pinMissionReward);
-    PIECE(PinScript, pinMission);
-    PIECE(PinScript, pinEditModeMissionReward);
-    PIECE(Node, goInChatProgramRewardNotification);
-    PIECE(Node, goInChatMissionsNotification);
-    PIECE(Node, goInChatNotices);
-
-    // The program pane
-    PIECE(Node, goExpandedScheduleContent);
-    PIECE(ListView, scheduleList);
-    PIECE(PartyScheduleLogItem, scheduleLogPlaceholder);
-    PIECE(PartyScheduleDescriptionItem, scheduleRewardItem);
-    PIECE(Node, goScheduleLoading);
-    PIECE(PopupController, popupScheduleReward);
-    PIECE(ItemThumbView, itemThumbView);
-    PIECE(Label, txtScheduleRewardPopupDesc);
-    PIECE(Node, goScheduleRewardCount);
-    PIECE(Label, txtSchedyleRewardCount);
-    PIECE(Button, btnScheduleRewardOk);
-
-    // The chat pane
-    PIECE(Node, goExpandedChatList);
-    PIECE(ListView, chatList);
-    /// The cell on which new messages are measured before they are listed.
-    PIECE(PartyChatMessageItem, chatMeasureCell);
-    PIECE(InputField, inputChat);
-    PIECE(Button, btnSendChat);
-    PIECE(Node, goChatListLoading);
-    PIECE(Button, btnLatestMessages);
-    PIECE(BetweenAlpha, tweenLatestMessagesBtn);
-
-    // The guests pane
-    PIECE(Node, goExpandedGuestsList);
-    PIECE(ListView, guestsList);
-    PIECE(Node, goGuestsListLoading);
-    PIECE(DropdownMenuController, goGuestsMiniMenuParent);
-    PIECE(Label, txtGuestMiniMenuName);
-    PIECE(Button, goGuestsMiniMenuProfileBtn);
-    PIECE(Button, goGuestsMiniMenuKickBtn);
-
-    // The missions pane
-    PIECE(Node, goExpandedMissionsList);
-    PIECE(Node, goMissionsLoading);
-    PIECE(Node, missionsScrollContainer);
-    PIECE(PartyMissionItem, missionInProgressTemplate);
-    PIECE(PartyMissionItem, missionCompletedTemplate);
-    PIECE(PopupController, popupMissionParticipants);
-    PIECE(ListView, missionParticipantsList);
-    PIECE(Node, goNoMissions);
-
-    // The photo contest pane
-    PIECE(Node, goPhotoContestLoading);
-    PIECE(Node, goExpandedPhotoContest);
-    PIECE(Node, goPhotoContestHostJoinView);
-    PIECE(Label, txtExpandedContestTimer);
-    PIECE(Node, goPhotoContestJoinView);
-    PIECE(Label, txtExpandedContestTheme);
-    PIECE(Node, goImgPhotoContestPlaceholder);
-    PIECE(PictureView, rawImgPhotoContest);
-    PIECE(Button, btnPhotoContestGallery);
-    PIECE(Button, btnPhotoContestCamera);
-    PIECE(Node, goContestActiveVotingView);
-    PIECE(Label, txtActiveVotingStyle);
-    PIECE(Button, btnOpenContestVoting);
-    PIECE(Node, goPhotoContestWinnerView);
-    PIECE(Label, txtWinnerTheme);
-    PIECE(Node, photoContestWinnersContainer);
-    PIECE(PartyPhotoContestEntryRow, photoContestWinnerRowTemplate);
 
     PROPERTY(Color, TabDefaultColor, Color::FromBytes(155, 101, 159, 255));
     PROPERTY(Color, TabSelectedColor, Color::FromBytes(191, 24, 174, 255));

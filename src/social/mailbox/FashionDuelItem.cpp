@@ -63,7 +63,7 @@ void FashionDuelItem::PopulateMessage() {
 }
 
 void FashionDuelItem::PopulateResultMessage() {
-    const std::string text = DuelResultText(messageData, Translation::isRTL);
+    const std::string text = DuelResultText(messageData);
     if (!text.empty()) txtMessage->SetText(text);
 }
 

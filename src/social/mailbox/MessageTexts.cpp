@@ -19,8 +19,8 @@ std::string Plain(const std::string& text) {
 
 /// What a player wrote, set inside a sentence of the game: kept in its own direction, so that an English message in an
 /// Arabic sentence does not throw its full stop to the other end of the line.
-std::string Isolated(const std::string& text) {
-    return "\u2068" + Plain(text) + "\u2069";
+std::string IsolatedPlain(const std::string& text) {
+    return Isolated(Plain(text));
 }
 
 std::string Trimmed(const std::string& text) {
@@ -135,11 +135,11 @@ std::string ClubMessageText(const MessageData& m) {
     const std::string name = MarkedName(m.ladyName);
     switch (m.subType) {
         case SubType::ClubMessage:
-            return Translate("messages_clubs_message_text", Plain(m.guildName), Isolated(m.message));
+            return Translate("messages_clubs_message_text", Plain(m.guildName), IsolatedPlain(m.message));
         case SubType::ClubInvitation:
-            return Trimmed(Translate("messages_clubs_invitation_text", club, Isolated(Trimmed(m.message))));
+            return Trimmed(Translate("messages_clubs_invitation_text", club, IsolatedPlain(Trimmed(m.message))));
         case SubType::ClubApplication:
-            return Trimmed(Translate("messages_clubs_application_text", Isolated(Trimmed(m.message))));
+            return Trimmed(Translate("messages_clubs_application_text", IsolatedPlain(Trimmed(m.message))));
         case SubType::ClubInvitationRejected: return Translate("messages_clubs_invite_rejected_lady", name);
         case SubType::ClubApplicationRejected: return Translate("messages_clubs_application_rejected", club);
         case SubType::ClubFashionShowParticipation: return Translate("messages_clubs_show_participation");
@@ -159,14 +159,13 @@ std::string ClubMessageText(const MessageData& m) {
     }
 }
 
-std::string DuelResultText(const MessageData& m, bool isRightToLeft) {
+std::string DuelResultText(const MessageData& m) {
     using Opponent = MessageData::OpponentType;
     std::string opponent = Plain(m.duelOpponentName);
     if (m.duelOpponentType == Opponent::Player) {
         opponent = MarkedName(m.duelOpponentName);
     } else if (m.duelOpponentType == Opponent::Supermodel) {
-        opponent = isRightToLeft ? Format("({0}){1}", Plain(m.duelOpponentLevel), opponent)
-                                 : Format("{0}({1})", opponent, Plain(m.duelOpponentLevel));
+        opponent = Format("{0}({1})", opponent, Plain(m.duelOpponentLevel));
     }
     switch (m.resultStatus) {
         case 0:

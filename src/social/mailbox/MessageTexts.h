@@ -19,7 +19,7 @@ std::string ClubSenderLine(const MessageData& message);
 std::string ClubMessageText(const MessageData& message);
 
 /// A duel report's sentence, or empty for a result that is not a win, a draw or a loss.
-std::string DuelResultText(const MessageData& message, bool isRightToLeft);
+std::string DuelResultText(const MessageData& message);
 
 /// A long club message in pieces that one label can lay out: the last piece holds the rest, empty after a whole piece.
 std::vector<std::string> MessageToSubstrings(const std::string& message, size_t maxLength = 15000);

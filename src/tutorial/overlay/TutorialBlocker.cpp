@@ -99,8 +99,10 @@ void TutorialBlocker::KeepWithinReach() {
     if (underPopupSeconds >= kPopupPatience) StepAsideFor(popup);
 
     const std::vector<const Node*> open = OpenOutside();
-    tapsInVain = open == lastOpen ? tapsInVain + tapsThrough : 0;
-    lastOpen = open;
+    std::vector<std::string> places;
+    for (const Node* control : open) places.push_back(control->Path());
+    tapsInVain = places == lastOpen ? tapsInVain + tapsThrough : 0;
+    lastOpen = std::move(places);
     if (tapsInVain >= kTapsInVain) return LetGo();
     if (!open.empty()) {
         strandedSeconds = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -94,7 +95,9 @@ private:
     int taps = 0;
     int barTaps = 0;
     int tapsInVain = 0;
-    std::vector<const Node*> lastOpen;
+    /// What was open at the last look, by place in the tree: a list that scrolls under the hole brings other cells of
+    /// the same kind, which offer her nothing new.
+    std::vector<std::string> lastOpen;
     std::vector<const Node*> openAtLetGo;
     float sinceCheck = 0;
 };

@@ -7,6 +7,11 @@ namespace {
 
 constexpr float kInstantSpeed = 1000;
 
+bool DeactivatesAt(BetweenBase::Deactivate rule, bool finish) {
+    using enum BetweenBase::Deactivate;
+    return rule == Both || rule == (finish ? Finish : Start);
+}
+
 } // namespace
 
 void BetweenBase::OnAttach() {
@@ -23,12 +28,15 @@ void BetweenBase::Play(bool forward) {
     Step();
 }
 
-// Already there, so a run the other way that has not yet left this end (it waits out its delay) is called off:
-// otherwise a panel shown again while its hiding waits would hide all the same, against the last wish.
+// Already there, so a run the other way that has not yet left this end (it waits out its delay, or no time has
+// passed) is called off: otherwise a panel shown again while its hiding waits would hide all the same, against the
+// last wish. The node is left as a run that ended here would leave it, or a cover called off at its start would
+// stay active, unseen, and keep every tap.
 void BetweenBase::StayAtEnd(bool forward) {
     if (isForward == forward) return;
     isForward = forward;
     SetEnabled(false);
+    if (DeactivatesAt(DeactivateOn, forward)) SetActive(false);
 }
 
 void BetweenBase::Toggle() {
@@ -80,9 +88,7 @@ void BetweenBase::Finish() {
     Apply();
     SetEnabled(false);
     OnFinish();
-    if (DeactivateOn == Deactivate::Both || DeactivateOn == (Active ? Deactivate::Finish : Deactivate::Start)) {
-        SetActive(false);
-    }
+    if (DeactivatesAt(DeactivateOn, Active)) SetActive(false);
 }
 
 void BetweenBase::Wrap() {

@@ -14,7 +14,8 @@ void LadyNameSearchView::OnCreate() {
 
 void LadyNameSearchView::Set(const LadyNameSearchData& data) {
     currentData = data;
-    text->SetText(NameWithLevel(data.name, data.level, Layout::IsRightToLeft()));
+    text->SetDirection(Label::Direction::Language);
+    text->SetText(NameWithLevel(data.name, data.level));
     OnSetAction(this);
 }
 

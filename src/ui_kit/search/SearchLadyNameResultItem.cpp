@@ -18,7 +18,8 @@ void SearchLadyNameResultItem::Populate(const LadySearchResultData& resultData, 
     onClickAction = std::move(action);
     // The space of an entity that the name was stored with; the parser has undone the others.
     const std::string name = Replace(ladyData.ladyName, "&nbsp;", " ");
-    txtLadyName->SetText(NameWithLevel(name, ladyData.level, Layout::IsRightToLeft()));
+    txtLadyName->SetDirection(Label::Direction::Language);
+    txtLadyName->SetText(NameWithLevel(name, ladyData.level));
 }
 
 void SearchLadyNameResultItem::OnLadyNameClicked() {

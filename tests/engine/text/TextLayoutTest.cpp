@@ -61,6 +61,24 @@ TEST(TextLayout, ReordersEachLineAfterBreaking) {
     EXPECT_EQ(LeftToRight(wrapped, 1), (Indices{4, 3}));
 }
 
+// The game's text around a name takes the language's direction, and the name, isolated, carries nothing of it along:
+// "ليلى (27)" reads with the level after the name in an English list and in an Arabic one. Alone, a text takes its
+// first strong letter's direction.
+TEST(TextLayout, AnIsolatedNameKeepsItsLevelAfterItInEitherDirection) {
+    // 0 opens the isolate, 1 to 4 are the name (its last two letters one ligature, 3), 5 closes it, 6 is the space
+    // and 7 to 10 the level. Listed from the left as shown.
+    const std::string name = "\u2068ليلى\u2069 (27)";
+    EXPECT_EQ(LeftToRight(Set(name, {}, {.direction = TextDirection::LeftToRight})),
+              (Indices{0, 3, 2, 1, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(LeftToRight(Set(name, {}, {.direction = TextDirection::RightToLeft})),
+              (Indices{10, 8, 9, 7, 6, 5, 3, 2, 1, 0}));
+    // Without the isolate the level goes along with the name, and from its first strong letter the line reads from
+    // the right: "(27)" stands first in an English list.
+    EXPECT_EQ(LeftToRight(Set("ليلى (27)")), (Indices{8, 6, 7, 5, 4, 2, 1, 0}));
+    EXPECT_EQ(LeftToRight(Set("Hi ليلى", {}, {.direction = TextDirection::FromText})), (Indices{0, 1, 2, 5, 4, 3}));
+    EXPECT_EQ(LeftToRight(Set("12 Hi", {}, {.direction = TextDirection::RightToLeft})), (Indices{3, 4, 2, 0, 1}));
+}
+
 TEST(TextLayout, FindsAFontForEveryScriptAndJoinsArabic) {
     for (const char* family : {"sans", "display"}) {
         for (const ShapedGlyph& glyph : ShapedText::Get("Şő Ωά Жї مرحبا שלום ★ ❤️ 👗", {.family = family})->glyphs) {

@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include "base/Strings.h"
+#include "base/Unicode.h"
 #include "engine/Engine.h"
 #include "screen/Sight.h"
 #include "script/Command.h"
@@ -99,8 +100,10 @@ std::string Target::ExplainAbsence() const {
 }
 
 bool FitsPattern(const std::string& text, const std::string& pattern) {
-    const std::string escaped = Replace(Replace(Replace(pattern, "\\", "\\\\"), "?", "\\?"), "[", "\\[");
-    return fnmatch(escaped.c_str(), text.c_str(), 0) == 0;
+    // The marks that order directions are unseen, and a script names what the player sees.
+    const std::string plainPattern = WithoutDirectionMarks(pattern);
+    const std::string escaped = Replace(Replace(Replace(plainPattern, "\\", "\\\\"), "?", "\\?"), "[", "\\[");
+    return fnmatch(escaped.c_str(), WithoutDirectionMarks(text).c_str(), 0) == 0;
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "competitions/arena/views/LadyInfoHeader.h"
 
+#include "base/Unicode.h"
+
 #include "core/text/Translation.h"
 #include "shell/GUIManager.h"
 
@@ -40,8 +42,9 @@ void LadyInfoHeader::Set(const DuelLadyData* ladyData) {
     txtNameBig->SetActive(isBig);
     txtName->SetActive(!isBig);
     txtLevel->SetActive(!isBig);
-    // The label orders the name and the level by itself in a right-to-left language.
-    if (isBig) txtNameBig->SetText(lady.ladyName + " (" + std::to_string(lady.ladyLevel) + ")");
+    // The label orders the name and the level in the language's direction.
+    txtNameBig->SetDirection(Label::Direction::Language);
+    if (isBig) txtNameBig->SetText(Isolated(lady.ladyName) + " (" + std::to_string(lady.ladyLevel) + ")");
 }
 
 void LadyInfoHeader::SetAsEmpty() {

@@ -1,5 +1,7 @@
 #include "party/center/gallery/PartyPhotoContestEntry.h"
 
+#include "base/Unicode.h"
+
 #include "core/pictures/Decoding.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
@@ -23,8 +25,8 @@ void PartyPhotoContestEntry::PopulateEntry(const ContestPhotoRef& data, PartyPho
     photoData = data;
     contestPanel = panel;
     const std::string level = std::to_string(data->ladyLevel);
-    txtLadyNameLevel->SetText(Layout::IsRightToLeft() ? "(" + level + ") " + data->ladyName
-                                                      : data->ladyName + " (" + level + ")");
+    txtLadyNameLevel->SetDirection(Label::Direction::Language);
+    txtLadyNameLevel->SetText(Isolated(data->ladyName) + " (" + level + ")");
     txtVotesCount->SetText(Utilities::FormatNumbers(data->votesCount));
     // Held or downloaded, the picture comes the same way, and takes its own shape.
     rawImgLadyPic->Load(data->photoUrl, {this, &PartyPhotoContestEntry::FitPicture});

@@ -1,13 +1,15 @@
 #include "party/planning/views/InvitationView.h"
 
+#include "base/Unicode.h"
+
 #include "core/text/Translation.h"
 
 namespace velmora {
 
 REGISTER_COMPONENT(InvitationView);
 
-std::string InvitationView::NameWithLevel(const InvitationData& data, bool isRightToLeft) {
-    return isRightToLeft ? "(" + data.level + ") " + data.name : data.name + " (" + data.level + ")";
+std::string InvitationView::NameWithLevel(const InvitationData& data) {
+    return Isolated(data.name) + " (" + data.level + ")";
 }
 
 const Node* InvitationView::RowOf(const Node& list, const std::string& ladyId) {
@@ -18,7 +20,8 @@ const Node* InvitationView::RowOf(const Node& list, const std::string& ladyId) {
 
 void InvitationView::Set(const InvitationData& data) {
     currentData = data;
-    text->SetText(NameWithLevel(data, Translation::isRTL));
+    text->SetDirection(Label::Direction::Language);
+    text->SetText(NameWithLevel(data));
     if (status) status->SetActive(data.isOnline);
 }
 

@@ -13,7 +13,7 @@ public:
     void Populate(const InvitationData& data) { Set(data); }
 
     /// "{0} ({1})"; from the right, "({1}) {0}".
-    static std::string NameWithLevel(const InvitationData& data, bool isRightToLeft);
+    static std::string NameWithLevel(const InvitationData& data);
     /// The row of `list` that shows this lady, or the list itself while her row is out of sight: where her menu opens.
     static const Node* RowOf(const Node& list, const std::string& ladyId);
 

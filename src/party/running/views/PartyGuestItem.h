@@ -19,7 +19,7 @@ public:
     void UpdateToggle();
     void OnGuestClicked();
     /// "Mia (12)", or "(12) Mia" in a language read from the right.
-    static std::string NameAndLevel(const PartyGuestData& data, bool isRightToLeft);
+    static std::string NameAndLevel(const PartyGuestData& data);
 
     PartyGuestData* guestData = nullptr;
     Callback<PartyGuestItem&> onClickAction;

@@ -1,0 +1,104 @@
+#include "party/running/PartyCenterPartyController.h"
+
+#include <algorithm>
+
+#include "core/net/Answers.h"
+#include "core/net/WebCom.h"
+#include "core/state/ServerTime.h"
+#include "core/text/Translation.h"
+#include "core/text/Utilities.h"
+#include "party/center/gallery/PartyCenterPartyGalleryPanel.h"
+#include "shell/GUIManager.h"
+#include "ui_kit/tooltips/TooltipController.h"
+
+// The side buttons over the room: her vote for the party, the gifts with their cooldown, the party's gallery and the
+// camera.
+
+namespace velmora {
+
+// The vote
+
+void PartyCenterPartyController::OnLikePartyClick() {
+    if (isWaiting) return;
+    if (!currentParty->canVoteForParty) return ToggleLikesTooltip(true);
+    goLoading->SetActive(true);
+    WebCom::instance->Request(opening, "party/vote", {{"party_id", currentParty->partyId}},
+                              [this, party = currentParty](const Json& answer) { OnPartyLikeDone(party, answer); },
+                              {.holding = isWaiting, .onEnd = {opening, [this] { goLoading->SetActive(false); }}});
+}
+
+void PartyCenterPartyController::OnPartyLikeDone(const PartyRef& party, const Json& answer) {
+    if (!IsAccepted(answer)) return;
+    party->votesCount = answer.TryGetInt("votes", party->votesCount);
+    party->canVoteForParty = false;
+    ShowVoteButton();
+    NotifyMessage(answer);
+}
+
+void PartyCenterPartyController::ToggleLikesTooltip(bool show) {
+    const char* tag = Is(Role::Host)     ? "party_host_partyvote_error"
+                      : Is(Role::Viewer) ? "party_viewer_partyvote_error"
+                                         : "party_partyvote_cooldown_error";
+    TooltipViewData data;
+    data.SetTooltipBasicTexts("", Translate(tag, Utilities::FormatNumbers(currentParty->votesCount, true, false)));
+    data.SetTooltipView(ChildAlignment::TopLeft, TextAlign::Left, TooltipDirection::Right, {-15, 4}, Insets{}, 0,
+                        TooltipHorizontalPivot::Center);
+    if (show && !isLikesTooltipShown) {
+        tooltipController->Show(btnLike->node, data);
+        isLikesTooltipShown = true;
+    } else if (isLikesTooltipShown) {
+        tooltipController->UpdateData(data);
+    }
+}
+
+// Gifts, the gallery and the camera
+
+void PartyCenterPartyController::OnGiftsClick() {
+    if (currentParty->nextSendGiftTimeLeft > 0) {
+        // The gifts panel may have started a cooldown since the timer last ran.
+        const int secondsLeft = std::max(0, giftsLockedEndTime - static_cast<int>(SecondsSinceStart()));
+        currentParty->nextSendGiftTimeLeft = secondsLeft;
+        if (secondsLeft > 0) return ShowGiftsCooldown();
+    }
+    giftsPanel->OpenGiftsPanel();
+}
+
+void PartyCenterPartyController::ShowGiftsCooldown() {
+    const int secondsLeft = currentParty->nextSendGiftTimeLeft;
+    if (!timerGiftsCooldown->IsCounting())
+        timerGiftsCooldown->StartCountdown(secondsLeft, this, {this, &PartyCenterPartyController::OnGiftsCooldownEnd});
+    TooltipViewData data;
+    data.SetTooltipBasicTexts(Translate("party_gifts_send_cooldown"),
+                              Utilities::GetFormattedRemainingTime(secondsLeft));
+    data.direction = TooltipDirection::Top;
+    data.descriptionAlignment = TextAlign::Left;
+    data.offset = {0, -15};
+    tooltipController->Show(goGiftsButton->node, data);
+    showTooltipTimer = true;
+}
+
+void PartyCenterPartyController::OnGalleryClick() {
+    if (partyGalleryPanel) partyGalleryPanel->OpenGallery(currentParty->partyId);
+}
+
+void PartyCenterPartyController::OnTakePictureClick() {
+    if (isWaiting) return;
+    goLoading->SetActive(true);
+    // The bridesmaid's photo is taken of the room that she arranges.
+    if (isInPhotoMode) {
+        partyViewController->TakeBridesmaidPhoto({opening, [this](const Json& answer) {
+                                                      goLoading->SetActive(false);
+                                                      OnTakePictureDone(answer);
+                                                  }});
+        return;
+    }
+    WebCom::instance->Request(opening, "party/photo/take", {{"party_id", currentParty->partyId}},
+                              [this](const Json& answer) { OnTakePictureDone(answer); },
+                              {.holding = isWaiting, .onEnd = {opening, [this] { goLoading->SetActive(false); }}});
+}
+
+void PartyCenterPartyController::OnTakePictureDone(const Json& answer) {
+    if (IsAccepted(answer)) GUIManager::instance->ShowErrorPopup(Translate("partycenter_party_photo_success"));
+}
+
+} // namespace velmora
