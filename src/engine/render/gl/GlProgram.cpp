@@ -85,13 +85,19 @@ GLuint CompileAndLink(const std::string& vertexSource, const std::string& fragme
     hasCompiled = true;
     const GLuint program = glCreateProgram();
     std::string messages;
-    for (const GLuint shader : {Compile(GL_VERTEX_SHADER, vertexSource), Compile(GL_FRAGMENT_SHADER, fragmentSource)}) {
+    const std::array shaders{Compile(GL_VERTEX_SHADER, vertexSource), Compile(GL_FRAGMENT_SHADER, fragmentSource)};
+    for (const GLuint shader : shaders) {
         messages += InfoLog(shader, glGetShaderInfoLog);
         glAttachShader(program, shader);
-        glDeleteShader(shader);
     }
     if (isKept) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
+    // An attached shader lives as long as its program, and a software driver keeps its compiled form, a few hundred
+    // kilobytes, with it: the linked program needs neither.
+    for (const GLuint shader : shaders) {
+        glDetachShader(program, shader);
+        glDeleteShader(shader);
+    }
     if (!IsLinked(program)) {
         messages += InfoLog(program, glGetProgramInfoLog);
         glDeleteProgram(program);

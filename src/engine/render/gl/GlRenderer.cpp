@@ -222,10 +222,11 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
     textures.DropIdle();
     ReleaseShaderCompiler();
     DropIdleShaders(view.seconds);
-    // The sheet is as large as the screen, 2 MB at 540x960, and only a fade or a translucent group needs it: kept,
-    // it stayed for good after the first one, under every screen that followed.
+    // The sheet is as large as the screen, 2 MB at 540x960, and its program another megabyte of a software driver's;
+    // only a fade or a translucent group needs them: kept, they stayed for good after the first one, under every
+    // screen that followed.
     if (sheet && !std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.sheetAlpha < 1; })) {
-        sheet->Fold();
+        sheet.reset();
     }
 }
 
@@ -233,7 +234,7 @@ void GlRenderer::DrawBatches(const DrawList& list, const View& view, size_t firs
     const std::vector<Batch>& batches = list.Batches();
     for (auto batch = batches.begin() + static_cast<std::ptrdiff_t>(first); batch != batches.end();) {
         const float alpha = batch->sheetAlpha;
-        if (alpha < 1) (sheet ? *sheet : sheet.emplace()).Begin(view.width, view.height);
+        if (alpha < 1) (sheet ? *sheet : sheet.emplace(shaderFolder)).Begin(view.width, view.height);
         for (; batch != batches.end() && batch->sheetAlpha == alpha; ++batch) {
             DrawBatch(list, *batch, view, std::exchange(skipped, 0));
         }

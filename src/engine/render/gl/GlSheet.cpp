@@ -24,7 +24,7 @@ void main() {
 
 } // namespace
 
-GlSheet::GlSheet() : program(LinkProgram(kVertex, kFragment)) {
+GlSheet::GlSheet(const std::filesystem::path& folder) : program(LinkProgram(kVertex, kFragment, folder)) {
     glGenTextures(1, &texture);
     glGenFramebuffers(1, &frame);
 }
@@ -59,16 +59,6 @@ void GlSheet::LayDown(float alpha) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-void GlSheet::Fold() {
-    if (width == 0) return;
-    // A texture that a framebuffer holds lives on after it is deleted, so both go.
-    glDeleteFramebuffers(1, &frame);
-    glDeleteTextures(1, &texture);
-    glGenTextures(1, &texture);
-    glGenFramebuffers(1, &frame);
-    width = height = 0;
 }
 
 } // namespace velmora
