@@ -82,6 +82,7 @@ void Engine::Step(const std::function<void()>& deliver) {
     schedule.Run(Stage::Started);
     Layout::Run();
     routines.Resume(RoutineRunner::Moment::EndOfFrame);
+    scenes.EndHidden();
     disposal.Run();
     Layout::Run();
     Label::MakeGlyphsAhead();

@@ -117,6 +117,45 @@ TEST_F(TemplateTest, AScenesLoadWaitsForLeaveAndAMissingOneChangesNothing) {
     EXPECT_TRUE(load->isDone && !first && kept);
 }
 
+// Hidden by a cover, the old scene ends in the frame that lets the next one come, which is built at the next frame's
+// start as before; a broken one leaves the old scene where it is.
+TEST_F(TemplateTest, AHiddenSceneEndsBeforeTheFrameThatBringsTheNextOne) {
+    Write("Scenes/One", "<Node/>");
+    Write("Scenes/Two", "<Node/>");
+    Write("Scenes/Broken", "<Owl/>");
+    Scenes& scenes = Scenes::Current();
+    scenes.Load("One");
+    Step();
+    const Ref<Node> one = Root()->Child(0);
+    const auto uncover = [](const std::shared_ptr<SceneLoad>& load) {
+        return [load] {
+            load->allowActivation = true;
+            load->isHidden = true;
+        };
+    };
+
+    ExpectedErrors errors;
+    const auto broken = scenes.LoadInBackground("Broken");
+    broken->allowActivation = false;
+    Step(3);
+    engine.Step(uncover(broken));
+    EXPECT_TRUE(one) << "kept, since what comes is broken";
+    Step();
+    EXPECT_TRUE(one && broken->isDone);
+
+    const auto two = scenes.LoadInBackground("Two");
+    two->allowActivation = false;
+    Step(3);
+    engine.Step(uncover(two));
+    EXPECT_FALSE(one);
+    EXPECT_FALSE(two->isDone);
+    EXPECT_EQ(scenes.ActiveName(), "One");
+    Step();
+    EXPECT_TRUE(two->isDone);
+    EXPECT_EQ(scenes.ActiveName(), "Two");
+    EXPECT_EQ(Root()->Children().size(), 1u);
+}
+
 TEST_F(TemplateTest, EachInstanceIsAnnouncedByItsPathAndAMissingOneIsNot) {
     Write("Scenes/One", "<Node/>");
     Write("Prefabs/Panel", "<Node/>");

@@ -67,6 +67,20 @@ void Scenes::Advance() {
     }
 }
 
+void Scenes::EndHidden() {
+    if (!pending || !pending->isHidden || !pending->allowActivation || pending->progress < SceneLoad::kReady) return;
+    // A template with a mistake counts as ready too, but it would leave the old scene where it is.
+    if (Templates::IsCompiled(TemplatePath(pending->name))) EndCurrent();
+}
+
+void Scenes::EndCurrent() {
+    // The old scene ends at once, and its memory goes over the frames that follow.
+    const Graveyard::Opening opening;
+    for (const Node* holder : {sceneRoot, offstage}) {
+        for (Node* node : holder->Children()) node->DestroyNow();
+    }
+}
+
 void Scenes::Swap(const std::string& name) {
     std::unique_ptr<Node> scene = Exists(name) ? Templates::Build(TemplatePath(name)) : nullptr;
     if (!scene) {
@@ -74,13 +88,7 @@ void Scenes::Swap(const std::string& name) {
         onMissing(name);
         return;
     }
-    {
-        // The old scene ends at once, and its memory goes over the frames that follow.
-        const Graveyard::Opening opening;
-        for (const Node* holder : {sceneRoot, offstage}) {
-            for (Node* node : holder->Children()) node->DestroyNow();
-        }
-    }
+    EndCurrent();
     activeName = name;
     sceneRoot->Adopt(std::move(scene));
     onLoaded(name);

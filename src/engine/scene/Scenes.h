@@ -15,6 +15,8 @@ struct SceneLoad {
     std::string name;
     float progress = 0;
     bool allowActivation = true;
+    /// The scene on screen is hidden, as by a cover: once the new one is ready, the old one may end before it comes.
+    bool isHidden = false;
     /// It has been shown, was replaced by a later load, or turned out not to exist.
     bool isDone = false;
 };
@@ -52,6 +54,10 @@ private:
     friend class Engine;
 
     void Advance();
+    /// Ends the scene on screen at the end of the frame in which it is hidden and the next one is ready, so that the
+    /// frame that brings the next one does not pay for both.
+    void EndHidden();
+    void EndCurrent();
     void Swap(const std::string& name);
 
     Node& canvas;

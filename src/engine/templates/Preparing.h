@@ -11,6 +11,8 @@ namespace velmora::Templates {
 /// is to compile it all, a call takes no longer than a millisecond, and first waits some frames for the reading
 /// ahead to read a template that it has still to read, so that the main thread need not.
 bool PrepareSome(std::string_view path, int nodes);
+/// Whether the template is compiled, so that its next instance is made at once.
+bool IsCompiled(std::string_view path);
 /// Compiles what has been read ahead, in what is left of a frame that began then, so that a screen's first opening
 /// only makes an instance. A template with a mistake is left for its first instance.
 void CompileAhead(std::chrono::steady_clock::time_point frameBegan);

@@ -162,6 +162,10 @@ void Preload(std::string_view path) {
     if (Exists(path)) TryLoad(path);
 }
 
+bool IsCompiled(std::string_view path) {
+    return Blueprints().contains(path);
+}
+
 bool PrepareSome(std::string_view path, int nodes) {
     if (Blueprints().contains(path) || !Exists(path)) return true;
     const bool mayWait = nodes < std::numeric_limits<int>::max();

@@ -58,7 +58,10 @@ void SceneFlow::OnCreate() {
 void SceneFlow::OnFrame() {
     if (Input::KeyDown(Key::Escape)) GoBack();
     // The old scene stays until the cover has hidden it.
-    if (IsLeaving()) asyncSceneLoading->allowActivation = splashScreen->Factor >= 1;
+    if (IsLeaving()) {
+        asyncSceneLoading->allowActivation = splashScreen->Factor >= 1;
+        asyncSceneLoading->isHidden = asyncSceneLoading->allowActivation;
+    }
     coveredSeconds = IsCovered() && !IsLeaving() ? coveredSeconds + Time::Delta() : 0;
     GuardBars();
 }

@@ -65,6 +65,7 @@ Routine LoadingScreenController::Load(std::string sceneName) {
         if (requestsDone >= totalRequests) {
             if (Scenes::Exists(sceneName)) cover->PlayForward();
             load->allowActivation = cover->Factor >= 1 || !Scenes::Exists(sceneName);
+            load->isHidden = cover->Factor >= 1;
         }
         co_await NextFrame();
     }
