@@ -154,6 +154,14 @@ Cutout::Cutout(const Bitmap& bitmap, int texelSize) : outline{bitmap.width, bitm
     store = memory;
 }
 
+std::vector<uint8_t> Cutout::HeadOfOpaque(int width, int height) {
+    Cutout cutout;
+    const PixelRect whole{0, 0, width, height};
+    cutout.outline = {width, height, whole, whole};
+    const std::span<const uint8_t> head = cutout.Head();
+    return {head.begin(), head.end()};
+}
+
 std::optional<Cutout> Cutout::FromFile(std::shared_ptr<const ByteStore> file) {
     const std::span<const uint8_t> bytes = file->Bytes();
     if (bytes.size() < sizeof(Outline)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/Bitmap.h"
 #include "base/ByteStore.h"
@@ -21,6 +22,9 @@ public:
     /// Keeps only the alpha channel, a byte a texel, and reads as white: a glyph's distance field, which the graphics
     /// card holds in one channel too and which stays for as long as the font is used.
     static Cutout OfAlpha(const Bitmap& bitmap);
+    /// What a ".cutout" file holds before the texels of a picture that is opaque throughout, as a JPEG is: its texels
+    /// are then its pixels as they are, row by row, so it can be written a band at a time.
+    static std::vector<uint8_t> HeadOfOpaque(int width, int height);
     /// Uses, where they lie, the pixels of a ".cutout" file of the asset build. Nothing if it is damaged.
     static std::optional<Cutout> FromFile(std::shared_ptr<const ByteStore> file);
 

@@ -117,6 +117,22 @@ TEST_F(PictureFolderTest, ALargePictureIsCheckedWholeThoughItsPagesLeaveAsItIsRe
     EXPECT_EQ(ReadFile(file), good);
 }
 
+TEST_F(PictureFolderTest, AJpegIsWrittenAsItIsDecodedAndReadBackAlike) {
+    Bitmap noise(1001, 601);
+    for (size_t at = 0; at < noise.pixels.size(); ++at) {
+        noise.pixels[at] = at % 4 == 3 ? 255 : static_cast<uint8_t>((at * 2654435761u) >> 13);
+    }
+    const std::string cases[] = {EncodeJpeg(noise), EncodeJpeg(Bitmap(3, 1)), Sample("grey.jpg"),
+                                 Sample("sideways.jpg")};
+    for (const std::string& jpeg : cases) {
+        ExpectDecodesRight(jpeg);
+        const Cutout picture = DecodePicture(jpeg).frames.at(0).picture;
+        EXPECT_EQ(fs::file_size(File()), 40 + picture.Head().size() + picture.Texels().size());
+        ExpectDecodesRight(jpeg);
+        fs::remove_all(folder);
+    }
+}
+
 TEST_F(PictureFolderTest, TrimmingDropsWhatIsOldAndTheLeastRecentlyUsedBeyondTheBound) {
     const auto now = fs::file_time_type::clock::now();
     fs::create_directories(folder);

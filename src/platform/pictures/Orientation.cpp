@@ -42,9 +42,14 @@ size_t OrientationOf(std::string_view exif) {
 
 } // namespace
 
-Bitmap TurnUpright(Bitmap stored, std::string_view jpeg) {
+bool IsStoredUpright(std::string_view jpeg) {
     const size_t orientation = OrientationOf(ExifData(jpeg));
-    if (orientation <= kUpright || orientation > 8) return stored;
+    return orientation <= kUpright || orientation > 8;
+}
+
+Bitmap TurnUpright(Bitmap stored, std::string_view jpeg) {
+    if (IsStoredUpright(jpeg)) return stored;
+    const size_t orientation = OrientationOf(ExifData(jpeg));
     const bool swapsAxes = orientation >= 5;
     const bool mirrorsX = orientation == 2 || orientation == 3 || orientation == 6 || orientation == 7;
     const bool mirrorsY = orientation == 3 || orientation == 4 || orientation >= 7;

@@ -45,15 +45,8 @@ const uint8_t* Bytes(std::string_view text) {
     return reinterpret_cast<const uint8_t*>(text.data());
 }
 
-void CheckSize(uint64_t width, uint64_t height, uint64_t frameCount = 1) {
-    if (width == 0 || height == 0 || frameCount == 0) throw std::runtime_error("The picture is empty");
-    if (width > kMaxSide || height > kMaxSide || width * height * frameCount > kMaxPixels) {
-        throw std::runtime_error("The picture is too large");
-    }
-}
-
 void Resize(Bitmap& bitmap, uint64_t width, uint64_t height) {
-    CheckSize(width, height);
+    CheckPictureSize(width, height);
     bitmap.pixels.resize(width * height * kChannels);
     bitmap.width = static_cast<int>(width);
     bitmap.height = static_cast<int>(height);
@@ -123,7 +116,7 @@ std::vector<PictureFrame> DecodeWebp(std::string_view bytes) {
     const uint32_t width = WebPDemuxGetI(container.get(), WEBP_FF_CANVAS_WIDTH);
     const uint32_t height = WebPDemuxGetI(container.get(), WEBP_FF_CANVAS_HEIGHT);
     const uint32_t frameCount = WebPDemuxGetI(container.get(), WEBP_FF_FRAME_COUNT);
-    CheckSize(width, height, frameCount);
+    CheckPictureSize(width, height, frameCount);
     const auto turn = TurnToDecode(uint64_t{width} * height * frameCount);
 
     const std::unique_ptr<WebPAnimDecoder, decltype(&WebPAnimDecoderDelete)> decoder(WebPAnimDecoderNew(&data, nullptr),
@@ -184,6 +177,13 @@ void AverageInto(uint8_t* target, const Bitmap& source, size_t left, size_t righ
 
 } // namespace
 
+void CheckPictureSize(uint64_t width, uint64_t height, uint64_t frameCount) {
+    if (width == 0 || height == 0 || frameCount == 0) throw std::runtime_error("The picture is empty");
+    if (width > kMaxSide || height > kMaxSide || width * height * frameCount > kMaxPixels) {
+        throw std::runtime_error("The picture is too large");
+    }
+}
+
 DecodedPicture DecodePicture(std::string_view bytes) {
     try {
         return {DecodeFrames(bytes), {}};
@@ -208,7 +208,7 @@ std::string EncodePng(const Bitmap& bitmap) {
     image.height = static_cast<png_uint_32>(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    CheckSize(image.width, image.height);
+    CheckPictureSize(image.width, image.height);
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
@@ -220,7 +220,7 @@ std::string EncodePng(const Bitmap& bitmap) {
 }
 
 std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
-    CheckSize(static_cast<uint64_t>(bitmap.width), static_cast<uint64_t>(bitmap.height));
+    CheckPictureSize(static_cast<uint64_t>(bitmap.width), static_cast<uint64_t>(bitmap.height));
     const JpegHandle jpeg(tjInitCompress(), tjDestroy);
     unsigned long size = tjBufSize(bitmap.width, bitmap.height, TJSAMP_420);
     std::string bytes(size, '\0');

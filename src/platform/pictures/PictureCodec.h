@@ -26,6 +26,9 @@ struct DecodedPicture {
 /// Decodes PNG, JPEG and WebP, told apart by their bytes. Safe on any thread and with any input.
 DecodedPicture DecodePicture(std::string_view bytes);
 DecodedPicture DecodePictureFile(const std::filesystem::path& path);
+/// Throws for an empty picture, or one too large to decode, so that a few hostile bytes cannot claim the machine's
+/// memory.
+void CheckPictureSize(uint64_t width, uint64_t height, uint64_t frameCount = 1);
 /// Gives back the memory that decoding keeps on the calling thread for the next picture.
 void ReleaseDecodingMemory();
 

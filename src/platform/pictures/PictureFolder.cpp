@@ -7,8 +7,11 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "base/Hashes.h"
+#include "platform/pictures/JpegBands.h"
+#include "platform/pictures/Orientation.h"
 #include "platform/storage/MappedFile.h"
 
 namespace velmora {
@@ -69,33 +72,79 @@ std::optional<Cutout> Read(const std::filesystem::path& path, std::string_view d
     return Cutout::FromFile(std::make_shared<Tail>(std::move(file), sizeof label));
 }
 
-bool WriteAll(int file, std::span<const std::span<const uint8_t>> parts) {
-    for (std::span<const uint8_t> part : parts) {
-        while (!part.empty()) {
-            const ssize_t written = write(file, part.data(), part.size());
-            if (written < 0 && errno != EINTR) return false;
-            if (written > 0) part = part.subspan(static_cast<size_t>(written));
-        }
+bool WriteAll(int file, std::span<const uint8_t> part) {
+    while (!part.empty()) {
+        const ssize_t written = write(file, part.data(), part.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) part = part.subspan(static_cast<size_t>(written));
     }
     return true;
 }
 
-/// A crash may leave a file half written, which its checksum tells, so nothing waits for the disk.
-bool Write(const std::filesystem::path& path, std::string_view digest, const Cutout& picture) {
-    Label label;
-    std::memcpy(label.source.data(), digest.data(), kDigestSize);
-    label.checksum = Checksum().Add(picture.Head()).Add(picture.Texels()).sum;
-    const std::array<std::span<const uint8_t>, 3> parts{
-        std::span(reinterpret_cast<const uint8_t*>(&label), sizeof label), picture.Head(), picture.Texels()};
+/// A file written beside its name and given it once whole, its label last. A crash may leave a file half written,
+/// which its checksum tells, so nothing waits for the disk.
+class Draft {
+public:
+    explicit Draft(std::filesystem::path path) : path(std::move(path)), draft(this->path.string() + ".XXXXXX") {
+        file = mkostemp(draft.data(), O_CLOEXEC);
+        const Label space;
+        isWritten = file >= 0 && WriteAll(file, std::span(reinterpret_cast<const uint8_t*>(&space), sizeof space));
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft() {
+        if (file < 0) return;
+        close(file);
+        unlink(draft.c_str());
+    }
 
-    std::string draft = path.string() + ".XXXXXX";
-    const int file = mkostemp(draft.data(), O_CLOEXEC);
-    if (file < 0) return false;
-    const bool isWritten = WriteAll(file, parts);
-    close(file);
-    if (isWritten && rename(draft.c_str(), path.c_str()) == 0) return true;
-    unlink(draft.c_str());
-    return false;
+    /// Each part but the last must be a whole number of the checksum's words long.
+    void Add(std::span<const uint8_t> part) {
+        checksum.Add(part);
+        isWritten = isWritten && WriteAll(file, part);
+    }
+
+    bool Keep(std::string_view digest) {
+        Label label;
+        std::memcpy(label.source.data(), digest.data(), kDigestSize);
+        label.checksum = checksum.sum;
+        isWritten = isWritten && pwrite(file, &label, sizeof label, 0) == static_cast<ssize_t>(sizeof label);
+        close(std::exchange(file, -1));
+        if (isWritten && rename(draft.c_str(), path.c_str()) == 0) return true;
+        unlink(draft.c_str());
+        return false;
+    }
+
+private:
+    std::filesystem::path path;
+    std::string draft;
+    int file = -1;
+    bool isWritten = false;
+    Checksum checksum;
+};
+
+bool Write(const std::filesystem::path& path, std::string_view digest, const Cutout& picture) {
+    Draft draft(path);
+    draft.Add(picture.Head());
+    draft.Add(picture.Texels());
+    return draft.Keep(digest);
+}
+
+/// A JPEG goes to its file a band at a time as it is decoded, so that its whole canvas is never held: a party's room,
+/// 2010 by 945, took 7.6 MB beside the screen that opened it. False if it could not, as for a damaged file.
+bool WriteInBands(const std::filesystem::path& path, std::string_view digest, std::string_view jpeg) {
+    // Rows of any width are a whole number of words two at a time, as the checksum asks of all bands but the last.
+    constexpr int kBandRows = 16;
+    static_assert(kBandRows % 2 == 0);
+    Draft draft(path);
+    try {
+        DecodeJpegInBands(
+            jpeg, kBandRows, [&](int width, int height) { draft.Add(Cutout::HeadOfOpaque(width, height)); },
+            [&](std::span<const uint8_t> rows) { draft.Add(rows); });
+    } catch (const std::exception&) {
+        return false;
+    }
+    return draft.Keep(digest);
 }
 
 } // namespace
@@ -111,9 +160,13 @@ DecodedPicture PictureFolder::Decode(std::string_view bytes) const {
         return {{{std::move(*kept)}}, {}};
     }
 
+    std::filesystem::create_directories(folder, ignored);
+    if (bytes.starts_with("\xFF\xD8") && IsStoredUpright(bytes) && WriteInBands(file, digest, bytes)) {
+        if (std::optional<Cutout> kept = Read(file, digest)) return {{{std::move(*kept)}}, {}};
+    }
+    // What the bands could not decode is decoded whole, which says why.
     DecodedPicture picture = DecodePicture(bytes);
     if (picture.frames.size() != 1) return picture;
-    std::filesystem::create_directories(folder, ignored);
     if (Write(file, digest, picture.frames[0].picture)) {
         // The decoded copy goes, and the file's pages can leave the process.
         if (std::optional<Cutout> kept = Read(file, digest)) picture.frames[0].picture = std::move(*kept);
