@@ -299,6 +299,23 @@ TEST_F(PixelTest, WhatLiesUnderALaterGroundIsLeftOutAndShowsAgainWhenItGoes) {
     Expect({{10, 5, kRed}, {90, 5, kBlue}, {25, 25, {0.5f, 0.5f, 0, 1}}});
 }
 
+TEST_F(PixelTest, AnOpaqueGradientOverTheScreenHidesWhatLiesUnderItAndIsDrawnAsItWas) {
+    Image* picture = Place<Image>(stage, {{0, 0}, {100, 100}});
+    picture->SetSprite(Sprite::Create(Painted(Filled(256, 256, kBlue), {0, 0, 128, 256}, kRed)));
+    Box* cover = Place<Box>(stage, {{-10, -10}, {110, 110}});
+    cover->SetFill({kRed, kBlue});
+    Place<Box>(stage, {{40, 40}, {90, 90}})->SetColor(kGreen.WithAlpha(0.3f));
+    const Bitmap covered = renderer.Capture(*stage);
+
+    picture->node->SetActive(false);
+    EXPECT_EQ(renderer.Capture(*stage).pixels, covered.pixels);
+    picture->node->SetActive(true);
+    cover->SetFill({kRed, kBlue.WithAlpha(0.5f)});
+    const Bitmap through = renderer.Capture(*stage);
+    picture->node->SetActive(false);
+    EXPECT_NE(renderer.Capture(*stage).pixels, through.pixels);
+}
+
 TEST_F(PixelTest, CapturesARectangleOfTheScreen) {
     Place<Image>(stage, kStage)->SetSprite(Flag());
     engine.Resize(Screen::kReferenceSize * 2, {});

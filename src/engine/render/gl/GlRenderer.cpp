@@ -72,12 +72,12 @@ bool IsSame(PackedColor first, PackedColor second) {
     return first.r == second.r && first.g == second.g && first.b == second.b && first.a == second.a;
 }
 
-/// An opaque box of one colour, upright and unclipped, over all of the view.
-bool IsGround(const Quad& quad, const Batch& batch, const View& view) {
+/// An opaque box, upright and unclipped, over all of the view: of one colour, or a gradient.
+bool IsCover(const Quad& quad, const Batch& batch, const View& view) {
     const auto& [first, middle, last] = quad.colors;
     const bool isPlain = quad.kind == QuadKind::Box && quad.shape == std::array<float, 4>{} && quad.source[2] == 0 &&
                          quad.source[3] == 0 && quad.wedgeSweep >= 1 && quad.across.y == 0 && quad.up.x == 0;
-    const bool isOpaque = first.a == 255 && IsSame(first, middle) && IsSame(first, last) && IsWhite(quad.tint);
+    const bool isOpaque = first.a == 255 && middle.a == 255 && last.a == 255 && IsWhite(quad.tint);
     if (!isPlain || !isOpaque || batch.sheetAlpha < 1 || HasEffects(batch) || IsShaped(batch.clips[quad.clip])) {
         return false;
     }
@@ -92,15 +92,23 @@ bool IsGround(const Quad& quad, const Batch& batch, const View& view) {
     return covers(area) && covers(batch.clips[quad.clip]->outline.bounds);
 }
 
-/// Where drawing starts: at the last ground box, which the clear paints instead, so that nothing under it is drawn.
-/// A panel that hides the whole screen under one, as the running party does, leaves the scene below undrawn. The
-/// clear spares a software renderer a pass over every pixel and, at the first frame, a shader; its colour is exact, so
-/// that the box's noise could not have changed a pixel either.
+bool IsOneColour(const Quad& quad) {
+    const auto& [first, middle, last] = quad.colors;
+    return IsSame(first, middle) && IsSame(first, last);
+}
+
+/// Where drawing starts: at the last box that covers the view, so that nothing under it is drawn. A panel that hides
+/// the whole screen under one, as the running party does, leaves the scene below undrawn. A box of one colour is
+/// painted by the clear instead, which spares a software renderer a pass over every pixel and, at the first frame, a
+/// shader; its colour is exact, so that the box's noise could not have changed a pixel either. A gradient, as the
+/// city's closed clouds lay over its street, is drawn first: being opaque, it replaces every pixel under it.
 struct Ground {
     const Quad* box = nullptr;
     size_t batch = 0;
     /// In the list.
     size_t quad = 0;
+    /// The clear paints it, and it is not drawn.
+    bool isCleared = false;
 };
 
 Ground GroundOf(const DrawList& list, const View& view) {
@@ -109,7 +117,8 @@ Ground GroundOf(const DrawList& list, const View& view) {
         const Batch& run = batches[batch];
         if (run.sheetAlpha < 1 || HasEffects(run)) continue;
         for (size_t quad = run.first + run.count; quad-- > run.first;) {
-            if (IsGround(list.Quads()[quad], run, view)) return {&list.Quads()[quad], batch, quad};
+            const Quad& box = list.Quads()[quad];
+            if (IsCover(box, run, view)) return {&box, batch, quad, IsOneColour(box)};
         }
     }
     return {};
@@ -200,7 +209,7 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
     // Before the screen's own pictures take their room: the pictures hidden under the ground go at once, such as the
     // scene's backdrop under a panel that covers it.
     if (ground.box && ground.quad > 0) textures.DropHidden(HiddenPages(list, ground));
-    const Color below = ground.box ? ColorOf(ground.box->colors.front()) : view.background;
+    const Color below = ground.isCleared ? ColorOf(ground.box->colors.front()) : view.background;
     const Color clear = below * below.a;
     glClearColor(clear.r, clear.g, clear.b, below.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -215,7 +224,8 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     }
     if (ground.box) {
-        DrawBatches(list, view, ground.batch, ground.quad + 1 - list.Batches()[ground.batch].first);
+        const size_t skipped = ground.quad + (ground.isCleared ? 1 : 0) - list.Batches()[ground.batch].first;
+        DrawBatches(list, view, ground.batch, skipped);
     } else {
         DrawBatches(list, view, 0, 0);
     }
