@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/pictures/IconsManager.h"
 #include "core/text/Translation.h"
 #include "guilds/hub/DuelState.h"
 #include "guilds/hub/GuildLog.h"
@@ -179,6 +180,14 @@ TEST(GuildLogoData, PartsThatShowOnePictureAreEqual) {
     GuildLogoData other{.id = "1", .type = "a", .num = "3", .color = "5", .top = 4};
     EXPECT_TRUE(club.guildLogoBig == other);
     EXPECT_EQ(club.guildLogoSmall.left, 12);
+}
+
+TEST(GuildLogoData, APartThatTheAnswerLeavesOutShowsNoPicture) {
+    GuildData club;
+    club.ReadClubRecord(Json::Parse(R"({"logo": {"1": {"name": "a", "num": "3", "color": "5"}}})"));
+    EXPECT_FALSE(club.guildLogoBig.IsEmpty());
+    EXPECT_TRUE(club.guildLogoSmall.IsEmpty());
+    EXPECT_EQ(IconsManager::GetIconClub(club.guildLogoSmall), nullptr);
 }
 
 } // namespace

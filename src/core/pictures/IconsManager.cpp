@@ -44,6 +44,10 @@ SpritePtr IconsManager::GetIconClub(std::string_view name) {
     return Lookup("ClubsLogos", name);
 }
 
+SpritePtr IconsManager::GetIconClub(const GuildLogoData& part) {
+    return part.IsEmpty() ? nullptr : GetIconClub(part.ToString());
+}
+
 SpritePtr IconsManager::GetIconPopularity(std::string_view name) {
     return Lookup("PopularityIcons", name);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/state/records/GuildLogoData.h"
 #include "core/state/records/LeagueType.h"
 #include "core/state/records/Resource.h"
 #include "engine/render/Material.h"
@@ -17,6 +18,8 @@ public:
     static SpritePtr GetIcon(Resource resource);
 
     static SpritePtr GetIconClub(std::string_view name);
+    /// A part of a club's logo; null, and nothing logged, for a part that the answer left out.
+    static SpritePtr GetIconClub(const GuildLogoData& part);
     static SpritePtr GetIconPopularity(std::string_view name);
     static SpritePtr GetIconCrown(std::string_view name);
     /// Each league's own crown.

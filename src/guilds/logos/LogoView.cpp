@@ -8,7 +8,7 @@ REGISTER_COMPONENT(LogoView);
 
 void LogoView::BindData(const GuildLogoData& data, bool isMarked) {
     logoData = data;
-    imgLogo->SetSprite(IconsManager::GetIconClub(data.ToString()));
+    imgLogo->SetSprite(IconsManager::GetIconClub(data));
     MarkLogo(isMarked);
 }
 

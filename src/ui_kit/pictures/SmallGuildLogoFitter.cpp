@@ -7,8 +7,8 @@ namespace velmora {
 REGISTER_COMPONENT(SmallGuildLogoFitter);
 
 void SmallGuildLogoFitter::Show(const GuildLogoData& bigLogoData, const GuildLogoData& smallLogoData) {
-    imgBigLogo->SetSprite(IconsManager::GetIconClub(bigLogoData.ToString()));
-    imgSmallLogo->SetSprite(IconsManager::GetIconClub(smallLogoData.ToString()));
+    imgBigLogo->SetSprite(IconsManager::GetIconClub(bigLogoData));
+    imgSmallLogo->SetSprite(IconsManager::GetIconClub(smallLogoData));
     Set(smallLogoData);
 }
 

@@ -22,6 +22,10 @@ std::string GuildLogoData::ToString() const {
     return type + "-" + num + "-" + color;
 }
 
+bool GuildLogoData::IsEmpty() const {
+    return formattedLogo.empty() && type.empty() && num.empty() && color.empty();
+}
+
 bool GuildLogoData::operator==(const GuildLogoData& other) const {
     return ToString() == other.ToString();
 }

@@ -24,6 +24,8 @@ struct GuildLogoData {
 
     /// The name under which `IconsManager::GetIconClub` finds the part's picture: "{type}-{num}-{color}".
     std::string ToString() const;
+    /// A part that the answer left out, which shows no picture.
+    bool IsEmpty() const;
 
     /// Parts are equal when they show the same picture.
     bool operator==(const GuildLogoData& other) const;
