@@ -82,12 +82,17 @@ void GlTextures::Bind(const TexturePage& page, int unit, bool atAnySize) {
         Levels room = RoomFor(resident, levels);
         std::promise<void> finest;
         auto making = std::async(std::launch::async, [&] {
-            room.levels.front().second = page.Texels(resident, room.scratch);
+            try {
+                room.levels.front().second = page.Texels(resident, room.scratch);
+            } catch (...) {
+                finest.set_exception(std::current_exception());
+                return;
+            }
             finest.set_value();
             MakeSmaller(room);
         });
         copy = {page.weak_from_this(), Allocate(page, levels, unread), 0, levels, unread, now};
-        finest.get_future().wait();
+        finest.get_future().get();
         // The thread reads the picture's texels as they go up, so they rest only once both are done.
         if (unread == 0) UploadLevel(page, room, 0, unread, false);
         making.get();
