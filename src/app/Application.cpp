@@ -36,18 +36,19 @@ Application::~Application() {
     TextEntry::SetWindow(nullptr);
 }
 
-void Application::Run(const std::function<void()>& afterFirstFrame) {
+void Application::Run(const FirstFrame& firstFrame) {
     Scenes::Current().Load(kFirstScene);
     double nextFrame = platform.clock.Now();
     bool hasShown = false;
     while (!hasQuit) {
         Step();
-        const bool isFirstFrame = DrawIfChanged() && !std::exchange(hasShown, true);
+        const bool hasDrawn = DrawIfChanged(hasShown ? nullptr : firstFrame.beforeDraw);
+        const bool isFirstFrame = hasDrawn && !std::exchange(hasShown, true);
         // The first frame showed no text, and what follows it may.
         if (isFirstFrame) LoadTextLibrariesAhead();
         // The splash leaves the screen to the shell only once its animation is over, many frames later.
         if (!hasShell) InstallShell();
-        if (isFirstFrame && afterFirstFrame) afterFirstFrame();
+        if (isFirstFrame && firstFrame.after) firstFrame.after();
 
         // A late frame is not made up for by a burst of early ones.
         const double now = platform.clock.Now();
@@ -113,9 +114,10 @@ void Application::Handle(WindowEvent::Kind kind) {
     }
 }
 
-bool Application::DrawIfChanged() {
+bool Application::DrawIfChanged(const std::function<void()>& beforeDraw) {
     Renderer& renderer = engine.GetRenderer();
     if (engine.IsPaused() || !renderer.NeedsDraw()) return false;
+    if (beforeDraw) beforeDraw();
     renderer.Draw();
     window.Present();
     return true;

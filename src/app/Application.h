@@ -25,9 +25,16 @@ public:
     Application(Platform& platform, Window& window, uint64_t randomSeed, ShellStart shellStart = ShellStart::Now);
     ~Application();
 
-    /// Plays from the first scene until the window is closed. What can wait, such as opening the sound output, is
-    /// left to `afterFirstFrame`.
-    void Run(const std::function<void()>& afterFirstFrame = {});
+    /// What the game does around its first frame.
+    struct FirstFrame {
+        /// Just before it is drawn.
+        std::function<void()> beforeDraw;
+        /// Once it is up: what can wait, such as opening the sound output.
+        std::function<void()> after;
+    };
+
+    /// Plays from the first scene until the window is closed.
+    void Run(const FirstFrame& firstFrame = {});
 
     void Handle(const InputEvent& event);
     /// Runs one frame, without drawing it.
@@ -38,7 +45,7 @@ private:
     void InstallShell();
     void Handle(WindowEvent::Kind kind);
     /// Whether it drew.
-    bool DrawIfChanged();
+    bool DrawIfChanged(const std::function<void()>& beforeDraw = {});
     void WaitUntil(double moment);
 
     Platform& platform;

@@ -1,6 +1,10 @@
 #include "platform/desktop/Allocator.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -9,6 +13,8 @@ namespace {
 /// goes back to the system as it is freed. Left to itself, the allocator raises this bound to the largest block freed
 /// so far, after which such blocks land in the heap and leave holes there that it cannot return.
 constexpr int kOwnMappingBytes = 1024 * 1024;
+/// The allocator's own bound for giving back the heap's free top.
+constexpr int kFreeTopBytes = 128 * 1024;
 /// The allocator gives each new thread an arena of its own, up to eight a core. What a worker allocates, the main
 /// thread frees later, back into that worker's arena, where it stays for the worker alone. Two arenas keep most
 /// threads out of the main thread's way without stranding memory in many.
@@ -26,13 +32,49 @@ constexpr bool kOwnsTheAllocator = true;
 } // namespace
 
 void KeepAllocatorLean() {
-    if (!kOwnsTheAllocator) return;
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-    mallopt(M_ARENA_MAX, kArenas);
+    // Once only, so that a later call leaves the bounds of a `HeapAhead` as they are.
+    static const bool isLean = [] {
+        if (!kOwnsTheAllocator) return false;
+        mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+        mallopt(M_ARENA_MAX, kArenas);
+        return true;
+    }();
+    (void)isLean;
 }
 
 void GiveBackFreeMemory() {
     if (kOwnsTheAllocator) malloc_trim(0);
+}
+
+HeapAhead::HeapAhead(size_t bytes) {
+    if (!kOwnsTheAllocator) return;
+    KeepAllocatorLean();
+    isOn = true;
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * bytes));
+    // Freed, the room joins the heap's top, which would otherwise go back to the system at once.
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(4 * bytes));
+    room = static_cast<char*>(malloc(bytes));
+    if (room == nullptr) return;
+    writing = std::thread([room = room, bytes] {
+        const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        for (size_t at = 0; at < bytes; at += page) room[at] = 0;
+    });
+}
+
+HeapAhead::~HeapAhead() {
+    End();
+}
+
+void HeapAhead::Release() {
+    if (writing.joinable()) writing.join();
+    free(std::exchange(room, nullptr));
+}
+
+void HeapAhead::End() {
+    Release();
+    if (!std::exchange(isOn, false)) return;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kFreeTopBytes);
 }
 
 } // namespace velmora

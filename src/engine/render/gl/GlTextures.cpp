@@ -75,15 +75,31 @@ void GlTextures::Bind(const TexturePage& page, int unit, bool atAnySize) {
         copy = {};
     }
     if (copy.name == 0 && IsLargePicture(page) && levels > 1) {
-        // Its levels are made on a thread while the driver makes room for them: a software renderer clears the
-        // fresh memory, which the system hands it a page at a time. Their room is taken here, since what a thread
-        // allocates stays in its arena of the heap once it is freed.
+        // Its levels are made on a thread while the driver makes room for them, and then takes in its finest: a
+        // software renderer clears the fresh memory, which the system hands it a page at a time. Their room is taken
+        // here, since what a thread allocates stays in its arena of the heap once it is freed.
         const TexturePage::Resident& resident = page.Residents().front();
         Levels room = RoomFor(resident, levels);
-        auto making = std::async(std::launch::async, [&] { Make(page, resident, room); });
+        std::promise<void> finest;
+        auto making = std::async(std::launch::async, [&] {
+            try {
+                room.levels.front().second = page.Texels(resident, room.scratch);
+            } catch (...) {
+                finest.set_exception(std::current_exception());
+                return;
+            }
+            finest.set_value();
+            MakeSmaller(room);
+        });
         copy = {page.weak_from_this(), Allocate(page, levels, unread), 0, levels, unread, now};
+        finest.get_future().get();
+        // The thread reads the picture's texels as they go up, so they rest only once both are done.
+        if (unread == 0) UploadLevel(page, room, 0, unread, false);
         making.get();
-        Upload(page, room, unread);
+        for (auto level = static_cast<size_t>(std::max(unread, 1)); level < room.levels.size(); ++level) {
+            UploadLevel(page, room, level, unread, true);
+        }
+        room.picture->Rest();
         copy.revision = page.Revision();
         return;
     }
@@ -161,6 +177,10 @@ GlTextures::Levels GlTextures::RoomFor(const TexturePage::Resident& resident, in
 
 void GlTextures::Make(const TexturePage& page, const TexturePage::Resident& resident, Levels& levels) {
     levels.levels.front().second = page.Texels(resident, levels.scratch);
+    MakeSmaller(levels);
+}
+
+void GlTextures::MakeSmaller(Levels& levels) {
     for (size_t level = 1; level < levels.levels.size(); ++level) {
         const auto& [place, texels] = levels.levels[level - 1];
         Halve(texels, place.width, place.height, levels.smaller[level - 1]);
@@ -169,24 +189,28 @@ void GlTextures::Make(const TexturePage& page, const TexturePage::Resident& resi
 }
 
 void GlTextures::Upload(const TexturePage& page, const Levels& levels, int unread) {
-    const GLenum format = page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (auto level = static_cast<size_t>(unread); level < levels.levels.size(); ++level) {
-        const auto& [place, texels] = levels.levels[level];
-        // The picture's own texels, read from its file, go a band at a time, and each band's pages leave once it is
-        // copied: a backdrop's file would otherwise be held whole beside the driver's copy, 17 MB at the city.
-        const bool isOwn = texels.data() == levels.picture->Texels().data();
-        const size_t rowBytes = texels.size() / static_cast<size_t>(place.height);
-        const int rowsAtOnce = isOwn ? std::max(static_cast<int>(kBandBytes / rowBytes), 1) : place.height;
-        for (int row = 0; row < place.height; row += rowsAtOnce) {
-            const int rows = std::min(rowsAtOnce, place.height - row);
-            const auto band = texels.subspan(rowBytes * row, rowBytes * rows);
-            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level) - unread, place.x, place.y + row, place.width,
-                            rows, format, GL_UNSIGNED_BYTE, band.data());
-            if (isOwn) levels.picture->Rest(band);
-        }
+        UploadLevel(page, levels, level, unread, true);
     }
     levels.picture->Rest();
+}
+
+void GlTextures::UploadLevel(const TexturePage& page, const Levels& levels, size_t level, int unread, bool restsBands) {
+    const GLenum format = page.Use() == TextureUse::Glyph ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto& [place, texels] = levels.levels[level];
+    // The picture's own texels, read from its file, go a band at a time, and each band's pages leave once it is
+    // copied: a backdrop's file would otherwise be held whole beside the driver's copy, 17 MB at the city.
+    const bool isOwn = texels.data() == levels.picture->Texels().data();
+    const size_t rowBytes = texels.size() / static_cast<size_t>(place.height);
+    const int rowsAtOnce = isOwn ? std::max(static_cast<int>(kBandBytes / rowBytes), 1) : place.height;
+    for (int row = 0; row < place.height; row += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, place.height - row);
+        const auto band = texels.subspan(rowBytes * row, rowBytes * rows);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level) - unread, place.x, place.y + row, place.width, rows,
+                        format, GL_UNSIGNED_BYTE, band.data());
+        if (isOwn && restsBands) levels.picture->Rest(band);
+    }
 }
 
 } // namespace velmora

@@ -60,7 +60,12 @@ private:
     static Levels RoomFor(const TexturePage::Resident& resident, int levels);
     /// Fills in the levels. It needs no graphics context, so it may run on any thread.
     static void Make(const TexturePage& page, const TexturePage::Resident& resident, Levels& levels);
+    /// The same, once the finest is filled in.
+    static void MakeSmaller(Levels& levels);
+    /// Uploads the levels that a draw reads, and lets the picture's file rest.
     static void Upload(const TexturePage& page, const Levels& levels, int unread);
+    /// The picture's own texels, read from its file, rest a band at a time once uploaded if `restsBands`.
+    static void UploadLevel(const TexturePage& page, const Levels& levels, size_t level, int unread, bool restsBands);
 
     std::map<const TexturePage*, Copy> copies;
     double now = 0;
