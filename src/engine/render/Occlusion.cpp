@@ -1,6 +1,7 @@
 #include "engine/render/Occlusion.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velmora {
 namespace {
@@ -16,10 +17,6 @@ bool Covers(const Rect& outer, const Rect& inner) {
            outer.max.y >= inner.max.y;
 }
 
-Rect Inset(const Rect& rect, Vec2 by) {
-    return {rect.min + by, rect.max - by};
-}
-
 /// A box of opaque paint, upright and filled, without a blur, a wedge or effects, in a clip without a shape.
 bool IsOpaqueBox(const Quad& quad, const Batch& batch) {
     const bool isOpaque = std::ranges::all_of(quad.colors, [](PackedColor color) { return color.a == 255; }) &&
@@ -31,28 +28,56 @@ bool IsOpaqueBox(const Quad& quad, const Batch& batch) {
            clip.outline.outer == Clip::Shape{};
 }
 
-/// Within its clip and short of its smoothed edges by `margin`: the box less its rounded corners, taken off across or
-/// up, whichever leaves more.
-Rect SolidPart(const Quad& quad, const Clip& clip, float margin) {
-    const Rect box = Transform{quad.across, quad.up, quad.origin}.Bounds(kUnitRect).Intersection(clip.outline.bounds);
-    const float radius = std::ranges::max(quad.shape);
-    const Rect across = Inset(box, {radius + margin, margin});
-    const Rect up = Inset(box, {margin, radius + margin});
-    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.0f : rect.Width() * rect.Height(); };
-    return area(across) >= area(up) ? across : up;
+/// Those of a rectangle's sides that lie inside the view move in by `margin`; those that reach its edge or past it
+/// come to the edge, since nothing beyond it is drawn.
+Rect WithinView(const Rect& rect, const Rect& shown, float margin) {
+    return {{rect.min.x <= shown.min.x ? shown.min.x : rect.min.x + margin,
+             rect.min.y <= shown.min.y ? shown.min.y : rect.min.y + margin},
+            {rect.max.x >= shown.max.x ? shown.max.x : rect.max.x - margin,
+             rect.max.y >= shown.max.y ? shown.max.y : rect.max.y - margin}};
 }
 
-std::vector<Occluder> OccludersOf(const DrawList& list, float smallest, float margin) {
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+/// What the box paints whole, within its clip and the view and short of its smoothed edges: the box less its rounded
+/// corners, taken off its top and bottom, or off its sides.
+std::array<Rect, 2> SolidParts(const Quad& quad, const Clip& clip, const Rect& shown, float margin) {
+    const Rect box = Transform{quad.across, quad.up, quad.origin}.Bounds(kUnitRect);
+    const auto [topLeft, topRight, bottomRight, bottomLeft] = quad.shape;
+    const float top = std::max(topLeft, topRight), bottom = std::max(bottomLeft, bottomRight);
+    const float left = std::max(topLeft, bottomLeft), right = std::max(topRight, bottomRight);
+    // The quad's top is where its `up` side leads, its right where `across` does.
+    const bool isUp = quad.up.y >= 0, isRightward = quad.across.x >= 0;
+    const Rect lessRows{{box.min.x, box.min.y + (isUp ? bottom : top)}, {box.max.x, box.max.y - (isUp ? top : bottom)}};
+    const Rect lessColumns{{box.min.x + (isRightward ? left : right), box.min.y},
+                           {box.max.x - (isRightward ? right : left), box.max.y}};
+    const auto solid = [&](const Rect& part) {
+        return WithinView(part.Intersection(clip.outline.bounds), shown, margin);
+    };
+    return {solid(lessRows), solid(lessColumns)};
+}
+
+std::vector<Occluder> OccludersOf(const DrawList& list, const Rect& shown, float margin) {
+    const float smallest = Area(shown) / 16;
     std::vector<Occluder> occluders;
     for (const Batch& batch : list.Batches()) {
         for (size_t index = batch.first; index < batch.first + batch.count; ++index) {
             const Quad& quad = list.Quads()[index];
             if (!IsOpaqueBox(quad, batch)) continue;
-            const Rect solid = SolidPart(quad, *batch.clips[quad.clip], margin);
-            if (!solid.IsEmpty() && solid.Width() * solid.Height() >= smallest) occluders.push_back({index, solid});
+            for (const Rect& solid : SolidParts(quad, *batch.clips[quad.clip], shown, margin)) {
+                if (Area(solid) >= smallest) occluders.push_back({index, solid});
+            }
         }
     }
     return occluders;
+}
+
+/// Where a picture may change pixels: within its clip and the view, and a smoothed edge beyond its own.
+Rect ReachOf(const Quad& quad, const Clip& clip, const Rect& shown, float margin) {
+    const Rect bounds = Transform{quad.across, quad.up, quad.origin}.Bounds(kUnitRect).Intersection(clip.outline.bounds);
+    return Rect{bounds.min - Vec2{margin, margin}, bounds.max + Vec2{margin, margin}}.Intersection(shown);
 }
 
 } // namespace
@@ -61,19 +86,21 @@ void FindOccluded(const DrawList& list, const Rect& shown, float pixelsPerUnit, 
     const std::vector<Quad>& quads = list.Quads();
     occluded.assign(quads.size(), false);
     // Two pixels and two units: a box's edge is smoothed over a pixel and may be snapped to the next, and a picture's
-    // smoothed edge reaches a pixel beyond it.
+    // smoothed edge, or its clip's, reaches a pixel beyond it.
     const float margin = 2 + 2 / std::max(pixelsPerUnit, 1e-3f);
-    const std::vector<Occluder> occluders = OccludersOf(list, shown.Width() * shown.Height() / 16, margin);
+    const std::vector<Occluder> occluders = OccludersOf(list, shown, margin);
     if (occluders.empty()) return;
-    // Back to front, each picture against the boxes that come after it.
-    for (size_t index = 0; index < occluders.back().quad; ++index) {
-        const Quad& quad = quads[index];
-        if (quad.kind != QuadKind::Picture) continue;
-        const Rect bounds = Transform{quad.across, quad.up, quad.origin}.Bounds(kUnitRect);
-        const auto later = std::ranges::upper_bound(occluders, index, {}, &Occluder::quad);
-        occluded[index] = std::any_of(later, occluders.end(), [&](const Occluder& box) {
-            return Covers(box.rect, {bounds.min - Vec2{margin, margin}, bounds.max + Vec2{margin, margin}});
-        });
+    // Each picture against the boxes that are drawn after it.
+    for (const Batch& batch : list.Batches()) {
+        for (size_t index = batch.first; index < batch.first + batch.count && index < occluders.back().quad; ++index) {
+            const Quad& quad = quads[index];
+            if (quad.kind != QuadKind::Picture) continue;
+            const Rect reach = ReachOf(quad, *batch.clips[quad.clip], shown, margin);
+            const auto later = std::ranges::upper_bound(occluders, index, {}, &Occluder::quad);
+            occluded[index] = std::any_of(later, occluders.end(), [&](const Occluder& box) {
+                return Covers(box.rect, reach);
+            });
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include <source_location>
 
 #include "GraphicsTest.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/layout/Layout.h"
 #include "platform/desktop/Desktop.h"
@@ -314,6 +316,44 @@ TEST_F(PixelTest, AnOpaqueGradientOverTheScreenHidesWhatLiesUnderItAndIsDrawnAsI
     const Bitmap through = renderer.Capture(*stage);
     picture->node->SetActive(false);
     EXPECT_NE(renderer.Capture(*stage).pixels, through.pixels);
+}
+
+TEST_F(PixelTest, APictureThatALaterOpaqueBoxCoversWholeIsLeftOutAndOneThatPeeksOutIsDrawn) {
+    const auto isLeftOut = [&]() -> bool {
+        DrawList list;
+        DrawListBuilder builder(list, 1);
+        builder.AddSubtree(*stage, stage->CanvasBounds());
+        std::vector<bool> occluded;
+        FindOccluded(list, stage->CanvasBounds(), 1, occluded);
+        const auto picture = std::ranges::find(list.Quads(), QuadKind::Picture, &Quad::kind);
+        return occluded.at(static_cast<size_t>(picture - list.Quads().begin()));
+    };
+    Image* picture = Place<Image>(stage, {});
+    picture->SetSprite(Flag());
+    // As a panel's sheet lies over a scene: past the sides and the bottom, and short of the top, where it is rounded.
+    Box* sheet = Place<Box>(stage, {{-10, -10}, {110, 90}});
+    sheet->SetFill({Color::White(), Color{1, 0.93f, 0.96f, 1}});
+    sheet->SetRadius({.topLeft = 16, .topRight = 16});
+    // The last reaches past the sheet's top.
+    for (const auto& [min, max, isCovered] : std::initializer_list<std::tuple<Vec2, Vec2, bool>>{
+             {{20, 10}, {80, 60}, true}, {{-30, 20}, {40, 60}, true}, {{0, -20}, {100, 60}, true},
+             {{60, 75}, {95, 95}, false}}) {
+        picture->node->SetOffsets(min, max);
+        EXPECT_EQ(isLeftOut(), isCovered) << min.x;
+        if (!isCovered) continue;
+        const Bitmap shown = renderer.Capture(*stage);
+        picture->node->SetActive(false);
+        EXPECT_EQ(renderer.Capture(*stage).pixels, shown.pixels) << min.x;
+        picture->node->SetActive(true);
+    }
+    Expect({{80, 93, kBlue}});
+
+    picture->node->SetOffsets({20, 10}, {80, 60});
+    sheet->SetFill(Color::White().WithAlpha(0.99f));
+    EXPECT_FALSE(isLeftOut());
+    sheet->SetFill(Color::White());
+    sheet->node->SetAsFirstSibling();
+    EXPECT_FALSE(isLeftOut());
 }
 
 TEST_F(PixelTest, CapturesARectangleOfTheScreen) {
