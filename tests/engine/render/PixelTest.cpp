@@ -380,17 +380,24 @@ TEST_F(PixelTest, ALargePictureIsDrawnFromTilesWithoutSeamsOrShifts) {
     ASSERT_TRUE(sprite->texture->IsTiled());
     EXPECT_EQ(sprite->texture->Tiles().size(), 10U);
     // One texel a pixel, with the tiles' edges at x 512 and, counted from the bottom, between y 487 and 488.
-    Place<Image>(stage, {{-480, -450}, {1620, 550}})->SetSprite(sprite);
+    Image* image = Place<Image>(stage, {{-480, -450}, {1620, 550}});
+    image->SetSprite(sprite);
     const Color red = kRed, black = Color::Black(), yellow{1, 1, 0, 1}, green = kGreen;
-    Expect({{31, 40, red},
-            {32, 40, black},
-            {33, 40, red},
-            {40, 37, green},
-            {40, 38, black},
-            {41, 37, yellow},
-            {41, 38, red},
-            {0, 0, black},
-            {99, 99, yellow}});
+    const std::initializer_list<Probe> probes{{31, 40, red},  {32, 40, black}, {33, 40, red},
+                                              {40, 37, green}, {40, 38, black}, {41, 37, yellow},
+                                              {41, 38, red},  {0, 0, black},   {99, 99, yellow}};
+    Expect(probes);
+
+    // Scrolled, then covered by a sheet but for a strip: the tiles under it and those that the scroll left go, and
+    // come back as the picture shows again where it was.
+    image->node->SetOffsets({-1480, -450}, {620, 550});
+    renderer.Capture(*stage);
+    Box* sheet = Place<Box>(stage, {{-10, -10}, {110, 90}});
+    sheet->SetRadius({.topLeft = 16, .topRight = 16});
+    Expect({{50, 50, Color::White()}, {50, 95, green}, {51, 95, yellow}});
+    sheet->node->SetActive(false);
+    image->node->SetOffsets({-480, -450}, {1620, 550});
+    Expect(probes);
 }
 
 } // namespace

@@ -126,9 +126,13 @@ Ground GroundOf(const DrawList& list, const View& view) {
     return {};
 }
 
-/// The pages that only quads under the ground, or under a later opaque box, read.
-std::vector<const TexturePage*> HiddenPages(const DrawList& list, const Ground& ground,
-                                            const std::vector<bool>& occluded) {
+/// The pages that the quads that are drawn read, and those that only quads under the ground, or under a later opaque
+/// box, read.
+struct Readers {
+    std::vector<const TexturePage*> shown, hidden;
+};
+
+Readers ReadersOf(const DrawList& list, const Ground& ground, const std::vector<bool>& occluded) {
     std::vector<const TexturePage*> hidden, shown;
     const std::vector<Batch>& batches = list.Batches();
     for (size_t index = 0; index < batches.size(); ++index) {
@@ -139,13 +143,16 @@ std::vector<const TexturePage*> HiddenPages(const DrawList& list, const Ground& 
             (quad < ground.quad || occluded[quad] ? hidden : shown).push_back(batch.pages[slot]);
         }
     }
-    std::ranges::sort(hidden);
-    std::ranges::sort(shown);
+    const auto sortUnique = [](std::vector<const TexturePage*>& pages) {
+        std::ranges::sort(pages);
+        const auto [end, last] = std::ranges::unique(pages);
+        pages.erase(end, last);
+    };
+    sortUnique(hidden);
+    sortUnique(shown);
     std::vector<const TexturePage*> onlyHidden;
     std::ranges::set_difference(hidden, shown, std::back_inserter(onlyHidden));
-    const auto [end, last] = std::ranges::unique(onlyHidden);
-    onlyHidden.erase(end, last);
-    return onlyHidden;
+    return {std::move(shown), std::move(onlyHidden)};
 }
 
 Color ColorOf(PackedColor color) {
@@ -214,7 +221,8 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
     // Before the screen's own pictures take their room: the pictures hidden under the ground or a panel's opaque sheet
     // go at once, such as the scene's backdrop under a panel that covers it.
     if ((ground.box && ground.quad > 0) || std::ranges::find(occluded, true) != occluded.end()) {
-        textures.DropHidden(HiddenPages(list, ground, occluded));
+        const Readers readers = ReadersOf(list, ground, occluded);
+        textures.DropHidden(readers.hidden, readers.shown);
     }
     const Color below = ground.isCleared ? ColorOf(ground.box->colors.front()) : view.background;
     const Color clear = below * below.a;
