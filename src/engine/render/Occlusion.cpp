@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace velmora {
 namespace {
@@ -12,9 +13,21 @@ struct Occluder {
     Rect rect;
 };
 
-bool Covers(const Rect& outer, const Rect& inner) {
-    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-           outer.max.y >= inner.max.y;
+/// A picture under more boxes than this, with what they leave of it in more pieces than this, counts as shown.
+constexpr size_t kMostPieces = 16;
+
+/// Adds what lies outside `hole` of a rectangle, in up to four pieces.
+void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
+    const Rect overlap = rect.Intersection(hole);
+    if (overlap.IsEmpty()) {
+        pieces.push_back(rect);
+        return;
+    }
+    for (const Rect& piece : {Rect{rect.min, {rect.max.x, overlap.min.y}}, Rect{{rect.min.x, overlap.max.y}, rect.max},
+                              Rect{{rect.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}},
+                              Rect{{overlap.max.x, overlap.min.y}, {rect.max.x, overlap.max.y}}}) {
+        if (!piece.IsEmpty()) pieces.push_back(piece);
+    }
 }
 
 /// A box of opaque paint, upright and filled, without a blur, a wedge or effects, in a clip without a shape.
@@ -80,6 +93,21 @@ Rect ReachOf(const Quad& quad, const Clip& clip, const Rect& shown, float margin
     return Rect{bounds.min - Vec2{margin, margin}, bounds.max + Vec2{margin, margin}}.Intersection(shown);
 }
 
+/// Whether the boxes together paint the whole of `reach`, as a panel's sheet and the footer over it do. Two that only
+/// meet leave a seam of their smoothed edges, which their margins keep open.
+bool IsCoveredWhole(const Rect& reach, std::span<const Occluder> boxes, std::vector<Rect>& left,
+                    std::vector<Rect>& next) {
+    left.assign(1, reach);
+    for (const Occluder& box : boxes) {
+        next.clear();
+        for (const Rect& piece : left) Subtract(piece, box.rect, next);
+        std::swap(left, next);
+        if (left.empty()) return true;
+        if (left.size() > kMostPieces) return false;
+    }
+    return false;
+}
+
 } // namespace
 
 void FindOccluded(const DrawList& list, const Rect& shown, float pixelsPerUnit, std::vector<bool>& occluded) {
@@ -91,15 +119,14 @@ void FindOccluded(const DrawList& list, const Rect& shown, float pixelsPerUnit, 
     const std::vector<Occluder> occluders = OccludersOf(list, shown, margin);
     if (occluders.empty()) return;
     // Each picture against the boxes that are drawn after it.
+    std::vector<Rect> left, next;
     for (const Batch& batch : list.Batches()) {
         for (size_t index = batch.first; index < batch.first + batch.count && index < occluders.back().quad; ++index) {
             const Quad& quad = quads[index];
             if (quad.kind != QuadKind::Picture) continue;
             const Rect reach = ReachOf(quad, *batch.clips[quad.clip], shown, margin);
             const auto later = std::ranges::upper_bound(occluders, index, {}, &Occluder::quad);
-            occluded[index] = std::any_of(later, occluders.end(), [&](const Occluder& box) {
-                return Covers(box.rect, reach);
-            });
+            occluded[index] = IsCoveredWhole(reach, {later, occluders.end()}, left, next);
         }
     }
 }

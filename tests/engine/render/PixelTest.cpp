@@ -348,7 +348,17 @@ TEST_F(PixelTest, APictureThatALaterOpaqueBoxCoversWholeIsLeftOutAndOneThatPeeks
     }
     Expect({{80, 93, kBlue}});
 
+    // Short of the bottom, over a bar that overlaps it, as a panel over the footer; one that only meets it leaves a seam.
     picture->node->SetOffsets({20, 10}, {80, 60});
+    sheet->node->SetOffsets({-10, 30}, {110, 90});
+    Box* bar = Place<Box>(stage, {{-10, -10}, {110, 40}});
+    bar->SetFill(kBlue);
+    EXPECT_TRUE(isLeftOut());
+    bar->node->SetOffsets({-10, -10}, {110, 30});
+    EXPECT_FALSE(isLeftOut());
+    bar->node->SetActive(false);
+    sheet->node->SetOffsets({-10, -10}, {110, 90});
+
     sheet->SetFill(Color::White().WithAlpha(0.99f));
     EXPECT_FALSE(isLeftOut());
     sheet->SetFill(Color::White());
