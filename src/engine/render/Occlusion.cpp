@@ -32,13 +32,12 @@ void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 
 /// A box of opaque paint, upright and filled, without a blur, a wedge or effects, in a clip without a shape.
 bool IsOpaqueBox(const Quad& quad, const Batch& batch) {
-    const bool isOpaque = std::ranges::all_of(quad.colors, [](PackedColor color) { return color.a == 255; }) &&
-                          quad.tint.a == 255;
+    const bool isOpaque =
+        std::ranges::all_of(quad.colors, [](PackedColor color) { return color.a == 255; }) && quad.tint.a == 255;
     const Clip& clip = *batch.clips[quad.clip];
     return quad.kind == QuadKind::Box && isOpaque && quad.source[2] == 0 && quad.source[3] == 0 &&
-           quad.wedgeSweep >= 1 && quad.across.y == 0 && quad.up.x == 0 && batch.sheetAlpha >= 1 &&
-           !batch.material && !clip.stencil.sprite && clip.outline.inner == Clip::Shape{} &&
-           clip.outline.outer == Clip::Shape{};
+           quad.wedgeSweep >= 1 && quad.across.y == 0 && quad.up.x == 0 && batch.sheetAlpha >= 1 && !batch.material &&
+           !clip.stencil.sprite && clip.outline.inner == Clip::Shape{} && clip.outline.outer == Clip::Shape{};
 }
 
 /// Those of a rectangle's sides that lie inside the view move in by `margin`; those that reach its edge or past it
@@ -89,7 +88,8 @@ std::vector<Occluder> OccludersOf(const DrawList& list, const Rect& shown, float
 
 /// Where a picture may change pixels: within its clip and the view, and a smoothed edge beyond its own.
 Rect ReachOf(const Quad& quad, const Clip& clip, const Rect& shown, float margin) {
-    const Rect bounds = Transform{quad.across, quad.up, quad.origin}.Bounds(kUnitRect).Intersection(clip.outline.bounds);
+    const Rect bounds =
+        Transform{quad.across, quad.up, quad.origin}.Bounds(kUnitRect).Intersection(clip.outline.bounds);
     return Rect{bounds.min - Vec2{margin, margin}, bounds.max + Vec2{margin, margin}}.Intersection(shown);
 }
 

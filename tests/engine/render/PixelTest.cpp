@@ -335,9 +335,11 @@ TEST_F(PixelTest, APictureThatALaterOpaqueBoxCoversWholeIsLeftOutAndOneThatPeeks
     sheet->SetFill({Color::White(), Color{1, 0.93f, 0.96f, 1}});
     sheet->SetRadius({.topLeft = 16, .topRight = 16});
     // The last reaches past the sheet's top.
-    for (const auto& [min, max, isCovered] : std::initializer_list<std::tuple<Vec2, Vec2, bool>>{
-             {{20, 10}, {80, 60}, true}, {{-30, 20}, {40, 60}, true}, {{0, -20}, {100, 60}, true},
-             {{60, 75}, {95, 95}, false}}) {
+    for (const auto& [min, max, isCovered] :
+         std::initializer_list<std::tuple<Vec2, Vec2, bool>>{{{20, 10}, {80, 60}, true},
+                                                             {{-30, 20}, {40, 60}, true},
+                                                             {{0, -20}, {100, 60}, true},
+                                                             {{60, 75}, {95, 95}, false}}) {
         picture->node->SetOffsets(min, max);
         EXPECT_EQ(isLeftOut(), isCovered) << min.x;
         if (!isCovered) continue;
@@ -348,7 +350,8 @@ TEST_F(PixelTest, APictureThatALaterOpaqueBoxCoversWholeIsLeftOutAndOneThatPeeks
     }
     Expect({{80, 93, kBlue}});
 
-    // Short of the bottom, over a bar that overlaps it, as a panel over the footer; one that only meets it leaves a seam.
+    // Short of the bottom, over a bar that overlaps it, as a panel over the footer; one that only meets it leaves a
+    // seam.
     picture->node->SetOffsets({20, 10}, {80, 60});
     sheet->node->SetOffsets({-10, 30}, {110, 90});
     Box* bar = Place<Box>(stage, {{-10, -10}, {110, 40}});
@@ -393,9 +396,9 @@ TEST_F(PixelTest, ALargePictureIsDrawnFromTilesWithoutSeamsOrShifts) {
     Image* image = Place<Image>(stage, {{-480, -450}, {1620, 550}});
     image->SetSprite(sprite);
     const Color red = kRed, black = Color::Black(), yellow{1, 1, 0, 1}, green = kGreen;
-    const std::initializer_list<Probe> probes{{31, 40, red},  {32, 40, black}, {33, 40, red},
+    const std::initializer_list<Probe> probes{{31, 40, red},   {32, 40, black}, {33, 40, red},
                                               {40, 37, green}, {40, 38, black}, {41, 37, yellow},
-                                              {41, 38, red},  {0, 0, black},   {99, 99, yellow}};
+                                              {41, 38, red},   {0, 0, black},   {99, 99, yellow}};
     Expect(probes);
 
     // Scrolled, then covered by a sheet but for a strip: the tiles under it and those that the scroll left go, and
