@@ -1,6 +1,8 @@
 #include <source_location>
 
 #include "GraphicsTest.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/layout/Layout.h"
 #include "platform/desktop/Desktop.h"
@@ -316,6 +318,57 @@ TEST_F(PixelTest, AnOpaqueGradientOverTheScreenHidesWhatLiesUnderItAndIsDrawnAsI
     EXPECT_NE(renderer.Capture(*stage).pixels, through.pixels);
 }
 
+TEST_F(PixelTest, APictureThatALaterOpaqueBoxCoversWholeIsLeftOutAndOneThatPeeksOutIsDrawn) {
+    const auto isLeftOut = [&]() -> bool {
+        DrawList list;
+        DrawListBuilder builder(list, 1);
+        builder.AddSubtree(*stage, stage->CanvasBounds());
+        std::vector<bool> occluded;
+        FindOccluded(list, stage->CanvasBounds(), 1, occluded);
+        const auto picture = std::ranges::find(list.Quads(), QuadKind::Picture, &Quad::kind);
+        return occluded.at(static_cast<size_t>(picture - list.Quads().begin()));
+    };
+    Image* picture = Place<Image>(stage, {});
+    picture->SetSprite(Flag());
+    // As a panel's sheet lies over a scene: past the sides and the bottom, and short of the top, where it is rounded.
+    Box* sheet = Place<Box>(stage, {{-10, -10}, {110, 90}});
+    sheet->SetFill({Color::White(), Color{1, 0.93f, 0.96f, 1}});
+    sheet->SetRadius({.topLeft = 16, .topRight = 16});
+    // The last reaches past the sheet's top.
+    for (const auto& [min, max, isCovered] :
+         std::initializer_list<std::tuple<Vec2, Vec2, bool>>{{{20, 10}, {80, 60}, true},
+                                                             {{-30, 20}, {40, 60}, true},
+                                                             {{0, -20}, {100, 60}, true},
+                                                             {{60, 75}, {95, 95}, false}}) {
+        picture->node->SetOffsets(min, max);
+        EXPECT_EQ(isLeftOut(), isCovered) << min.x;
+        if (!isCovered) continue;
+        const Bitmap shown = renderer.Capture(*stage);
+        picture->node->SetActive(false);
+        EXPECT_EQ(renderer.Capture(*stage).pixels, shown.pixels) << min.x;
+        picture->node->SetActive(true);
+    }
+    Expect({{80, 93, kBlue}});
+
+    // Short of the bottom, over a bar that overlaps it, as a panel over the footer; one that only meets it leaves a
+    // seam.
+    picture->node->SetOffsets({20, 10}, {80, 60});
+    sheet->node->SetOffsets({-10, 30}, {110, 90});
+    Box* bar = Place<Box>(stage, {{-10, -10}, {110, 40}});
+    bar->SetFill(kBlue);
+    EXPECT_TRUE(isLeftOut());
+    bar->node->SetOffsets({-10, -10}, {110, 30});
+    EXPECT_FALSE(isLeftOut());
+    bar->node->SetActive(false);
+    sheet->node->SetOffsets({-10, -10}, {110, 90});
+
+    sheet->SetFill(Color::White().WithAlpha(0.99f));
+    EXPECT_FALSE(isLeftOut());
+    sheet->SetFill(Color::White());
+    sheet->node->SetAsFirstSibling();
+    EXPECT_FALSE(isLeftOut());
+}
+
 TEST_F(PixelTest, CapturesARectangleOfTheScreen) {
     Place<Image>(stage, kStage)->SetSprite(Flag());
     engine.Resize(Screen::kReferenceSize * 2, {});
@@ -340,17 +393,24 @@ TEST_F(PixelTest, ALargePictureIsDrawnFromTilesWithoutSeamsOrShifts) {
     ASSERT_TRUE(sprite->texture->IsTiled());
     EXPECT_EQ(sprite->texture->Tiles().size(), 10U);
     // One texel a pixel, with the tiles' edges at x 512 and, counted from the bottom, between y 487 and 488.
-    Place<Image>(stage, {{-480, -450}, {1620, 550}})->SetSprite(sprite);
+    Image* image = Place<Image>(stage, {{-480, -450}, {1620, 550}});
+    image->SetSprite(sprite);
     const Color red = kRed, black = Color::Black(), yellow{1, 1, 0, 1}, green = kGreen;
-    Expect({{31, 40, red},
-            {32, 40, black},
-            {33, 40, red},
-            {40, 37, green},
-            {40, 38, black},
-            {41, 37, yellow},
-            {41, 38, red},
-            {0, 0, black},
-            {99, 99, yellow}});
+    const std::initializer_list<Probe> probes{{31, 40, red},   {32, 40, black}, {33, 40, red},
+                                              {40, 37, green}, {40, 38, black}, {41, 37, yellow},
+                                              {41, 38, red},   {0, 0, black},   {99, 99, yellow}};
+    Expect(probes);
+
+    // Scrolled, then covered by a sheet but for a strip: the tiles under it and those that the scroll left go, and
+    // come back as the picture shows again where it was.
+    image->node->SetOffsets({-1480, -450}, {620, 550});
+    renderer.Capture(*stage);
+    Box* sheet = Place<Box>(stage, {{-10, -10}, {110, 90}});
+    sheet->SetRadius({.topLeft = 16, .topRight = 16});
+    Expect({{50, 50, Color::White()}, {50, 95, green}, {51, 95, yellow}});
+    sheet->node->SetActive(false);
+    image->node->SetOffsets({-480, -450}, {1620, 550});
+    Expect(probes);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <ranges>
 #include <span>
 
+#include "engine/render/Occlusion.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace velmora {
@@ -124,8 +126,13 @@ Ground GroundOf(const DrawList& list, const View& view) {
     return {};
 }
 
-/// The pages that only quads under the ground read.
-std::vector<const TexturePage*> HiddenPages(const DrawList& list, const Ground& ground) {
+/// The pages that the quads that are drawn read, and those that only quads under the ground, or under a later opaque
+/// box, read.
+struct Readers {
+    std::vector<const TexturePage*> shown, hidden;
+};
+
+Readers ReadersOf(const DrawList& list, const Ground& ground, const std::vector<bool>& occluded) {
     std::vector<const TexturePage*> hidden, shown;
     const std::vector<Batch>& batches = list.Batches();
     for (size_t index = 0; index < batches.size(); ++index) {
@@ -133,16 +140,19 @@ std::vector<const TexturePage*> HiddenPages(const DrawList& list, const Ground& 
         for (size_t quad = batch.first; quad < batch.first + batch.count; ++quad) {
             const uint8_t slot = list.Quads()[quad].slot;
             if (list.Quads()[quad].kind >= QuadKind::Box || slot >= batch.pages.size()) continue;
-            (quad < ground.quad ? hidden : shown).push_back(batch.pages[slot]);
+            (quad < ground.quad || occluded[quad] ? hidden : shown).push_back(batch.pages[slot]);
         }
     }
-    std::ranges::sort(hidden);
-    std::ranges::sort(shown);
+    const auto sortUnique = [](std::vector<const TexturePage*>& pages) {
+        std::ranges::sort(pages);
+        const auto [end, last] = std::ranges::unique(pages);
+        pages.erase(end, last);
+    };
+    sortUnique(hidden);
+    sortUnique(shown);
     std::vector<const TexturePage*> onlyHidden;
     std::ranges::set_difference(hidden, shown, std::back_inserter(onlyHidden));
-    const auto [end, last] = std::ranges::unique(onlyHidden);
-    onlyHidden.erase(end, last);
-    return onlyHidden;
+    return {std::move(shown), std::move(onlyHidden)};
 }
 
 Color ColorOf(PackedColor color) {
@@ -206,9 +216,14 @@ void GlRenderer::Draw(const DrawList& list, const View& view) {
     textures.StartDraw(view.seconds);
     glViewport(0, 0, view.width, view.height);
     const Ground ground = view.canvasRect.IsEmpty() ? Ground{} : GroundOf(list, view);
-    // Before the screen's own pictures take their room: the pictures hidden under the ground go at once, such as the
-    // scene's backdrop under a panel that covers it.
-    if (ground.box && ground.quad > 0) textures.DropHidden(HiddenPages(list, ground));
+    FindOccluded(list, view.canvasRect, static_cast<float>(view.width) / std::max(view.canvasRect.Width(), 1e-3f),
+                 occluded);
+    // Before the screen's own pictures take their room: the pictures hidden under the ground or a panel's opaque sheet
+    // go at once, such as the scene's backdrop under a panel that covers it.
+    if ((ground.box && ground.quad > 0) || std::ranges::find(occluded, true) != occluded.end()) {
+        const Readers readers = ReadersOf(list, ground, occluded);
+        textures.DropHidden(readers.hidden, readers.shown);
+    }
     const Color below = ground.isCleared ? ColorOf(ground.box->colors.front()) : view.background;
     const Color clear = below * below.a;
     glClearColor(clear.r, clear.g, clear.b, below.a);
@@ -278,22 +293,37 @@ void GlRenderer::DrawBatch(const DrawList& list, const Batch& batch, const View&
     const size_t first = batch.first + skipped;
     const auto quads = std::span(list.Quads()).subspan(first, batch.count - skipped);
     if (quads.empty()) return;
+    const auto isHidden = [&](size_t index) { return occluded[first + index]; };
     if (!isSoftware) {
-        for (size_t slot = 0; slot < batch.pages.size(); ++slot)
-            textures.Bind(*batch.pages[slot], static_cast<int>(slot));
+        for (size_t slot = 0; slot < batch.pages.size(); ++slot) {
+            const auto reads = [&](size_t index) { return quads[index].slot == slot && !isHidden(index); };
+            const bool isRead = std::ranges::any_of(std::views::iota(size_t{0}, quads.size()), reads);
+            if (isRead) textures.Bind(*batch.pages[slot], static_cast<int>(slot));
+        }
         const bool hasWedges = std::ranges::any_of(quads, [](const Quad& quad) { return quad.wedgeSweep < 1; });
         Prepare({Batch::kMaxTextures, true, hasWedges, std::ranges::any_of(batch.clips, IsShaped), HasEffects(batch)},
                 batch, view);
-        DrawQuads(first, quads.size());
+        for (size_t start = 0, end = 0; start < quads.size(); start = end) {
+            while (start < quads.size() && isHidden(start)) ++start;
+            for (end = start; end < quads.size() && !isHidden(end);) ++end;
+            if (end > start) DrawQuads(first + start, end - start);
+        }
         return;
     }
 
     // A processor that stands in for a graphics card pays for every branch of a shader, taken or not, and little for
     // a draw call. So each run of like quads gets the shader that does no more than they need.
     for (size_t start = 0, end = 0; start < quads.size(); start = end) {
+        if (isHidden(start)) {
+            end = start + 1;
+            continue;
+        }
         const ShaderFeatures features = FeaturesOf(quads[start], batch);
         const uint8_t slot = quads[start].slot;
-        while (end < quads.size() && quads[end].slot == slot && FeaturesOf(quads[end], batch) == features) ++end;
+        while (end < quads.size() && !isHidden(end) && quads[end].slot == slot &&
+               FeaturesOf(quads[end], batch) == features) {
+            ++end;
+        }
         if (features.textures > 0) textures.Bind(*batch.pages[slot], 0);
         Prepare(features, batch, view);
         DrawQuads(first + start, end - start);

@@ -58,6 +58,8 @@ private:
     GLuint vertexArray = 0;
     GLuint quadBuffer = 0;
     uint64_t uploadedRevision = 0;
+    /// Of the list being drawn, the quads that a later opaque box covers, which are left out.
+    std::vector<bool> occluded;
     bool isSoftware;
 };
 

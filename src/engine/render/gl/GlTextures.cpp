@@ -134,13 +134,22 @@ void GlTextures::DropIdle() {
     });
 }
 
-void GlTextures::DropHidden(std::span<const TexturePage* const> pages) {
+void GlTextures::DropHidden(std::span<const TexturePage* const> pages, std::span<const TexturePage* const> shown) {
+    const auto isPictureAlone = [](const TexturePage& page) {
+        return !page.IsAtlas() && page.Use() == TextureUse::Picture && page.Residents().size() == 1;
+    };
+    std::vector<const Cutout*> hidden;
     for (const TexturePage* page : pages) {
-        const auto copy = copies.find(page);
-        if (copy == copies.end() || page->IsAtlas() || page->Use() != TextureUse::Picture) continue;
-        glDeleteTextures(1, &copy->second.name);
-        copies.erase(copy);
+        if (isPictureAlone(*page)) hidden.push_back(page->Residents().front().picture);
     }
+    std::erase_if(copies, [&](const auto& entry) {
+        const TexturePage* page = entry.first;
+        const std::shared_ptr<const TexturePage> live = entry.second.page.lock();
+        if (!live || !isPictureAlone(*page) || std::ranges::find(shown, page) != shown.end()) return false;
+        if (std::ranges::find(hidden, page->Residents().front().picture) == hidden.end()) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
 }
 
 GLuint GlTextures::Allocate(const TexturePage& page, int levels, int unread) {

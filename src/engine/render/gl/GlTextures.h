@@ -31,9 +31,10 @@ public:
     /// Drops the copies of pictures alone on their pages that this draw did not read and none has for a while, such as
     /// the tiles of a backdrop that scrolled out of view. They are uploaded again when they are next drawn.
     void DropIdle();
-    /// Drops the copies of those pictures alone on their pages at once: they lie under something opaque that covers
-    /// the whole screen, and are uploaded again when they next show.
-    void DropHidden(std::span<const TexturePage* const> pages);
+    /// Drops the copies of those pictures alone on their pages at once: they lie under something opaque, and are
+    /// uploaded again when they next show. The other tiles of a picture that is tiled go too, unless they are `shown`:
+    /// those that a scroll left out of view lie under it as well, as a scene's backdrop does under a panel.
+    void DropHidden(std::span<const TexturePage* const> pages, std::span<const TexturePage* const> shown);
 
 private:
     struct Copy {
