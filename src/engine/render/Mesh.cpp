@@ -44,7 +44,9 @@ void Mesh::Reset(const Rect& newFrame) {
     bounds = {};
     quads.clear();
     pages.clear();
-    formerHolds = std::exchange(holds, {});
+    // Swapped rather than moved, so that a mesh built every frame, as a particle system's, keeps its lists' room.
+    formerHolds.swap(holds);
+    holds.clear();
 }
 
 void Mesh::Reserve(size_t quadCount) {
