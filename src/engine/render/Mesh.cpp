@@ -44,6 +44,9 @@ void Mesh::Reset(const Rect& newFrame) {
     bounds = {};
     quads.clear();
     pages.clear();
+    // Swapped rather than moved, so that a mesh built every frame, as a particle system's, keeps its lists' room.
+    formerHolds.swap(holds);
+    holds.clear();
 }
 
 void Mesh::Reserve(size_t quadCount) {
@@ -57,6 +60,7 @@ void Mesh::AddPicture(const Texture& texture, const Rect& rect, const Rect& sour
         for (const Texture::Placement& tile : texture.Tiles()) AddTextured(QuadKind::Picture, tile, rect, source);
     } else {
         AddTextured(QuadKind::Picture, texture.Place(), rect, source);
+        Hold(texture);
     }
     // The tiles of a picture meet edge to edge, where smoothing the edges of a turned one would leave seams.
     const bool isSmoothed = source == Rect{{}, texture.Size()} && !texture.IsTiled();
@@ -159,6 +163,11 @@ Quad& Mesh::Add(QuadKind kind, const Rect& rect, const TexturePage* page) {
     quad.up = {0, rect.Height()};
     quad.area = MapRect(rect, frame, kUnitRect);
     return quad;
+}
+
+void Mesh::Hold(const Texture& texture) {
+    std::shared_ptr<const void> held = texture.Hold();
+    if (held && (holds.empty() || holds.back() != held)) holds.push_back(std::move(held));
 }
 
 Quad* Mesh::AddTextured(QuadKind kind, const Texture::Placement& place, const Rect& rect, const Rect& source) {

@@ -66,7 +66,9 @@ struct GlyphStyle {
     float spread = 10;
 };
 
-/// The quads of one graphic, in its node's space. The graphic keeps their textures alive.
+/// The quads of one graphic, in its node's space. The graphic keeps their textures alive, and the mesh their pictures'
+/// room in the atlases (`Texture::Hold`): those of the mesh before, too, until the next one is built, so that a
+/// picture drawn again is not placed anew.
 class Mesh {
 public:
     /// Empties it for a graphic with that rectangle.
@@ -100,11 +102,14 @@ public:
 private:
     Quad& Add(QuadKind kind, const Rect& rect, const TexturePage* page);
     Quad* AddTextured(QuadKind kind, const Texture::Placement& place, const Rect& rect, const Rect& source);
+    void Hold(const Texture& texture);
 
     Rect frame;
     Rect bounds;
     std::vector<Quad> quads;
     std::vector<const TexturePage*> pages;
+    std::vector<std::shared_ptr<const void>> holds;
+    std::vector<std::shared_ptr<const void>> formerHolds;
 };
 
 /// Where `part` of `from` lands when `from` is stretched over `to`.

@@ -41,6 +41,27 @@ Texture::~Texture() {
     if (page) page->Remove(picture);
 }
 
+std::shared_ptr<const void> Texture::Hold() const {
+    if (std::shared_ptr<const void> held = holding.lock()) return held;
+    std::shared_ptr<const Texture> self = weak_from_this().lock();
+    if (!self || use == TextureUse::Glyph) return nullptr;
+    // Owning the texture, so that it is still there to leave its page when the last holder lets go, and letting go
+    // of it then: the deleter lives as long as `holding` does.
+    std::shared_ptr<const void> held(self.get(), [self](const void*) mutable {
+        self->Vacate();
+        self.reset();
+    });
+    holding = held;
+    return held;
+}
+
+void Texture::Vacate() const {
+    if (!page) return;
+    page->Remove(picture);
+    page.reset();
+    placement = {};
+}
+
 const Texture::Placement& Texture::Place() const {
     if (page || picture.Visible().width == 0) return placement;
     page = TexturePage::Admit(picture, use);

@@ -15,9 +15,10 @@ class TexturePage;
 using TexturePtr = std::shared_ptr<const Texture>;
 
 /// A picture that can be drawn and read. Only its visible part takes memory, and small ones share an atlas. It takes
-/// its room there when it is first placed, so that one that is never drawn takes none.
+/// its room there when it is first placed, so that one that is never drawn takes none, and gives it up once no mesh
+/// draws it.
 /// Positions are in pixels from the bottom left. For the main thread only.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Where the renderer finds the picture.
     struct Placement {
@@ -49,6 +50,10 @@ public:
     Bitmap ReadPixels() const { return ReadPixels({{}, Size()}); }
 
     const Placement& Place() const;
+    /// Keeps its room in its page for as long as the result lives, which a mesh that draws it holds: once nothing
+    /// draws it, the room goes, though the texture stays, as a template's sprite does, and the next draw places it
+    /// again. Null for a glyph, which keeps its room, and for a texture that no shared pointer owns.
+    std::shared_ptr<const void> Hold() const;
     /// Whether it is drawn from tiles (`Tiles`) rather than from one page: a picture larger than two screens, such as a
     /// backdrop that scrolls, of which a screen shows a third or so. The graphics card then holds only the tiles that
     /// draws read.
@@ -58,12 +63,14 @@ public:
 
 private:
     Rect Upright(const PixelRect& block) const;
+    void Vacate() const;
 
     Cutout picture;
     TextureUse use;
     Rect opaqueBounds;
     mutable std::shared_ptr<TexturePage> page;
     mutable Placement placement;
+    mutable std::weak_ptr<const void> holding;
     mutable std::vector<std::shared_ptr<TexturePage>> tilePages;
     mutable std::vector<Placement> tiles;
 };

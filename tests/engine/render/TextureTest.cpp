@@ -40,6 +40,55 @@ TEST(TextureTest, PicturesLargerOrWiderThanTwoScreensAreTiled) {
     }
 }
 
+bool IsInAnAtlas(const Cutout* picture) {
+    return std::ranges::any_of(TexturePage::Atlases(), [&](const auto& page) {
+        return std::ranges::any_of(page->Residents(),
+                                   [&](const auto& resident) { return resident.picture == picture; });
+    });
+}
+
+TEST(TextureTest, APictureKeepsItsRoomInAnAtlasOnlyWhileAMeshDrawsIt) {
+    // As a template's sprite does, the textures outlive the meshes that drew them.
+    const TexturePtr icon = Texture::Create(Filled(64, 64, kRed));
+    const TexturePtr glyph = Texture::Create(Filled(40, 40, kRed), TextureUse::Glyph);
+    const Cutout* iconPicture = nullptr;
+    const Cutout* glyphPicture = nullptr;
+    {
+        Mesh mesh;
+        mesh.Reset({{}, {64, 64}});
+        mesh.AddPicture(*icon, {{}, {64, 64}});
+        mesh.AddGlyph(*glyph, {{}, {40, 40}}, {});
+        const TexturePage* page = icon->Place().page;
+        iconPicture = page->Residents().back().picture;
+        glyphPicture = glyph->Place().page->Residents().back().picture;
+        // Built again with the same picture, the mesh keeps its room rather than placing it anew.
+        const uint64_t revision = page->Revision();
+        mesh.Reset({{}, {64, 64}});
+        mesh.AddPicture(*icon, {{}, {64, 64}});
+        EXPECT_EQ(icon->Place().page, page);
+        EXPECT_EQ(page->Revision(), revision);
+        // Built without it, it still holds the room until it is built once more.
+        mesh.Reset({{}, {64, 64}});
+        EXPECT_TRUE(IsInAnAtlas(iconPicture));
+        mesh.Reset({{}, {64, 64}});
+        EXPECT_FALSE(IsInAnAtlas(iconPicture));
+        mesh.AddPicture(*icon, {{}, {64, 64}});
+        EXPECT_TRUE(IsInAnAtlas(iconPicture));
+    }
+    EXPECT_FALSE(IsInAnAtlas(iconPicture));
+    EXPECT_EQ(icon.use_count(), 1);
+    // Glyphs stay, and keep their room with them.
+    EXPECT_TRUE(IsInAnAtlas(glyphPicture));
+
+    // Drawn again, it is placed again.
+    Mesh mesh;
+    mesh.Reset({{}, {64, 64}});
+    mesh.AddPicture(*icon, {{}, {64, 64}});
+    EXPECT_TRUE(IsInAnAtlas(iconPicture));
+    EXPECT_EQ(mesh.Quads().size(), 1u);
+    EXPECT_EQ(mesh.Pages().front(), icon->Place().page);
+}
+
 TEST(TexturePageTest, SmallPicturesShareAnAtlasAndLargerOnesHaveAPageOfTheirOwnSize) {
     const Cutout icon(Filled(64, 64, kRed)), largestIcon(Filled(192, 192, kRed)), strip(Filled(480, 40, kRed));
     // A strip that a page would not hold with its padding goes alone, as a larger picture does.

@@ -24,6 +24,8 @@ constexpr int kSettledTour = 5;
 constexpr double kSecondsOnEachScreen = 0.5;
 /// Drawing is what uploads pictures, so memory needs it, but a software renderer is too slow to do it for every frame.
 constexpr size_t kFramesPerDraw = 30;
+/// Where `TOUR_STOP` leaves /proc/self/smaps.
+constexpr const char* kStopMappings = "build/tour-stop.smaps";
 
 /// A line of /proc/self/status.
 double Megabytes(std::string_view name) {
@@ -131,6 +133,7 @@ private:
             if (interpreter.Execute(script.Place(), *line) != Outcome::Held) throw Failure("the tour broke off");
             client.Wait(kSecondsOnEachScreen);
             if (std::getenv("TOUR_PEAKS")) ShowLinePeak();
+            if (const char* stop = std::getenv("TOUR_STOP"); stop && place == stop) StopHere(number);
         }
         std::ranges::sort(frames);
         slowestPercentile.Consider(frames.at(frames.size() * 99 / 100), fmt::format("tour {}", number));
@@ -250,6 +253,19 @@ private:
                        static_cast<int>(page->Use()), page->Residents().size(),
                        100.0 * static_cast<double>(area) / (page->Width() * page->Height()), sizes);
         }
+    }
+
+    /// Under `TOUR_STOP`, ends the bench after that line, with what is resident, the atlas pages, the heap's arenas
+    /// and the process's mappings, so that two tours can be compared there; under heaptrack, what is still
+    /// allocated at the end is what the game held at that line.
+    void StopHere(int number) const {
+        ShowPages(number);
+        malloc_info(0, stderr);
+        std::ifstream maps("/proc/self/smaps");
+        std::ofstream(kStopMappings) << maps.rdbuf();
+        fmt::print(stderr, "stopped at {}; the mappings are in {}\n", place, kStopMappings);
+        std::fflush(stderr);
+        std::_Exit(EXIT_SUCCESS);
     }
 
     void CheckEverySceneWasShown() const {

@@ -37,7 +37,8 @@ void Graphic::SetMeshDirty() {
 }
 
 void Graphic::DropMesh() {
-    builtMesh.Reset({});
+    // With the room in the atlases that the former mesh held.
+    builtMesh = {};
     SetMeshDirty();
 }
 
