@@ -21,8 +21,19 @@ const Sheet& SheetAt(const std::string& folder) {
     return sheet;
 }
 
+/// A name that can only be one of the sheet's own pictures, never a path into another folder.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 SpritePtr Lookup(const std::string& sheetName, std::string_view name) {
-    const Sheet& sheet = SheetAt("Icons/" + sheetName);
+    const std::string folder = "Icons/" + sheetName;
+    // Most pictures are named in lower case, and are found without listing their sheet, which for the clubs' logos
+    // took a millisecond of Home's first frame.
+    if (IsPlainName(name)) {
+        if (SpritePtr sprite = Sprites::Find(folder + "/" + ToLower(name))) return sprite;
+    }
+    const Sheet& sheet = SheetAt(folder);
     if (const auto found = sheet.find(ToLower(name)); found != sheet.end()) {
         if (SpritePtr sprite = Sprites::Find(found->second)) return sprite;
     }
