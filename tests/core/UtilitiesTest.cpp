@@ -86,7 +86,11 @@ TEST_F(UtilitiesTest, ColoursOutsideAPaletteAreWhite) {
 TEST_F(UtilitiesTest, IconsAreFoundInAnyCase) {
     EXPECT_EQ(IconsManager::GetIcon("energyArena"), IconsManager::GetIcon("EnergyArena"));
     EXPECT_TRUE(IconsManager::GetIconTrophy("7")->texture);
-    EXPECT_FALSE(IconsManager::GetIcon("../Trophies/trophy_7")->texture);
+    EXPECT_EQ(IconsManager::GetIconClub("Back-1-1"), IconsManager::GetIconClub("back-1-1"));
+    EXPECT_TRUE(IconsManager::GetIconClub("back-1-1")->texture);
+    for (const char* outside : {"../Trophies/trophy_7", "..", "..\\Trophies\\trophy_7", "/Icons/Trophies/trophy_7"}) {
+        EXPECT_FALSE(IconsManager::GetIcon(outside)->texture) << outside;
+    }
     for (int code = 1; code <= static_cast<int>(Resource::FashionPoints); ++code) {
         EXPECT_TRUE(IconsManager::GetIcon(static_cast<Resource>(code))->texture) << code;
     }

@@ -12,17 +12,37 @@ namespace {
 /// The resource paths of a sheet's pictures, by their names in lower case.
 using Sheet = std::map<std::string, std::string>;
 
-const Sheet& SheetAt(const std::string& folder) {
+std::map<std::string, Sheet>& Sheets() {
     static std::map<std::string, Sheet> sheets;
-    Sheet& sheet = sheets[folder];
+    return sheets;
+}
+
+const Sheet& SheetAt(const std::string& folder) {
+    Sheet& sheet = Sheets()[folder];
     if (sheet.empty()) {
         for (const std::string& name : Sprites::Names(folder)) sheet.emplace(ToLower(name), folder + "/" + name);
     }
     return sheet;
 }
 
+bool IsListed(const std::string& folder) {
+    const auto found = Sheets().find(folder);
+    return found != Sheets().end() && !found->second.empty();
+}
+
+/// A name that can only be one of the sheet's own pictures, never a path into another folder.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 SpritePtr Lookup(const std::string& sheetName, std::string_view name) {
-    const Sheet& sheet = SheetAt("Icons/" + sheetName);
+    const std::string folder = "Icons/" + sheetName;
+    // Most sheets name their pictures in lower case: those are found without a listing, which for the clubs' logos took
+    // a millisecond of Home's first frame. A sheet that had to be listed answers from its list from then on.
+    if (!IsListed(folder) && IsPlainName(name)) {
+        if (SpritePtr sprite = Sprites::Find(folder + "/" + ToLower(name))) return sprite;
+    }
+    const Sheet& sheet = SheetAt(folder);
     if (const auto found = sheet.find(ToLower(name)); found != sheet.end()) {
         if (SpritePtr sprite = Sprites::Find(found->second)) return sprite;
     }
