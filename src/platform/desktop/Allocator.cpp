@@ -15,10 +15,12 @@ namespace {
 constexpr int kOwnMappingBytes = 1024 * 1024;
 /// The allocator's own bound for giving back the heap's free top.
 constexpr int kFreeTopBytes = 128 * 1024;
-/// The allocator gives each new thread an arena of its own, up to eight a core. What a worker allocates, the main
-/// thread frees later, back into that worker's arena, where it stays for the worker alone. Two arenas keep most
-/// threads out of the main thread's way without stranding memory in many.
-constexpr int kArenas = 2;
+/// The allocator gives each new thread an arena of its own, up to eight a core, or a share of those allowed. A block
+/// goes back to the arena that it came from, whichever thread frees it, and only that arena's threads use it again.
+/// The templates' reading ahead parses many small blocks and keeps some of them for good: in an arena apart from the
+/// main thread's, it left 3 to 10 MB of free room in holes between them that no frame's blocks could fill, and with
+/// two arenas, which arena it got was a race at the start. In one arena, what any thread frees serves the next block.
+constexpr int kArenas = 1;
 
 /// A sanitizer brings an allocator of its own, and the C library's, which these tune, then serves nobody; once, a
 /// sanitized game that trimmed it stopped as it quit, on the C library's check of that allocator's books at a
