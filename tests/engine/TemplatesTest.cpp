@@ -1,6 +1,7 @@
 #include "engine/templates/Templates.h"
 
 #include <gmock/gmock.h>
+#include <fstream>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Graveyard.h"
@@ -266,6 +267,23 @@ TEST_F(TemplateTest, AReplacedSceneEndsAtOnceAndItsWidgetsAreFreedOverTheFramesT
     EXPECT_EQ(icon.use_count(), 1);
     Step();
     EXPECT_EQ(timesFreed, 1) << "once the last of it has gone, and once only";
+}
+
+// A scene's hidden pages hold images that never showed their pictures: ending it reads none of them, which would
+// only be freed again, and a broken one that never showed is never reported.
+TEST_F(TemplateTest, AnEndingSceneReadsNoPictureThatItNeverShowed) {
+    std::ofstream(Assets::Find("").value() / "Unshown.png", std::ios::binary) << "not a picture";
+    Write("Scenes/Pages", R"(<Node><Node active="false"><Image name="image" sprite="Unshown"/></Node></Node>)");
+    Write("Scenes/One", "<Node/>");
+    Scenes::Current().Load("Pages");
+    Step();
+    EXPECT_FALSE(Root()->Child(0)->Find("image")->Get<Image>()->IsSpriteLoaded());
+
+    const ExpectedErrors errors;
+    Scenes::Current().Load("One");
+    for (int frame = 0; frame < 100 && Graveyard::Count() > 0; ++frame) Step();
+    Step();
+    EXPECT_TRUE(errors.messages.empty());
 }
 
 TEST_F(TemplateTest, ReadsAheadTheTemplatesOfItsFoldersExpandedAndReportsMistakesWhenOneIsAskedFor) {

@@ -7,6 +7,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "core/state/TutorialData.h"
+#include "engine/ui/graphics/Group.h"
 #include "events/popup/EventsPopupController.h"
 #include "events/popup/rows/EventsPopupEventView.h"
 #include "support/base/ExpectedErrors.h"
@@ -37,7 +38,15 @@ protected:
         Step();
         Answer("events/get/count", answer);
         Step();
-        return *EventsPopupController::Instance();
+        EventsPopupController& panel = *EventsPopupController::Instance();
+        MakeRows(panel);
+        return panel;
+    }
+
+    /// The rows are made over the frames in which they wait unseen, before they fade in.
+    void MakeRows(const EventsPopupController& panel) {
+        for (int frame = 0; frame < 12 && !panel.HasAllRows(); ++frame) Step();
+        EXPECT_TRUE(panel.HasAllRows());
     }
 
     int Requests(std::string_view route) const {
@@ -59,6 +68,7 @@ TEST_F(EventsPopupTest, AFreeDrawThatComesBackReplacesTheRowsAndKeepsTheChosenTa
         RunFor(4);
         Answer("events/get/count", EventsList(0));
         Step();
+        MakeRows(panel);
         EXPECT_EQ(ActiveRows(panel), 2) << isBoutique;
         EXPECT_EQ(panel.eventsCount, 2) << isBoutique;
         EXPECT_EQ(panel.goPanelLimited->IsActive(), !isBoutique);
@@ -81,6 +91,45 @@ TEST_F(EventsPopupTest, ARowEntersFromItsOwnHeightAbove) {
     }
     EXPECT_GT(highest, row->Height() * 0.8f);
     EXPECT_FLOAT_EQ(card->LocalPosition().y, 0);
+}
+
+/// An answer with `count` events, and nothing else.
+std::string ManyEvents(int count) {
+    std::string events;
+    for (int id = 1; id <= count; ++id) {
+        events += fmt::format(R"({}"e{}": {{"id": {}, "type": "map", "title": "Isles", "time_left": 3600}})",
+                              id == 1 ? "" : ",", id, id);
+    }
+    return fmt::format(R"({{"events": {{{}}}}})", events);
+}
+
+// The rows are made a few a frame while they wait unseen, so that an answer that comes meanwhile replaces them all.
+TEST_F(EventsPopupTest, RowsMadeWhileTheyWaitUnseenAllFadeInAndALaterAnswerReplacesThem) {
+    gui.OnEventsClick();
+    Step();
+    Answer("events/get/count", ManyEvents(12));
+    Step();
+    EventsPopupController& panel = *EventsPopupController::Instance();
+    Step();
+    ASSERT_FALSE(panel.contentItems.empty());
+    for (const Ref<Node>& row : panel.contentItems) EXPECT_EQ(row->Get<Group>()->Alpha(), 0);
+    RunFor(2);
+    EXPECT_EQ(ActiveRows(panel), 12);
+    for (const Ref<Node>& row : panel.contentItems) EXPECT_EQ(row->Get<Group>()->Alpha(), 1);
+
+    for (const std::string& answer : {ManyEvents(12), EventsList(600)}) {
+        panel.GetEvents();
+        Step();
+        Answer("events/get/count", answer);
+        Step(2);
+    }
+    RunFor(2);
+    int shown = 0;
+    for (const Node* row : panel.node->Find("limitedContainer")->Children()) {
+        shown += row->IsActive() && row->Get<EventsPopupEventView>();
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(ActiveRows(panel), 2);
 }
 
 TEST_F(EventsPopupTest, OnlyTheLastBoutiqueBlockCountsDownToTheNextFreeDraw) {
@@ -192,6 +241,7 @@ TEST_F(EventsPopupTest, AListThatBringsNothingToReadIsAskedForAgainUnlessThePane
     Answer("events/get/count", EventsList(600));
     Step();
     EXPECT_FALSE(panel.loadingCircle->IsActive());
+    MakeRows(panel);
     EXPECT_EQ(ActiveRows(panel), 2);
 
     gui.CloseAllPanelOpenPanels();

@@ -21,6 +21,9 @@ constexpr float kDensitySlack = 1e-3f;
 /// A sprite goes with its last user: one that stayed would hold its room in an atlas, and with it the whole atlas.
 struct Loaded {
     std::weak_ptr<const Sprite> sprite;
+    /// Its file stays mapped, with its pages at rest, so that reading it again for the next screen that shows it costs
+    /// no system calls: mapping and unmapping a file took a scene's first frame some 10 microseconds a picture.
+    std::shared_ptr<const ByteStore> file;
 };
 
 /// What the ".sprite" file beside a picture says of all its versions. Only this is kept of it, since the details of
@@ -94,9 +97,11 @@ float DensityFor(const Details& details, float density) {
     return chosen;
 }
 
-/// What the asset build has drawn lies ready to use. A PNG that it only passed on is decoded.
-std::optional<Cutout> ReadPicture(const std::filesystem::path& file) {
-    if (auto ready = MapFile(std::filesystem::path(file).replace_extension(".cutout"))) return Cutout::FromFile(ready);
+/// What the asset build has drawn lies ready to use, and its mapping is kept in `mapped`. A PNG that it only passed on
+/// is decoded.
+std::optional<Cutout> ReadPicture(const std::filesystem::path& file, std::shared_ptr<const ByteStore>& mapped) {
+    if (!mapped) mapped = MapFile(std::filesystem::path(file).replace_extension(".cutout"));
+    if (mapped) return Cutout::FromFile(mapped);
     const DecodedPicture decoded = DecodePictureFile(file);
     return decoded ? std::optional(decoded.frames.front().picture) : std::nullopt;
 }
@@ -108,10 +113,10 @@ std::filesystem::path FileOf(const Details& details, float density) {
         .replace_filename(fmt::format("{}@{:g}.cutout", details.file.stem().string(), density));
 }
 
-SpritePtr Read(std::string_view path, const Details& details, float density) {
+SpritePtr Read(std::string_view path, const Details& details, float density, Loaded& version) {
     const WorkTally::Stretch reading(Work::Pictures);
     const std::filesystem::path file = FileOf(details, density);
-    const std::optional<Cutout> picture = ReadPicture(file);
+    const std::optional<Cutout> picture = ReadPicture(file, version.file);
     if (!picture) {
         ReportError(fmt::format("the picture {} cannot be read", file.string()));
         return nullptr;
@@ -131,9 +136,9 @@ SpritePtr Read(std::string_view path, const Details& details, float density) {
 SpritePtr Version(std::string_view path, Family& family, float density) {
     Loaded& version = family.versions[density];
     if (SpritePtr sprite = version.sprite.lock()) return sprite;
-    SpritePtr sprite = Read(path, family.details, density);
+    SpritePtr sprite = Read(path, family.details, density, version);
     if (!sprite) return nullptr;
-    version = {sprite};
+    version.sprite = sprite;
     return sprite;
 }
 

@@ -81,7 +81,8 @@ bool Graveyard::IsOpen() {
 bool Graveyard::MayWait(const Component& component) {
     if (!IsPlainWidget(component)) return false;
     const auto* image = dynamic_cast<const Image*>(&component);
-    if (!image || !image->GetSprite()) return true;
+    // One that never showed its picture holds only its path, which is no reason to load the picture now.
+    if (!image || !image->IsSpriteLoaded() || !image->GetSprite()) return true;
     // An asset's picture that a template or another view also holds: waiting keeps nothing alive. A picture that
     // the game made or downloaded goes at once, with its texture.
     const SpritePtr& sprite = image->GetSprite();

@@ -2,7 +2,6 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/WebCom.h"
-#include "core/ports/PartyCard.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/EventsData.h"
 #include "core/state/MallEntry.h"
@@ -29,7 +28,6 @@ namespace {
 Ref<EventsPopupController> openPanel;
 
 constexpr float kTabFade = 0.13f;
-constexpr float kRowsDelay = 0.2f;
 
 } // namespace
 
@@ -119,17 +117,23 @@ void EventsPopupController::OnGetEventsDone(const Json& answer) {
     ParseSpecialOffers(answer);
     if (answer.Has("outletRandomCollections"))
         boutique->ParseRandomCollections(answer, "outletRandomCollections", false);
+    // A guide points at the rows as soon as the list has come.
+    if (Ports::tutorial->IsActive()) MakeRows(rowsToMake.size());
 
     ChooseTab(previousTab);
     Layout::Rebuild(*node);
-    rowsAnimation.Stop();
+    rowsMaking = StartRoutine(MakeRowsAhead());
     rowsAnimation = StartRoutine(ContentItemsAnimations());
 }
 
 void EventsPopupController::ClearLimitedRows() {
+    rowsMaking.Stop();
+    rowsAnimation.Stop();
     for (const Ref<Node>& row : std::exchange(contentItems, {})) {
         if (row) row->Destroy();
     }
+    rowsToMake.clear();
+    rowsMade = 0;
     eventsCount = 0;
 }
 
@@ -143,91 +147,6 @@ void EventsPopupController::ChooseTab(int previousTab) {
     }
     if (std::exchange(EventsData.OpenBoutique, false)) return OnBoutiqueTabClick();
     SelectLimitedTabIfUnlocked();
-}
-
-void EventsPopupController::AddRow(Node* row) {
-    row->SetActive(true);
-    contentItems.emplace_back(row);
-}
-
-// The sections of the answer
-
-/// The running parties that she is part of come first, each a card of the party center's.
-void EventsPopupController::ParseLadyParties(const Json& data) {
-    const Json& parties = data["lady_parties"];
-    if (!parties.IsList()) return;
-    eventsCount += static_cast<int>(parties.Size());
-    for (const Json& party : parties.Items()) {
-        Node* card = Templates::Create(PartyCard::kTemplate, limitedContainer);
-        if (!card) continue;
-        AddRow(card);
-        const auto record = std::make_shared<PartyData>(PartyData::ParseLadyPartyData(party));
-        for (PartyCard* view : card->GetAllInChildren<PartyCard>()) view->ShowParty(record);
-    }
-}
-
-void EventsPopupController::ParseEvents(const Json& data) {
-    const Json& events = data["events"];
-    if (!events.IsObject()) return;
-    eventsCount += static_cast<int>(events.Size());
-    EventsState::ReadEventTypes(events);
-    for (const auto& [key, event] : events.Members()) {
-        EventsPopupEventView* row = Utilities::AddChild(limitedContainer, eventViewTemplate);
-        AddRow(row->node);
-        row->PopulateData(EventsPopupEventData::Parse(event));
-        row->onClick.Connect(this, &EventsPopupController::OnClickEvent);
-    }
-    timeOfParsingEvents = SecondsSinceStart();
-}
-
-void EventsPopupController::ParseLimitedDecks(const Json& data) {
-    const Json& decks = data["limited_decks"];
-    if (!decks.IsList()) return;
-    eventsCount += static_cast<int>(decks.Size());
-    for (const Json& deck : decks.Items()) {
-        EventsPopupLimitedDeckView* row = Utilities::AddChild(limitedContainer, deckViewTemplate);
-        AddRow(row->node);
-        row->PopulateData(EventsPopupLimitedDeckData::ParseLimitedDeckData(deck));
-        row->onClick.Connect(this, &EventsPopupController::OnClickLimitedDeck);
-    }
-}
-
-void EventsPopupController::ParseCollections(const Json& data) {
-    const Json& collections = data["collections"];
-    if (!collections.IsObject()) return;
-    // Those of the boyfriend's store count, also for a player who has none to dress.
-    eventsCount += static_cast<int>(collections.Size());
-    for (const auto& [key, collection] : collections.Members()) {
-        const auto record = EventsPopupCollectionData::Parse(collection, MallEntry::kRegularCollection);
-        if (record.type == static_cast<int>(StoreType::Boy) && !PlayerData.isEngaged) continue;
-        EventsPopupCollectionView* card = Utilities::AddChild(limitedContainer, collectionViewTemplate);
-        AddRow(card->node);
-        card->PopulateData(record, {boutique, &EventsBoutique::OnClickTooltip});
-        card->button->onClick.Connect(this, [this, view = Ref(card)] { OnClickCollection(view); });
-    }
-}
-
-void EventsPopupController::ParseLimited(const Json& data) {
-    const Json& pets = data["limited"]["pets"];
-    if (!data["limited"].IsObject() || !pets.IsObject()) return;
-    for (const auto& [key, pet] : pets.Members()) {
-        EventsPopupLimitedItemView* row = Utilities::AddChild(limitedContainer, limitedItemTemplate);
-        AddRow(row->node);
-        row->Populate(EventsPopupLimitedData::Parse(pet));
-        row->onClick.Connect(this, &EventsPopupController::OnClickLimitedItem);
-    }
-}
-
-void EventsPopupController::ParseSpecialOffers(const Json& data) {
-    const Json& offers = data["special_offers"];
-    if (!offers.IsList()) return;
-    eventsCount += static_cast<int>(offers.Size());
-    for (const Json& offer : offers.Items()) {
-        EventsPopupSpecialOfferView* row = Utilities::AddChild(limitedContainer, specialOfferTemplate);
-        AddRow(row->node);
-        row->PopulateData(EventsPopupSpecialOfferData::Parse(offer));
-        row->onClick.Connect(this, &EventsPopupController::OnClickSpecialOffer);
-    }
 }
 
 // Tabs
@@ -267,24 +186,6 @@ void EventsPopupController::SelectTab(int tabIndex) {
     currentTabIndex = tabIndex;
     tabs.at(tabIndex)->SelectTab(true, kTabFade);
     tabSelection->MoveTabSelection(tabs[tabIndex]->node);
-}
-
-// Rows
-
-Routine EventsPopupController::ContentItemsAnimations() {
-    GUIManager::instance->SetPerformance(Performance::High, 1);
-    std::vector<Ref<Node>> rows = contentItems;
-    for (const Ref<Node>& row : rows) row->GetOrAdd<Group>()->SetAlpha(0);
-    co_await Seconds(kRowsDelay);
-    for (const Ref<Node>& row : rows) {
-        if (!row) continue;
-        const float height = row->Height();
-        transitions.FadeCanvasGroupIn(row->GetOrAdd<Group>(), contentItemsAnimationDuration);
-        if (Node* card = row->Find("card")) {
-            transitions.MoveTransformLocal(card, {0, height}, {}, contentItemsAnimationDuration);
-        }
-        co_await Seconds(contentItemsAnimationDuration / 2);
-    }
 }
 
 void EventsPopupController::OnClickEvent(Ref<EventsPopupEventView> view) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/Json.h"
 #include "core/net/AnswerRetries.h"
+#include "core/state/records/PartyData.h"
 #include "engine/ui/Label.h"
 #include "events/popup/EventsBoutique.h"
+#include "events/popup/EventsPopupData.h"
 #include "ui_kit/animators/Transitions.h"
 #include "ui_kit/panels/PanelController.h"
 #include "ui_kit/tabs/CutoutTab.h"
@@ -20,7 +23,11 @@ class EventsPopupEventView;
 class EventsPopupLimitedDeckView;
 class EventsPopupLimitedItemView;
 class EventsPopupSpecialOfferView;
-struct EventsPopupLimitedData;
+
+/// A row of the limited tab, as the answer gives it, before it is made.
+using EventsPopupLimitedRow =
+    std::variant<PartyRef, EventsPopupEventData, EventsPopupLimitedDeckData, EventsPopupCollectionData,
+                 EventsPopupLimitedData, EventsPopupSpecialOfferData>;
 
 /// "Prefabs/Panels/Events": what runs for a limited time, and the boutique of random collections.
 class EventsPopupController : public PanelController {
@@ -50,8 +57,11 @@ public:
     int eventsCount = 0;
     /// When "events" was read, in seconds since start.
     double timeOfParsingEvents = 0;
-    /// The limited tab's rows, in the order of their making.
+    /// The limited tab's rows, in the order of their making. They are made over the frames in which they wait unseen
+    /// before they fade in, a few at a time, rather than all in the answer's frame.
     std::vector<Ref<Node>> contentItems;
+    /// Every row of the answer is made and laid out. Before the answer there is none to make.
+    bool HasAllRows() const { return rowsMade == rowsToMake.size(); }
     PROPERTY(float, contentItemsAnimationDuration, 0.15f);
 
     // What the tutorial reads.
@@ -79,6 +89,9 @@ private:
     void ParseCollections(const Json& data);
     void ParseLimited(const Json& data);
     void ParseSpecialOffers(const Json& data);
+    Routine MakeRowsAhead();
+    void MakeRows(size_t count);
+    Node* MakeRow(const EventsPopupLimitedRow& row);
     void ChooseTab(int previousTab);
     void SelectLimitedTabIfUnlocked();
     void StartEventsIntroduction();
@@ -106,6 +119,9 @@ private:
     Ref<EventsPopupCollectionView> selectedView;
     Ref<Component> earlyUnlockPopup;
     Transitions transitions;
+    std::vector<EventsPopupLimitedRow> rowsToMake;
+    size_t rowsMade = 0;
+    RoutineHandle rowsMaking;
     RoutineHandle rowsAnimation;
     RoutineHandle eventsRetry;
     AnswerRetries eventsRetries;

@@ -38,7 +38,7 @@ Routine Tutorial::IntroToEvents() {
     BlockAroundTarget(events->goPanelLimited);
     HideTooltips();
     HideHand();
-    co_await Until([events] { return !events || !events->loadingCircle->IsActiveInTree(); });
+    co_await Until([events] { return !events || (!events->loadingCircle->IsActiveInTree() && events->HasAllRows()); });
     if (!events) co_return DestroyTutorial();
 
     // An event tapped before the OK counts as well.

@@ -13,6 +13,8 @@ public:
     explicit LazySprite(std::string_view path) : path(path) {}
 
     const SpritePtr& Get() const;
+    /// Until it is first asked for, it holds only its picture's path.
+    bool IsLoaded() const { return path.empty(); }
 
 private:
     mutable std::string path;

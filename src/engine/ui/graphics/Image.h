@@ -21,6 +21,8 @@ enum class ImageFit {
 class Image : public FillableGraphic, public LayoutSource {
 public:
     const SpritePtr& GetSprite() const { return sprite.Get(); }
+    /// Whether its sprite has been asked for, as drawing does: until then it holds only the sprite's path.
+    bool IsSpriteLoaded() const { return sprite.IsLoaded(); }
     void SetSprite(SpritePtr value);
     TexturePtr GetTexture() const { return GetSprite() ? GetSprite()->texture : nullptr; }
     void SetTexture(TexturePtr texture) { SetSprite(Sprite::Create(std::move(texture))); }
