@@ -8,7 +8,18 @@
 namespace velmora {
 namespace {
 
-/// Remembers shaped texts in two generations: what is not asked for during a whole generation is forgotten.
+/// The entry's text, its style and the map's node.
+constexpr size_t kEntryOverhead = 160;
+
+/// What a shaped text and its entry in the cache hold in the heap.
+size_t HeldBytes(std::string_view text, const ShapedText& shaped) {
+    return sizeof(ShapedText) + shaped.clusters.capacity() * sizeof(TextCluster) +
+           shaped.glyphs.capacity() * sizeof(ShapedGlyph) + shaped.runs.capacity() * sizeof(TextRun) + text.size() +
+           kEntryOverhead;
+}
+
+/// Remembers shaped texts in two generations: what is not asked for during a whole generation is forgotten. A
+/// generation holds what a screen and the ones beside it shape; a screen long gone is shaped again if it comes back.
 class ShapeCache {
 public:
     std::shared_ptr<const ShapedText> Get(std::string_view text, const TextStyle& style) {
@@ -17,12 +28,12 @@ public:
 
         auto shaped = Find(old, hash, text, style);
         if (!shaped) shaped = std::make_shared<const ShapedText>(ShapeText(text, style, FontLibrary::Shared()));
-        if (youngCost > kGenerationCost) {
+        if (youngBytes > kGenerationBytes) {
             old = std::exchange(young, {});
-            youngCost = 0;
+            youngBytes = 0;
         }
         young.emplace(hash, Entry{std::string(text), style, shaped});
-        youngCost += kEntryCost + text.size();
+        youngBytes += HeldBytes(text, *shaped);
         return shaped;
     }
 
@@ -34,9 +45,7 @@ private:
     };
     using Generation = std::unordered_multimap<size_t, Entry>;
 
-    // Counted in bytes of text; a full generation takes about two megabytes.
-    static constexpr size_t kGenerationCost = 48000;
-    static constexpr size_t kEntryCost = 10;
+    static constexpr size_t kGenerationBytes = 512 * 1024;
 
     static std::shared_ptr<const ShapedText> Find(const Generation& generation, size_t hash, std::string_view text,
                                                   const TextStyle& style) {
@@ -48,7 +57,7 @@ private:
 
     Generation young;
     Generation old;
-    size_t youngCost = 0;
+    size_t youngBytes = 0;
 };
 
 } // namespace

@@ -94,6 +94,18 @@ TEST(TextLayout, FindsAFontForEveryScriptAndJoinsArabic) {
     EXPECT_EQ(ShapedText::Get("👩‍👩‍👧🇧🇬", {})->clusters.size(), 2u);
 }
 
+TEST(TextLayout, ShapedTextsAreSharedWhileRecentAndForgottenWhenLongUnused) {
+    const auto kept = ShapedText::Get("Velvet ribbon", {});
+    EXPECT_EQ(ShapedText::Get("Velvet ribbon", {}), kept);
+    EXPECT_NE(ShapedText::Get("Velvet ribbon", {.size = 30}), kept);
+
+    const std::weak_ptr<const ShapedText> forgotten = ShapedText::Get("Satin bow", {});
+    // Some three megabytes of other texts, well past what the cache holds.
+    for (int i = 0; i < 3000; ++i) ShapedText::Get("gown number " + std::to_string(i) + std::string(40, 'a'), {});
+    EXPECT_TRUE(forgotten.expired());
+    EXPECT_EQ(ShapedText::Get("Velvet ribbon", {})->glyphs.size(), kept->glyphs.size());
+}
+
 TEST(TextLayout, StylesChangeTheMeasure) {
     EXPECT_GT(WidthOf("<b>Rose</b>"), WidthOf("Rose"));
     EXPECT_FLOAT_EQ(WidthOf("<size=48>Rose</size>"), WidthOf("Rose") * 2);
