@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <fstream>
 
+#include "engine/Assets.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Graveyard.h"
 #include "engine/templates/Blueprint.h"
@@ -335,6 +336,23 @@ TEST_F(TemplateTest, WhatIsReadAheadIsCompiledInTheFramesThatLeaveTimeAndAMistak
     EXPECT_EQ(owl->eye->word, "seen");
     EXPECT_FALSE(Templates::Create("Screens/Broken", Root()));
     EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("nothing of the right type fills eye")));
+}
+
+// A file that one expansion alone has read goes at its end, since that template's blueprint stays; one that a second
+// has read stays parsed for those that may nest it later.
+TEST_F(TemplateTest, AFileStaysParsedOnceASecondTemplateHasReadIt) {
+    Write("Parts/Eye", "<Dot word='first'/>");
+    Write("A", "<Node><Use template='Parts/Eye'/><Use template='Parts/Eye'/></Node>");
+    for (const char* user : {"B", "C"}) Write(user, "<Node><Use template='Parts/Eye'/></Node>");
+    const auto rewrite = [](const std::string& word) {
+        std::ofstream(*Assets::Find("Parts/Eye.xml")) << "<Dot word='" << word << "'/>";
+    };
+    const auto wordOf = [](const std::string& path) { return Expander::Expand(path).children.at(0).Get("word"); };
+    EXPECT_EQ(wordOf("A"), "first");
+    rewrite("second");
+    EXPECT_EQ(wordOf("B"), "second") << "read by A alone, though twice, it went with A's expansion";
+    rewrite("third");
+    EXPECT_EQ(wordOf("C"), "second") << "read by two, it stays";
 }
 
 TEST_F(TemplateTest, TemplatesAskedForWhileTheyAreReadAheadComeOutAsIfReadAlone) {

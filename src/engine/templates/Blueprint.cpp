@@ -109,12 +109,11 @@ private:
         }
         if (addition.children.empty()) return;
 
-        Blueprint::ComponentPlan& plan = blueprint.components[component];
-        const std::vector<Field>& fields = plan.type->Fields();
+        const std::vector<Field>& fields = blueprint.components[component].type->Fields();
         const auto content =
             std::ranges::find_if(fields, [](auto& field) { return field.property && field.property->read; });
         if (content == fields.end()) addition.Fail("takes no children");
-        plan.properties.emplace_back(&*content, content->property->read(addition));
+        notes.components[component].properties.emplace_back(&*content, content->property->read(addition));
     }
 
     void SetAttribute(std::string_view name, const Element::Attribute& attribute) const {
@@ -140,7 +139,7 @@ private:
         } else if (field && field->piece) {
             notes.components[component].piecePaths[field] = attribute;
         } else if (field && field->property->parse) {
-            plan.properties.emplace_back(field, parsed.Parse(*field->property, attribute.value));
+            notes.components[component].properties.emplace_back(field, parsed.Parse(*field->property, attribute.value));
         } else {
             return false;
         }
@@ -216,11 +215,24 @@ Blueprint Blueprint::Compiler::Take() {
     if (!walk->finder) walk->finder.emplace(blueprint, walk->notes);
     walk->finder->FindSome(std::numeric_limits<int>::max());
     blueprint.bindings = walk->finder->TakeBindings();
+    TakeProperties();
     blueprint.nodes.shrink_to_fit();
     blueprint.components.shrink_to_fit();
     blueprint.bindings.shrink_to_fit();
-    for (ComponentPlan& plan : blueprint.components) plan.properties.shrink_to_fit();
     return std::move(blueprint);
+}
+
+void Blueprint::Compiler::TakeProperties() {
+    std::vector<PieceFinder::Notes::Component>& notes = walk->notes.components;
+    size_t count = 0;
+    for (const auto& component : notes) count += component.properties.size();
+    blueprint.properties.reserve(count);
+    for (size_t index = 0; index < notes.size(); ++index) {
+        ComponentPlan& plan = blueprint.components[index];
+        plan.firstProperty = static_cast<int>(blueprint.properties.size());
+        std::ranges::move(notes[index].properties, std::back_inserter(blueprint.properties));
+        plan.propertiesEnd = static_cast<int>(blueprint.properties.size());
+    }
 }
 
 std::unique_ptr<Node> Blueprint::Build() const {
@@ -242,8 +254,10 @@ std::unique_ptr<Node> Blueprint::Build() const {
     madeComponents.reserve(components.size());
     for (const ComponentPlan& plan : components) {
         std::unique_ptr<Component> component = plan.type->Make();
-        for (const auto& [field, value] : plan.properties)
+        for (int property = plan.firstProperty; property < plan.propertiesEnd; ++property) {
+            const auto& [field, value] = properties[property];
             field->property->assign(component->Address(*field), value.get());
+        }
         component->SetEnabled(plan.isEnabled);
         madeComponents.push_back(madeNodes[plan.node]->Attach(std::move(component)));
     }

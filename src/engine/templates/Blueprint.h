@@ -22,11 +22,16 @@ struct Blueprint {
         auto Components() const { return std::views::iota(firstComponent, componentsEnd); }
     };
 
+    /// A value that the template gives a field.
+    using Property = std::pair<const Field*, std::shared_ptr<const void>>;
+
     struct ComponentPlan {
         ComponentType* type = nullptr;
         int node = 0;
         bool isEnabled = true;
-        std::vector<std::pair<const Field*, std::shared_ptr<const void>>> properties;
+        /// Its properties lie together in the blueprint's, each component's before the next one's.
+        int firstProperty = 0;
+        int propertiesEnd = 0;
     };
 
     /// A node, or with `component` one of its components.
@@ -42,7 +47,8 @@ struct Blueprint {
     };
 
     /// From an expanded template. Throws `TemplateError`. A blueprint is kept for as long as the game runs, so it holds
-    /// only what making an instance needs, and its lists take no more room than that.
+    /// only what making an instance needs, in a few lists that take no more room than that: a list for each component
+    /// would take a block of the heap each, and there are tens of thousands of them.
     static Blueprint Compile(const Element& root);
 
     /// Compiles a template a few nodes at a time.
@@ -53,6 +59,7 @@ struct Blueprint {
     /// Parents come before their children.
     std::vector<NodePlan> nodes;
     std::vector<ComponentPlan> components;
+    std::vector<Property> properties;
     std::vector<Binding> bindings;
 };
 
@@ -72,6 +79,8 @@ public:
 
 private:
     struct Walk;
+
+    void TakeProperties();
 
     Blueprint blueprint;
     std::unique_ptr<Walk> walk;

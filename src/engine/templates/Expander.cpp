@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -10,26 +11,22 @@
 #include "engine/templates/Theme.h"
 
 namespace velmora {
+
+/// A template file that expanding has read. Templates are read ahead on a thread of their own (`ReadAhead`), so the
+/// files are shared under a lock; a parsed root is shared too, since another expansion may let go of it meanwhile.
+struct Expander::File {
+    std::shared_ptr<const Element> root;
+    /// The expansions that have read it, counted once each.
+    int readers = 0;
+};
+
 namespace {
 
 constexpr int kDeepestNesting = 64;
 
-/// Templates are read ahead on a thread of their own (`ReadAhead`), so the files read are shared under a lock. A file
-/// once read stays until `Forget`, so what it holds needs no lock.
 std::mutex filesMutex;
-std::map<std::string, Element> files;
-
-const Element& RootOf(const std::string& path, const Element& user) {
-    {
-        const std::lock_guard lock(filesMutex);
-        if (const auto known = files.find(path); known != files.end()) return known->second;
-    }
-    if (!Assets::Find(path + ".xml")) user.Fail(fmt::format("there is no template \"{}\"", path));
-    Element root = Element::Read(path + ".xml");
-    root.ShrinkToFit();
-    const std::lock_guard lock(filesMutex);
-    return files.emplace(path, std::move(root)).first->second;
-}
+/// Its nodes stay put until `Forget`, which comes when nothing is expanded.
+std::map<std::string, Expander::File, std::less<>> files;
 
 bool IsTrue(const std::string& value) {
     return !value.empty() && value != "false";
@@ -38,14 +35,6 @@ bool IsTrue(const std::string& value) {
 bool TakeCondition(Element& element) {
     const bool isWanted = !element.Has("if") || IsTrue(element.Take("if"));
     return !IsTrue(element.Take("unless")) && isWanted;
-}
-
-void MergeTemplates(Element& element, Arguments& arguments) {
-    for (int count = 0; element.tag == "Use"; ++count) {
-        if (count > kDeepestNesting) element.Fail("uses itself");
-        const Element& root = RootOf(element.Take("template"), element);
-        element = Merge(root, std::move(element), arguments);
-    }
 }
 
 void MergeStyle(Element& element, const Element& style, Arguments& arguments) {
@@ -91,14 +80,61 @@ void ResolveThemeValues(Element& element) {
 Element Expander::Expand(const std::string& path) {
     Element user{.tag = "Use", .source = Source(path + ".xml", 1)};
     user.Override("template", {path, user.source});
-    user.source = RootOf(path, user).source;
-    Expander().ExpandOne(user);
+    Expander expander;
+    try {
+        user.source = expander.RootOf(path, user)->source;
+        expander.ExpandOne(user);
+    } catch (...) {
+        expander.LetGoOfUnshared();
+        throw;
+    }
+    expander.LetGoOfUnshared();
     return user;
 }
 
 void Expander::Forget() {
     const std::lock_guard lock(filesMutex);
     files.clear();
+}
+
+std::shared_ptr<const Element> Expander::RootOf(const std::string& path, const Element& user) {
+    {
+        const std::lock_guard lock(filesMutex);
+        if (const auto known = files.find(path); known != files.end() && known->second.root) {
+            CountAsReader(known->second);
+            return known->second.root;
+        }
+    }
+    if (!Assets::Find(path + ".xml")) user.Fail(fmt::format("there is no template \"{}\"", path));
+    auto root = std::make_shared<Element>(Element::Read(path + ".xml"));
+    root->ShrinkToFit();
+    const std::lock_guard lock(filesMutex);
+    File& file = files[path];
+    // The other thread may have read it meanwhile.
+    if (!file.root) file.root = std::move(root);
+    CountAsReader(file);
+    return file.root;
+}
+
+void Expander::CountAsReader(File& file) {
+    if (std::ranges::find(read, &file) != read.end()) return;
+    read.push_back(&file);
+    ++file.readers;
+}
+
+void Expander::LetGoOfUnshared() {
+    const std::lock_guard lock(filesMutex);
+    for (File* file : read) {
+        if (file->readers == 1) file->root.reset();
+    }
+}
+
+void Expander::MergeTemplates(Element& element, Arguments& arguments) {
+    for (int count = 0; element.tag == "Use"; ++count) {
+        if (count > kDeepestNesting) element.Fail("uses itself");
+        const std::shared_ptr<const Element> root = RootOf(element.Take("template"), element);
+        element = Merge(*root, std::move(element), arguments);
+    }
 }
 
 void Expander::ExpandInto(std::vector<Element>& result, Element element) {

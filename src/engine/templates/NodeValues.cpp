@@ -1,6 +1,7 @@
 #include "engine/templates/NodeValues.h"
 
 #include "base/OrderedMap.h"
+#include "engine/templates/Element.h"
 
 namespace velmora {
 namespace {
@@ -31,8 +32,11 @@ Rect ParseAnchors(const std::string& value) {
 } // namespace
 
 bool NodeValues::Set(std::string_view attribute, const std::string& value) {
-    if (attribute == "name") return Read(name, value);
-    if (attribute == "tag") return Read(tag, value);
+    // Nodes share a few hundred names and tags, and the blueprints that hold them stay.
+    if (attribute == "name" || attribute == "tag") {
+        (attribute == "name" ? name : tag) = KeptName(value);
+        return true;
+    }
     if (attribute == "active") return Read(isActive, value);
     if (attribute == "onTop") return Read(isOnTop, value);
     if (attribute == "blocking") return Read(isBlocking, value);

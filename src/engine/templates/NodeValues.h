@@ -15,13 +15,14 @@ public:
     bool Set(std::string_view attribute, const std::string& value);
     void ApplyTo(Node& node) const;
 
-    std::string name;
+    /// Kept names (`KeptName`), as the tag is.
+    std::string_view name;
 
 private:
     bool SetPlace(std::string_view attribute, const std::string& value);
     void SetAnchor(const std::string& value);
 
-    std::string tag;
+    std::string_view tag;
     bool isActive = true;
     bool isOnTop = false;
     bool isBlocking = false;

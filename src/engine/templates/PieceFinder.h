@@ -26,6 +26,8 @@ public:
             Source source;
             /// The pieces that the template points somewhere itself.
             OrderedMap<const Field*, Element::Attribute> piecePaths;
+            /// Its properties, until the blueprint takes them all into one list.
+            std::vector<Blueprint::Property> properties;
         };
 
         /// As the blueprint's nodes and components.
