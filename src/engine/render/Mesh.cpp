@@ -78,6 +78,8 @@ void Mesh::AddPicture(const Texture& texture, const Rect& rect, Color color, boo
 
 void Mesh::AddGlyph(const Texture& field, const Rect& rect, const GlyphStyle& style) {
     Quad* quad = AddTextured(QuadKind::DistanceField, field.Place(), rect, {{}, field.Size()});
+    // Placed, it leaves its page only once a holder lets it go, even when it drew nothing here.
+    Hold(field);
     if (!quad) return;
     quad->shape = {style.dilate, style.softness, static_cast<float>(field.Place().page->Width()) / (2 * style.spread)};
     quad->colors[0] = style.bottom;
