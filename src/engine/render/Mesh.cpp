@@ -168,8 +168,10 @@ Quad& Mesh::Add(QuadKind kind, const Rect& rect, const TexturePage* page) {
 }
 
 void Mesh::Hold(const Texture& texture) {
-    std::shared_ptr<const void> held = texture.Hold();
-    if (held && (holds.empty() || holds.back() != held)) holds.push_back(std::move(held));
+    // A hold points at its texture, so a picture drawn in patches, or a letter twice in a row, is held once without
+    // asking the texture again.
+    if (!holds.empty() && holds.back().get() == &texture) return;
+    if (std::shared_ptr<const void> held = texture.Hold()) holds.push_back(std::move(held));
 }
 
 Quad* Mesh::AddTextured(QuadKind kind, const Texture::Placement& place, const Rect& rect, const Rect& source) {
