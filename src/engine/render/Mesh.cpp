@@ -78,6 +78,8 @@ void Mesh::AddPicture(const Texture& texture, const Rect& rect, Color color, boo
 
 void Mesh::AddGlyph(const Texture& field, const Rect& rect, const GlyphStyle& style) {
     Quad* quad = AddTextured(QuadKind::DistanceField, field.Place(), rect, {{}, field.Size()});
+    // Placed, it leaves its page only once a holder lets it go, even when it drew nothing here.
+    Hold(field);
     if (!quad) return;
     quad->shape = {style.dilate, style.softness, static_cast<float>(field.Place().page->Width()) / (2 * style.spread)};
     quad->colors[0] = style.bottom;
@@ -166,8 +168,10 @@ Quad& Mesh::Add(QuadKind kind, const Rect& rect, const TexturePage* page) {
 }
 
 void Mesh::Hold(const Texture& texture) {
-    std::shared_ptr<const void> held = texture.Hold();
-    if (held && (holds.empty() || holds.back() != held)) holds.push_back(std::move(held));
+    // A hold points at its texture, so a picture drawn in patches, or a letter twice in a row, is held once without
+    // asking the texture again.
+    if (!holds.empty() && holds.back().get() == &texture) return;
+    if (std::shared_ptr<const void> held = texture.Hold()) holds.push_back(std::move(held));
 }
 
 Quad* Mesh::AddTextured(QuadKind kind, const Texture::Placement& place, const Rect& rect, const Rect& source) {

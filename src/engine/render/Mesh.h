@@ -67,8 +67,8 @@ struct GlyphStyle {
 };
 
 /// The quads of one graphic, in its node's space. The graphic keeps their textures alive, and the mesh their pictures'
-/// room in the atlases (`Texture::Hold`): those of the mesh before, too, until the next one is built, so that a
-/// picture drawn again is not placed anew.
+/// and glyphs' room in the atlases (`Texture::Hold`): those of the mesh before, too, until the next one is built, so
+/// that a picture or a glyph drawn again, as a counter's digits are, is not placed anew.
 class Mesh {
 public:
     /// Empties it for a graphic with that rectangle.

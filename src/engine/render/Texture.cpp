@@ -44,7 +44,7 @@ Texture::~Texture() {
 std::shared_ptr<const void> Texture::Hold() const {
     if (std::shared_ptr<const void> held = holding.lock()) return held;
     std::shared_ptr<const Texture> self = weak_from_this().lock();
-    if (!self || use == TextureUse::Glyph) return nullptr;
+    if (!self) return nullptr;
     // Owning the texture, so that it is still there to leave its page when the last holder lets go, and letting go
     // of it then: the deleter lives as long as `holding` does.
     std::shared_ptr<const void> held(self.get(), [self](const void*) mutable {

@@ -51,8 +51,8 @@ public:
 
     const Placement& Place() const;
     /// Keeps its room in its page for as long as the result lives, which a mesh that draws it holds: once nothing
-    /// draws it, the room goes, though the texture stays, as a template's sprite does, and the next draw places it
-    /// again. Null for a glyph, which keeps its room, and for a texture that no shared pointer owns.
+    /// draws it, the room goes, though the texture stays, as a template's sprite or a kept glyph does, and the next
+    /// draw places it again. It points at the texture; null for a texture that no shared pointer owns.
     std::shared_ptr<const void> Hold() const;
     /// Whether it is drawn from tiles (`Tiles`) rather than from one page: a picture larger than two screens, such as a
     /// backdrop that scrolls, of which a screen shows a third or so. The graphics card then holds only the tiles that

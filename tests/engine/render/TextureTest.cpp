@@ -47,46 +47,91 @@ bool IsInAnAtlas(const Cutout* picture) {
     });
 }
 
-TEST(TextureTest, APictureKeepsItsRoomInAnAtlasOnlyWhileAMeshDrawsIt) {
-    // As a template's sprite does, the textures outlive the meshes that drew them.
-    const TexturePtr icon = Texture::Create(Filled(64, 64, kRed));
-    const TexturePtr glyph = Texture::Create(Filled(40, 40, kRed), TextureUse::Glyph);
-    const Cutout* iconPicture = nullptr;
-    const Cutout* glyphPicture = nullptr;
+/// Draws the texture as what it is: a picture, or a glyph's field.
+void Draw(Mesh& mesh, const Texture& texture, TextureUse use) {
+    if (use == TextureUse::Glyph) {
+        mesh.AddGlyph(texture, {{}, texture.Size()}, {});
+    } else {
+        mesh.AddPicture(texture, {{}, texture.Size()});
+    }
+}
+
+TEST(TextureTest, APictureOrAGlyphKeepsItsRoomInAnAtlasOnlyWhileAMeshDrawsIt) {
+    for (const TextureUse use : {TextureUse::Picture, TextureUse::Glyph}) {
+        SCOPED_TRACE(static_cast<int>(use));
+        // As a template's sprite and a kept glyph do, the textures outlive the meshes that drew them.
+        const TexturePtr texture = Texture::Create(Filled(64, 64, kRed), use);
+        const Cutout* picture = nullptr;
+        {
+            Mesh mesh;
+            mesh.Reset({{}, {64, 64}});
+            Draw(mesh, *texture, use);
+            const TexturePage* page = texture->Place().page;
+            picture = page->Residents().back().picture;
+            // Built again with the same picture, as a counter's label is with its digits, the mesh keeps its room
+            // rather than placing it anew.
+            const uint64_t revision = page->Revision();
+            mesh.Reset({{}, {64, 64}});
+            Draw(mesh, *texture, use);
+            EXPECT_EQ(texture->Place().page, page);
+            EXPECT_EQ(page->Revision(), revision);
+            // Built without it, it still holds the room until it is built once more.
+            mesh.Reset({{}, {64, 64}});
+            EXPECT_TRUE(IsInAnAtlas(picture));
+            mesh.Reset({{}, {64, 64}});
+            EXPECT_FALSE(IsInAnAtlas(picture));
+            Draw(mesh, *texture, use);
+            EXPECT_TRUE(IsInAnAtlas(picture));
+            // A copy of the mesh, such as one that is still drawn, holds it too.
+            const Mesh copy = mesh;
+            mesh = {};
+            EXPECT_TRUE(IsInAnAtlas(picture));
+        }
+        EXPECT_FALSE(IsInAnAtlas(picture));
+        EXPECT_EQ(texture.use_count(), 1);
+
+        // Drawn again, it is placed again.
+        Mesh mesh;
+        mesh.Reset({{}, {64, 64}});
+        Draw(mesh, *texture, use);
+        EXPECT_TRUE(IsInAnAtlas(picture));
+        EXPECT_EQ(mesh.Quads().size(), 1u);
+        EXPECT_EQ(mesh.Pages().front(), texture->Place().page);
+    }
+}
+
+TEST(TextureTest, AGlyphPageThatNoMeshDrawsFromGoesAndItsRoomIsTakenAgain) {
+    std::vector<TexturePtr> fields;
+    for (int glyph = 0; glyph < 3; ++glyph) fields.push_back(Texture::Create(Filled(40, 50, kRed), TextureUse::Glyph));
+    std::weak_ptr<const TexturePage> page;
     {
         Mesh mesh;
         mesh.Reset({{}, {64, 64}});
-        mesh.AddPicture(*icon, {{}, {64, 64}});
-        mesh.AddGlyph(*glyph, {{}, {40, 40}}, {});
-        const TexturePage* page = icon->Place().page;
-        iconPicture = page->Residents().back().picture;
-        glyphPicture = glyph->Place().page->Residents().back().picture;
-        // Built again with the same picture, the mesh keeps its room rather than placing it anew.
-        const uint64_t revision = page->Revision();
+        for (const TexturePtr& field : fields) Draw(mesh, *field, TextureUse::Glyph);
+        page = fields.front()->Place().page->weak_from_this();
+        ASSERT_EQ(page.lock()->Residents().size(), 3u);
+        // Its second glyph no longer drawn, another takes its room, at a revision that the driver's copy has yet to
+        // take in.
+        const PixelRect room = page.lock()->Residents()[1].place;
+        const uint64_t revision = page.lock()->Revision();
         mesh.Reset({{}, {64, 64}});
-        mesh.AddPicture(*icon, {{}, {64, 64}});
-        EXPECT_EQ(icon->Place().page, page);
-        EXPECT_EQ(page->Revision(), revision);
-        // Built without it, it still holds the room until it is built once more.
+        Draw(mesh, *fields[0], TextureUse::Glyph);
+        Draw(mesh, *fields[2], TextureUse::Glyph);
         mesh.Reset({{}, {64, 64}});
-        EXPECT_TRUE(IsInAnAtlas(iconPicture));
-        mesh.Reset({{}, {64, 64}});
-        EXPECT_FALSE(IsInAnAtlas(iconPicture));
-        mesh.AddPicture(*icon, {{}, {64, 64}});
-        EXPECT_TRUE(IsInAnAtlas(iconPicture));
+        Draw(mesh, *fields[0], TextureUse::Glyph);
+        Draw(mesh, *fields[2], TextureUse::Glyph);
+        const TexturePtr next = Texture::Create(Filled(40, 50, kRed), TextureUse::Glyph);
+        Draw(mesh, *next, TextureUse::Glyph);
+        EXPECT_EQ(next->Place().page, page.lock().get());
+        EXPECT_EQ(page.lock()->Residents().back().place, room);
+        EXPECT_GT(page.lock()->Residents().back().revision, revision);
     }
-    EXPECT_FALSE(IsInAnAtlas(iconPicture));
-    EXPECT_EQ(icon.use_count(), 1);
-    // Glyphs stay, and keep their room with them.
-    EXPECT_TRUE(IsInAnAtlas(glyphPicture));
-
-    // Drawn again, it is placed again.
+    // Once no mesh draws from it, the page goes, though the fields stay to be placed again.
+    EXPECT_TRUE(page.expired());
     Mesh mesh;
     mesh.Reset({{}, {64, 64}});
-    mesh.AddPicture(*icon, {{}, {64, 64}});
-    EXPECT_TRUE(IsInAnAtlas(iconPicture));
-    EXPECT_EQ(mesh.Quads().size(), 1u);
-    EXPECT_EQ(mesh.Pages().front(), icon->Place().page);
+    Draw(mesh, *fields.front(), TextureUse::Glyph);
+    EXPECT_NE(mesh.Pages().front(), nullptr);
 }
 
 TEST(TexturePageTest, SmallPicturesShareAnAtlasAndLargerOnesHaveAPageOfTheirOwnSize) {

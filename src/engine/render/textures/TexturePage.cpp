@@ -10,8 +10,8 @@ namespace {
 constexpr size_t kTexelSize = 4;
 /// A page is held whole for as long as any of its residents lives, so smaller pages follow what is on the screen more
 /// closely: a software renderer's copy of a page of pictures takes 1.3 MB with its smaller levels, of one of 1024 by
-/// 1024 5.3 MB, which a screen's few icons beyond a full page held whole. Glyphs stay for good, a byte a texel, and
-/// larger pages of them take fewer draws.
+/// 1024 5.3 MB, which a screen's few icons beyond a full page held whole. Glyphs take a byte a texel, and larger
+/// pages of them take fewer draws; those that no label draws leave, so the pages hold what the screens show.
 constexpr int kAtlasSide = 512;
 constexpr int kGlyphAtlasSide = 1024;
 constexpr int kAtlasMipLevels = 4;
