@@ -56,7 +56,7 @@ void Engine::Resize(Vec2 pixelSize, Rect safeArea) {
 
 void Engine::Step(const std::function<void()>& deliver) {
     if (isPaused) return;
-    const auto began = std::chrono::steady_clock::now();
+    const auto began = frameBegan = std::chrono::steady_clock::now();
     Time::BeginFrame();
     if (scenes.IsLoading()) {
         scenes.Advance();
@@ -89,6 +89,12 @@ void Engine::Step(const std::function<void()>& deliver) {
     Graveyard::FreeSome(began);
     SayWhenMuchIsFreed();
     Templates::CompileAhead(began);
+    routines.Resume(RoutineRunner::Moment::SpareTime);
+}
+
+bool Engine::FrameHasTimeLeft() const {
+    constexpr std::chrono::microseconds kBusyFrame{1200};
+    return std::chrono::steady_clock::now() < frameBegan + kBusyFrame;
 }
 
 void Engine::SayWhenMuchIsFreed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     void Resume();
     void Quit();
     bool IsPaused() const { return isPaused; }
+    /// Whether the frame has worked for less than a busy frame does, so that work which can wait may take some of
+    /// the rest, as compiling ahead and the graveyard do.
+    bool FrameHasTimeLeft() const;
 
     /// The screen's size or safe area has changed.
     Signal<> onResized;
@@ -63,6 +67,7 @@ private:
     Renderer renderer{*canvas};
     bool isPaused = false;
     int64_t freedWhenLastSaid;
+    std::chrono::steady_clock::time_point frameBegan;
 };
 
 } // namespace velmora

@@ -30,6 +30,14 @@ struct Witness : Component {
         Say("end");
     }
 
+    /// Says `what` at each of its next `times` waits.
+    Routine Each(Wait (*wait)(), int times, std::string what) {
+        for (int count = 0; count < times; ++count) {
+            co_await wait();
+            Say(what);
+        }
+    }
+
     std::function<void()> eachFrame;
 };
 
@@ -101,6 +109,16 @@ TEST_F(LifeCycle, ARoutineEndsForGoodWithItsOwnerOrFromInside) {
     witness->StartRoutine(witness->Outer());
     RunFor(0.2);
     EXPECT_EQ(Heard(), "a.begin a.inner a.destroy ");
+}
+
+TEST_F(LifeCycle, SpareTimeComesOnceAFrameAfterTheFramesEnd) {
+    Witness* witness = MakeQuiet();
+    witness->StartRoutine(witness->Each(&SpareTime, 2, "spare"));
+    witness->StartRoutine(witness->Each(&EndOfFrame, 3, "end"));
+    Step();
+    EXPECT_EQ(Heard(), "a.end a.spare ");
+    Step(2);
+    EXPECT_EQ(Heard(), "a.end a.spare a.end ");
 }
 
 TEST_F(LifeCycle, APauseCountsForRealTimeOnly) {

@@ -2,6 +2,7 @@
 #include "engine/templates/Templates.h"
 #include "events/seasons/FashionSeasonsController.h"
 #include "events/seasons/SeasonChestsView.h"
+#include "events/seasons/chests/ChestArt.h"
 #include "support/shell/ShellTest.h"
 
 namespace velmora {
@@ -23,6 +24,45 @@ std::string Season(int keys, const char* nextLevel, int endsIn) {
 }
 
 class SeasonReloadTest : public ShellTest {};
+
+/// The closed chest's picture of one column of each row of the list, shown or hidden, in their order.
+std::vector<std::string> ClosedChests(const Node& list, const char* column) {
+    std::vector<std::string> paths;
+    for (const Node* row : list.Children()) {
+        if (!row->Get<FashionSeasonsChestRow>()) continue;
+        const Image* closed = row->Find(column)->Find("imgClosed")->Get<Image>();
+        paths.push_back((row->IsActive() ? "" : "hidden ") + (closed->GetSprite() ? closed->GetSprite()->path : ""));
+    }
+    return paths;
+}
+
+TEST_F(SeasonReloadTest, TheLadderIsTheSameWhetherItsRowsWereMadeAheadOrAsTheAnswerCame) {
+    PlayerData.token = "token";
+    PlayerData.hasActiveFashionSeason = true;
+    const std::vector<std::string> free{"Icons/Chests/closed_chest_" + ChestArt::Free(0),
+                                        "Icons/Chests/closed_chest_" + ChestArt::Free(1),
+                                        "Icons/Chests/closed_chest_" + ChestArt::Free(2)};
+    const std::vector<std::string> premium{"Icons/Chests/closed_chest_" + ChestArt::Premium(0),
+                                           "Icons/Chests/closed_chest_" + ChestArt::Premium(1),
+                                           "Icons/Chests/closed_chest_" + ChestArt::Premium(2)};
+    for (const int framesBeforeTheAnswer : {0, 60}) {
+        const Ref panel = Templates::Create<FashionSeasonsController>("Prefabs/Panels/FashionSeasons", Root());
+        Step();
+        panel->OpenFashionSeasons();
+        Step(framesBeforeTheAnswer);
+        const Node& list = *panel->node->Find("currentContent");
+        if (framesBeforeTheAnswer > 0)
+            EXPECT_GT(ClosedChests(list, "freeColumn").size(), 3u) << "no row was made while the answer was awaited";
+        Answer("battlepass/season/data", Season(12, "2", 2));
+        Step();
+        Answer("battlepass/season/data", R"({"status": "0"})");
+        Step(2);
+        EXPECT_EQ(ClosedChests(list, "freeColumn"), free) << framesBeforeTheAnswer;
+        EXPECT_EQ(ClosedChests(list, "premiumColumn"), premium) << framesBeforeTheAnswer;
+        panel->node->DestroyNow();
+        Step();
+    }
+}
 
 TEST_F(SeasonReloadTest, ASeasonThatReloadsAtItsBonusLevelKeepsItsKeysButton) {
     PlayerData.token = "token";

@@ -13,6 +13,10 @@ Wait EndOfFrame() {
     return {.kind = Wait::For::EndOfFrame};
 }
 
+Wait SpareTime() {
+    return {.kind = Wait::For::SpareTime};
+}
+
 Wait FixedStep() {
     return {.kind = Wait::For::FixedStep};
 }

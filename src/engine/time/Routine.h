@@ -12,7 +12,7 @@ struct RunningRoutine;
 
 /// What a routine waits for. Made by the functions below.
 struct Wait {
-    enum class For { Frame, EndOfFrame, FixedStep, Time, RealTime, Condition };
+    enum class For { Frame, EndOfFrame, SpareTime, FixedStep, Time, RealTime, Condition };
 
     For kind = For::Frame;
     double deadline = 0;
@@ -22,6 +22,9 @@ struct Wait {
 Wait NextFrame();
 /// After this frame's layout.
 Wait EndOfFrame();
+/// At the very end of this frame, after the engine's own work that fills what a frame leaves: for work that can wait,
+/// which should then look at `Engine::FrameHasTimeLeft`.
+Wait SpareTime();
 Wait FixedStep();
 Wait Seconds(double seconds);
 /// Also counts the time that the game spends paused.

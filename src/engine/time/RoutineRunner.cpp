@@ -14,6 +14,7 @@ bool IsDue(const RunningRoutine& routine, Moment moment) {
     const bool isLaterFrame = moment == Moment::Frame && Time::FrameCount() > routine.waitingSinceFrame;
     switch (wait.kind) {
         case Wait::For::EndOfFrame: return moment == Moment::EndOfFrame;
+        case Wait::For::SpareTime: return moment == Moment::SpareTime;
         case Wait::For::FixedStep: return moment == Moment::FixedStep;
         case Wait::For::Time: return isLaterFrame && Time::SinceStart() >= wait.deadline;
         case Wait::For::RealTime: return isLaterFrame && Time::RealSinceStart() >= wait.deadline;

@@ -28,7 +28,7 @@ struct RunningRoutine {
 /// Holds the running routines and resumes each when what it waits for has come.
 class RoutineRunner {
 public:
-    enum class Moment { FixedStep, Frame, EndOfFrame };
+    enum class Moment { FixedStep, Frame, EndOfFrame, SpareTime };
 
     /// The handle is good before the routine's first step, which the caller makes.
     std::shared_ptr<RunningRoutine> Add(Routine routine);

@@ -36,6 +36,7 @@ void FashionSeasonsController::Receive(const FashionSeasonsRequest& request) {
 void FashionSeasonsController::OpenDailyTasks() {
     OnClickSelectTab(DailyTasksTab);
     Open();
+    MakeSeasonRowsAhead();
 }
 
 void FashionSeasonsController::OpenFashionSeasons() {
@@ -43,6 +44,14 @@ void FashionSeasonsController::OpenFashionSeasons() {
     seasonView->FitPremiumColumn();
     OnClickSelectTab(SeasonTab);
     Open();
+    MakeSeasonRowsAhead();
+}
+
+/// The season's ladder is the largest thing that the panel shows: made as its answer comes, it made that frame one of
+/// the slowest of all.
+void FashionSeasonsController::MakeSeasonRowsAhead() {
+    if (PlayerData.hasActiveFashionSeason && !seasonRowsMaking.IsRunning())
+        seasonRowsMaking = StartRoutine(seasonView->MakeRowsAhead());
 }
 
 void FashionSeasonsController::OnClickSelectTab(int selectedTab) {

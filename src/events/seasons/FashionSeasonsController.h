@@ -78,6 +78,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void MakeSeasonRowsAhead();
 
     PIECES(CutoutTab, selectTabs);
     PIECE(CutoutTabSelection, selection);
@@ -90,6 +91,7 @@ private:
     PIECE(FashionSeasonsClaimPopup, claimPopup);
     PIECE(TooltipController, tooltipController);
     TapGuard isWaitingRequest;
+    RoutineHandle seasonRowsMaking;
 };
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
+#include "engine/Engine.h"
 #include "events/seasons/SeasonLadder.h"
 #include "events/seasons/chests/ChestArt.h"
 #include "platform/Platform.h"
@@ -87,6 +88,7 @@ void SeasonChestsView::ShowCurrentSeason(const Json& answer) {
 
     SetNextChestRequirements(chests["next_chest_requirements"]);
     PopulateSeasonChests(chests, false);
+    DropRowsAhead();
     SetSeasonsKeysAmount(panel.currentSeasonData->keys);
 
     Preferences& preferences = Platform::Current().preferences;
@@ -166,8 +168,7 @@ void SeasonChestsView::PopulateSeasonChests(const Json& chests, bool isPast) {
 }
 
 FashionSeasonsChestRow& SeasonChestsView::AddRow(const Json& free, const Json& premium, int index, bool isPast) {
-    auto& row = *Utilities::AddChild(isPast ? pastContent.Get() : currentContent.Get(),
-                                     Ref(chestRowTemplate->Get<FashionSeasonsChestRow>()));
+    FashionSeasonsChestRow& row = NewRow(index, isPast);
     row.Populate(ChestData::Parse(free, isPast), ChestData::Parse(premium, isPast), index);
     const FashionSeasonsSeasonData& season = isPast ? *Panel().pastSeasonData : *Panel().currentSeasonData;
     if (row.isBonusRow) {
@@ -185,6 +186,42 @@ FashionSeasonsChestRow& SeasonChestsView::AddRow(const Json& free, const Json& p
         info->onClick.Connect(this, [this, target] { OnClickBonusChestInfo(target); });
     }
     return row;
+}
+
+FashionSeasonsChestRow& SeasonChestsView::NewRow(int index, bool isPast) {
+    if (!isPast && index < std::ssize(rowsAhead) && rowsAhead[index]) {
+        rowsAhead[index]->node->SetActive(true);
+        return *rowsAhead[index];
+    }
+    return *Utilities::AddChild(isPast ? pastContent.Get() : currentContent.Get(),
+                                Ref(chestRowTemplate->Get<FashionSeasonsChestRow>()));
+}
+
+// The rows made ahead
+
+bool SeasonChestsView::IsMakingRowsAhead() const {
+    return !isSeasonViewLoaded && std::ssize(rowsAhead) < ChestArt::MostRows;
+}
+
+Routine SeasonChestsView::MakeRowsAhead() {
+    while (IsMakingRowsAhead()) {
+        co_await SpareTime();
+        while (IsMakingRowsAhead() && Engine::Current().FrameHasTimeLeft()) MakeRowAheadStep();
+    }
+}
+
+/// A row, or its chests' six pictures, so that a frame looks at the clock between the two.
+void SeasonChestsView::MakeRowAheadStep() {
+    const int index = int(rowsAhead.size()) - 1;
+    if (index >= 0 && rowsAhead[index] && rowsAhead[index]->artRow != index) return rowsAhead[index]->SetArt(index);
+    rowsAhead.emplace_back(chestRowTemplate->Clone(currentContent.Get())->Get<FashionSeasonsChestRow>());
+}
+
+/// Those that the answer left, once it has filled in the others.
+void SeasonChestsView::DropRowsAhead() {
+    for (const Ref<FashionSeasonsChestRow>& row : rowsAhead)
+        if (row && !row->node->IsActive()) row->node->Destroy();
+    rowsAhead.clear();
 }
 
 // Keys

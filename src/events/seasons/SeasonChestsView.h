@@ -35,6 +35,10 @@ public:
     void OnHelpPopupCellSnap();
     /// Sets the pass's column to half the width of its parent.
     void FitPremiumColumn();
+    /// Makes the ladder's rows, hidden and with their art, in what the frames leave while the panel shows and the
+    /// season's answer is awaited, so that the answer's frame only fills them in. Run by the panel, which is active
+    /// while this tab is hidden.
+    Routine MakeRowsAhead();
 
     bool isSeasonViewLoaded = false;
     int currentMaxLevels = 0;
@@ -57,6 +61,11 @@ private:
     void ShowPastSeason(const Json& answer);
     void PopulateSeasonChests(const Json& chests, bool isPast);
     FashionSeasonsChestRow& AddRow(const Json& free, const Json& premium, int index, bool isPast);
+    /// The current season's row of that index: the one made ahead, if there is one, or a new one.
+    FashionSeasonsChestRow& NewRow(int index, bool isPast);
+    bool IsMakingRowsAhead() const;
+    void MakeRowAheadStep();
+    void DropRowsAhead();
     void ClearRows(std::vector<Ref<FashionSeasonsChestRow>>& rows);
     int GetNextLevel() const;
     void ManageCurrentSeasonSliders();
@@ -116,6 +125,8 @@ private:
     PROPERTY(float, PastSeasonPostionOffset, 36);
     PROPERTY(Vec2, GetKeysHandlerPos, Vec2(-10, 7));
 
+    /// Hidden in the current season's list, in the order of their art, until an answer fills them in.
+    std::vector<Ref<FashionSeasonsChestRow>> rowsAhead;
     Ref<FashionSeasonsChestRow> trChestRowToScrollTo;
     Ref<FashionSeasonsChestRow> trPastChestRowToScrollTo;
     RoutineHandle coResetSeasonChestsAnimations;

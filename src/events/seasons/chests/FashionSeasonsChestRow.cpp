@@ -1,5 +1,7 @@
 #include "events/seasons/chests/FashionSeasonsChestRow.h"
 
+#include <utility>
+
 #include "events/seasons/FashionSeasonsController.h"
 #include "events/seasons/chests/ChestArt.h"
 
@@ -14,8 +16,7 @@ void FashionSeasonsChestRow::Populate(const ChestData& freeChestData, const Ches
     SetRowClosed(freeChest->IsClosed());
     requiredKeys = float(freeChestData.requiredKeys);
 
-    freeChest->SetSprites(ChestArt::Free(rowIndex));
-    premiumChest->SetSprites(ChestArt::Premium(rowIndex));
+    SetArt(rowIndex);
 
     goSeparator->SetActive(rowIndex != 0);
     goBonusInfo->SetActive(isBonusRow);
@@ -29,6 +30,12 @@ void FashionSeasonsChestRow::Populate(const ChestData& freeChestData, const Ches
     } else {
         txtState->SetText(std::to_string(rowIndex + 1));
     }
+}
+
+void FashionSeasonsChestRow::SetArt(int rowIndex) {
+    if (std::exchange(artRow, rowIndex) == rowIndex) return;
+    freeChest->SetSprites(ChestArt::Free(rowIndex));
+    premiumChest->SetSprites(ChestArt::Premium(rowIndex));
 }
 
 void FashionSeasonsChestRow::SetRowClosed(bool value) {

@@ -15,6 +15,8 @@ public:
     void StartChestAnimations();
     void StopChestAnimations();
     void SetRowClosed(bool value);
+    /// The chests' pictures, which the row's place on the ladder chooses; set once for that place.
+    void SetArt(int rowIndex);
 
     PIECE(FashionSeasonsChestView, freeChest);
     PIECE(FashionSeasonsChestView, premiumChest);
@@ -22,6 +24,8 @@ public:
     bool isBonusRow = false;
     bool isRowClosed = false;
     float requiredKeys = 0;
+    /// The place whose art the chests show.
+    int artRow = -1;
 
 private:
     PIECE(Label, txtState);
