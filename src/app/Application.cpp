@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextEntry.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/TextStack.h"
 #include "events/EventsServices.h"
 #include "notices/NoticeServices.h"
@@ -25,7 +26,10 @@ Application::Application(Platform& platform, Window& window, uint64_t randomSeed
     : platform(platform), window(window), engine(platform.clock, randomSeed) {
     TextEntry::SetWindow(&window);
     engine.GetRenderer().KeepShadersIn(platform.device.TemporaryCacheFolder() / "shaders");
-    engine.onMuchFreed = [&platform] { platform.GiveBackFreeMemory(); };
+    engine.onMuchFreed = [&platform] {
+        platform.GiveBackFreeMemory();
+        FontLibrary::Shared().RestFiles();
+    };
     Handle(WindowEvent::Kind::Resized);
     if (shellStart == ShellStart::Now) InstallShell();
     platform.standIns.SetPresenter(services);

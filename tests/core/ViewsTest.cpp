@@ -1,3 +1,4 @@
+#include "base/Hashes.h"
 #include "core/views/DownloadedImageHandler.h"
 #include "core/views/DynamicTexturesHandler.h"
 #include "core/views/ViewUtilities.h"
@@ -57,6 +58,38 @@ TEST_F(ViewsTest, TwoViewsOfOnePictureShareItsCopyUntilBothHaveLetGo) {
     later->node->Add<DownloadedImageHandler>()->Load("chair.png");
     AnswerPicture("chair.png", 6);
     EXPECT_EQ(later->NativeSize().x, 6) << "a picture that nobody shows any more is taken anew";
+}
+
+TEST_F(ViewsTest, APictureOnTheScreenIsNotDecodedAgainWhenAskedForOnceMore) {
+    Image* shown = NewImage();
+    shown->node->Add<DownloadedImageHandler>()->Load("photo.png");
+    AnswerPicture("photo.png", 5);
+    Image* again = NewImage();
+    again->node->Add<DownloadedImageHandler>()->Load("photo.png");
+    EXPECT_EQ(http.sent.back().request.shownPicture, Sha1(EncodePng(Bitmap(5, 1))));
+    AnswerPicture("photo.png", 5);
+    ASSERT_TRUE(again->GetSprite());
+    EXPECT_EQ(again->GetSprite(), shown->GetSprite());
+
+    // Other bytes are no copy of it: what is not a picture fails as it did.
+    Image* broken = NewImage();
+    broken->node->Add<DownloadedImageHandler>()->Load("photo.png");
+    Answer("photo.png", "Internal Server Error");
+    EXPECT_NE(broken->GetSprite(), shown->GetSprite());
+
+    // Should no view show it any more as it comes, it is asked for again, to be decoded on the way.
+    Image* late = NewImage();
+    late->node->Add<DownloadedImageHandler>()->Load("photo.png");
+    for (Image* image : {shown, again}) image->node->DestroyNow();
+    Step();
+    const size_t sent = http.sent.size();
+    AnswerPicture("photo.png", 5);
+    ASSERT_EQ(http.sent.size(), sent + 1);
+    EXPECT_TRUE(http.sent.back().request.shownPicture.empty());
+    EXPECT_FALSE(late->GetSprite());
+    AnswerPicture("photo.png", 5);
+    ASSERT_TRUE(late->GetSprite());
+    EXPECT_EQ(late->NativeSize().x, 5);
 }
 
 TEST_F(ViewsTest, EventArtCountsEachFileOnceWhateverBecomesOfIt) {

@@ -129,9 +129,17 @@ WebCom::RequestPtr WebCom::NewGraphQLRequest(const GraphQueryObject& query, Call
 
 void WebCom::Send(RequestPtr request) {
     if (!request) return;
+    if (request->kind == Kind::Picture) request->shownPicture = ShownDigest(request->Address());
     if (request->kind != Kind::GraphQL) AnalyticsManager::LogCrashReportData("request_url", request->Address());
     Platform::Current().http.Send(request->ToHttp(),
-                                  {this, [this, request](HttpResponse& response) { OnCompleted(*request, response); }});
+                                  {this, [this, request](HttpResponse& response) { OnArrived(request, response); }});
+}
+
+void WebCom::OnArrived(const RequestPtr& request, HttpResponse& response) {
+    // Its views let go of it while it came undecoded: it is asked for again, to be decoded on the way rather than in a
+    // frame.
+    if (response.picture.isShown && ShownFrames(request->Address()).empty()) return Send(request);
+    OnCompleted(*request, response);
 }
 
 // The queue
@@ -231,6 +239,12 @@ void WebCom::Handle(WebRequest& request, const Json& answer) {
 }
 
 void WebCom::DeliverPicture(WebRequest& request, HttpResponse& response) {
+    if (response.picture.isShown) {
+        if (FrameList shown = ShownFrames(request.Address()); !shown.empty())
+            return request.onPicture(std::move(shown));
+        // Its views let go of it as its request ended.
+        response.picture = DecodePicture(response.body);
+    }
     if (response.picture)
         return request.onPicture(SharedFrames(request.Address(), std::move(response.picture), request.uri));
 

@@ -113,6 +113,8 @@ private:
     void Enqueue(RequestPtr request);
     void AdvanceQueue();
 
+    void OnArrived(const RequestPtr& request, HttpResponse& response);
+
     void OnCompleted(WebRequest& request, HttpResponse& response);
     /// Shows the dialog of an answer that ends the login; false for any other answer.
     bool ShowEndOfLogin(const WebRequest& request, const HttpResponse& response);

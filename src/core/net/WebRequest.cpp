@@ -57,6 +57,7 @@ HttpRequest WebRequest::ToHttp() const {
         case Kind::Picture:
             http.usesCache = !settings.Has(RequestOptions::NoCache);
             http.decodesPicture = true;
+            http.shownPicture = shownPicture;
             break;
         case Kind::Upload:
             http.retries = 0;

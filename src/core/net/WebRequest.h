@@ -37,6 +37,10 @@ struct WebRequest {
     RequestSettings settings;
     PostFields postFields;
 
+    /// The digest of the picture from there that a view shows as it is asked for again: the same bytes are not decoded
+    /// again, since an animation is decoded whole each time, some megabytes of frames that would only go again.
+    std::string shownPicture;
+
     Callback<Json> onJson;
     Callback<FrameList> onPicture;
     Callback<std::string> onText;

@@ -15,24 +15,51 @@ FrameList ToFrames(DecodedPicture picture, const std::string& name) {
     return frames;
 }
 
-FrameList SharedFrames(const std::string& address, DecodedPicture picture, const std::string& name) {
-    struct Kept {
-        std::weak_ptr<const Sprite> sprite;
-        int endTime = 0;
-    };
-    static std::unordered_map<std::string, std::vector<Kept>> shown;
-    std::erase_if(shown, [](const auto& entry) { return entry.second.front().sprite.expired(); });
+namespace {
 
+struct Kept {
+    std::weak_ptr<const Sprite> sprite;
+    int endTime = 0;
+};
+
+struct Shown {
+    std::vector<Kept> frames;
+    std::string digest;
+};
+
+/// The frames that views show, by their pictures' addresses.
+std::unordered_map<std::string, Shown>& Showing() {
+    static std::unordered_map<std::string, Shown> shown;
+    std::erase_if(shown, [](const auto& entry) { return entry.second.frames.front().sprite.expired(); });
+    return shown;
+}
+
+} // namespace
+
+FrameList ShownFrames(const std::string& address) {
+    const auto& shown = Showing();
+    const auto found = shown.find(address);
+    if (found == shown.end()) return {};
     FrameList frames;
-    if (const auto found = shown.find(address); found != shown.end()) {
-        for (const Kept& kept : found->second) frames.push_back({kept.sprite.lock(), kept.endTime});
-        if (std::ranges::all_of(frames, [](const Frame& frame) { return frame.sprite != nullptr; })) return frames;
-    }
-    frames = ToFrames(std::move(picture), name);
+    for (const Kept& kept : found->second.frames) frames.push_back({kept.sprite.lock(), kept.endTime});
+    if (!std::ranges::all_of(frames, [](const Frame& frame) { return frame.sprite != nullptr; })) return {};
+    return frames;
+}
+
+std::string ShownDigest(const std::string& address) {
+    const auto& shown = Showing();
+    const auto found = shown.find(address);
+    return found == shown.end() ? std::string() : found->second.digest;
+}
+
+FrameList SharedFrames(const std::string& address, DecodedPicture picture, const std::string& name) {
+    if (FrameList frames = ShownFrames(address); !frames.empty()) return frames;
+    std::string digest = std::move(picture.digest);
+    FrameList frames = ToFrames(std::move(picture), name);
     if (frames.empty()) return frames;
-    std::vector<Kept>& kept = shown[address];
-    kept.clear();
-    for (const Frame& frame : frames) kept.push_back({frame.sprite, frame.endTime});
+    Shown& kept = Showing()[address];
+    kept = {{}, std::move(digest)};
+    for (const Frame& frame : frames) kept.frames.push_back({frame.sprite, frame.endTime});
     return frames;
 }
 

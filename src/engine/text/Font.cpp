@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/text/TextLibraries.h"
+#include "platform/storage/MappedFile.h"
 
 namespace velmora {
 namespace {
@@ -16,10 +17,19 @@ std::shared_ptr<FT_LibraryRec_> OutlineLibrary() {
     return library;
 }
 
+/// The mapped file's bytes, which the blob keeps mapped for as long as it lives.
+std::shared_ptr<hb_blob_t> BlobOf(const std::shared_ptr<const ByteStore>& mapped) {
+    const std::span<const uint8_t> bytes = mapped ? mapped->Bytes() : std::span<const uint8_t>();
+    using Held = std::shared_ptr<const ByteStore>;
+    hb_blob_t* blob = HarfBuzz().blob_create(reinterpret_cast<const char*>(bytes.data()),
+                                             static_cast<unsigned int>(bytes.size()), HB_MEMORY_MODE_READONLY,
+                                             new Held(mapped), [](void* held) { delete static_cast<Held*>(held); });
+    return {blob, HarfBuzz().blob_destroy};
+}
+
 } // namespace
 
-Font::Font(const std::filesystem::path& path)
-    : file(path), bytes(HarfBuzz().blob_create_from_file(path.c_str()), HarfBuzz().blob_destroy) {
+Font::Font(const std::filesystem::path& path) : file(path), mapped(MapFile(path)), bytes(BlobOf(mapped)) {
     const std::shared_ptr<hb_face_t> tables(HarfBuzz().face_create(bytes.get(), 0), HarfBuzz().face_destroy);
     if (HarfBuzz().face_get_glyph_count(tables.get()) == 0) throw std::runtime_error("Not a font: " + file.string());
 
@@ -48,6 +58,10 @@ FT_FaceRec_* Font::Face() const {
     // The deleter holds the library, which has to outlive its faces, and the bytes that the face reads.
     face.reset(opened, [library, held = bytes](FT_Face closing) { FreeType().Done_Face(closing); });
     return opened;
+}
+
+void Font::Rest() const {
+    if (mapped) mapped->Rest();
 }
 
 } // namespace velmora

@@ -10,6 +10,8 @@ struct FT_FaceRec_;
 
 namespace velmora {
 
+class ByteStore;
+
 /// One font file, ready for shaping and for drawing its glyphs. All measures are in ems.
 class Font {
 public:
@@ -27,6 +29,8 @@ public:
     hb_font_t* Shaper() const { return shaper.get(); }
     /// Opened on first use, since measuring needs no outlines.
     FT_FaceRec_* Face() const;
+    /// Lets the file's pages leave the process until shaping or an outline reads them again.
+    void Rest() const;
 
 private:
     static inline uint32_t lastId = 0;
@@ -34,6 +38,7 @@ private:
     uint32_t id = ++lastId;
     std::filesystem::path file;
     /// The file, mapped once for shaping and outlines alike.
+    std::shared_ptr<const ByteStore> mapped;
     std::shared_ptr<hb_blob_t> bytes;
     std::shared_ptr<hb_font_t> shaper;
     mutable std::shared_ptr<FT_FaceRec_> face;

@@ -39,6 +39,14 @@ FontLibrary::FontLibrary(const std::filesystem::path& list) {
     if (families.empty()) throw std::runtime_error("No fonts are listed in " + list.string());
 }
 
+void FontLibrary::RestFiles() const {
+    for (const Family& family : families) {
+        for (const Face& face : family.faces) {
+            if (face.font) face.font->Rest();
+        }
+    }
+}
+
 FontChoice FontLibrary::Choose(std::string_view family, int weight, bool italic) const {
     const auto found = family.empty() ? families.begin() : std::ranges::find(families, family, &Family::name);
     if (found == families.end()) throw std::invalid_argument("No font family is called " + std::string(family));

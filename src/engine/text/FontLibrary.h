@@ -33,6 +33,9 @@ public:
     FontChoice Choose(std::string_view family, int weight, bool italic) const;
     /// A face that can show the grapheme: `preferred` if it can, or if none can.
     FontChoice Cover(std::u32string_view grapheme, FontChoice preferred, int weight, bool italic) const;
+    /// Lets the pages of the open fonts' files leave the process, as a screen goes: those of the fonts that the next
+    /// one shows come back as it reads them, and the others, such as the language list's scripts, stay out.
+    void RestFiles() const;
 
 private:
     struct Face {

@@ -12,7 +12,7 @@ namespace velmora {
 
 // clang-format off
 #define VELMORA_HARFBUZZ_FUNCTIONS(X) \
-    X(hb_, blob_create_from_file) X(hb_, blob_destroy) X(hb_, blob_get_data) X(hb_, face_create) \
+    X(hb_, blob_create) X(hb_, blob_destroy) X(hb_, blob_get_data) X(hb_, face_create) \
     X(hb_, face_destroy) X(hb_, face_get_glyph_count) X(hb_, face_get_upem) X(hb_, font_create) X(hb_, font_destroy) \
     X(hb_, font_get_nominal_glyph) X(hb_, font_get_glyph_h_advance) X(hb_, ot_color_has_png) \
     X(hb_, ot_metrics_get_position_with_fallback) X(hb_, buffer_create) X(hb_, buffer_destroy) \

@@ -43,6 +43,8 @@ struct HttpRequest {
     bool usesCache = false;
     /// Fills `HttpResponse::picture`, off the main thread; the completion keeps its place among the others.
     bool decodesPicture = false;
+    /// The digest of the bytes of a picture from there that is on the screen: the same bytes again are not decoded.
+    std::string shownPicture = {};
 
     /// Bytes received and bytes expected; called only when the server says how many to expect.
     Callback<int64_t, int64_t> onProgress = {};

@@ -19,6 +19,10 @@ struct PictureFrame {
 struct DecodedPicture {
     std::vector<PictureFrame> frames;
     std::string error;
+    /// The digest of its bytes, where the decoder took one.
+    std::string digest;
+    /// Its bytes were those of a picture that is on the screen already, so they were not decoded.
+    bool isShown = false;
 
     explicit operator bool() const { return !frames.empty(); }
 };

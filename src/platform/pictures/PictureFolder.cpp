@@ -151,8 +151,15 @@ bool WriteInBands(const std::filesystem::path& path, std::string_view digest, st
 
 PictureFolder::PictureFolder(std::filesystem::path folder) : folder(std::move(folder)) {}
 
-DecodedPicture PictureFolder::Decode(std::string_view bytes) const {
-    const std::string digest = Sha1(bytes);
+DecodedPicture PictureFolder::Decode(std::string_view bytes, std::string_view shown) const {
+    std::string digest = Sha1(bytes);
+    if (!shown.empty() && digest == shown) return {.digest = std::move(digest), .isShown = true};
+    DecodedPicture picture = DecodeNew(bytes, digest);
+    picture.digest = std::move(digest);
+    return picture;
+}
+
+DecodedPicture PictureFolder::DecodeNew(std::string_view bytes, const std::string& digest) const {
     const std::filesystem::path file = FileOf(digest);
     std::error_code ignored;
     if (std::optional<Cutout> kept = Read(file, digest)) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/pictures/PictureCodec.h"
@@ -15,12 +16,14 @@ class PictureFolder {
 public:
     explicit PictureFolder(std::filesystem::path folder);
 
-    /// Decodes a picture, or maps what it decoded before. An animation is decoded every time. Safe on any thread.
-    DecodedPicture Decode(std::string_view bytes) const;
+    /// Decodes a picture, or maps what it decoded before. An animation is decoded every time, unless its digest is
+    /// `shown`. Safe on any thread.
+    DecodedPicture Decode(std::string_view bytes, std::string_view shown = {}) const;
     /// Deletes what has not been used since `usedSince`, and the least recently used beyond `maxBytes`.
     void Trim(std::filesystem::file_time_type usedSince, uint64_t maxBytes) const;
 
 private:
+    DecodedPicture DecodeNew(std::string_view bytes, const std::string& digest) const;
     std::filesystem::path FileOf(std::string_view digest) const;
 
     std::filesystem::path folder;

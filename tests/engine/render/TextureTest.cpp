@@ -154,6 +154,54 @@ TEST(TexturePageTest, SmallPicturesShareAnAtlasAndLargerOnesHaveAPageOfTheirOwnS
     for (const Cutout* shared : {&icon, &largestIcon, &strip}) atlas->Remove(*shared);
 }
 
+/// The bytes of a picture's file, noting the parts that are given back.
+class RestingFile final : public ByteStore {
+public:
+    explicit RestingFile(std::vector<uint8_t> bytes) : bytes(std::move(bytes)) {}
+
+    std::span<const uint8_t> Bytes() const override { return bytes; }
+    void Rest(std::span<const uint8_t> part) const override { rested.push_back(part); }
+
+    std::vector<uint8_t> bytes;
+    mutable std::vector<std::span<const uint8_t>> rested;
+};
+
+TEST(TexturePageTest, ATileTakesItsRowsAndGivesBackTheFileABandAtATime) {
+    // As wide as Home's salon, whose tiles take a quarter of each row of the file.
+    constexpr int kWidth = 2224, kHeight = 700;
+    Bitmap bitmap(kWidth, kHeight);
+    for (size_t at = 0; at < bitmap.pixels.size(); ++at) {
+        bitmap.pixels[at] = at % 4 == 3 ? 255 : static_cast<uint8_t>(at * 7 / 4 + at / 9000);
+    }
+    std::vector<uint8_t> bytes = Cutout::HeadOfOpaque(kWidth, kHeight);
+    const Cutout decoded(bitmap);
+    bytes.insert(bytes.end(), decoded.Texels().begin(), decoded.Texels().end());
+    const auto file = std::make_shared<RestingFile>(std::move(bytes));
+    const std::optional picture = Cutout::FromFile(file);
+    ASSERT_TRUE(picture);
+
+    const PixelRect part{504, 40, 528, 528};
+    const auto page = TexturePage::AdmitPart(*picture, part);
+    std::vector<uint8_t> scratch;
+    const std::span<const uint8_t> tile = page->Texels(page->Residents().front(), scratch);
+    const std::span<const uint8_t> texels = picture->Texels();
+    const size_t rowBytes = size_t{4} * kWidth, partBytes = size_t{4} * part.width;
+    ASSERT_EQ(tile.size(), partBytes * part.height);
+    for (int y = 0; y < part.height; ++y) {
+        const auto row = texels.subspan(rowBytes * (part.y + y) + size_t{4} * part.x, partBytes);
+        ASSERT_TRUE(std::ranges::equal(tile.subspan(partBytes * y, partBytes), row)) << "row " << y;
+    }
+    // Whole rows of the file, those that it read, in order and a megabyte at most at a time.
+    ASSERT_GT(file->rested.size(), 1u);
+    const uint8_t* next = texels.data() + rowBytes * part.y;
+    for (const std::span<const uint8_t>& band : file->rested) {
+        EXPECT_EQ(band.data(), next);
+        EXPECT_LE(band.size(), size_t{1} << 20);
+        next = band.data() + band.size();
+    }
+    EXPECT_EQ(next, texels.data() + rowBytes * (part.y + part.height));
+}
+
 TEST(TextureTest, AGlyphKeepsItsAlphaAloneAndUploadsItPadded) {
     Bitmap field = Painted({40, 40}, {10, 12, 6, 5}, Color{0.2f, 0.4f, 0.6f, 0.5f});
     field.Pixel(10, 40 - 1 - 12)[3] = 200;

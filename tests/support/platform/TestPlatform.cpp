@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/Hashes.h"
 #include "base/Strings.h"
 #include "platform/Wakeup.h"
 #include "platform/pictures/PictureDecoder.h"
@@ -79,7 +80,13 @@ void FakeHttp::Exchange::Complete(HttpResponse response) {
     if (std::exchange(isCompleted, true)) return;
     if (response.state == HttpResponse::State::Finished) {
         if (response.finalUrl.empty()) response.finalUrl = request.url;
-        if (request.decodesPicture && !response.picture) response.picture = DecodePicture(response.body);
+        if (request.decodesPicture && !response.picture) {
+            const std::string digest = Sha1(response.body);
+            const bool isShown = !request.shownPicture.empty() && digest == request.shownPicture;
+            response.picture = isShown ? DecodedPicture{} : DecodePicture(response.body);
+            response.picture.digest = digest;
+            response.picture.isShown = isShown;
+        }
     }
     deliver(std::move(response));
 }

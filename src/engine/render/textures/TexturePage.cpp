@@ -17,6 +17,8 @@ constexpr int kGlyphAtlasSide = 1024;
 constexpr int kAtlasMipLevels = 4;
 /// One pixel of an atlas's smallest level.
 constexpr int kCell = 1 << (kAtlasMipLevels - 1);
+/// What a tile's rows may hold of its picture's file at once while they are copied.
+constexpr size_t kTileBandBytes = 1 << 20;
 
 /// Larger pictures get a page of their own, of their own size: a handful of them at a time, each some hundreds of
 /// texels a side, left most of an atlas page empty, and a page is held whole for as long as any of its residents lives.
@@ -121,9 +123,18 @@ std::span<const uint8_t> TexturePage::Texels(const Resident& resident, std::vect
         const size_t rowBytes = size * kept.width, partBytes = size * part.width;
         const size_t left = size * (part.x - kept.x);
         scratch.resize(partBytes * part.height);
-        for (int y = 0; y < part.height; ++y) {
-            const auto row = texels.subspan(rowBytes * (part.y - kept.y + y) + left, partBytes);
-            std::memcpy(&scratch[partBytes * y], row.data(), partBytes);
+        // The system maps a file 64 KB at a time around each page that is read, so the rows of a tile bring in nearly
+        // the whole width of the picture's: 4.7 MB of Home's salon for a tile of 1.1 MB, held until its upload was
+        // done. Those copied rest a band at a time.
+        const int rowsAtOnce = std::max(static_cast<int>(kTileBandBytes / rowBytes), 1);
+        for (int y = 0; y < part.height; y += rowsAtOnce) {
+            const int rows = std::min(rowsAtOnce, part.height - y);
+            const auto band = texels.subspan(rowBytes * (part.y - kept.y + y), rowBytes * rows);
+            for (int row = 0; row < rows; ++row) {
+                std::memcpy(&scratch[partBytes * (y + row)], band.subspan(rowBytes * row + left, partBytes).data(),
+                            partBytes);
+            }
+            resident.picture->Rest(band);
         }
         return scratch;
     }

@@ -82,7 +82,7 @@ void CurlHttpClient::OnArrived(const CurlThread::JobPtr& job) {
     ++arrivalCount;
     const bool decodes = job->request.decodesPicture && job->response.state == HttpResponse::State::Finished;
     auto finish = [job, decodes, folder = pictures, waiter = wakeup] {
-        if (decodes) job->response.picture = folder->Decode(job->response.body);
+        if (decodes) job->response.picture = folder->Decode(job->response.body, job->request.shownPicture);
         job->isReady = true;
         waiter->Notify();
     };
