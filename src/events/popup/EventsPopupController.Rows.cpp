@@ -108,6 +108,17 @@ void EventsPopupController::MakeRows(size_t count) {
     if (HasAllRows()) Layout::Rebuild(*node);
 }
 
+template <typename View, typename Record>
+Node* EventsPopupController::AddTappableRow(const Ref<View>& pattern, void (View::*fill)(const Record&),
+                                            const Record& record, auto onTap) {
+    View* row = Utilities::AddChild(limitedContainer, pattern);
+    if (!row) return nullptr;
+    AddRow(row->node);
+    (row->*fill)(record);
+    row->onClick.Connect(this, onTap);
+    return row->node;
+}
+
 Node* EventsPopupController::MakeRow(const EventsPopupLimitedRow& record) {
     return std::visit(
         Overloaded{
@@ -119,39 +130,28 @@ Node* EventsPopupController::MakeRow(const EventsPopupLimitedRow& record) {
                 return card;
             },
             [this](const EventsPopupEventData& event) {
-                EventsPopupEventView* row = Utilities::AddChild(limitedContainer, eventViewTemplate);
-                AddRow(row->node);
-                row->PopulateData(event);
-                row->onClick.Connect(this, &EventsPopupController::OnClickEvent);
-                return row->node;
+                return AddTappableRow(eventViewTemplate, &EventsPopupEventView::PopulateData, event,
+                                      &EventsPopupController::OnClickEvent);
             },
             [this](const EventsPopupLimitedDeckData& deck) {
-                EventsPopupLimitedDeckView* row = Utilities::AddChild(limitedContainer, deckViewTemplate);
-                AddRow(row->node);
-                row->PopulateData(deck);
-                row->onClick.Connect(this, &EventsPopupController::OnClickLimitedDeck);
-                return row->node;
+                return AddTappableRow(deckViewTemplate, &EventsPopupLimitedDeckView::PopulateData, deck,
+                                      &EventsPopupController::OnClickLimitedDeck);
             },
-            [this](const EventsPopupCollectionData& collection) {
+            [this](const EventsPopupCollectionData& collection) -> Node* {
                 EventsPopupCollectionView* card = Utilities::AddChild(limitedContainer, collectionViewTemplate);
+                if (!card) return nullptr;
                 AddRow(card->node);
                 card->PopulateData(collection, {boutique, &EventsBoutique::OnClickTooltip});
                 card->button->onClick.Connect(this, [this, view = Ref(card)] { OnClickCollection(view); });
                 return card->node;
             },
             [this](const EventsPopupLimitedData& pet) {
-                EventsPopupLimitedItemView* row = Utilities::AddChild(limitedContainer, limitedItemTemplate);
-                AddRow(row->node);
-                row->Populate(pet);
-                row->onClick.Connect(this, &EventsPopupController::OnClickLimitedItem);
-                return row->node;
+                return AddTappableRow(limitedItemTemplate, &EventsPopupLimitedItemView::Populate, pet,
+                                      &EventsPopupController::OnClickLimitedItem);
             },
             [this](const EventsPopupSpecialOfferData& offer) {
-                EventsPopupSpecialOfferView* row = Utilities::AddChild(limitedContainer, specialOfferTemplate);
-                AddRow(row->node);
-                row->PopulateData(offer);
-                row->onClick.Connect(this, &EventsPopupController::OnClickSpecialOffer);
-                return row->node;
+                return AddTappableRow(specialOfferTemplate, &EventsPopupSpecialOfferView::PopulateData, offer,
+                                      &EventsPopupController::OnClickSpecialOffer);
             },
         },
         record);

@@ -96,6 +96,9 @@ private:
     void SelectLimitedTabIfUnlocked();
     void StartEventsIntroduction();
     void AddRow(Node* row);
+    /// A row made from its pattern and filled with its record, whose taps go to `onTap`; none without its pattern.
+    template <typename View, typename Record>
+    Node* AddTappableRow(const Ref<View>& pattern, void (View::*fill)(const Record&), const Record& record, auto onTap);
 
     void OnClickEvent(Ref<EventsPopupEventView> view);
     void OnClickLimitedDeck(const std::string& id);
