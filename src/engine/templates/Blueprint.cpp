@@ -11,19 +11,23 @@
 namespace velmora {
 namespace {
 
-/// The values parsed so far, by their kind and text. A template repeats most of its values, in the rows of a list and
-/// the parts that it nests, and the plans share one of each, which cannot change.
+/// The values parsed so far, by their kind and text, and those read from children. The plans share one of each, which
+/// cannot change, and the blueprint takes them all.
 class ParsedValues {
 public:
-    std::shared_ptr<const void> Parse(const PropertyAccess& property, std::string_view text) {
-        std::shared_ptr<const void>& value = values[{&property, text}];
-        if (!value) value = property.parse(text);
+    const void* Parse(const PropertyAccess& property, std::string_view text) {
+        const void*& value = known[{&property, text}];
+        if (!value) value = Keep(property.parse(text));
         return value;
     }
 
+    const void* Keep(std::shared_ptr<const void> value) { return kept.emplace_back(std::move(value)).get(); }
+    std::vector<std::shared_ptr<const void>> Take() { return std::move(kept); }
+
 private:
     /// The texts are the template's, which outlives this.
-    std::map<std::pair<const PropertyAccess*, std::string_view>, std::shared_ptr<const void>> values;
+    std::map<std::pair<const PropertyAccess*, std::string_view>, const void*> known;
+    std::vector<std::shared_ptr<const void>> kept;
 };
 
 /// Adds the plans of one element's node and components to a blueprint.
@@ -47,10 +51,12 @@ public:
     /// Its own node and components, before any of its children.
     void CompileOwn() {
         AddComponents();
+        NodeValues values;
         for (const auto& [name, attribute] : element.attributes) {
             if (name == "controller" || name == "with") continue;
-            Reporting(name, attribute, [&] { SetAttribute(name, attribute); });
+            Reporting(name, attribute, [&] { SetAttribute(name, attribute, values); });
         }
+        Plan().values = &values.Kept();
     }
 
     /// The compiler of its next child, once its own node is compiled; null after the last.
@@ -113,11 +119,16 @@ private:
         const auto content =
             std::ranges::find_if(fields, [](auto& field) { return field.property && field.property->read; });
         if (content == fields.end()) addition.Fail("takes no children");
-        notes.components[component].properties.emplace_back(&*content, content->property->read(addition));
+        notes.components[component].properties.emplace_back(&*content, parsed.Keep(content->property->read(addition)));
     }
 
-    void SetAttribute(std::string_view name, const Element::Attribute& attribute) const {
-        if (Plan().values.Set(name, attribute.value)) return;
+    void SetAttribute(std::string_view name, const Element::Attribute& attribute, NodeValues& values) const {
+        // Nodes share a few hundred names and tags, and the blueprints that hold them stay.
+        if (name == "name" || name == "tag") {
+            (name == "name" ? Plan().name : Plan().tag) = KeptName(attribute.value).data();
+            return;
+        }
+        if (values.Set(name, attribute.value)) return;
         if (const size_t dot = name.find('.'); dot != std::string::npos) {
             return RequireField(ComponentOf(name.substr(0, dot), attribute.source), name.substr(dot + 1), attribute);
         }
@@ -216,6 +227,8 @@ Blueprint Blueprint::Compiler::Take() {
     walk->finder->FindSome(std::numeric_limits<int>::max());
     blueprint.bindings = walk->finder->TakeBindings();
     TakeProperties();
+    blueprint.values = walk->parsed.Take();
+    blueprint.values.shrink_to_fit();
     blueprint.nodes.shrink_to_fit();
     blueprint.components.shrink_to_fit();
     blueprint.bindings.shrink_to_fit();
@@ -241,7 +254,9 @@ std::unique_ptr<Node> Blueprint::Build() const {
     madeNodes.reserve(nodes.size());
     for (const NodePlan& plan : nodes) {
         auto node = std::make_unique<Node>();
-        plan.values.ApplyTo(*node);
+        node->name = plan.name;
+        node->tag = plan.tag;
+        plan.values->ApplyTo(*node);
         madeNodes.push_back(node.get());
         if (root) {
             madeNodes[plan.parent]->Adopt(std::move(node));
@@ -256,7 +271,7 @@ std::unique_ptr<Node> Blueprint::Build() const {
         std::unique_ptr<Component> component = plan.type->Make();
         for (int property = plan.firstProperty; property < plan.propertiesEnd; ++property) {
             const auto& [field, value] = properties[property];
-            field->property->assign(component->Address(*field), value.get());
+            field->property->assign(component->Address(*field), value);
         }
         component->SetEnabled(plan.isEnabled);
         madeComponents.push_back(madeNodes[plan.node]->Attach(std::move(component)));

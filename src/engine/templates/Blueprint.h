@@ -13,7 +13,11 @@ namespace velmora {
 /// A template with every value parsed and every piece found, so that making an instance only copies.
 struct Blueprint {
     struct NodePlan {
-        NodeValues values;
+        /// Kept names (`KeptName`), as the tag is. A kept name ends in a null, so it is held by its start alone.
+        const char* name = "";
+        const char* tag = "";
+        /// Kept (`NodeValues::Kept`).
+        const NodeValues* values = nullptr;
         int parent = -1;
         /// Its components lie together, each node's before its children's.
         int firstComponent = 0;
@@ -22,8 +26,8 @@ struct Blueprint {
         auto Components() const { return std::views::iota(firstComponent, componentsEnd); }
     };
 
-    /// A value that the template gives a field.
-    using Property = std::pair<const Field*, std::shared_ptr<const void>>;
+    /// A value that the template gives a field, one of `values`.
+    using Property = std::pair<const Field*, const void*>;
 
     struct ComponentPlan {
         ComponentType* type = nullptr;
@@ -60,6 +64,9 @@ struct Blueprint {
     std::vector<NodePlan> nodes;
     std::vector<ComponentPlan> components;
     std::vector<Property> properties;
+    /// What the properties give, each once: a template repeats most of its values, in the rows of a list and the parts
+    /// that it nests.
+    std::vector<std::shared_ptr<const void>> values;
     std::vector<Binding> bindings;
 };
 

@@ -10,7 +10,7 @@
 namespace velmora {
 
 /// The text kept once, for good, of a tag, an attribute's name or a file's name: templates use few of them, many
-/// times over, and the many copies that expanding makes then copy no text.
+/// times over, and the many copies that expanding makes then copy no text. It ends in a null, as a string does.
 std::string_view KeptName(std::string_view name);
 
 /// Where something was written.

@@ -1,5 +1,9 @@
 #include "engine/templates/NodeValues.h"
 
+#include <bit>
+#include <mutex>
+#include <unordered_set>
+
 #include "base/OrderedMap.h"
 #include "engine/templates/Element.h"
 
@@ -29,14 +33,18 @@ Rect ParseAnchors(const std::string& value) {
     return {{n[0], n[1]}, {n[2], n[3]}};
 }
 
+struct HashOf {
+    size_t operator()(const NodeValues& values) const { return values.Hash(); }
+};
+
+/// Equal values hash alike: -0 as 0.
+uint32_t BitsOf(float value) {
+    return value == 0 ? 0 : std::bit_cast<uint32_t>(value);
+}
+
 } // namespace
 
 bool NodeValues::Set(std::string_view attribute, const std::string& value) {
-    // Nodes share a few hundred names and tags, and the blueprints that hold them stay.
-    if (attribute == "name" || attribute == "tag") {
-        (attribute == "name" ? name : tag) = KeptName(value);
-        return true;
-    }
     if (attribute == "active") return Read(isActive, value);
     if (attribute == "onTop") return Read(isOnTop, value);
     if (attribute == "blocking") return Read(isBlocking, value);
@@ -84,8 +92,6 @@ void NodeValues::ApplyTo(Node& node) const {
         position[axis] = shift[axis] + Lerp(low[axis], -high[axis], stretches ? ownPivot[axis] : middle[axis]);
     }
 
-    node.name = name;
-    node.tag = tag;
     node.blocking = isBlocking;
     node.SetActive(isActive);
     node.SetDrawsOnTop(isOnTop);
@@ -96,6 +102,26 @@ void NodeValues::ApplyTo(Node& node) const {
     node.SetSizeDelta(sizeDelta);
     node.SetScale(scale);
     node.SetRotation(rotation);
+}
+
+const NodeValues& NodeValues::Kept() const {
+    // Templates are also compiled to be checked on other threads, hence the lock.
+    static std::mutex mutex;
+    static auto* kept = new std::unordered_set<NodeValues, HashOf>;
+    const std::lock_guard lock(mutex);
+    return *kept->insert(*this).first;
+}
+
+size_t NodeValues::Hash() const {
+    size_t hash = (isActive ? 1 : 0) | (isOnTop ? 2 : 0) | (isBlocking ? 4 : 0) | (mirrors ? (*mirrors ? 8 : 16) : 0) |
+                  (pivot ? 32 : 0);
+    const Vec2 ownPivot = pivot.value_or(Vec2{});
+    for (const float value : {anchors.min.x, anchors.min.y, anchors.max.x, anchors.max.y, ownPivot.x, ownPivot.y,
+                              size.x, size.y, shift.x, shift.y, inset.top, inset.right, inset.bottom, inset.left,
+                              scale.x, scale.y, rotation}) {
+        hash = hash * 1000003 ^ BitsOf(value);
+    }
+    return hash;
 }
 
 } // namespace velmora

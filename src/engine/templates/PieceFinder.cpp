@@ -77,7 +77,7 @@ std::vector<Blueprint::Target> PieceFinder::Below(int top, std::string_view path
     const std::string_view name = path.substr(0, slash);
     std::vector<Target> targets;
     for (int node = top; node < notes.nodes[top].end; ++node) {
-        const bool isNamed = name == "." ? node == top : blueprint.nodes[node].values.name == name;
+        const bool isNamed = name == "." ? node == top : blueprint.nodes[node].name == name;
         if (slash != std::string_view::npos) {
             if (isNamed) std::ranges::copy(Below(node, path.substr(slash + 1), field), std::back_inserter(targets));
             continue;
