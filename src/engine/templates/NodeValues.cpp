@@ -116,9 +116,9 @@ size_t NodeValues::Hash() const {
     size_t hash = (isActive ? 1 : 0) | (isOnTop ? 2 : 0) | (isBlocking ? 4 : 0) | (mirrors ? (*mirrors ? 8 : 16) : 0) |
                   (pivot ? 32 : 0);
     const Vec2 ownPivot = pivot.value_or(Vec2{});
-    for (const float value : {anchors.min.x, anchors.min.y, anchors.max.x, anchors.max.y, ownPivot.x, ownPivot.y,
-                              size.x, size.y, shift.x, shift.y, inset.top, inset.right, inset.bottom, inset.left,
-                              scale.x, scale.y, rotation}) {
+    for (const float value :
+         {anchors.min.x, anchors.min.y, anchors.max.x, anchors.max.y, ownPivot.x, ownPivot.y, size.x, size.y, shift.x,
+          shift.y, inset.top, inset.right, inset.bottom, inset.left, scale.x, scale.y, rotation}) {
         hash = hash * 1000003 ^ BitsOf(value);
     }
     return hash;
