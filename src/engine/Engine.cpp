@@ -86,6 +86,7 @@ void Engine::Step(const std::function<void()>& deliver) {
     disposal.Run();
     Layout::Run();
     Label::MakeGlyphsAhead();
+    glyphsAhead.Advance(scenes.WaitingTemplate(), began + kBusyFrame);
     Graveyard::FreeSome(began);
     SayWhenMuchIsFreed();
     Templates::CompileAhead(began);
@@ -93,7 +94,6 @@ void Engine::Step(const std::function<void()>& deliver) {
 }
 
 bool Engine::FrameHasTimeLeft() const {
-    constexpr std::chrono::microseconds kBusyFrame{1200};
     return std::chrono::steady_clock::now() < frameBegan + kBusyFrame;
 }
 

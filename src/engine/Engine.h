@@ -11,6 +11,7 @@
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/RoutineRunner.h"
+#include "engine/ui/GlyphsAhead.h"
 
 namespace velmora {
 
@@ -41,6 +42,8 @@ public:
     /// Whether the frame has worked for less than a busy frame does, so that work which can wait may take some of
     /// the rest, as compiling ahead and the graveyard do.
     bool FrameHasTimeLeft() const;
+    /// How long a busy frame works.
+    static constexpr std::chrono::microseconds kBusyFrame{1200};
 
     /// The screen's size or safe area has changed.
     Signal<> onResized;
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<Node> offstage = MakeRoot();
     Scenes scenes{*canvas, *offstage};
     Renderer renderer{*canvas};
+    GlyphsAhead glyphsAhead;
     bool isPaused = false;
     int64_t freedWhenLastSaid;
     std::chrono::steady_clock::time_point frameBegan;

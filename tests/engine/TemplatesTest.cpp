@@ -212,6 +212,29 @@ TEST_F(TemplateTest, ASceneThatWaitsToBeShownIsCompiledOverFramesAndComesOutAsIf
     EXPECT_TRUE(owl);
 }
 
+// What a scene will show can be made ready while it waits, from its compiled template alone.
+TEST_F(TemplateTest, TheComponentsThatAnInstanceShowsAtOnceAreMadeFromTheTemplateAlone) {
+    Write("Parts/Shown",
+          "<Node><Dot word='a'/><Node active='false'><Dot word='hidden'/></Node><Dot word='off' enabled='false'/>"
+          "<Dot word='inactive' active='false'/>"
+          "<Node><Dot word='b'/><Owl><Dot name='eye' word='c'/></Owl></Node></Node>");
+    const ComponentType& dots = ComponentType::Of<Dot>();
+    std::vector<std::string> words;
+    const auto takeTwo = [&](Component& dot) {
+        EXPECT_EQ(dot.node, nullptr);
+        words.push_back(static_cast<Dot&>(dot).word);
+        return words.size() != 2;
+    };
+    EXPECT_EQ(Templates::LookAtShown("Parts/Shown", dots, 0, takeTwo), -1) << "not compiled yet";
+    EXPECT_TRUE(words.empty());
+
+    Templates::Preload("Parts/Shown");
+    const int next = Templates::LookAtShown("Parts/Shown", dots, 0, takeTwo);
+    EXPECT_THAT(words, testing::ElementsAre("a", "b"));
+    EXPECT_EQ(Templates::LookAtShown("Parts/Shown", dots, next, takeTwo), -1);
+    EXPECT_THAT(words, testing::ElementsAre("a", "b", "c"));
+}
+
 // A large template's pieces are found over frames too, once its nodes are compiled.
 TEST_F(TemplateTest, ATemplateCompiledANodeAtATimeFindsItsPiecesAComponentAtATime) {
     Write("Parts/Flock",

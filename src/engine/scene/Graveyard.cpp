@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_set>
 
+#include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/time/WorkTally.h"
 #include "engine/ui/Label.h"
@@ -22,9 +23,9 @@
 namespace velmora {
 namespace {
 
-/// Freeing a scene of 2,000 nodes took 3 to 6 ms of its successor's first frame. It takes what a frame leaves of this
-/// much, so that a frame that is already slow stays as it was, and at least the least slice, so that it ends.
-constexpr std::chrono::microseconds kFrame{1200};
+/// Freeing a scene of 2,000 nodes took 3 to 6 ms of its successor's first frame. It takes what a busy frame leaves
+/// (`Engine::kBusyFrame`), so that a frame that is already slow stays as it was, and at least the least slice, so that
+/// it ends.
 constexpr std::chrono::microseconds kLeastSlice{50};
 
 struct Grave {
@@ -105,7 +106,7 @@ void Graveyard::FreeSome(std::chrono::steady_clock::time_point frameBegan) {
     State& yard = Yard();
     if (yard.graves.empty()) return;
     const WorkTally::Stretch disposing(Work::Disposal);
-    const auto end = std::max(frameBegan + kFrame, std::chrono::steady_clock::now() + kLeastSlice);
+    const auto end = std::max(frameBegan + Engine::kBusyFrame, std::chrono::steady_clock::now() + kLeastSlice);
     // What was buried in this frame waits for the next: this frame has just built the scene that replaced it.
     while (!yard.graves.empty() && yard.graves.back().frame < Time::FrameCount() &&
            std::chrono::steady_clock::now() < end) {

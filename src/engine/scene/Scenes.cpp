@@ -67,6 +67,12 @@ void Scenes::Advance() {
     }
 }
 
+std::string Scenes::WaitingTemplate() const {
+    if (!pending || pending->progress < SceneLoad::kReady) return {};
+    std::string path = TemplatePath(pending->name);
+    return Templates::IsCompiled(path) ? path : std::string();
+}
+
 void Scenes::EndHidden() {
     if (!pending || !pending->isHidden || !pending->allowActivation || pending->progress < SceneLoad::kReady) return;
     // A template with a mistake counts as ready too, but it would leave the old scene where it is.

@@ -41,6 +41,11 @@ public:
     /// Takes a frame to prepare the scene, and swaps when the result allows it.
     std::shared_ptr<SceneLoad> LoadInBackground(std::string name);
     bool IsLoading() const { return pending != nullptr; }
+    /// The scene that a load under way brings; empty when none is.
+    std::string_view PendingName() const { return pending ? std::string_view(pending->name) : std::string_view(); }
+    /// The template of the scene that a load brings once it is compiled and only waits to come, as under a cover that
+    /// comes up; empty otherwise.
+    std::string WaitingTemplate() const;
 
     /// Moves the node above the scene, where it survives every load.
     void KeepAcrossScenes(Node& node);

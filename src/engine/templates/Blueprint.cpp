@@ -285,4 +285,24 @@ std::unique_ptr<Node> Blueprint::Build() const {
     return root;
 }
 
+int Blueprint::LookAtShown(const ComponentType& type, int first, const std::function<bool(Component&)>& look) const {
+    std::vector<bool> isShown(nodes.size());
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const NodePlan& plan = nodes[index];
+        isShown[index] = plan.values->IsActive() && (plan.parent < 0 || isShown[plan.parent]);
+    }
+    const int count = static_cast<int>(components.size());
+    for (int index = first; index < count; ++index) {
+        const ComponentPlan& plan = components[index];
+        if (plan.type != &type || !plan.isEnabled || !isShown[plan.node]) continue;
+        std::unique_ptr<Component> component = plan.type->Make();
+        for (int property = plan.firstProperty; property < plan.propertiesEnd; ++property) {
+            const auto& [field, value] = properties[property];
+            field->property->assign(component->Address(*field), value);
+        }
+        if (!look(*component)) return index + 1 < count ? index + 1 : -1;
+    }
+    return -1;
+}
+
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -59,6 +60,11 @@ struct Blueprint {
     class Compiler;
 
     std::unique_ptr<Node> Build() const;
+    /// Makes the components of the type that a new instance would show at once, enabled on a node that is active with
+    /// all its parents, one after another from the `first`th of all the plans, and hands each to `look` until it
+    /// returns false. They are on no node, and go when `look` returns. Returns the plan to go on from, or -1 once all
+    /// have been looked at.
+    int LookAtShown(const ComponentType& type, int first, const std::function<bool(Component&)>& look) const;
 
     /// Parents come before their children.
     std::vector<NodePlan> nodes;

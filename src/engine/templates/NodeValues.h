@@ -19,6 +19,8 @@ public:
     /// parts that templates nest, and the plain nodes that fill their parent.
     const NodeValues& Kept() const;
 
+    bool IsActive() const { return isActive; }
+
     bool operator==(const NodeValues&) const = default;
     size_t Hash() const;
 

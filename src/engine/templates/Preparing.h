@@ -1,7 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string_view>
+
+#include "engine/scene/Component.h"
 
 /// Compiling a template over several frames, ahead of its first instance.
 namespace velmora::Templates {
@@ -13,6 +16,9 @@ namespace velmora::Templates {
 bool PrepareSome(std::string_view path, int nodes);
 /// Whether the template is compiled, so that its next instance is made at once.
 bool IsCompiled(std::string_view path);
+/// As `Blueprint::LookAtShown`, for a template that is compiled; one that is not has nothing to look at.
+int LookAtShown(std::string_view path, const ComponentType& type, int first,
+                const std::function<bool(Component&)>& look);
 /// Compiles what has been read ahead, in what is left of a frame that began then, so that a screen's first opening
 /// only makes an instance. A template with a mistake is left for its first instance.
 void CompileAhead(std::chrono::steady_clock::time_point frameBegan);

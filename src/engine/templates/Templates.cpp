@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/templates/Blueprint.h"
 #include "engine/templates/Expander.h"
 #include "engine/templates/Preparing.h"
@@ -166,6 +167,12 @@ bool IsCompiled(std::string_view path) {
     return Blueprints().contains(path);
 }
 
+int LookAtShown(std::string_view path, const ComponentType& type, int first,
+                const std::function<bool(Component&)>& look) {
+    const auto found = Blueprints().find(path);
+    return found == Blueprints().end() ? -1 : found->second.LookAtShown(type, first, look);
+}
+
 bool PrepareSome(std::string_view path, int nodes) {
     if (Blueprints().contains(path) || !Exists(path)) return true;
     const bool mayWait = nodes < std::numeric_limits<int>::max();
@@ -190,9 +197,8 @@ bool PrepareSome(std::string_view path, int nodes) {
 }
 
 void CompileAhead(std::chrono::steady_clock::time_point frameBegan) {
-    constexpr std::chrono::microseconds kBusiestFrame{1200};
     std::string& path = CompilingAhead();
-    while (std::chrono::steady_clock::now() < frameBegan + kBusiestFrame) {
+    while (std::chrono::steady_clock::now() < frameBegan + Engine::kBusyFrame) {
         if (const auto place = Preparations().find(path); place != Preparations().end()) {
             if (Advance(place, kNodesBetweenLooks)) path.clear();
             continue;

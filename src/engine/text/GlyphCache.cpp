@@ -59,14 +59,14 @@ Rect InEms(int left, int bottom, const Bitmap& bitmap, float texelsPerEm) {
 }
 
 /// A glyph's outline, traced into the field of its distances; working those out needs no FreeType.
-struct Traced {
+struct Outline {
     DistanceField field;
     int left = 0;
     int bottom = 0;
     Bitmap bitmap;
 };
 
-std::optional<Traced> TraceGlyph(FT_Face face, uint32_t glyph) {
+std::optional<Outline> TraceGlyph(FT_Face face, uint32_t glyph) {
     FreeType().Set_Pixel_Sizes(face, 0, kTexelsPerEm);
     if (FreeType().Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
     FT_Outline& outline = face->glyph->outline;
@@ -82,10 +82,10 @@ std::optional<Traced> TraceGlyph(FT_Face face, uint32_t glyph) {
 
     DistanceField field(bitmap.width, bitmap.height, kSpreadTexels);
     Trace(outline, field);
-    return Traced{std::move(field), left, bottom, std::move(bitmap)};
+    return Outline{std::move(field), left, bottom, std::move(bitmap)};
 }
 
-GlyphImage FinishDistanceField(Traced& traced, const std::vector<uint8_t>& levels) {
+GlyphImage FinishDistanceField(Outline& traced, const std::vector<uint8_t>& levels) {
     Bitmap& bitmap = traced.bitmap;
     std::ranges::fill(bitmap.pixels, 255);
     for (size_t texel = 0; const uint8_t level : levels) bitmap.pixels[texel++ * 4 + 3] = level;
@@ -94,7 +94,7 @@ GlyphImage FinishDistanceField(Traced& traced, const std::vector<uint8_t>& level
 }
 
 GlyphImage MakeDistanceField(FT_Face face, uint32_t glyph) {
-    std::optional<Traced> traced = TraceGlyph(face, glyph);
+    std::optional<Outline> traced = TraceGlyph(face, glyph);
     return traced ? FinishDistanceField(*traced, traced->field.Levels()) : GlyphImage{};
 }
 
@@ -162,7 +162,7 @@ const GlyphImage& CachedGlyph(const Font& font, uint32_t glyph) {
 void MakeGlyphs(std::span<const GlyphOfFont> glyphs) {
     struct Pending {
         uint64_t key;
-        Traced traced;
+        Outline traced;
         std::vector<uint8_t> levels;
     };
     std::vector<Pending> pending;
@@ -171,7 +171,7 @@ void MakeGlyphs(std::span<const GlyphOfFont> glyphs) {
         if (font->IsColored() || Images().contains(key)) continue;
         if (std::ranges::any_of(pending, [key](const Pending& made) { return made.key == key; })) continue;
         const WorkTally::Stretch drawing(Work::Glyphs);
-        if (std::optional<Traced> traced = TraceGlyph(font->Face(), glyph)) {
+        if (std::optional<Outline> traced = TraceGlyph(font->Face(), glyph)) {
             pending.push_back({key, std::move(*traced), {}});
         } else {
             Images()[key] = {};
@@ -181,6 +181,49 @@ void MakeGlyphs(std::span<const GlyphOfFont> glyphs) {
     const WorkTally::Stretch drawing(Work::Glyphs);
     SideBySide(pending.size(), [&](size_t index) { pending[index].levels = pending[index].traced.field.Levels(); });
     for (Pending& made : pending) Images()[made.key] = FinishDistanceField(made.traced, made.levels);
+}
+
+struct GlyphBatch::Traced {
+    uint64_t key;
+    Outline outline;
+    std::vector<uint8_t> levels;
+};
+
+GlyphBatch::GlyphBatch(std::span<const GlyphOfFont> glyphs, size_t most) {
+    const WorkTally::Stretch drawing(Work::Glyphs);
+    for (; takenCount < glyphs.size() && traced.size() < most; ++takenCount) {
+        const auto& [font, glyph] = glyphs[takenCount];
+        const uint64_t key = KeyOf(*font, glyph);
+        if (font->IsColored() || Images().contains(key)) continue;
+        if (std::ranges::any_of(traced, [key](const Traced& made) { return made.key == key; })) continue;
+        if (std::optional<Outline> outline = TraceGlyph(font->Face(), glyph)) {
+            traced.push_back({key, std::move(*outline), {}});
+        } else {
+            Images()[key] = {};
+        }
+    }
+    if (traced.empty()) {
+        isWorkedOut = true;
+        return;
+    }
+    worker = std::jthread([this] {
+        for (Traced& glyph : traced) glyph.levels = glyph.outline.field.Levels();
+        isWorkedOut.store(true, std::memory_order_release);
+    });
+}
+
+GlyphBatch::~GlyphBatch() = default;
+
+bool GlyphBatch::TryFinish() {
+    if (isKept) return true;
+    if (!isWorkedOut.load(std::memory_order_acquire)) return false;
+    const WorkTally::Stretch drawing(Work::Glyphs);
+    for (Traced& glyph : traced) {
+        if (!Images().contains(glyph.key)) Images()[glyph.key] = FinishDistanceField(glyph.outline, glyph.levels);
+    }
+    traced.clear();
+    isKept = true;
+    return true;
 }
 
 } // namespace velmora

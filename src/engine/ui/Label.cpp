@@ -37,18 +37,42 @@ void Label::MakeGlyphsAhead() {
         if (instances.empty() || !dynamic_cast<Label*>(instances.front())) continue;
         for (Component* component : instances) {
             auto* label = static_cast<Label*>(component);
-            if (!label->IsLive() || !label->IsMeshDirty() || label->literal.empty()) continue;
-            const ShapedText& shaped = *label->Shaped();
-            for (const TextCluster& cluster : shaped.clusters) {
-                const Font* font = shaped.runs[cluster.run].face.font;
-                for (const ShapedGlyph& glyph :
-                     std::span(shaped.glyphs).subspan(cluster.firstGlyph, cluster.glyphCount)) {
-                    glyphs.emplace_back(font, glyph.id);
-                }
-            }
+            if (label->IsLive()) label->AddGlyphsToDraw(glyphs);
         }
     }
     MakeGlyphs(glyphs);
+}
+
+void Label::MakeGlyphsOf(const Node& root) {
+    std::vector<GlyphOfFont> glyphs;
+    for (Label* label : root.GetAllInChildren<Label>()) {
+        if (label->IsEnabled()) label->AddGlyphsToDraw(glyphs);
+    }
+    MakeGlyphs(glyphs);
+}
+
+void Label::AddPlannedGlyphs(Label& planned, std::vector<GlyphOfFont>& glyphs) {
+    if (!planned.text.empty()) planned.literal = planned.Translation().value_or(planned.text);
+    planned.AddGlyphsToDraw(glyphs);
+}
+
+void Label::MakeGlyphsFor(std::string_view value) {
+    std::vector<GlyphOfFont> glyphs;
+    AddGlyphsOf(*ShapedText::Get(value, Style()), glyphs);
+    MakeGlyphs(glyphs);
+}
+
+void Label::AddGlyphsToDraw(std::vector<GlyphOfFont>& glyphs) {
+    if (IsMeshDirty() && !literal.empty()) AddGlyphsOf(*Shaped(), glyphs);
+}
+
+void Label::AddGlyphsOf(const ShapedText& shapedText, std::vector<GlyphOfFont>& glyphs) {
+    for (const TextCluster& cluster : shapedText.clusters) {
+        const Font* font = shapedText.runs[cluster.run].face.font;
+        for (const ShapedGlyph& glyph : std::span(shapedText.glyphs).subspan(cluster.firstGlyph, cluster.glyphCount)) {
+            glyphs.emplace_back(font, glyph.id);
+        }
+    }
 }
 
 void Label::SetText(std::string_view value) {
@@ -112,9 +136,13 @@ void Label::BuildMesh(Mesh& mesh) {
 
 void Label::Translate() {
     if (text.empty()) return;
-    const auto translation = installedTranslator.find ? installedTranslator.find(text) : std::nullopt;
+    const std::optional<std::string> translation = Translation();
     isUntranslated = !translation;
     Show(translation ? *translation : text);
+}
+
+std::optional<std::string> Label::Translation() const {
+    return installedTranslator.find ? installedTranslator.find(text) : std::nullopt;
 }
 
 void Label::Show(std::string_view value) {
@@ -131,11 +159,12 @@ void Label::Invalidate() {
 }
 
 const std::shared_ptr<const ShapedText>& Label::Shaped() {
-    if (!shaped) {
-        const TextStyle style{font, fontSize, weight, italic, letterSpacing, upperCase, rich, ParagraphDirection()};
-        shaped = ShapedText::Get(literal, style);
-    }
+    if (!shaped) shaped = ShapedText::Get(literal, Style());
     return shaped;
+}
+
+TextStyle Label::Style() const {
+    return {font, fontSize, weight, italic, letterSpacing, upperCase, rich, ParagraphDirection()};
 }
 
 TextDirection Label::ParagraphDirection() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Translator.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -22,6 +23,14 @@ public:
     /// Makes the new glyphs of every live label that is to be drawn anew, all together before the drawing: a screen's
     /// first frame has many, and their distance fields are worked out side by side.
     static void MakeGlyphsAhead();
+    /// Makes the new glyphs of the labels under a node that is still hidden, with those of its children that are
+    /// active: what comes into sight with it then makes none of its own.
+    static void MakeGlyphsOf(const Node& root);
+    /// Makes the glyphs that it would need to show a text, as a counter does ahead for the digits that it rolls
+    /// through.
+    void MakeGlyphsFor(std::string_view value);
+    /// Adds the glyphs of a label that a template plans, on no node yet, in the language that is current.
+    static void AddPlannedGlyphs(Label& planned, std::vector<GlyphOfFont>& glyphs);
 
     /// Exactly what was set, or the translation of its tag.
     const std::string& Text() const { return literal; }
@@ -108,11 +117,16 @@ private:
         if (std::exchange(property, value) != value) Invalidate();
     }
 
+    void AddGlyphsToDraw(std::vector<GlyphOfFont>& glyphs);
+    static void AddGlyphsOf(const ShapedText& shapedText, std::vector<GlyphOfFont>& glyphs);
     void Translate();
+    /// Of the tag, if there is one.
+    std::optional<std::string> Translation() const;
     void Show(std::string_view value);
     void Invalidate();
     TextDirection ParagraphDirection() const;
     const std::shared_ptr<const ShapedText>& Shaped();
+    TextStyle Style() const;
     TextBox BoxOfSize(Vec2 size) const;
     Vec2 TopLeft() const;
 

@@ -11,7 +11,9 @@
 #include "core/ports/Signals.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/StaticData.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/GUIManagerExtendedHeader.h"
@@ -26,7 +28,7 @@ constexpr std::array kScenesWithoutNotices{"Login", "CreateLady", "Guilds", "Cit
 /// After this long under the cover, the player may use the bars to go elsewhere.
 constexpr float kPatienceSeconds = 5;
 
-bool IsAmong(const auto& scenes, const std::string& scene) {
+bool IsAmong(const auto& scenes, std::string_view scene) {
     return std::ranges::find(scenes, scene) != scenes.end();
 }
 
@@ -64,6 +66,7 @@ void SceneFlow::OnFrame() {
     }
     coveredSeconds = IsCovered() && !IsLeaving() ? coveredSeconds + Time::Delta() : 0;
     GuardBars();
+    PrepareBars();
 }
 
 // The bars stay in sight above the cover, but a tap on them must not cut into a change or a scene's set-up.
@@ -73,6 +76,18 @@ void SceneFlow::GuardBars() {
     for (Node* bar : {shell.Header->node, shell.extendedHeader->node, shell.Footer->node}) {
         bar->GetOrAdd<Group>()->SetCatchesTaps(areUsable);
     }
+}
+
+// Hidden bars come into sight in the frame that brings a scene with them, as after signing in: their words and numbers
+// are made while the cover comes up, so that frame makes only the scene's own.
+void SceneFlow::PrepareBars() {
+    const GUIManager& shell = *GUIManager::instance;
+    const std::string_view next = Scenes::Current().PendingName();
+    if (next.empty() || IsAmong(kScenesWithoutBars, next) || shell.Header->IsActive()) return;
+    if (!Engine::Current().FrameHasTimeLeft()) return;
+    shell.Header->MakeGlyphsAhead();
+    Label::MakeGlyphsOf(*shell.extendedHeader->node);
+    Label::MakeGlyphsOf(*shell.Footer->node);
 }
 
 void SceneFlow::Leave(const std::string& scene, bool async) {

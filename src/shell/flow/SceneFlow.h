@@ -38,6 +38,7 @@ private:
     void OnSceneMissing();
     void Uncover();
     void GuardBars();
+    void PrepareBars();
 
     PIECE(BetweenAlpha, splashScreen);
     PIECE(Session, session);

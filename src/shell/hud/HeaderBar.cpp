@@ -120,6 +120,11 @@ void HeaderBar::UpdateXPBar() {
     if (levelBefore != 0 && levelBefore < shownLevel) GUIManager::instance->GetInformPopup();
 }
 
+void HeaderBar::MakeGlyphsAhead() {
+    Label::MakeGlyphsOf(*node);
+    for (const RollingNumberEffect* counter : node->GetAllInChildren<RollingNumberEffect>()) counter->MakeDigitsAhead();
+}
+
 void HeaderBar::SetHudToDefaultState() {
     balances = {};
     shownLevel = 0;

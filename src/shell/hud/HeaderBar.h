@@ -18,6 +18,8 @@ public:
     void Populate(HudCounters counters);
     /// As it was before anyone signed in.
     void SetHudToDefaultState();
+    /// Makes the glyphs of its words and of every digit while it is hidden, so that the frame that shows it does not.
+    void MakeGlyphsAhead();
 
     PIECE(RollingNumberEffect, txtArenaEnergy);
     PIECE(RollingNumberEffect, txtBeautyPageantEnergy);

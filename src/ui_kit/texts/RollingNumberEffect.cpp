@@ -31,6 +31,11 @@ void RollingNumberEffect::Reset() {
     isRolling = false;
 }
 
+void RollingNumberEffect::MakeDigitsAhead() const {
+    constexpr int64_t kEveryDigit = 1234567890;
+    Target()->MakeGlyphsFor(Utilities::FormatNumbers(kEveryDigit, true));
+}
+
 void RollingNumberEffect::OnFrame() {
     if (!isRolling) return;
     currentTime += Time::kFixedStep;

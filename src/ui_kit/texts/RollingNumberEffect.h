@@ -13,6 +13,8 @@ public:
                          bool useRtlFix = false);
     /// Back to 0, without touching the label.
     void Reset();
+    /// Makes the glyphs of every digit while it is hidden, since rolling shows them all, new ones in many frames.
+    void MakeDigitsAhead() const;
 
     double GetCurrentNumber() const { return currentNumber; }
     double GetEndNumber() const { return endNumber; }

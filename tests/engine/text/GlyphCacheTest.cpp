@@ -1,6 +1,8 @@
 #include "engine/text/GlyphCache.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 #include "engine/Assets.h"
 
@@ -38,6 +40,29 @@ TEST(GlyphCache, GlyphsMadeTogetherAreThoseMadeOneByOne) {
         inked += made.texture != nullptr;
     }
     EXPECT_GT(inked, 30);
+}
+
+// A batch works out its fields on a thread while the frames go on, and keeps none in place of one that a text which
+// showed meanwhile has made.
+TEST(GlyphCache, GlyphsMadeOverFramesAreThoseMadeAtOnceAndGiveWayToThoseMadeMeanwhile) {
+    const std::filesystem::path file = Assets::Find("Fonts/Sans-Regular.ttf").value();
+    const Font ahead(file);
+    const Font alone(file);
+    std::vector<GlyphOfFont> glyphs;
+    for (uint32_t glyph = 1; glyph <= 40; ++glyph) glyphs.emplace_back(&ahead, glyph);
+
+    GlyphBatch batch(glyphs, 12);
+    ASSERT_GE(batch.TakenCount(), 12u);
+    ASSERT_LT(batch.TakenCount(), glyphs.size());
+    const std::vector<GlyphOfFont> shownMeanwhile{{&ahead, 20}};
+    MakeGlyphs(shownMeanwhile);
+    const TexturePtr madeMeanwhile = CachedGlyph(ahead, 20).texture;
+    while (!batch.TryFinish()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    EXPECT_EQ(CachedGlyph(ahead, 20).texture, madeMeanwhile);
+    for (uint32_t glyph = 1; glyph <= batch.TakenCount(); ++glyph) {
+        EXPECT_EQ(TexelsOf(CachedGlyph(ahead, glyph)), TexelsOf(CachedGlyph(alone, glyph))) << glyph;
+    }
 }
 
 } // namespace
