@@ -9,11 +9,12 @@
 namespace velmora {
 
 void GlyphsAhead::Advance(const std::string& path, std::chrono::steady_clock::time_point stop) {
-    std::erase_if(batches, [](const std::unique_ptr<GlyphBatch>& batch) { return batch->TryFinish(); });
+    const auto hasTime = [stop] { return std::chrono::steady_clock::now() < stop; };
+    std::erase_if(batches, [&](const std::unique_ptr<GlyphBatch>& batch) { return hasTime() && batch->TryFinish(); });
     if (path != scene) Restart(path);
     if (scene.empty()) return;
     LookAtLabels(stop);
-    StartOnGlyphs();
+    if (hasTime()) StartOnGlyphs();
 }
 
 void GlyphsAhead::Restart(const std::string& path) {

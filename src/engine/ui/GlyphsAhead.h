@@ -13,13 +13,14 @@ namespace velmora {
 /// fields on threads of their own, so that its first frame makes only those that its controllers set.
 class GlyphsAhead {
 public:
-    /// `path` is the template of the scene that waits (`Scenes::WaitingTemplate`), or empty. Looks at its labels in
-    /// what is left of the frame until `stop`.
+    /// `path` is the template of the scene that waits (`Scenes::WaitingTemplate`), or empty. Works only in what is
+    /// left of the frame until `stop`.
     void Advance(const std::string& path, std::chrono::steady_clock::time_point stop);
 
 private:
-    /// The outlines that a frame traces for the threads, at most: some 10 microseconds each.
-    static constexpr size_t kGlyphsAFrame = 24;
+    /// The outlines that a frame traces for a thread, at most, and the textures that it makes of their fields: some 10
+    /// and 15 microseconds each, so that a frame with time left stays short of 2 ms.
+    static constexpr size_t kGlyphsAFrame = 8;
 
     void Restart(const std::string& path);
     void LookAtLabels(std::chrono::steady_clock::time_point stop);
