@@ -150,6 +150,33 @@ void SideBySide(size_t count, const std::function<void(size_t)>& work) {
     takeTurns();
 }
 
+/// Traces the glyphs that are not kept yet, from the first until `most` of them are traced, into `Glyph`s of a key,
+/// an outline and room for its levels, and returns how many of `glyphs` it took. A glyph without ink is kept at once.
+template <class Glyph>
+size_t TraceNew(std::span<const GlyphOfFont> glyphs, size_t most, std::vector<Glyph>& traced) {
+    size_t taken = 0;
+    for (; taken < glyphs.size() && traced.size() < most; ++taken) {
+        const auto& [font, glyph] = glyphs[taken];
+        const uint64_t key = KeyOf(*font, glyph);
+        if (font->IsColored() || Images().contains(key)) continue;
+        if (std::ranges::any_of(traced, [key](const Glyph& made) { return made.key == key; })) continue;
+        if (std::optional<Outline> outline = TraceGlyph(font->Face(), glyph)) {
+            traced.push_back({key, std::move(*outline), {}});
+        } else {
+            Images()[key] = {};
+        }
+    }
+    return taken;
+}
+
+/// Keeps the traced glyphs whose levels are worked out, but for those that were made meanwhile.
+template <class Glyph>
+void KeepNew(std::vector<Glyph>& made) {
+    for (Glyph& glyph : made) {
+        if (!Images().contains(glyph.key)) Images()[glyph.key] = FinishDistanceField(glyph.outline, glyph.levels);
+    }
+}
+
 } // namespace
 
 const GlyphImage& CachedGlyph(const Font& font, uint32_t glyph) {
@@ -162,25 +189,15 @@ const GlyphImage& CachedGlyph(const Font& font, uint32_t glyph) {
 void MakeGlyphs(std::span<const GlyphOfFont> glyphs) {
     struct Pending {
         uint64_t key;
-        Outline traced;
+        Outline outline;
         std::vector<uint8_t> levels;
     };
     std::vector<Pending> pending;
-    for (const auto& [font, glyph] : glyphs) {
-        const uint64_t key = KeyOf(*font, glyph);
-        if (font->IsColored() || Images().contains(key)) continue;
-        if (std::ranges::any_of(pending, [key](const Pending& made) { return made.key == key; })) continue;
-        const WorkTally::Stretch drawing(Work::Glyphs);
-        if (std::optional<Outline> traced = TraceGlyph(font->Face(), glyph)) {
-            pending.push_back({key, std::move(*traced), {}});
-        } else {
-            Images()[key] = {};
-        }
-    }
-    if (pending.empty()) return;
     const WorkTally::Stretch drawing(Work::Glyphs);
-    SideBySide(pending.size(), [&](size_t index) { pending[index].levels = pending[index].traced.field.Levels(); });
-    for (Pending& made : pending) Images()[made.key] = FinishDistanceField(made.traced, made.levels);
+    TraceNew(glyphs, glyphs.size(), pending);
+    if (pending.empty()) return;
+    SideBySide(pending.size(), [&](size_t index) { pending[index].levels = pending[index].outline.field.Levels(); });
+    KeepNew(pending);
 }
 
 struct GlyphBatch::Traced {
@@ -191,17 +208,7 @@ struct GlyphBatch::Traced {
 
 GlyphBatch::GlyphBatch(std::span<const GlyphOfFont> glyphs, size_t most) {
     const WorkTally::Stretch drawing(Work::Glyphs);
-    for (; takenCount < glyphs.size() && traced.size() < most; ++takenCount) {
-        const auto& [font, glyph] = glyphs[takenCount];
-        const uint64_t key = KeyOf(*font, glyph);
-        if (font->IsColored() || Images().contains(key)) continue;
-        if (std::ranges::any_of(traced, [key](const Traced& made) { return made.key == key; })) continue;
-        if (std::optional<Outline> outline = TraceGlyph(font->Face(), glyph)) {
-            traced.push_back({key, std::move(*outline), {}});
-        } else {
-            Images()[key] = {};
-        }
-    }
+    takenCount = TraceNew(glyphs, most, traced);
     if (traced.empty()) {
         isWorkedOut = true;
         return;
@@ -218,9 +225,7 @@ bool GlyphBatch::TryFinish() {
     if (isKept) return true;
     if (!isWorkedOut.load(std::memory_order_acquire)) return false;
     const WorkTally::Stretch drawing(Work::Glyphs);
-    for (Traced& glyph : traced) {
-        if (!Images().contains(glyph.key)) Images()[glyph.key] = FinishDistanceField(glyph.outline, glyph.levels);
-    }
+    KeepNew(traced);
     traced.clear();
     isKept = true;
     return true;
