@@ -17,8 +17,10 @@ namespace {
 constexpr std::string_view kExtension = ".png";
 /// What a density may fall short by and still count as reached.
 constexpr float kDensitySlack = 1e-3f;
+/// How many of the versions read last stay after their last user. The city and Home read some 50 each.
+constexpr size_t kKeptVersions = 512;
 
-/// A sprite goes with its last user: one that stayed would hold its room in an atlas, and with it the whole atlas.
+/// A version of a picture, held by its users and for a while by `KeptVersions`.
 struct Loaded {
     std::weak_ptr<const Sprite> sprite;
     /// Its file stays mapped, with its pages at rest, so that reading it again for the next screen that shows it costs
@@ -73,9 +75,45 @@ struct Family {
     uint64_t foldersChanged = 0;
 };
 
+/// The versions read last stay for the next screen that shows them: the footer's scenes come back again and again,
+/// and reading their versions anew took 0.5 to 1.6 ms of each visit's first frame. A kept version holds no room in an
+/// atlas, which only its draws hold, and no page of its file. One drawn from tiles would keep its tiles, so it goes
+/// with its last user.
+class KeptVersions {
+public:
+    void Keep(const SpritePtr& sprite) {
+        if (sprite->texture->IsTiled()) return;
+        if (kept.size() < kKeptVersions) {
+            kept.push_back(sprite);
+        } else {
+            kept[next] = sprite;
+            next = (next + 1) % kKeptVersions;
+        }
+    }
+
+    /// Lets go of them once the asset folders have changed, so that their families are read anew.
+    void ForgetIfChanged() {
+        if (keptFor == Assets::FoldersChanged()) return;
+        kept.clear();
+        next = 0;
+        keptFor = Assets::FoldersChanged();
+    }
+
+private:
+    std::vector<SpritePtr> kept;
+    size_t next = 0;
+    uint64_t keptFor = 0;
+};
+
+KeptVersions& Kept() {
+    static KeptVersions kept;
+    return kept;
+}
+
 /// The files are looked at again once the asset folders have changed and no version is in use.
 Family* FamilyOf(std::string_view path) {
     static std::map<std::string, Family, std::less<>> families;
+    Kept().ForgetIfChanged();
     auto found = families.find(path);
     if (found != families.end() && found->second.IsCurrent()) return &found->second;
     std::optional<Details> details = ReadDetails(path);
@@ -139,6 +177,7 @@ SpritePtr Version(std::string_view path, Family& family, float density) {
     SpritePtr sprite = Read(path, family.details, density, version);
     if (!sprite) return nullptr;
     version.sprite = sprite;
+    Kept().Keep(sprite);
     return sprite;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 
 /// The sprites of the asset folder, by resource path such as "Icons/Dollars". Each is shared for as long as it is in
-/// use.
+/// use, and the versions read last for a while after.
 ///
 /// The asset build stores a picture at several densities. A sprite that is found is the version that suits the
 /// screen at its own size; what is drawn larger or smaller asks `AtDensity` for another.

@@ -54,6 +54,8 @@ public:
     /// draws it, the room goes, though the texture stays, as a template's sprite or a kept glyph does, and the next
     /// draw places it again. It points at the texture; null for a texture that no shared pointer owns.
     std::shared_ptr<const void> Hold() const;
+    /// Whether it holds room in a page now.
+    bool HasRoom() const { return page != nullptr; }
     /// Whether it is drawn from tiles (`Tiles`) rather than from one page: a picture larger than two screens, such as a
     /// backdrop that scrolls, of which a screen shows a third or so. The graphics card then holds only the tiles that
     /// draws read.

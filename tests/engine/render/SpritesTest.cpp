@@ -83,7 +83,7 @@ TEST_F(SpritesTest, APictureIsDrawnFromTheLeastVersionThatIsFineEnough) {
     }
 }
 
-TEST_F(SpritesTest, AHiddenImageLetsGoOfTheVersionThatItDrewAndChoosesItAgainWhenShown) {
+TEST_F(SpritesTest, AHiddenImageGivesUpTheRoomOfTheVersionThatItDrewAndTakesItAgainWhenShown) {
     // A page that a panel keeps hidden for later would otherwise hold its icons' room in an atlas.
     WriteFile("Hidden.png", EncodePng(Filled(16, 16, kRed)));
     WriteFile("Hidden.sprite", R"({"density": 2, "smaller": [0.5]})");
@@ -93,11 +93,12 @@ TEST_F(SpritesTest, AHiddenImageLetsGoOfTheVersionThatItDrewAndChoosesItAgainWhe
     icon->SetAnchors({}, {});
     icon->SetSizeDelta({3, 3});
     EXPECT_EQ(Shown(*icon), kBlue);
-    const std::weak_ptr<const Sprite> version = Sprites::AtDensity(Sprites::Load("Hidden"), 0.5f);
+    const SpritePtr version = Sprites::AtDensity(Sprites::Load("Hidden"), 0.5f);
+    EXPECT_TRUE(version->texture->HasRoom());
 
     page->SetActive(false);
     Step();
-    EXPECT_TRUE(version.expired());
+    EXPECT_FALSE(version->texture->HasRoom());
     EXPECT_EQ(engine.GetRenderer().QuadCount(), 0);
 
     page->SetActive(true);
@@ -116,18 +117,23 @@ TEST_F(SpritesTest, OnlyABrokenOrRequiredPictureIsAnError) {
     EXPECT_EQ(errors.messages.size(), 3);
 }
 
-TEST_F(SpritesTest, APictureIsFreedWithTheLastScreenThatShowsIt) {
-    // An icon that stayed would hold its room in an atlas, and with it the whole atlas.
-    for (const auto& [name, side] : std::vector<std::pair<std::string, int>>{{"Backdrop", 400}, {"Icon", 16}}) {
-        WriteFile(name + ".png", EncodePng(Filled(side, side, kBlue)));
+TEST_F(SpritesTest, APictureGivesUpItsRoomWithTheLastScreenThatShowsIt) {
+    // An icon that held its room would hold its atlas whole. A picture drawn from tiles holds them itself, so it goes.
+    for (const auto& [name, width, height] : std::vector<std::tuple<std::string, int, int>>{
+             {"Backdrop", 400, 400}, {"Icon", 16, 16}, {"Wide", 1600, 700}}) {
+        WriteFile(name + ".png", EncodePng(Filled(width, height, kBlue)));
         Node* screen = Create(fmt::format(R"(<Image sprite="{}"/>)", name));
-        const std::weak_ptr picture = screen->Get<Image>()->GetTexture();
-        EXPECT_EQ(engine.GetRenderer().QuadCount(), 1) << name;
-        EXPECT_FALSE(picture.expired()) << name;
+        const std::weak_ptr<const Sprite> shown = screen->Get<Image>()->GetSprite();
+        const bool isTiled = shown.lock()->texture->IsTiled();
+        EXPECT_EQ(isTiled, name == "Wide");
+        EXPECT_GE(engine.GetRenderer().QuadCount(), 1) << name;
+        EXPECT_EQ(shown.lock()->texture->HasRoom(), !isTiled) << name;
 
         screen->Destroy();
         Step();
-        EXPECT_TRUE(picture.expired()) << name;
+        const SpritePtr kept = shown.lock();
+        EXPECT_EQ(kept == nullptr, isTiled) << name;
+        if (kept) EXPECT_FALSE(kept->texture->HasRoom()) << name;
         EXPECT_EQ(engine.GetRenderer().QuadCount(), 0) << name;
     }
 }
