@@ -86,6 +86,11 @@ void Engine::Step(const std::function<void()>& deliver) {
     disposal.Run();
     Layout::Run();
     Label::MakeGlyphsAhead();
+    {
+        // Before the work that waits for a frame's spare time, so that it knows what is left.
+        const WorkTally::Stretch listing(Work::DrawList);
+        renderer.Refresh();
+    }
     glyphsAhead.Advance(scenes.WaitingTemplate(), began + kBusyFrame);
     Graveyard::FreeSome(began);
     SayWhenMuchIsFreed();

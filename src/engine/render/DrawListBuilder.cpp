@@ -1,5 +1,6 @@
 #include "engine/render/DrawListBuilder.h"
 
+#include "engine/render/Occlusion.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Mask.h"
@@ -12,12 +13,38 @@ constexpr uint8_t kInheritedChanges = Node::Moved | Node::Resized | Node::Restyl
 
 } // namespace
 
-void DrawListBuilder::Refresh(Node& canvas, const Clip& screen, const DrawList& previous, DrawList& list) {
+void DrawListBuilder::Refresh(Node& canvas, const Clip& screen, const DrawList& previous, DrawList& list,
+                              Ref<Node>& ground) {
     DrawListBuilder builder(list);
     builder.previous = &previous;
+    builder.screen = &screen;
+    if (Node* hiding = ground.Get(); hiding && StillHides(*hiding)) {
+        builder.ground = hiding;
+        builder.isUnderGround = true;
+    }
     list.Clear();
     builder.AddNode(canvas, {.clip = &screen}, 0);
+    if (builder.hasGone || builder.isUnderGround) {
+        // What it was taken to hide is drawn after all. This walk has marked the nodes as seen, so nothing is copied
+        // from the last list.
+        DrawListBuilder again(list);
+        again.previous = &previous;
+        again.screen = &screen;
+        list.Clear();
+        again.AddNode(canvas, {.clip = &screen}, std::nullopt);
+        builder.found = again.found;
+    }
+    ground = builder.found;
     list.Finish();
+}
+
+bool DrawListBuilder::StillHides(const Node& ground) {
+    constexpr uint8_t kOwnChanges = Node::Moved | Node::Resized | Node::Repainted | Node::Restyled;
+    if (!ground.IsActiveInTree() || (ground.changes & kOwnChanges)) return false;
+    for (const Node* above = ground.Parent(); above; above = above->Parent()) {
+        if (above->changes & kInheritedChanges) return false;
+    }
+    return true;
 }
 
 void DrawListBuilder::AddSubtree(Node& root, const Rect& bounds) {
@@ -35,7 +62,13 @@ void DrawListBuilder::AddNode(Node& node, Inherited inherited, PreviousStart pre
         if (node.group->FadesAsOne() && inherited.alpha > 0) inherited.sheetAlpha *= std::exchange(inherited.alpha, 1);
         if (node.group->GetMaterial()) inherited.material = node.group->GetMaterial().get();
     }
-    if (inherited.alpha > 0 && node.graphic && node.graphic->IsEnabled()) AddGraphic(node, inherited);
+    const bool isGround = &node == ground;
+    if (isGround) isUnderGround = false;
+    // A node on the way to the ground is drawn before it.
+    if (!isUnderGround && inherited.alpha > 0 && node.graphic && node.graphic->IsEnabled()) {
+        AddGraphic(node, inherited);
+    }
+    if (isGround && found != &node) hasGone = true;
     if (node.mask && node.mask->IsEnabled()) inherited.clip = &ClipOf(*node.mask, *inherited.clip);
 
     if (inherited.alpha <= 0 || inherited.clip->outline.bounds.IsEmpty()) {
@@ -67,8 +100,15 @@ void DrawListBuilder::AddGraphic(Node& node, const Inherited& inherited) {
     const Mesh& mesh = graphic.CurrentMesh(pixelsPerUnit * scale);
     if (!toCanvas.Bounds(mesh.Bounds()).Overlaps(inherited.clip->outline.bounds)) return;
     const Material* material = graphic.GetMaterial() ? graphic.GetMaterial().get() : inherited.material;
-    list.Add(mesh, {toCanvas, plainTint * graphic.GetColor().WithAlpha(1), plainTint, inherited.clip, material,
-                    inherited.sheetAlpha});
+    const DrawState state{toCanvas,  plainTint * graphic.GetColor().WithAlpha(1),
+                          plainTint, inherited.clip,
+                          material,  inherited.sheetAlpha};
+    const size_t first = list.Quads().size();
+    list.Add(mesh, state);
+    if (!screen) return;
+    for (size_t index = first; index < list.Quads().size(); ++index) {
+        if (PaintsWhole(list.Quads()[index], state, screen->outline.bounds, pixelsPerUnit)) found = &node;
+    }
 }
 
 void DrawListBuilder::AddChild(Node& child, const Inherited& inherited, size_t parentStart,
@@ -78,17 +118,37 @@ void DrawListBuilder::AddChild(Node& child, const Inherited& inherited, size_t p
         if (previous) drawn.reset();
         return;
     }
+    if (IsHidden(child)) return LeaveOut(child);
 
     const size_t start = list.Quads().size();
     const PreviousStart previousStart =
         drawn && previousParentStart ? PreviousStart(*previousParentStart + drawn->offset) : std::nullopt;
     if (previousStart && child.changes == 0) {
         list.Copy(*previous, *previousStart, drawn->count);
+        // Unchanged, the ground in it hides as much as it did.
+        if (isUnderGround) PassGround(child);
     } else {
         AddNode(child, inherited, previousStart);
     }
     if (previous)
         drawn = {static_cast<uint32_t>(start - parentStart), static_cast<uint32_t>(list.Quads().size() - start)};
+}
+
+bool DrawListBuilder::IsHidden(const Node& child) const {
+    return isUnderGround && !ground->IsWithin(&child);
+}
+
+// Left out as a hidden subtree is, with its mark left standing, so that what changes in it asks for no drawing. It
+// is drawn anew, rather than copied, once the ground lifts.
+void DrawListBuilder::LeaveOut(Node& child) {
+    child.changes |= Node::Below;
+    if (previous) child.drawnQuads.reset();
+}
+
+void DrawListBuilder::PassGround(const Node& node) {
+    if (!ground->IsWithin(&node)) return;
+    isUnderGround = false;
+    found = ground;
 }
 
 const Clip& DrawListBuilder::ClipOf(Mask& mask, const Clip& outer) {

@@ -31,13 +31,22 @@ void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 }
 
 /// A box of opaque paint, upright and filled, without a blur, a wedge or effects, in a clip without a shape.
-bool IsOpaqueBox(const Quad& quad, const Batch& batch) {
+bool IsOpaqueBox(const Quad& quad, const Clip& clip, const Material* material, float sheetAlpha) {
     const bool isOpaque =
         std::ranges::all_of(quad.colors, [](PackedColor color) { return color.a == 255; }) && quad.tint.a == 255;
-    const Clip& clip = *batch.clips[quad.clip];
     return quad.kind == QuadKind::Box && isOpaque && quad.source[2] == 0 && quad.source[3] == 0 &&
-           quad.wedgeSweep >= 1 && quad.across.y == 0 && quad.up.x == 0 && batch.sheetAlpha >= 1 && !batch.material &&
+           quad.wedgeSweep >= 1 && quad.across.y == 0 && quad.up.x == 0 && sheetAlpha >= 1 && !material &&
            !clip.stencil.sprite && clip.outline.inner == Clip::Shape{} && clip.outline.outer == Clip::Shape{};
+}
+
+bool IsOpaqueBox(const Quad& quad, const Batch& batch) {
+    return IsOpaqueBox(quad, *batch.clips[quad.clip], batch.material, batch.sheetAlpha);
+}
+
+/// Two pixels and two units: a box's edge is smoothed over a pixel and may be snapped to the next, and a picture's
+/// smoothed edge, or its clip's, reaches a pixel beyond it.
+float MarginAt(float pixelsPerUnit) {
+    return 2 + 2 / std::max(pixelsPerUnit, 1e-3f);
 }
 
 /// Those of a rectangle's sides that lie inside the view move in by `margin`; those that reach its edge or past it
@@ -113,9 +122,7 @@ bool IsCoveredWhole(const Rect& reach, std::span<const Occluder> boxes, std::vec
 void FindOccluded(const DrawList& list, const Rect& shown, float pixelsPerUnit, std::vector<bool>& occluded) {
     const std::vector<Quad>& quads = list.Quads();
     occluded.assign(quads.size(), false);
-    // Two pixels and two units: a box's edge is smoothed over a pixel and may be snapped to the next, and a picture's
-    // smoothed edge, or its clip's, reaches a pixel beyond it.
-    const float margin = 2 + 2 / std::max(pixelsPerUnit, 1e-3f);
+    const float margin = MarginAt(pixelsPerUnit);
     const std::vector<Occluder> occluders = OccludersOf(list, shown, margin);
     if (occluders.empty()) return;
     // Each picture against the boxes that are drawn after it.
@@ -129,6 +136,14 @@ void FindOccluded(const DrawList& list, const Rect& shown, float pixelsPerUnit, 
             occluded[index] = IsCoveredWhole(reach, {later, occluders.end()}, left, next);
         }
     }
+}
+
+bool PaintsWhole(const Quad& quad, const DrawState& state, const Rect& shown, float pixelsPerUnit) {
+    if (!IsOpaqueBox(quad, *state.clip, state.material, state.sheetAlpha)) return false;
+    return std::ranges::any_of(SolidParts(quad, *state.clip, shown, MarginAt(pixelsPerUnit)), [&](const Rect& solid) {
+        return solid.min.x <= shown.min.x && solid.min.y <= shown.min.y && solid.max.x >= shown.max.x &&
+               solid.max.y >= shown.max.y;
+    });
 }
 
 } // namespace velmora

@@ -11,4 +11,8 @@ namespace velmora {
 /// their textures need not be held. Only boxes larger than a sixteenth of `shown` hide anything.
 void FindOccluded(const DrawList& list, const Rect& shown, float pixelsPerUnit, std::vector<bool>& occluded);
 
+/// Whether a quad, as it enters a list with `state`, is an opaque box that paints every pixel of `shown`, as the cover
+/// over the screen does: nothing drawn before it shows.
+bool PaintsWhole(const Quad& quad, const DrawState& state, const Rect& shown, float pixelsPerUnit);
+
 } // namespace velmora

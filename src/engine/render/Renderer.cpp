@@ -41,6 +41,8 @@ struct Renderer::State {
     Clip screen;
     DrawList list;
     DrawList previousList;
+    /// The box over the whole screen that hid what was drawn before it.
+    Ref<Node> ground;
     Vec2 pixelSize;
     std::optional<GlRenderer> gl;
     std::filesystem::path shaderFolder;
@@ -105,7 +107,7 @@ const DrawList& Renderer::CurrentList() {
     if (canvas.changes != 0) {
         std::swap(state->list, state->previousList);
         state->screen.outline.bounds = canvas.CanvasBounds();
-        DrawListBuilder::Refresh(canvas, state->screen, state->previousList, state->list);
+        DrawListBuilder::Refresh(canvas, state->screen, state->previousList, state->list, state->ground);
         // Every list counts, drawn or not, so that a picture that shrank between two draws has its levels at the next.
         NoteDrawnSizes(state->list, Screen::ScaleFactor());
         isStale = true;

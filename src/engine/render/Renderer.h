@@ -20,6 +20,8 @@ public:
 
     /// Whether the screen would look any different from when it was last drawn.
     bool NeedsDraw();
+    /// Brings the list that the next draw takes up to date with the canvas.
+    void Refresh() { CurrentList(); }
     /// Makes the next frame needed, as when the window has lost its contents.
     void Invalidate() { isStale = true; }
     void Draw();

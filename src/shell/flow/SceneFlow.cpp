@@ -65,6 +65,7 @@ void SceneFlow::OnFrame() {
         asyncSceneLoading->isHidden = asyncSceneLoading->allowActivation;
     }
     coveredSeconds = IsCovered() && !IsLeaving() ? coveredSeconds + Time::Delta() : 0;
+    if (fadesAtFrame != 0 && Time::FrameCount() >= fadesAtFrame) FadeCover();
     GuardBars();
     PrepareBars();
 }
@@ -135,6 +136,7 @@ void SceneFlow::BeginChange(const std::string& scene, bool async) {
 
 void SceneFlow::LoadBehindCover(const std::string& scene, bool async) {
     isChanging = true;
+    fadesAtFrame = 0;
     splashScreen->PlayForward();
     asyncSceneLoading = Scenes::Current().LoadInBackground(scene);
     asyncSceneLoading->allowActivation = !async;
@@ -177,14 +179,23 @@ void SceneFlow::Show() {
     if (shell.currentScene == "Home") shell.GetGiftsPopup("load_page");
 }
 
+// The cover begins to fade in the next frame. What it hides is not drawn, so the frame that builds a scene or fills it
+// in does not also make all of its meshes and read its pictures: the next one does that, and is the first to show it.
 void SceneFlow::Uncover() {
-    splashScreen->PlayReverse();
+    if (fadesAtFrame == 0) fadesAtFrame = Time::FrameCount() + 1;
     GuardBars();
     if (TutorialData.isEnabled) TutorialData.isChangingScenes = false;
 }
 
+void SceneFlow::FadeCover() {
+    fadesAtFrame = 0;
+    splashScreen->PlayReverse();
+}
+
+// Once it is to fade, the scene counts as shown.
 bool SceneFlow::IsCovered() const {
-    return splashScreen->IsActive() && splashScreen->Direction() == BetweenBase::DirectionType::Forward;
+    return splashScreen->IsActive() && splashScreen->Direction() == BetweenBase::DirectionType::Forward &&
+           fadesAtFrame == 0;
 }
 
 void SceneFlow::GoBack() {

@@ -37,6 +37,7 @@ private:
     void OnSceneLoaded(const std::string& scene);
     void OnSceneMissing();
     void Uncover();
+    void FadeCover();
     void GuardBars();
     void PrepareBars();
 
@@ -52,6 +53,8 @@ private:
     int changesBegun = 0;
     /// How long the loaded scene has kept the cover up.
     float coveredSeconds = 0;
+    /// The frame in which the cover is to begin to fade; 0 while none is.
+    int64_t fadesAtFrame = 0;
 };
 
 } // namespace velmora

@@ -318,6 +318,41 @@ TEST_F(PixelTest, AnOpaqueGradientOverTheScreenHidesWhatLiesUnderItAndIsDrawnAsI
     EXPECT_NE(renderer.Capture(*stage).pixels, through.pixels);
 }
 
+TEST_F(PixelTest, WhatTheGroundOfTheLastListHidesIsLeftOutOfTheListUntilTheGroundFadesOrGoes) {
+    // As a scene is built under the cover, and the bars stay in sight over it.
+    Image* first = Place<Image>(stage, {{0, 0}, {50, 50}});
+    first->SetSprite(Flag());
+    Node* coverNode = Root()->AddChild();
+    coverNode->FillParent();
+    Box* cover = coverNode->Add<Box>();
+    cover->SetFill({kRed, Color{0.5f, 0, 0, 1}});
+    Place<Box>(Root(), {{0, 0}, {10, 10}})->SetColor(kGreen.WithAlpha(0.5f));
+    EXPECT_EQ(renderer.QuadCount(), 3);
+    const Bitmap covered = renderer.CaptureScreen();
+
+    Image* built = Place<Image>(stage, {{50, 50}, {100, 100}});
+    built->SetSprite(Flag());
+    EXPECT_EQ(renderer.QuadCount(), 2);
+    EXPECT_EQ(renderer.CaptureScreen().pixels, covered.pixels);
+    first->node->SetOffsets({10, 10}, {60, 60});
+    EXPECT_EQ(renderer.QuadCount(), 2);
+
+    cover->SetFill({kRed.WithAlpha(0.9f), Color{0.5f, 0, 0, 1}});
+    EXPECT_EQ(renderer.QuadCount(), 4);
+    EXPECT_NE(renderer.CaptureScreen().pixels, covered.pixels);
+    cover->SetFill({kRed, Color{0.5f, 0, 0, 1}});
+    EXPECT_EQ(renderer.QuadCount(), 4);
+    built->node->SetOffsets({40, 40}, {90, 90});
+    EXPECT_EQ(renderer.QuadCount(), 2);
+
+    coverNode->SetActive(false);
+    EXPECT_EQ(renderer.QuadCount(), 3);
+    const Bitmap uncovered = renderer.CaptureScreen();
+    Root()->NoteMoved();
+    EXPECT_EQ(renderer.CaptureScreen().pixels, uncovered.pixels);
+    Expect({{20, 20, kRed}, {60, 60, kRed}, {85, 85, kBlue}});
+}
+
 TEST_F(PixelTest, APictureThatALaterOpaqueBoxCoversWholeIsLeftOutAndOneThatPeeksOutIsDrawn) {
     const auto isLeftOut = [&]() -> bool {
         DrawList list;

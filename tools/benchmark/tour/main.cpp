@@ -163,6 +163,23 @@ private:
         }
     }
 
+    static std::string Split(const Frame& frame) {
+        std::string split;
+        double named = 0;
+        for (size_t work = 1; work < frame.split.size(); ++work) {
+            named += frame.split[work];
+            if (frame.split[work] >= 0.05) {
+                split += fmt::format(" {} {:.2f}", WorkTally::Name(static_cast<Work>(work)), frame.split[work]);
+            }
+        }
+        return fmt::format("{} other {:.2f}", split, frame.ms - named);
+    }
+
+    /// Each frame of the line that `TOUR_LINE` names, as it comes.
+    void ShowFrame(const Frame& frame) const {
+        fmt::print(stderr, "{:6.2f} ms, frame {} of {}:{}\n", frame.ms, frame.number, place, Split(frame));
+    }
+
     /// The slowest hundredth of the tour's frames, slowest first, with what their time went to.
     void ShowSlowest() {
         std::ranges::sort(slowest);
@@ -170,18 +187,14 @@ private:
         const size_t first = slowest.size() * 99 / 100;
         for (size_t index = slowest.size(); index-- > first;) {
             const Frame& frame = slowest[index];
-            std::string split;
             double named = 0;
             for (size_t work = 1; work < frame.split.size(); ++work) {
                 sum[work] += frame.split[work];
                 named += frame.split[work];
-                if (frame.split[work] >= 0.05) {
-                    split += fmt::format(" {} {:.2f}", WorkTally::Name(static_cast<Work>(work)), frame.split[work]);
-                }
             }
             sum[0] += frame.ms - named;
-            fmt::print(stderr, "{:6.2f} ms, frame {} of {}:{} other {:.2f}\n", frame.ms, frame.number,
-                       places.at(frame.line), split, frame.ms - named);
+            fmt::print(stderr, "{:6.2f} ms, frame {} of {}:{}\n", frame.ms, frame.number, places.at(frame.line),
+                       Split(frame));
         }
         std::string split;
         for (size_t work = 0; work < sum.size(); ++work) {
@@ -202,6 +215,7 @@ private:
         ++framesOfLine;
         if (std::getenv("TOUR_SLOWEST")) {
             slowest.push_back({ms, static_cast<int>(places.size()) - 1, framesOfLine, WorkTally::Take()});
+            if (const char* line = std::getenv("TOUR_LINE"); line && place == line) ShowFrame(slowest.back());
         }
         countedMs = client.meter.TotalMilliseconds();
         // Nothing is instantiated outside a frame's time, so no screen took longer to open than the slowest frame.
