@@ -319,6 +319,9 @@ int main(int argc, char** argv) try {
     Log::SetConsoleLevel(Log::Level::Error);
     const Options options;
     const Sandbox sandbox(options.player);
+    // The box event's hunt puts an item at random over a quarter of the scenes, where it may cover what the tour taps
+    // next, as chance has it. Told that there is nothing to hunt, it stays idle; the box's own scene is toured.
+    sandbox.Answer("event/box/get/data", R"({"status":"0"})");
     const TemporaryFolder device;
     Run run{options, sandbox, device.Path()};
     const std::shared_ptr<AudioDevice> audio = SdlAudioDevice::Open();
