@@ -63,6 +63,8 @@ private:
     void OnRectResized() override { maxDistance = std::numeric_limits<float>::max(); }
     void OnTaskAnswer(const Json& answer) override;
 
+    /// The task without a moved piece: after a countdown, a claimed reward or at a showing.
+    void GetTaskData() override { GetTaskData(Ref<Node>{}); }
     void GetTaskData(Ref<Node> piece);
     void GetPuzzleData(Ref<Node> piece);
     void OnGetPuzzleDataDone(Ref<Node> piece, const Json& answer);

@@ -23,8 +23,9 @@ public:
     BridesmaidTaskData currentTaskData;
 
 protected:
-    /// Asks for the task with the overlay up; `OnTaskAnswer` has it while the panel lives.
-    void GetTaskData();
+    /// Asks for the task with the overlay up; `OnTaskAnswer` has it while the panel lives. A countdown's end and a
+    /// claimed reward ask through it too, so a task that reads more with its task reads that again as well.
+    virtual void GetTaskData();
     virtual void OnTaskAnswer(const Json& answer) = 0;
 
     /// Counts down on `timer`, and asks for the task once at the end.
