@@ -1,3 +1,4 @@
+#include "party/planning/records/InvitationData.h"
 #include "party/planning/steps/PartyPlanningStepOrderDrinks.h"
 #include "party/planning/steps/PartyPlanningStepPickPhotoTheme.h"
 #include "party/planning/steps/PartyPlanningStepRing.h"
@@ -31,6 +32,25 @@ TEST_F(PlanningWeddingTest, BoosterPacksComeInTheAnswersOrderAndTimesReadACommaA
 TEST_F(PlanningWeddingTest, TheGuestCounterShowsTheMostOnlyWhenThereIsOne) {
     EXPECT_EQ(PartyPlanningStepSendInvitations::GuestCounter(7, 0), "7");
     EXPECT_EQ(PartyPlanningStepSendInvitations::GuestCounter(6, 20), "6/20");
+}
+
+TEST_F(PlanningWeddingTest, AGuestRowNeedsAllFourOfItsFieldsOrTheListIsRefused) {
+    const auto ladies = InvitationData::ParseList(Json::Parse(
+        R"([{"lady_id": "7", "name": "Ann &amp; Co", "level": "12", "online": "1"},
+            {"lady_id": "8", "name": "Mia", "level": "3", "online": "0"}])"));
+    ASSERT_EQ(ladies.size(), 2u);
+    EXPECT_EQ(ladies[0].name, "Ann & Co");
+    EXPECT_TRUE(ladies[0].isOnline);
+    EXPECT_FALSE(ladies[1].isOnline);
+    for (const char* row : {R"({"name": "Ann", "level": "12", "online": "1"})",
+                            R"({"lady_id": "7", "level": "12", "online": "1"})",
+                            R"({"lady_id": "7", "name": "Ann", "online": "1"})",
+                            R"({"lady_id": "7", "name": "Ann", "level": "12"})", R"("Ann")"}) {
+        const std::string rows = std::string(R"([{"lady_id": "8", "name": "Mia", "level": "3", "online": "0"}, )") +
+                                 row + "]";
+        EXPECT_THROW(InvitationData::ParseList(Json::Parse(rows)), JsonError) << row;
+    }
+    EXPECT_TRUE(InvitationData::ParseList(Json::Parse("false")).empty());
 }
 
 TEST_F(PlanningWeddingTest, SaveAnswersOfTheThemeAndTheToastsLeadOnAsEachOwns) {

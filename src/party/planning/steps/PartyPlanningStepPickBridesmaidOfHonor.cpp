@@ -40,10 +40,8 @@ void PartyPlanningStepPickBridesmaidOfHonor::OnGetStepDataDone(const Json& answe
     goPickHint->SetActive(bridesmaidOfHonourLadyId.empty());
     if (!data.Has("bridesmaids")) return;
     // An empty list keeps the bridesmaids shown.
-    if (data["bridesmaids"].IsList() && data["bridesmaids"].Size() > 0) {
-        maidsData.clear();
-        for (const Json& row : data["bridesmaids"].Items()) maidsData.push_back(InvitationData::Parse(row));
-    }
+    if (data["bridesmaids"].IsList() && data["bridesmaids"].Size() > 0)
+        maidsData = InvitationData::ParseList(data["bridesmaids"]);
     maids.data = maidsData;
     maids.ReloadFromCurrentPosition();
 }

@@ -12,6 +12,7 @@ namespace velmora {
 
 REGISTER_COMPONENT(PartyPlanningStepSendInvitations);
 
+// A most of nought, or one that does not read, is no most: "7/0" would say she may invite no one.
 std::string PartyPlanningStepSendInvitations::GuestCounter(int current, int most) {
     return most > 0 ? std::to_string(current) + "/" + std::to_string(most) : std::to_string(current);
 }
@@ -52,17 +53,17 @@ void PartyPlanningStepSendInvitations::RequestPage() {
 }
 
 void PartyPlanningStepSendInvitations::OnGetStepDataDone(const Json& answer) {
-    isStepCompleted = ReadCompleted(answer);
     const Json& data = answer["data"];
+    // The page's rows are read first: a bad one refuses the page before anything shown changes.
+    const std::vector<InvitationData> page = InvitationData::ParseList(data["guests"]);
+    isStepCompleted = ReadCompleted(answer);
     currentGuests = ParseInt(data["guestsCount"].Text()).value_or(0);
     const std::string most = ToLower(data["maxGuests"].Text());
     if (most != "false" && !most.empty()) maxGuests = ParseInt(most).value_or(0);
     hasMaxGuests = most != "false" && !most.empty();
     ShowCounter();
-    const bool hasGuests = data["guests"].IsList() && data["guests"].Size() > 0;
-    txtHeader->SetActive(hasGuests);
-    if (hasGuests)
-        for (const Json& row : data["guests"].Items()) guestsData.push_back(InvitationData::Parse(row));
+    txtHeader->SetActive(!page.empty());
+    guestsData.insert(guestsData.end(), page.begin(), page.end());
     guests.data = guestsData;
     guests.ReloadFromCurrentPosition();
     isWaitingForStepDataResponse = false;

@@ -62,10 +62,7 @@ void PartyPlanningStepBridesmaids::ReadBridesmaids(const Json& data) {
     const Json& ladies = data["bridesmaids"];
     txtBridesmaids->SetActive(ladies.IsList() && ladies.Size() > 0);
     // An empty list is the answer after she let the last one go, who must not stay listed.
-    if (ladies.IsList()) {
-        guestsData.clear();
-        for (const Json& lady : ladies.Items()) guestsData.push_back(InvitationData::Parse(lady));
-    }
+    if (ladies.IsList()) guestsData = InvitationData::ParseList(ladies);
     if (!IsSubTab) {
         bridesmaids.data = guestsData;
         bridesmaids.ReloadFromCurrentPosition();
