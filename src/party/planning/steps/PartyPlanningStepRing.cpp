@@ -109,6 +109,7 @@ void PartyPlanningStepRing::OnGetStepDataDone(const Json& answer) {
     promoTryPrice = AmountOf(data["promoPrice"]);
     isPromoTry = data.TryGetBool("isPromoTry");
     ShowFirstTryIcons(*squareTemplate->node, isPromoTry);
+    // The first try's price shows only while the offer stands.
     transformFirstTry->SetActive(isPromoTry);
     txtFirstTryPrice->SetText(Utilities::FormatNumbers(promoTryPrice, true));
     specialDiscovered = AmountOf(data["specialItems"]["discovered"]);
@@ -186,6 +187,7 @@ void PartyPlanningStepRing::OnOpenSquareRequestDone(Ref<Node> square, const Json
         ShowStepCompletedPopup();
     }
     if (answer["isSpecial"].Text() == "1") ++specialDiscovered;
+    // The server keeps the count; an answer without it leaves the one shown, which its next answer puts right.
     stageCurrency = AmountOf(answer["stageCurrencyCount"], stageCurrency);
     ShowCounters();
     if (square) CloseSquare(*square);
