@@ -7,7 +7,8 @@ namespace velmora {
 /// The step in which she names the theme of her wedding's photos.
 class PartyPlanningStepPickPhotoTheme : public PartyPlanningTextStep {
 public:
-    /// "1" tells, "2" completes, a refusal or an answer without a status tells; other statuses are silent.
+    /// "1" tells, "2" completes, a refusal or an answer without a status tells; other statuses are silent. A
+    /// refusal tells, as the toasts' do, so that a save refused is not taken for one made.
     static SaveOutcome ReadSaveAnswer(const Json& answer);
 
     static constexpr int DefaultCharLimit = 50;

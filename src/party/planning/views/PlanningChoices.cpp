@@ -15,6 +15,7 @@ void ShowFace(Group& face, bool isShown) {
 
 void ShowGrid(const Grid& grid, const Component& owner, std::function<void(const std::string& key)> onChoose) {
     grid.parent->DestroyChildren();
+    // Both steps caption every choice with the order's text, taken here once a grid.
     const std::string order = Translate("planning_drinks_order");
     for (const char* key : {"1", "2", "3"}) {
         const bool isDone = grid.done->contains(key) && grid.done->at(key);

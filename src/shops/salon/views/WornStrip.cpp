@@ -32,6 +32,7 @@ void WornStrip::UpdateDragDropCells(const AppearanceMap& repo) {
     }
     if (lastSelectedCategoryItem) lastSelectedCategoryItem->PlayForwardBorderEffect();
     InsertSortChildren(repo);
+    // A strip with no cell has nothing to slide in for, and goes with its switch.
     wornRail->Show(!repo.empty());
 }
 
@@ -47,6 +48,7 @@ WornStrip::Cell WornStrip::AddCell(AppearanceType type) {
 void WornStrip::InsertSortChildren(const AppearanceMap& repo) {
     std::vector<Cell> cells;
     for (const auto& [type, item] : repo) cells.push_back(currentDragCells.at(type));
+    // Cells of equal depth keep the look's order, which is the same at every refresh.
     std::ranges::stable_sort(cells, {}, [](const Cell& cell) { return cell->ZIndex; });
     for (const Cell& cell : cells) cell->node->SetAsLastSibling();
 }
