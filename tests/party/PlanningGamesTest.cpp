@@ -257,7 +257,7 @@ TEST_F(PlanningGamesTest, ALadyIsTickedForAnInvitationByHerIdAndTheTickedAreSent
         Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
     Step(2);
     Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaidsCount": "1",
-        "maxBridesmaids": "4", "bridesmaids": [{"lady_id": "2106", "name": "Sophia", "level": "22"}], "tasks": {}}})");
+        "maxBridesmaids": "4", "bridesmaids": [{"lady_id": "2106", "name": "Sophia", "level": "22", "online": "0"}], "tasks": {}}})");
     Step();
     panel->OnPressInvite();
     RunFor(1);
@@ -302,7 +302,7 @@ TEST_F(PlanningGamesTest, TheMaidOfHonoursQuestionShowsHerNameAsSheWroteIt) {
         "Prefabs/PartyPlanning/Steps/PickBridesmaidOfHonor", Root());
     Step(2);
     Answer("party/planning/get/step/data", R"({"completed": "false", "data": {"bridesmaids": [
-        {"lady_id": "2106", "name": "<b>Ann</b>", "level": "22"}]}})");
+        {"lady_id": "2106", "name": "<b>Ann</b>", "level": "22", "online": "0"}]}})");
     Step();
     panel->OnPressInvitationView(panel->maidsData.at(0));
     panel->OnPressExpandMenuPick();

@@ -42,12 +42,12 @@ TEST_F(PlanningWeddingTest, AGuestRowNeedsAllFourOfItsFieldsOrTheListIsRefused) 
     EXPECT_EQ(ladies[0].name, "Ann & Co");
     EXPECT_TRUE(ladies[0].isOnline);
     EXPECT_FALSE(ladies[1].isOnline);
-    for (const char* row : {R"({"name": "Ann", "level": "12", "online": "1"})",
-                            R"({"lady_id": "7", "level": "12", "online": "1"})",
-                            R"({"lady_id": "7", "name": "Ann", "online": "1"})",
-                            R"({"lady_id": "7", "name": "Ann", "level": "12"})", R"("Ann")"}) {
-        const std::string rows = std::string(R"([{"lady_id": "8", "name": "Mia", "level": "3", "online": "0"}, )") +
-                                 row + "]";
+    for (const char* row :
+         {R"({"name": "Ann", "level": "12", "online": "1"})", R"({"lady_id": "7", "level": "12", "online": "1"})",
+          R"({"lady_id": "7", "name": "Ann", "online": "1"})", R"({"lady_id": "7", "name": "Ann", "level": "12"})",
+          R"("Ann")"}) {
+        const std::string rows =
+            std::string(R"([{"lady_id": "8", "name": "Mia", "level": "3", "online": "0"}, )") + row + "]";
         EXPECT_THROW(InvitationData::ParseList(Json::Parse(rows)), JsonError) << row;
     }
     EXPECT_TRUE(InvitationData::ParseList(Json::Parse("false")).empty());
