@@ -268,6 +268,8 @@ void WardrobeAndArchive::OnPetClicked(const LadyPetPtr& pet) {
     petsShopList->popupController->Hide();
     if (look->IsChanged() || archive->IsBusy()) return SwitchTo({StoreType::Pet, pet->petId, isArchive});
 
+    // A tap elsewhere may have chosen another character and then stayed here; what follows is the pet's.
+    StaticData.storeType = StoreType::Pet;
     StaticData.selectedPetId = pet->petId;
     look->LoadPet();
     shelf->OnBackToCategoryClicked();
