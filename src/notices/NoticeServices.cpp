@@ -1,7 +1,9 @@
 #include "notices/NoticeServices.h"
 
 #include "core/ports/NoticesPort.h"
+#include "core/ports/PreviewsPort.h"
 #include "notices/consents/BannedPopup.h"
+#include "notices/preview/PreviewRules.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -13,11 +15,17 @@ class BanAnnouncer : public NoticesPort {
     }
 };
 
+class PreviewReader : public PreviewsPort {
+    void ReadAsPreviewed(ItemsPreviewType type, const Json& reward) override { ReadPreviewedItem(type, reward); }
+};
+
 } // namespace
 
 void InstallNoticeServices() {
     static BanAnnouncer announcer;
     Ports::notices.Bind(GUIManager::instance.Get(), announcer);
+    static PreviewReader previews;
+    Ports::previews.Bind(GUIManager::instance.Get(), previews);
 }
 
 } // namespace velmora

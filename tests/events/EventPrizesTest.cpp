@@ -8,12 +8,17 @@
 #include "events/prize_games/boss/EventBossArena.h"
 #include "events/prize_games/boss/EventBossParticipantView.h"
 #include "events/prize_games/boss/EventBossRules.h"
+#include "events/prize_games/box/EventBoxController.h"
+#include "events/prize_games/box/EventBoxOpenBoxItemView.h"
+#include "events/prize_games/box/EventBoxRewardsPopup.h"
 #include "events/prize_games/box/EventBoxRules.h"
 #include "events/prize_games/box/collector/EventBoxCollector.h"
 #include "events/prize_games/calendar/ChristmasCalendarRules.h"
 #include "events/prize_games/calendar/EventChristmasCalendarPanel.h"
 #include "events/prize_games/gifts/EventGiftsData.h"
+#include "notices/NoticeServices.h"
 #include "support/shell/ShellTest.h"
+#include "ui_kit/thumbs/EventItemThumbData.h"
 
 namespace velmora {
 namespace {
@@ -148,6 +153,59 @@ TEST_F(ChristmasCalendarTest, TodaysDoorNeedsNoPrice) {
     panel.GetRewardFromDate();
     Step();
     EXPECT_EQ(Requests("event/cc/open/date"), 1);
+}
+
+// Rewards that wait for her tap on a preview are read as the preview will read them, when their answer arrives.
+class PreviewedRewards : public ShellTest {
+protected:
+    PreviewedRewards() { InstallNoticeServices(); }
+};
+
+TEST_F(PreviewedRewards, AMalformedRecordIsRefusedWithItsAnswer) {
+    const auto claimAnswer = [](const std::string& item) {
+        return Json::Parse(R"({"info":{"progress":"1","rewards":{"900":{"id":"900","status":"active","progress":"5",)"
+                           R"("item":)" + item + "}}}}");
+    };
+    const auto openingAnswer = [](const std::string& reward) {
+        return Json::Parse(R"({"status":"1","timeLeft":"60","reward":)" + reward + "}");
+    };
+    const auto eventReward = [](const std::string& reward) {
+        EventItemThumbData::Parse(Json::Parse(reward)).ReadForPreview();
+    };
+    const struct {
+        const char* where;
+        std::function<void(const std::string&)> arrive;
+    } places[] = {
+        {"the box's progress rewards", [&](auto& item) { EventBoxRewardsPopup::ReadRewards(claimAnswer(item)); }},
+        {"the box's opening", [&](auto& reward) { EventBoxOpening::Parse(openingAnswer(reward)); }},
+        {"any event's reward thumb", eventReward},
+    };
+    const auto item = [](const std::string& type, const std::string& member) {
+        return R"({"type":")" + type + R"(","id":"1","num":"1","thumb":"t.png","html_image":"lady/dress/dress-$num.png",)"
+               R"("html_indexes":["100"],)" + member + "}";
+    };
+    for (const auto& [where, arrive] : places) {
+        EXPECT_NO_THROW(arrive(item("clothes", R"("color":"3","fashion_points":"5")"))) << where;
+        EXPECT_NO_THROW(arrive(item("appearance", R"("item_type":"3","default_color":"3")"))) << where;
+        EXPECT_NO_THROW(arrive(R"({"type":"dollars","amount":"-1","color":"-1"})")) << where << ": no preview";
+        for (const std::string& bad : {item("clothes", R"("color":"-1")"), item("appearance", R"("item_type":"3","default_color":"300")"),
+                                       item("clothes", R"("fashion_points":"many")")}) {
+            EXPECT_THROW(arrive(bad), JsonError) << where << ": " << bad;
+        }
+    }
+}
+
+using BoxRewardView = ShellTest;
+
+TEST_F(BoxRewardView, ANewRewardDropsTheLastOnesIcon) {
+    Write("Tests/BoxReward", R"(<Use template="Prefabs/InformPopups/Parts/RewardThumb"
+        controller="EventBoxOpenBoxItemView" pictureSlotsSprite="Icons/Icons/Ticket"/>)");
+    auto& view = *Templates::Create<EventBoxOpenBoxItemView>("Tests/BoxReward", gui.panelContainer);
+    const Image& icon = *view.node->Find("imgThumb")->Get<Image>();
+    view.PopulateRewardData(Json::Parse(R"({"type":"picture_slots","amount":"2"})"));
+    ASSERT_TRUE(icon.GetSprite());
+    view.PopulateRewardData(Json::Parse(R"({"type":"clothes","thumb":"img/thumbs/lady/dress-1.png"})"));
+    EXPECT_FALSE(icon.GetSprite());
 }
 
 class EventBoxCollectorTest : public ShellTest {

@@ -5,8 +5,10 @@
 #include "notices/achievements/InformPopupAchievementView.h"
 #include "notices/level_up/LevelUnlocks.h"
 #include "notices/level_up/LevelUpInformPopup.h"
+#include "notices/opened_items/EventGiftOpenedItemsPopup.h"
 #include "notices/server/contests/GuildDuelResult.h"
 #include "notices/server/events/EventBossInformPopup.h"
+#include "engine/templates/Templates.h"
 #include "support/shell/ShellTest.h"
 
 namespace velmora {
@@ -149,6 +151,39 @@ TEST_F(Notices, ATapOnABannerOpensItsStageAndTakesAllBannersAway) {
     EXPECT_EQ(StaticData.openSpecificAchievementID, "8");
     EXPECT_NE(gui.CurrentOpenedPanel(), nullptr);
     EXPECT_EQ(Shown(), 0);
+}
+
+struct OpenedItems : ShellTest {
+    EventGiftOpenedItemsPopup& popup =
+        *Templates::Create<EventGiftOpenedItemsPopup>("Prefabs/Panels/OpenedItems", gui.panelContainer);
+    const Label& warnings = *popup.node->Find("txtWarningMessages")->Get<Label>();
+
+    std::vector<Node*> Thumbs() const { return popup.node->Find("container")->Children(); }
+};
+
+TEST_F(OpenedItems, EveryWarningLineEndsWithABreak) {
+    const struct {
+        const char* warnings;
+        bool shown;
+        std::string text;
+    } cases[] = {
+        {"null", false, ""},
+        {"[]", false, ""},
+        {R"(["Your wardrobe is full."])", true, "Your wardrobe is full.\n"},
+        {R"(["One", "Two"])", true, "One\nTwo\n"},
+    };
+    for (const auto& [given, shown, text] : cases) {
+        popup.Open(Json::Parse(R"([{"type":"4","amount":"5"}])"), Json::Parse(given));
+        EXPECT_EQ(warnings.node->IsActive(), shown) << given;
+        EXPECT_EQ(warnings.Text(), text) << given;
+    }
+}
+
+TEST_F(OpenedItems, ArenaEnergyIsShownWholeAndThePageantsSmaller) {
+    popup.Open(Json::Parse(R"({"a":{"type":"23","energy_type":"1","amount":"3"},"b":{"type":"23","amount":"3"}})"));
+    ASSERT_EQ(Thumbs().size(), 2u);
+    EXPECT_EQ(Thumbs()[0]->Find("imgThumb")->Scale(), Vec2(1, 1));
+    EXPECT_EQ(Thumbs()[1]->Find("imgThumb")->Scale(), Vec2(0.89f, 0.89f));
 }
 
 TEST(NoticeRules, ALevelOpensItsFeaturesThenPetsThenRooms) {

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(EventGiftOpenedItemThumbView);
 
 void EventGiftOpenedItemThumbView::PopulateData(const Json& reward) {
     using enum OpenedItemType;
+    // A tooltip that comes as a record gives its title, for clothes too: its JSON is no text to show.
     tooltip = Utilities::TryGetTooltip(reward);
     switch (static_cast<OpenedItemType>(reward.TryGetInt("type"))) {
         case Clothes:
@@ -29,13 +30,17 @@ void EventGiftOpenedItemThumbView::PopulateData(const Json& reward) {
         case AlbumSlots: ShowIcon(albumSlotsSprite, ThumbTypes::Item); break;
         case OutfitSlots: ShowIcon(outfitSlotsSprite, ThumbTypes::Item); break;
         case BeautyPageantPasses: ShowIcon(pageantPassSprite, ThumbTypes::Consumable); break;
-        case Energy:
-            ShowIcon(reward.TryGetInt("energy_type") == 1 ? orangeEnergySprite : blueEnergySprite,
-                     ThumbTypes::Consumable);
-            break;
+        case Energy: ShowEnergy(reward.TryGetInt("energy_type") == 1); break;
         default: return ShowPicture("");
     }
     ShowAmount(reward.TryGetString("amount"));
+}
+
+void EventGiftOpenedItemThumbView::ShowEnergy(bool isArena) {
+    ShowIcon(isArena ? orangeEnergySprite : blueEnergySprite, ThumbTypes::Consumable);
+    // The pageant's bolt shows a little smaller than the arena's.
+    const float scale = isArena ? 1 : kPageantEnergyScale;
+    imgThumb->node->SetScale(scale);
 }
 
 void EventGiftOpenedItemThumbView::ShowColoredItem(const Json& reward, GameColors::Category defaultPalette) {

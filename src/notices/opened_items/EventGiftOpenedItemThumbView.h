@@ -31,7 +31,11 @@ public:
 
     void PopulateData(const Json& reward);
 
+    static constexpr float kPageantEnergyScale = 0.89f;
+
 private:
+    /// Arena energy is orange, the pageant's blue.
+    void ShowEnergy(bool isArena);
     void ShowColoredItem(const Json& reward, GameColors::Category defaultPalette);
 
     PROPERTY(SpritePtr, pageantPassSprite, {});

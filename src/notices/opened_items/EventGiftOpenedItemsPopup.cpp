@@ -1,6 +1,5 @@
 #include "notices/opened_items/EventGiftOpenedItemsPopup.h"
 
-#include "base/Strings.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "notices/preview/PreviewRules.h"
@@ -15,8 +14,10 @@ void EventGiftOpenedItemsPopup::Open(const Json& itemsRawData, const Json& warni
     for (const Json& reward : itemsRawData.Items()) AddReward(reward);
     for (const auto& [key, reward] : itemsRawData.Members()) AddReward(reward);
 
-    const std::string warnings = velmora::Join(TextsOf(warningMessages.Items()), "\n");
-    txtWarningMessages->SetActive(!warnings.empty());
+    // Every line ends with a break, the last one too.
+    std::string warnings;
+    for (const std::string& line : TextsOf(warningMessages.Items())) warnings += line + "\n";
+    txtWarningMessages->SetActive(!warningMessages.Items().empty());
     Translation::SetText(txtWarningMessages, warnings);
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "avatar/items/HumanAppearance.h"
+#include "avatar/items/PetWear.h"
+
 namespace velmora {
 
 bool IsZoomable(AppearanceType type) {
@@ -32,6 +35,19 @@ Json ManageEventItemData(ItemsPreviewType type, const Json& reward) {
         members["colors"] = Json::List{reward["default_color"]};
     }
     return members;
+}
+
+ItemPtr ReadPreviewedItem(ItemsPreviewType type, const Json& reward) {
+    using enum ItemsPreviewType;
+    const Json item = WithDefaultColor(ManageEventItemData(type, reward));
+    switch (type) {
+        case LadyClothes:
+        case BoyClothes: return std::make_shared<WearBase>(item, false);
+        case LadyAppearance:
+        case BoyAppearance: return std::make_shared<HumanAppearance>(item, false);
+        case PetClothes: return std::make_shared<PetWear>(item, false);
+        default: return nullptr;
+    }
 }
 
 std::vector<std::string> PicturePathsOf(const Json& item) {

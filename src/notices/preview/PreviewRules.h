@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "avatar/items/AppearanceType.h"
+#include "avatar/items/ItemBase.h"
 #include "base/Json.h"
 #include "core/state/records/ItemsPreviewType.h"
 
@@ -17,6 +18,10 @@ Json WithDefaultColor(const Json& item);
 
 /// An event's reward in the shape of an item's record: there, "type" names the kind of reward instead.
 Json ManageEventItemData(ItemsPreviewType type, const Json& reward);
+
+/// Reads an event's reward into the record that a preview of that kind shows, and throws `JsonError` as that
+/// would; none for the kinds that show pictures.
+ItemPtr ReadPreviewedItem(ItemsPreviewType type, const Json& reward);
 
 /// The pictures of an item that is not worn, the last in front.
 std::vector<std::string> PicturePathsOf(const Json& item);

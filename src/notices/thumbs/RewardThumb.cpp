@@ -17,6 +17,8 @@ void RewardThumb::ShowTooltip(TooltipController& bubble) const {
 }
 
 void RewardThumb::ShowPicture(const std::string& path, ThumbTypes kind) {
+    // A reused thumb must not keep the last reward's icon over this one.
+    imgThumb->SetSprite(nullptr);
     itemThumbView->Load(path, kind);
     if (path.empty()) itemThumbView->ToggleLoadingCircle(false);
 }

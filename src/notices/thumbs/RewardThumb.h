@@ -31,9 +31,9 @@ protected:
     void ShowAmount(const std::string& amount);
 
     PIECE(ItemThumbView, itemThumbView);
+    PIECE(Image, imgThumb);
 
 private:
-    PIECE(Image, imgThumb);
     PIECE(Node, objAmountContainer);
     PIECE(Label, txtAmount);
 };

@@ -1,6 +1,8 @@
 #include "ui_kit/thumbs/EventItemThumbData.h"
 
 #include "base/Strings.h"
+#include "core/ports/PreviewsPort.h"
+#include "core/text/Utilities.h"
 
 namespace velmora {
 
@@ -22,6 +24,10 @@ EventItemThumbData EventItemThumbData::Parse(const Json& reward) {
             .collected = reward.TryGetInt("numOwned"),
             .neededToCollect = reward.TryGetInt("numAll"),
             .rawData = reward};
+}
+
+void EventItemThumbData::ReadForPreview() const {
+    Ports::previews->ReadAsPreviewed(Utilities::MapItemTypeToPreviewEnumType(type), rawData);
 }
 
 } // namespace velmora

@@ -13,6 +13,10 @@ struct EventItemThumbData {
     /// "numOwned" of "numAll", and "owned" ("true" in any case) or "completed" ("1"). What is missing stays empty.
     static EventItemThumbData Parse(const Json& reward);
 
+    /// Reads `rawData` as the preview of her tap will, and throws where that would: a malformed record is refused
+    /// with the answer that brought it.
+    void ReadForPreview() const;
+
     int id = 0;
     /// "clothes", "furnitures", "appearance", "car" ..., or the key of a resource.
     std::string type = {};

@@ -37,6 +37,8 @@ void EventItemThumbView::PopulateData(EventItemThumbData inputData, bool hasProg
 
 void EventItemThumbView::PopulateData(std::shared_ptr<EventItemThumbData> inputData, bool hasProgress,
                                       FrameList thumbTexture) {
+    // The record waits for her tap on the thumb; a malformed one is refused now, with the answer that brought it.
+    if (inputData) inputData->ReadForPreview();
     data = inputData ? std::move(inputData) : std::make_shared<EventItemThumbData>();
     itemThumbView->Load(thumbTexture.empty() ? data->thumbUrl : "", KindOf(data->type).value_or(ThumbTypes::Item));
     if (!thumbTexture.empty()) SetThumb(std::move(thumbTexture));

@@ -6,14 +6,22 @@ namespace velmora {
 
 REGISTER_COMPONENT(EventBoxClaimRewardView);
 
-void EventBoxClaimRewardView::PopulateData(const Json& reward) {
-    id = reward.TryGetString("id");
-    status = reward.TryGetString("status");
-    progress = ParseInt(reward.TryGetString("progress")).value_or(0);
+EventBoxClaimReward EventBoxClaimReward::Parse(const Json& reward) {
     const Json& item = reward["item"];
-    EventItemThumbData data = EventItemThumbData::Parse(item);
-    data.rawData = item;
-    thumbView->PopulateData(data, false);
+    EventBoxClaimReward record{.id = reward.TryGetString("id"),
+                               .status = reward.TryGetString("status"),
+                               .progress = ParseInt(reward.TryGetString("progress")).value_or(0),
+                               .item = EventItemThumbData::Parse(item)};
+    record.item.rawData = item;
+    record.item.ReadForPreview();
+    return record;
+}
+
+void EventBoxClaimRewardView::PopulateData(const EventBoxClaimReward& reward) {
+    id = reward.id;
+    status = reward.status;
+    progress = reward.progress;
+    thumbView->PopulateData(reward.item, false);
     txtRequiredItems->SetText(std::to_string(progress));
     ApplyStatus();
 }

@@ -8,10 +8,21 @@
 
 namespace velmora {
 
+/// One reward of the box event's progress, as its answer is read on arrival.
+struct EventBoxClaimReward {
+    /// Throws on a record that a preview of its item could not read.
+    static EventBoxClaimReward Parse(const Json& reward);
+
+    std::string id;
+    std::string status;
+    int progress = 0;
+    EventItemThumbData item;
+};
+
 /// One reward of the box event's progress, with the finds that it needs and its claim button.
 class EventBoxClaimRewardView : public Component {
 public:
-    void PopulateData(const Json& reward);
+    void PopulateData(const EventBoxClaimReward& reward);
     void SetAsCollected();
 
     std::string id;

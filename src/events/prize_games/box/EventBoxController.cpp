@@ -5,6 +5,7 @@
 #include "base/Decimals.h"
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
+#include "core/ports/PreviewsPort.h"
 #include "core/pictures/IconsManager.h"
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
@@ -22,6 +23,44 @@
 namespace velmora {
 
 REGISTER_COMPONENT(EventBoxController);
+
+namespace {
+
+std::optional<int> TimeLeftOf(const Json& answer) {
+    if (!answer.Has("timeLeft")) return std::nullopt;
+    // A mangled time can lie far beyond what an int holds.
+    return SaturatedInt(std::trunc(ParseDouble(answer.TryGetString("timeLeft")).value_or(0)));
+}
+
+Resource CurrencyOf(const Json& price) {
+    return static_cast<Resource>(ParseInt(price.TryGetString("currency")).value_or(0));
+}
+
+int AmountOf(const Json& price) {
+    return ParseInt(price.TryGetString("price")).value_or(0);
+}
+
+/// Clothes, features and furniture: the box's own rewards, which count towards its total and can be previewed.
+bool IsPreviewed(const Json& reward) {
+    const std::string type = reward.TryGetString("type");
+    return type == "clothes" || type == "appearance" || type == "apartment_item";
+}
+
+} // namespace
+
+EventBoxOpening EventBoxOpening::Parse(const Json& answer) {
+    const Json& reward = answer["reward"];
+    // Her tap on the reward previews it later; a record that the preview could not read is refused now.
+    if (reward.IsObject() && IsPreviewed(reward)) {
+        Ports::previews->ReadAsPreviewed(Utilities::MapItemTypeToPreviewEnumType(reward.TryGetString("type")),
+                                         reward);
+    }
+    return {.timeLeft = TimeLeftOf(answer),
+            .currency = CurrencyOf(answer["price"]),
+            .price = AmountOf(answer["price"]),
+            .reward = reward,
+            .amount = ParseInt(answer.TryGetString("amount")).value_or(0)};
+}
 
 void EventBoxController::OnCreate() {
     btnOpenBox->onClick.Connect(this, &EventBoxController::OnClickOpenBox);
@@ -50,6 +89,8 @@ void EventBoxController::OnData(const Json& answer) {
     if (frame.AwaitsFirstAnswer() && (IsRefusal(answer) || !answer.IsObject())) {
         return frame.LeaveAfterFailedFirstAnswer(answer);
     }
+    // Read before anything is shown, so that a malformed reward refuses the whole answer.
+    const std::vector<EventBoxClaimReward> rewards = EventBoxRewardsPopup::ReadRewards(answer);
     if (!isInitialized) {
         ShowOutfit(answer["ladyImages"]);
         frame.CountAnswer();
@@ -65,11 +106,8 @@ void EventBoxController::OnData(const Json& answer) {
         ShowRewardsCounter();
     }
     txtFoundCurrencyAmount->SetText(answer["info"].TryGetString("progress"));
-    rewardsPopup->PopulateData(answer);
-    if (answer.Has("timeLeft")) {
-        // A mangled time can be far beyond what an int holds.
-        timeLeftForDiscountedOpen = SaturatedInt(std::trunc(ParseDouble(answer.TryGetString("timeLeft")).value_or(0)));
-    }
+    rewardsPopup->PopulateData(rewards, ParseInt(answer["info"].TryGetString("progress")).value_or(0));
+    timeLeftForDiscountedOpen = TimeLeftOf(answer).value_or(timeLeftForDiscountedOpen);
     isOpenFree = answer.TryGetBool("free");
     ReadPrice(answer["price"]);
     SetTimer();
@@ -79,6 +117,7 @@ void EventBoxController::OnData(const Json& answer) {
 void EventBoxController::ShowOutfit(const Json& pictures) {
     fullOutfitContainer->DestroyChildren();
     fullOutfitImagesToBeLoaded = static_cast<int>(pictures.Items().size());
+    // With no pictures to wait for, no circle turns for ever.
     fullOutfitLoadingCircle->SetActive(fullOutfitImagesToBeLoaded > 0);
     for (const Json& url : pictures.Items()) {
         const Ref picture = Utilities::AddChild(fullOutfitContainer.Get(), fullOutfitPrefab);
@@ -100,8 +139,8 @@ void EventBoxController::ShowRewardsCounter() {
 }
 
 void EventBoxController::ReadPrice(const Json& price) {
-    openBoxPriceCurrency = static_cast<Resource>(ParseInt(price.TryGetString("currency")).value_or(0));
-    openBoxPrice = ParseInt(price.TryGetString("price")).value_or(0);
+    openBoxPriceCurrency = CurrencyOf(price);
+    openBoxPrice = AmountOf(price);
 }
 
 // The wait for a free opening, which asks again as it runs out
@@ -148,31 +187,30 @@ void EventBoxController::OpenBox() {
 }
 
 void EventBoxController::OnOpened(const Json& answer) {
+    // An answer that is no object has no reward to show, and is taken as a refusal.
     if (answer.TryGetString("status") == "0" || !answer.IsObject()) return;
     // The guard stays up until the box has opened on screen.
+    EventBoxOpening opening = EventBoxOpening::Parse(answer);
     isButtonClicked.Set();
-    openRewardData = answer;
+    openRewardData = std::move(opening);
     boxAnimator->SetTrigger("Open");
 }
 
 void EventBoxController::OnOpenBoxAnimationEnd() {
-    if (openRewardData.IsAbsent()) return isButtonClicked.Release();
-    const Json answer = std::exchange(openRewardData, {});
-    if (answer.Has("timeLeft")) {
-        // A mangled time can lie far beyond what an int holds.
-        timeLeftForDiscountedOpen = SaturatedInt(std::trunc(ParseDouble(answer.TryGetString("timeLeft")).value_or(0)));
-    }
+    if (!openRewardData) return isButtonClicked.Release();
+    const EventBoxOpening opening = *std::exchange(openRewardData, std::nullopt);
+    timeLeftForDiscountedOpen = opening.timeLeft.value_or(timeLeftForDiscountedOpen);
     isOpenFree = timeLeftForDiscountedOpen == 0;
     if (!isOpenFree) EventsPopupController::UpdateEventNotification(EventBoxData.eventId, false);
-    ReadPrice(answer["price"]);
+    openBoxPriceCurrency = opening.currency;
+    openBoxPrice = opening.price;
     SetTimer();
     SetPrice();
 
-    const Json& reward = answer["reward"];
-    if (reward.IsObject()) {
-        ShowReward(reward);
-    } else if (reward.Text() == "eventItem") {
-        EventBoxData.boxCurrencyAmount = ParseInt(answer.TryGetString("amount")).value_or(0);
+    if (opening.reward.IsObject()) {
+        ShowReward(opening.reward);
+    } else if (opening.reward.Text() == "eventItem") {
+        EventBoxData.boxCurrencyAmount = opening.amount;
         ShowBoxCurrency();
         openBoxItem->ShowEventCurrency(eventCurrencyImage->GetSprite());
     }
@@ -187,8 +225,7 @@ void EventBoxController::OnOpenBoxAnimationEnd() {
 
 void EventBoxController::ShowReward(const Json& reward) {
     openBoxItem->PopulateRewardData(reward);
-    const std::string type = reward.TryGetString("type");
-    if (type == "clothes" || type == "appearance" || type == "apartment_item") {
+    if (IsPreviewed(reward)) {
         ++rewardsFromBoxOwned;
         ShowRewardsCounter();
         transitions.SequenceBegin()

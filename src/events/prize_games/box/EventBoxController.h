@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/net/TapGuard.h"
 #include "core/views/DynamicTexturesHandler.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +15,19 @@
 #include "ui_kit/tooltips/TooltipController.h"
 
 namespace velmora {
+
+/// What an opening of the box gave, read as its answer arrives and shown once the box has opened on screen.
+struct EventBoxOpening {
+    /// Throws on a reward that its preview could not read.
+    static EventBoxOpening Parse(const Json& answer);
+
+    std::optional<int> timeLeft;
+    Resource currency = Resource::None;
+    int price = 0;
+    /// A reward's record, or the text "eventItem".
+    Json reward;
+    int amount = 0;
+};
 
 /// The scene "EventBox": she opens the box, for free once its wait is over and otherwise for emeralds, and claims
 /// the rewards of the box currency that she finds over the other screens (`EventBoxCollector`). What the two share
@@ -76,7 +91,7 @@ private:
     EventGameFrame frame;
     bool isInitialized = false;
     int fullOutfitImagesToBeLoaded = 0;
-    Json openRewardData;
+    std::optional<EventBoxOpening> openRewardData;
     TapGuard isButtonClicked;
     SpendingPrompt spending;
     Transitions transitions;

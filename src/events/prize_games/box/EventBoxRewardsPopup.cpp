@@ -13,13 +13,21 @@ void EventBoxRewardsPopup::OnCreate() {
     claimRewardPrefab->SetActive(false);
 }
 
-void EventBoxRewardsPopup::PopulateData(const Json& answer) {
+std::vector<EventBoxClaimReward> EventBoxRewardsPopup::ReadRewards(const Json& answer) {
+    std::vector<EventBoxClaimReward> rewards;
+    for (const auto& [key, reward] : answer["info"]["rewards"].Members()) {
+        rewards.push_back(EventBoxClaimReward::Parse(reward));
+    }
+    return rewards;
+}
+
+void EventBoxRewardsPopup::PopulateData(const std::vector<EventBoxClaimReward>& rewards, int collectedItems) {
     for (const Ref<EventBoxClaimRewardView>& view : rewardViews) {
         if (view) view->node->Destroy();
     }
     rewardViews.clear();
     std::vector<int> requirements{0};
-    for (const auto& [key, reward] : answer["info"]["rewards"].Members()) {
+    for (const EventBoxClaimReward& reward : rewards) {
         const Ref view = Utilities::AddChild(claimRewardContainer.Get(), claimRewardPrefab);
         view->PopulateData(reward);
         view->SetActive(true);
@@ -29,7 +37,7 @@ void EventBoxRewardsPopup::PopulateData(const Json& answer) {
         requirements.push_back(view->progress);
     }
     rectFullOutfitReward->SetAsLastSibling();
-    SetSlider(requirements, ParseInt(answer["info"].TryGetString("progress")).value_or(0));
+    SetSlider(requirements, collectedItems);
 }
 
 void EventBoxRewardsPopup::SetSlider(const std::vector<int>& requirements, int collectedItems) {
@@ -48,7 +56,8 @@ void EventBoxRewardsPopup::Show() {
 /// The first reward that can be claimed, or else where the finds stand.
 Routine EventBoxRewardsPopup::ScrollToActive() {
     co_await EndOfFrame();
-    const Node* target = slider->node;
+    // Without a handle the slider itself is the target: its fill runs to where her finds stand.
+    const Node* target = slider->handle ? slider->handle.Get() : slider->node;
     for (const Ref<EventBoxClaimRewardView>& view : rewardViews) {
         if (view && view->status == "active") {
             target = view->thumbView->node;

@@ -12,7 +12,9 @@ namespace velmora {
 /// The box event's progress rewards beside a slider of what she has found, with the full outfit last.
 class EventBoxRewardsPopup : public Component {
 public:
-    void PopulateData(const Json& answer);
+    /// The rewards of a data answer, in order; throws on one that is malformed.
+    static std::vector<EventBoxClaimReward> ReadRewards(const Json& answer);
+    void PopulateData(const std::vector<EventBoxClaimReward>& rewards, int collectedItems);
     void Show();
     void Hide() { popupController->Hide(); }
 
