@@ -7,6 +7,8 @@ namespace velmora {
 REGISTER_COMPONENT(EventGiftsPopupContentFitter);
 
 void EventGiftsPopupContentFitter::OnCreate() {
+    // The view tells of every change of its content's size once layout has measured it, so no routine need wait for
+    // the end of the frame in which the list was filled.
     scrollView->onValueChanged.Connect(this, [this](Vec2) { CheckPopupFit(); });
 }
 

@@ -39,6 +39,7 @@ void EventBoxCollector::OnSceneLoaded(const std::string& scene) {
 
 bool EventBoxCollector::MayPlaceItem(const std::string& scene) const {
     if (!EventBoxRules::MayShowOverScene(scene)) return false;
+    // As notices and gifts do, it waits out the whole first play, not only the moments when its overlay shows.
     if (PlayerData.level < TutorialData.UnlockAtLevel("Events") || Ports::tutorial->IsActive()) return false;
     if (EventBoxData.endOfEventSinceAppStartTime <= SecondsSinceStart()) return false;
     if (EventBoxData.boxCurrencyAmount <= 0 && showsWithoutAbleToCollect < 1) return false;
