@@ -164,7 +164,8 @@ protected:
 TEST_F(PreviewedRewards, AMalformedRecordIsRefusedWithItsAnswer) {
     const auto claimAnswer = [](const std::string& item) {
         return Json::Parse(R"({"info":{"progress":"1","rewards":{"900":{"id":"900","status":"active","progress":"5",)"
-                           R"("item":)" + item + "}}}}");
+                           R"("item":)" +
+                           item + "}}}}");
     };
     const auto openingAnswer = [](const std::string& reward) {
         return Json::Parse(R"({"status":"1","timeLeft":"60","reward":)" + reward + "}");
@@ -181,15 +182,18 @@ TEST_F(PreviewedRewards, AMalformedRecordIsRefusedWithItsAnswer) {
         {"any event's reward thumb", eventReward},
     };
     const auto item = [](const std::string& type, const std::string& member) {
-        return R"({"type":")" + type + R"(","id":"1","num":"1","thumb":"t.png","html_image":"lady/dress/dress-$num.png",)"
-               R"("html_indexes":["100"],)" + member + "}";
+        return R"({"type":")" + type +
+               R"(","id":"1","num":"1","thumb":"t.png","html_image":"lady/dress/dress-$num.png",)"
+               R"("html_indexes":["100"],)" +
+               member + "}";
     };
     for (const auto& [where, arrive] : places) {
         EXPECT_NO_THROW(arrive(item("clothes", R"("color":"3","fashion_points":"5")"))) << where;
         EXPECT_NO_THROW(arrive(item("appearance", R"("item_type":"3","default_color":"3")"))) << where;
         EXPECT_NO_THROW(arrive(R"({"type":"dollars","amount":"-1","color":"-1"})")) << where << ": no preview";
-        for (const std::string& bad : {item("clothes", R"("color":"-1")"), item("appearance", R"("item_type":"3","default_color":"300")"),
-                                       item("clothes", R"("fashion_points":"many")")}) {
+        for (const std::string& bad :
+             {item("clothes", R"("color":"-1")"), item("appearance", R"("item_type":"3","default_color":"300")"),
+              item("clothes", R"("fashion_points":"many")")}) {
             EXPECT_THROW(arrive(bad), JsonError) << where << ": " << bad;
         }
     }

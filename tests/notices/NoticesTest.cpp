@@ -2,13 +2,13 @@
 #include "core/ports/Signals.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "engine/templates/Templates.h"
 #include "notices/achievements/InformPopupAchievementView.h"
 #include "notices/level_up/LevelUnlocks.h"
 #include "notices/level_up/LevelUpInformPopup.h"
 #include "notices/opened_items/EventGiftOpenedItemsPopup.h"
 #include "notices/server/contests/GuildDuelResult.h"
 #include "notices/server/events/EventBossInformPopup.h"
-#include "engine/templates/Templates.h"
 #include "support/shell/ShellTest.h"
 
 namespace velmora {

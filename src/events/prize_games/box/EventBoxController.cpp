@@ -5,8 +5,8 @@
 #include "base/Decimals.h"
 #include "base/Strings.h"
 #include "core/net/WebCom.h"
-#include "core/ports/PreviewsPort.h"
 #include "core/pictures/IconsManager.h"
+#include "core/ports/PreviewsPort.h"
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
@@ -52,8 +52,7 @@ EventBoxOpening EventBoxOpening::Parse(const Json& answer) {
     const Json& reward = answer["reward"];
     // Her tap on the reward previews it later; a record that the preview could not read is refused now.
     if (reward.IsObject() && IsPreviewed(reward)) {
-        Ports::previews->ReadAsPreviewed(Utilities::MapItemTypeToPreviewEnumType(reward.TryGetString("type")),
-                                         reward);
+        Ports::previews->ReadAsPreviewed(Utilities::MapItemTypeToPreviewEnumType(reward.TryGetString("type")), reward);
     }
     return {.timeLeft = TimeLeftOf(answer),
             .currency = CurrencyOf(answer["price"]),
