@@ -188,6 +188,23 @@ TEST_F(LevelsAndLivesTest, AFinalRewardWonInAVisitBegunInAZoneIsClaimedWithoutIt
     EXPECT_FALSE(ItemsPreviewPopup::instance) << "the map's final reward was never read";
 }
 
+TEST_F(LevelsAndLivesTest, AZoneMarkerShowsItsStatesPictureAsItIsAndOnlyAnOpenOneIsTapped) {
+    AnswerZone(R"({"activeZoneId": "false", "lives": {"lives": 5, "initialLives": 5}, "counter": {"status": "0"},
+        "zones": [{"top": 20, "left": 90, "number": "1", "active": 2}, {"top": 70, "left": 60, "number": "2",
+        "active": 1}, {"top": 20, "left": 30, "number": "3", "active": 0}]})");
+    for (const auto& [name, picture, tappable] :
+         {std::tuple{"1", "done", false}, {"2", "open", true}, {"3", "closed", false}}) {
+        Node* marker = Root()->Find(std::string("markerContainer/") + name);
+        ASSERT_TRUE(marker) << name;
+        for (const char* each : {"closed", "open", "done"})
+            EXPECT_EQ(marker->Find(each)->IsActive(), std::string_view(each) == picture) << name << " " << each;
+        EXPECT_EQ(marker->Find("button")->Get<Button>()->IsInteractable(), tappable) << name;
+        // A finished zone reads as done, not as a faded one with the path showing through it.
+        for (const Graphic* graphic : marker->GetAllInChildren<Graphic>())
+            EXPECT_EQ(graphic->StateTint(), Color::White()) << name << ": " << graphic->node->name;
+    }
+}
+
 TEST_F(LevelsAndLivesTest, AnUnreadableFirstZoneSendsHerHome) {
     AnswerZone("garbage");
     EXPECT_TRUE(Root()->GetAllInChildren<SceneLoadingScreen>().empty());
