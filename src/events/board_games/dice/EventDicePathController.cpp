@@ -38,6 +38,7 @@ float EventDicePathController::ScrollPositionOf(int index) const {
 void EventDicePathController::ScrollToTile(int index, float seconds) {
     const ScrollView& view = *pathScroller->node->Get<ScrollView>();
     const float from = const_cast<ScrollView&>(view).VerticalNormalizedPosition();
+    // A new scroll takes over from one still running, so that two never pull the view each their own way.
     pathScroller->MoveScrollerFromTo(from, std::clamp(ScrollPositionOf(index), 0.0f, 1.0f), seconds);
 }
 

@@ -60,6 +60,7 @@ void EventDicePathGenerator::GenerateTiles(int tilesCount) {
 
 void EventDicePathGenerator::CreateTile(Vec2 tilePositionInParent) {
     Node* tile = Utilities::AddChild(tilesParent, tilePrefab);
+    // The content is laid out from its bottom edge, so the bottom padding lifts the path off it.
     tile->SetAnchoredPosition({tilePositionInParent.x, tilePositionInParent.y + static_cast<float>(bottomPadding)});
     tile->name = fmt::format("Path Tile {}, {}", tilePositionInParent.x, tilePositionInParent.y);
     tile->SetActive(true);

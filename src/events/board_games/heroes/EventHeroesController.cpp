@@ -112,6 +112,7 @@ void EventHeroesController::StartCooldown(const Json& status) {
     freeMoveCooldownHeading->SetActive(true);
     const double seconds = EventHeroesHeroChallengePopup::ParseTimeLeft(status);
     isTimerActive = true;
+    // The countdown counts whole seconds, and so ends no sooner than the server frees the move.
     freeMoveCooldownTimerText->StartCountdown(static_cast<int>(std::ceil(seconds)), this,
                                               {this, &EventHeroesController::OnFreeMoveReady});
     NotificationManager::ScheduleSuperheroesFreeTurn(static_cast<int>(seconds), eventId);
@@ -190,6 +191,7 @@ void EventHeroesController::MoveScrollToPlayer() {
     if (!tile) return;
     ScrollView& view = *pathScroller->node->Get<ScrollView>();
     const float target = ScrollToObject::GetVertNormilizedPositionOfObjectRelativeToScrollContent(view, *tile);
+    // Each frame of a move starts a scroll that takes over from the last, all heading for her tile.
     pathScroller->MoveScrollerFromTo(view.VerticalNormalizedPosition(), std::clamp(target, 0.0f, 1.0f), kMoveSeconds);
 }
 
