@@ -298,6 +298,7 @@ void EventTeleportController::CloseOpenPopups() {
 }
 
 void EventTeleportController::OnClickTakeFinalReward() {
+    // Its button hides the dialog, and every hiding takes the reward: it is taken once for each time it is shown.
     if (!std::exchange(isFinalRewardShown, false)) return;
     itemThumbViewOpenedAnimation->SetActive(false);
     finalRewardPopup->Hide();
