@@ -137,6 +137,27 @@ TEST_F(RunningPartyTest, AGuestsEventDuringAPageDropsThatPageAndAsksForTheFirstA
     EXPECT_EQ(LabelText("txtFooterGuestsCount"), "41/121");
 }
 
+TEST_F(RunningPartyTest, AGuestsEventStartsTheListOverOnlyWithBothCountsReadAndOneOfThemChanged) {
+    Open("1", R"({"lady_role":"2","time_left":"100","guests_count":{"all":"12","online":"3"},
+                  "socket_rooms":["party-1"]})");
+    AnswerLate("party/get/guests", "1", R"({"count":{"all":"12"},"guests":)" + Guests(12, "First") + "}");
+    EXPECT_EQ(LabelText("txtFooterGuestsCount"), "3/12");
+
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"guests":{"all":"12","online":"3"}})", false}, // the same counts
+        {R"({"guests":{"all":"13"}})", false},              // no online count
+        {R"({"guests":{"all":"many","online":"4"}})", false},
+        {R"({"guests":{}})", false},
+        {R"({"guests":{"all":12,"online":"4"}})", true},
+    };
+    for (const auto& [event, startsOver] : cases) {
+        socket->Push("guests", Json::Parse(event));
+        Step();
+        EXPECT_EQ(Waiting("party/get/guests", "1") != nullptr, startsOver) << event;
+        EXPECT_EQ(LabelText("txtFooterGuestsCount"), startsOver ? "4/12" : "3/12") << event;
+    }
+}
+
 TEST_F(RunningPartyTest, AnEnteredPhotoIsKeptWhenTheServerTakesItAndGivesWayToThePreviousWhenItRefuses) {
     running->LoadParty(Party("1"));
     Step();

@@ -1,4 +1,5 @@
 #include "party/running/PartyCenterPartyController.h"
+#include "base/Strings.h"
 #include "core/net/GameSocketManager.h"
 #include "core/state/ServerTime.h"
 #include "core/text/Translation.h"
@@ -47,13 +48,15 @@ void PartyCenterPartyController::OnSocketGuestsEvent(const Json& args) {
     if (!IsOpen()) return;
     const Json& guests = args["guests"];
     if (!guests.IsObject() || guests.Members().empty()) return;
-    const int all = guests.TryGetInt("all");
-    const int online = guests.TryGetInt("online");
-    if (all == currentParty->guestsCount && online == currentOnlineCount) return;
+    // Counts that cannot be read say nothing of who came or left, and must not start the list over.
+    const std::optional<int> all = ParseInt(guests["all"].Text());
+    const std::optional<int> online = ParseInt(guests["online"].Text());
+    if (!all || !online) return;
+    if (*all == currentParty->guestsCount && *online == currentOnlineCount) return;
     ClearGuestsList();
     GetGuestsList();
-    currentParty->guestsCount = all;
-    currentOnlineCount = online;
+    currentParty->guestsCount = *all;
+    currentOnlineCount = *online;
     UpdateFooterGuestsCount();
 }
 
