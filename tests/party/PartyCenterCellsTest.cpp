@@ -3,7 +3,9 @@
 #include "party/center/gallery/PartyPhotoContestEntry.h"
 #include "party/center/gallery/PartyPhotoContestEntryRow.h"
 #include "party/center/gallery/PartyPhotoContestPanel.h"
+#include "party/center/PartyCenterController.h"
 #include "party/center/lists/BestPartyRankingCellView.h"
+#include "party/center/lists/PartyCenterPartiesPanel.h"
 #include "party/center/lists/PartiesScrollItem.h"
 #include "party/center/lists/PartyCenterPartiesScrollManager.h"
 #include "platform/pictures/PictureCodec.h"
@@ -168,6 +170,41 @@ TEST_F(PartyContestTest, ARowTakesAsManyEntriesAsTheWidthFitsAndNeverLoses) {
     EXPECT_EQ(row->Cols(), 3) << "entries of 300 with a spacing of 16";
     row->CalculateOptimalWidth(500);
     EXPECT_EQ(row->Cols(), 3);
+}
+
+/// The parties panel of the scene, over the lists of a main answer.
+class PartiesPanelTest : public ShellTest {
+protected:
+    void SetUp() override {
+        Templates::Create("Scenes/PartyCenter", Root());
+        Step();
+        Answer("partycenter/get/main/data", "{}");
+        Step();
+        panel = PartyCenterController::instance->partiesPanel.Get();
+        panel->Open();
+        Step();
+    }
+
+    bool IsLoading() const { return panel->node->Find("goLoading")->IsActive(); }
+
+    PartyCenterPartiesPanel* panel = nullptr;
+};
+
+TEST_F(PartiesPanelTest, APhotoThatNeverComesTakesAwayItsLoadingSignAndLetsHerTapAnotherPhoto) {
+    for (const HttpResponse::State ending : {HttpResponse::State::TimedOut, HttpResponse::State::Error}) {
+        auto party = std::make_shared<PartyData>();
+        party->photoUrl = "img/party/best/401.jpg";
+        panel->ShowPhoto(party);
+        Step();
+        ASSERT_TRUE(IsLoading());
+        Fail("img/party/best/401.jpg", ending);
+        Step();
+        EXPECT_FALSE(IsLoading()) << static_cast<int>(ending);
+    }
+    auto party = std::make_shared<PartyData>();
+    panel->ShowPhoto(party);
+    Step();
+    EXPECT_FALSE(IsLoading()) << "a party without a photo has nothing to wait for";
 }
 
 } // namespace

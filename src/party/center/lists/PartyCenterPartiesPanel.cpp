@@ -303,18 +303,19 @@ void PartyCenterPartiesPanel::GoHelpBrideWithPlanning(const PartyRef& party) {
 // Pictures and albums
 
 void PartyCenterPartiesPanel::ShowPhoto(const PartyRef& party) {
-    if (isWaiting) return;
+    // A party without a photo has none to wait for.
+    if (isWaiting || party->photoUrl.empty()) return;
     selectedData = party;
     goLoading->SetActive(true);
-    WebCom::instance->TextureRequest(&answers, party->photoUrl,
-                                     [this, party](const FrameList& frames) {
-                                         goLoading->SetActive(false);
-                                         auto* popup = Templates::Create<PhotoPopup>(
-                                             PhotoPopup::kTemplate,
-                                             GUIManager::instance->goScreenSafeAreaContainer.Get());
-                                         if (popup) popup->Set(frames, party->partyName);
-                                     },
-                                     {.holding = isWaiting});
+    // A photo that times out never arrives; its loading sign goes all the same.
+    WebCom::instance->TextureRequest(
+        &answers, party->photoUrl,
+        [party](const FrameList& frames) {
+            auto* popup = Templates::Create<PhotoPopup>(PhotoPopup::kTemplate,
+                                                        GUIManager::instance->goScreenSafeAreaContainer.Get());
+            if (popup) popup->Set(frames, party->partyName);
+        },
+        {.holding = isWaiting, .onEnd = {&answers, [this] { goLoading->SetActive(false); }}});
 }
 
 void PartyCenterPartiesPanel::OpenGallery(const std::string& partyId) {
