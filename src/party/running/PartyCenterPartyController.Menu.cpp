@@ -174,6 +174,7 @@ void PartyCenterPartyController::CloseExpandedMenu() {
 Routine PartyCenterPartyController::CalculateExpandedMenuHeight(bool isOnClose) {
     Node& menu = *rectExpandedMenuContent;
     float height = menu.Height();
+    // On a short screen the chat's height, the most there is, is the other panes' too.
     const float paneHeight = std::min(DefaultExpandedMenuHeight, chatRectHeight);
     GUIManager::instance->SetPerformance(Performance::High, 1);
     if (!isChatSelected) {
@@ -297,6 +298,7 @@ void PartyCenterPartyController::CalculateChatMessagesHeight() {
 }
 
 void PartyCenterPartyController::SendNewChatMessage() {
+    // An empty line would only be refused, and the box is empty already.
     if (inputChat->Text().empty()) return;
     WebCom::instance->Request(opening, "party/chat/addMessage",
                               {{"party_id", currentParty->partyId}, {"message", inputChat->Text()}},

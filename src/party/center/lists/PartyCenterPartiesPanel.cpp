@@ -114,6 +114,7 @@ void PartyCenterPartiesPanel::OnRankingClick() {
     goNoResults->SetActive(false);
     rankingRecycledList.data = Center().ranking;
     rankingRecycledList.ReloadData();
+    // The ranking has nothing to measure, so a loading sign that a party list left up must not stay over it.
     goLoading->SetActive(false);
     if (Center().ranking.empty()) ShowNoResults("party_center_empty_ranking");
 }

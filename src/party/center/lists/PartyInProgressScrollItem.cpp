@@ -28,7 +28,7 @@ void PartyInProgressScrollItem::Populate(const PartyRef& party, PartyCenterParti
     txtLikes->SetText(Utilities::FormatNumbers(party->votesCount, true, false));
     ShowHeadings(*party);
     ShowHostPicture();
-    // A party whose time was never told shows none, and never ends here.
+    // A party whose time was never told shows 00:00:00, and never ends here.
     if (party->partyTimeLeft <= 0) return txtTimeLeft->StopCountdown();
     txtTimeLeft->StartCountdown(party->UpdateTimeLeft(), {this, &PartyInProgressScrollItem::OnTimeUp});
 }
