@@ -1,5 +1,6 @@
 // The collections that the events panel lists and the mall sells. Those with a price belong to the outlet.
 
+import { isLedToFirstPurchase } from '#features/tutorial/boutique.quests.js';
 import { clock, DAY, DIAMONDS, DOLLARS, EMERALDS, found } from '#sandbox';
 import { BOY, FURNISHINGS, LADY } from './stock.js';
 
@@ -29,9 +30,15 @@ export const isInCollection = (collection, ware) => collection.designs.includes(
 
 export const isLocked = (player, { id, price }) => price !== undefined && !player.unlockedCollections.includes(id);
 
+const FREE = { amount: 0, currency: DOLLARS };
+
+/** What unlocking a collection costs her: nothing while the first play leads her to her first purchase. */
+export const unlockPriceOf = (player, { price }) => (price && isLedToFirstPurchase(player) ? FREE : price);
+
 /** A collection's card. */
 export function describeCollection(player, collection) {
-    const { id, title, store, price } = collection;
+    const { id, title, store } = collection;
+    const price = unlockPriceOf(player, collection);
     const timeLeft = 3 * DAY;
     return {
         id: String(id),

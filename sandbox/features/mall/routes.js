@@ -1,6 +1,6 @@
 import { petById } from '#features/avatar/catalogue.js';
 import { charge, DIAMONDS, ok, refuse } from '#sandbox';
-import { collectionById, isInCollection, isLocked } from './collections.js';
+import { collectionById, isInCollection, isLocked, unlockPriceOf } from './collections.js';
 import { clothesStore, nextLevel, onOffer, shoppingLevel, storeOf } from './stock.js';
 
 const NEXT_LEVEL_PRICE = 30;
@@ -47,7 +47,8 @@ export default {
     'outletmall/collection/unlock'(player, fields) {
         const collection = collectionById(fields.number('collectionId'));
         if (!isLocked(player, collection)) refuse('This collection is already open.');
-        charge(player, collection.price.amount, collection.price.currency);
+        const price = unlockPriceOf(player, collection);
+        charge(player, price.amount, price.currency);
         player.unlockedCollections.push(collection.id);
     },
 
