@@ -11,6 +11,7 @@
 #include "tutorial/TutorialServices.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TutorialHand.h"
+#include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
 namespace {
@@ -137,6 +138,49 @@ TEST_F(TutorialOverlayTest, AHoleThatDoesNotFollowItsTargetStaysWhereItWasPut) {
     target->SetAnchoredPosition({100, -100});
     Step(2);
     EXPECT_EQ(*tutorial->blocker->Hole(), first);
+}
+
+TEST_F(TutorialOverlayTest, ATargetThatGoesLeavesNoOpeningBehind) {
+    const struct {
+        const char* name;
+        bool isDestroyed;
+    } cases[] = {{"hidden", false}, {"destroyed", true}};
+    for (const auto& [name, isDestroyed] : cases) {
+        SCOPED_TRACE(name);
+        Node* gone = Scenes::Current().Root()->AddChild("gone");
+        gone->SetSize({100, 60});
+        tutorial->BlockAroundTarget(gone);
+        Step();
+        ASSERT_TRUE(tutorial->blocker->Hole());
+        isDestroyed ? gone->Destroy() : gone->SetActive(false);
+        Step(2);
+        EXPECT_FALSE(tutorial->blocker->Hole());
+        if (!isDestroyed) {
+            gone->SetActive(true);
+            Step(2);
+            EXPECT_EQ(*tutorial->blocker->Hole(), gone->CanvasBounds().Inset({-10, -10, -10, -10}));
+            gone->Destroy();
+        }
+    }
+}
+
+TEST_F(TutorialOverlayTest, APopupOverTheTargetIsHersWholeAndTheHoleComesBackWhenItCloses) {
+    target->Add<Button>();
+    target->Add<Box>();
+    // The target's own margins would shut out the popup's title and close button.
+    tutorial->BlockAroundTarget(target, Insets{-20, 0, 0, 0});
+    GUIManager::instance->ShowNotEnoughtDiamonds(25);
+    RunFor(2);
+    auto* prompt = FindAnywhere<PopupController>();
+    ASSERT_TRUE(prompt && prompt->panelAlphaTween);
+    const Rect outline = TutorialBlocker::OutlineOf(*prompt->panelAlphaTween->node);
+    EXPECT_EQ(*tutorial->blocker->Hole(), outline.Inset({-10, -10, -10, -10}));
+    ASSERT_TRUE(prompt->btnClose);
+    EXPECT_TRUE(TapPoint(*prompt->btnClose->node));
+
+    prompt->Hide();
+    RunFor(1.5);
+    EXPECT_EQ(*tutorial->blocker->Hole(), target->CanvasBounds().Inset({20, 0, 0, 0}));
 }
 
 TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
+#include "engine/ui/graphics/ParticleSystem.h"
 #include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
@@ -33,6 +34,7 @@ void TutorialBlocker::OnCreate() {
 void TutorialBlocker::SetTarget(const Node* newTarget, std::optional<Insets> padding) {
     Renew(newTarget, false);
     target = const_cast<Node*>(newTarget);
+    isAroundTarget = true;
     currentPadding = padding;
     BlockAroundTarget();
 }
@@ -45,6 +47,7 @@ void TutorialBlocker::SetTarget(const Node* newTarget, bool isBlockingOnUpdate) 
 void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets> padding) {
     Renew(nullptr, false);
     target = nullptr;
+    isAroundTarget = false;
     currentPadding = padding;
     const Vec2 middle = node->CanvasToLocal(position);
     BlockAround(Rect::FromSize(middle - size / 2, size));
@@ -53,10 +56,8 @@ void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets
 void TutorialBlocker::BlockEverything() {
     Renew(nullptr, true);
     target = nullptr;
-    hole.reset();
-    const Rect whole = node->LocalRect();
-    Place(*blockerTop, whole);
-    for (Node* bar : {blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get()}) Place(*bar, {whole.min, whole.min});
+    isAroundTarget = false;
+    CoverAll();
 }
 
 void TutorialBlocker::SetBlockerOffset(Insets blockerPadding) {
@@ -65,7 +66,7 @@ void TutorialBlocker::SetBlockerOffset(Insets blockerPadding) {
 }
 
 void TutorialBlocker::OnLateFrame() {
-    if (isBlockingOnUpdate && target) BlockAroundTarget();
+    if (isBlockingOnUpdate && isAroundTarget) BlockAroundTarget();
     if (Input::PointerUp()) ++taps;
     KeepWithinReach();
 }
@@ -167,15 +168,38 @@ void TutorialBlocker::Hold() {
 
 void TutorialBlocker::BlockAroundTarget() {
     const Node* around = popupInTheWay ? popupInTheWay.Get() : target.Get();
-    if (!around) return;
-    const Rect bounds = around->CanvasBounds();
+    // A target that has gone, or hides, leaves no lit frame behind where it was: the bars cover all until it shows.
+    if (!around || !around->IsActiveInTree()) return CoverAll();
+    const Rect bounds = OutlineOf(*around);
     // Margins are given for a screen read from left to right; a mirrored screen has its sides the other way round.
     const bool isMirrored = around->IsInMirroredTree();
-    BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored);
+    // A popup is hers to answer whole, whatever margins the guide's own target had.
+    const std::optional<Insets> margins = popupInTheWay ? std::optional<Insets>{padding} : std::nullopt;
+    BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored, margins);
 }
 
-void TutorialBlocker::BlockAround(Rect around, bool isMirrored) {
-    Insets margins = Margins();
+Rect TutorialBlocker::OutlineOf(const Node& around) {
+    const Rect bounds = around.CanvasBounds();
+    const auto* popup = around.GetInParents<PopupController>();
+    if (!popup || !popup->panelAlphaTween || popup->panelAlphaTween->node != &around) return bounds;
+    // A popup's medal, ribbon and close button may stand out of its panel's rectangle.
+    Rect outline = bounds;
+    for (const Graphic* graphic : around.GetAllInChildren<Graphic>()) {
+        if (dynamic_cast<const ParticleSystem*>(graphic)) continue;
+        outline = outline.Union(graphic->node->CanvasBounds());
+    }
+    return outline;
+}
+
+void TutorialBlocker::CoverAll() {
+    hole.reset();
+    const Rect whole = node->LocalRect();
+    Place(*blockerTop, whole);
+    for (Node* bar : {blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get()}) Place(*bar, {whole.min, whole.min});
+}
+
+void TutorialBlocker::BlockAround(Rect around, bool isMirrored, std::optional<Insets> marginsInstead) {
+    Insets margins = marginsInstead.value_or(Margins());
     if (isMirrored) std::swap(margins.left, margins.right);
     const Rect whole = node->LocalRect();
     // Negative margins shrink the hole; a hole off the screen is none.

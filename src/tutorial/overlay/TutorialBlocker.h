@@ -45,6 +45,10 @@ public:
     /// Taps in a row on what it leaves open that change nothing there, after which it lets her go too.
     static constexpr int kTapsInVain = 12;
 
+    /// What the hole is made around, in canvas units: a node's rectangle, and a popup's panel with all that stands out
+    /// of it.
+    static Rect OutlineOf(const Node& around);
+
     /// A tap that the bars caught, and so not one on what the blocker leaves open.
     void OnBarTapped() { ++barTaps; }
 
@@ -63,7 +67,9 @@ private:
     Insets Margins() const { return currentPadding.value_or(padding); }
     void BlockAroundTarget();
     /// Lays the bars around a rectangle of the blocker's own space.
-    void BlockAround(Rect around, bool isMirrored = false);
+    void BlockAround(Rect around, bool isMirrored = false, std::optional<Insets> marginsInstead = {});
+    /// One bar over everything, the target kept.
+    void CoverAll();
     void Place(Node& bar, Rect rect) const;
     Routine Fade(float to, float duration);
 
@@ -83,6 +89,8 @@ private:
     void Hold();
 
     Ref<Node> target;
+    /// The last block was around a target, which may have gone since.
+    bool isAroundTarget = false;
     Ref<Node> popupInTheWay;
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;

@@ -33,7 +33,8 @@ const bool added =
                                                          }});
 
 const Insets kPetPlacePadding{50, 30, 30, 30};
-const Insets kBuyPanelPadding{-100, 0, 30, 0};
+// The popup is hers whole, its title and its close button too: closed, it brings the hand back to the place.
+const Insets kBuyPanelPadding{0, 0, 30, 0};
 /// Where the hand stands beside the pet's place, in hand units. The pet button is the pet herself, whom it touches.
 constexpr Vec2 kPetPlaceHandOffset{-0.45f, 0.6f};
 /// How far the shop's opening scroll has run before the guide points into it.
