@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/text/Translation.h"
 #include "engine/text/RichText.h"
 #include "party/running/PartyRunningReaders.h"
 #include "party/running/views/PartyGuestItem.h"
@@ -144,6 +145,11 @@ TEST_F(RunningPartyReadersTest, LogLinesColourTheirNamesWithoutReadingThemAsMark
     EXPECT_EQ(line(LogType::GuestToast, {.fianceName = "Leo", .message = "<b>Cheers</b>"}),
               MarkedName("Leo") + " " + EscapeMarkup("<b>Cheers</b>"));
     EXPECT_EQ(line(static_cast<LogType>(8)), "");
+    // A contest's end is shown as other dates are, never as the server wrote it.
+    for (const auto& [sent, shown] : {std::pair{"2026-12-31 06:03:27", "31.12.26 06:03"}, {"soon", "soon"}}) {
+        EXPECT_EQ(line(LogType::PhotoContestStart, {.photoContestTheme = "Gold", .photoContestEndTime = sent}),
+                  Translate("party_schedule_contest_theme_log", MarkedName("Gold"), EscapeMarkup(shown)));
+    }
     EXPECT_EQ(PartyScheduleLogItem::LogLine({.logType = static_cast<LogType>(8)}, party, false),
               "<color=#757575>[00:00]</color> ");
     EXPECT_EQ(PartyGuestItem::NameAndLevel({.level = 12, .name = "Mia"}), "\u2068Mia\u2069 (12)");

@@ -34,7 +34,10 @@ std::string TooltipOf(const Json& giftCurrencyData) {
 } // namespace
 
 void DuelController::SetRewards(const Json& rewards) {
-    for (Node* row : trRewardsContainer->Children()) row->SetActive(false);
+    // The rows alone: the guide's hole around them lies among them.
+    for (Node* row : trRewardsContainer->Children()) {
+        if (row->Get<RewardElement>()) row->SetActive(false);
+    }
     SetExpReward(rewards);
     SetEmeraldsReward(rewards);
     if (rewardEmeralds->RewardAmount() == 0) SetDustReward(rewards);

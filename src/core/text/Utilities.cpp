@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/Dates.h"
 #include "base/Hashes.h"
 #include "base/Strings.h"
 #include "base/Unicode.h"
@@ -109,6 +110,15 @@ std::string TimePassedSince(double seconds) {
 
 int64_t GetUnixTimestamp() {
     return static_cast<int64_t>(Platform::Current().clock.UnixTime());
+}
+
+std::string DateAndTime(DateTime moment) {
+    return FormatDateTime(moment, "%d.%m.%y %H:%M");
+}
+
+std::string DateAndTime(std::string_view serverDate) {
+    const std::optional<DateTime> moment = ParseExactDateTime(serverDate, "%F %T");
+    return moment ? DateAndTime(*moment) : std::string(serverDate);
 }
 
 DateTime UnixToDateTime(int64_t unixSeconds) {

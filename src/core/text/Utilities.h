@@ -27,6 +27,11 @@ std::string ShortRemainingTime(int seconds);
 /// "5m ago", "23h ago" or "Yesterday".
 std::string TimePassedSince(double seconds);
 
+/// "31.12.26 06:03": a day and a time of day, as lists and logs show them.
+std::string DateAndTime(DateTime moment);
+/// The same of a date that the server wrote as "2026-12-31 06:03:27"; a text in another form is shown as it came.
+std::string DateAndTime(std::string_view serverDate);
+
 int64_t GetUnixTimestamp();
 DateTime UnixToDateTime(int64_t unixSeconds);
 /// The seconds that the device's time zone is ahead of UTC.

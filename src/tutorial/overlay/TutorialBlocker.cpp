@@ -35,6 +35,7 @@ void TutorialBlocker::SetTarget(const Node* newTarget, std::optional<Insets> pad
     Renew(newTarget, false);
     target = const_cast<Node*>(newTarget);
     isAroundTarget = true;
+    wasAroundShown = false;
     currentPadding = padding;
     BlockAroundTarget();
 }
@@ -143,6 +144,7 @@ Node* TutorialBlocker::PopupOverTarget() const {
 void TutorialBlocker::StepAsideFor(Node* panel) {
     if (panel) Log::Info("The guide steps aside for a popup over what it points at");
     popupInTheWay = panel;
+    wasAroundShown = false;
     underPopupSeconds = 0;
     BlockAroundTarget();
 }
@@ -168,8 +170,9 @@ void TutorialBlocker::Hold() {
 
 void TutorialBlocker::BlockAroundTarget() {
     const Node* around = popupInTheWay ? popupInTheWay.Get() : target.Get();
-    // A target that has gone, or hides, leaves no lit frame behind where it was: the bars cover all until it shows.
-    if (!around || !around->IsActiveInTree()) return CoverAll();
+    // A target that has gone, or hides once shown, leaves no lit frame behind: the bars cover all until it shows.
+    if (!around || (!around->IsActiveInTree() && wasAroundShown)) return CoverAll();
+    wasAroundShown = around->IsActiveInTree();
     const Rect bounds = OutlineOf(*around);
     // Margins are given for a screen read from left to right; a mirrored screen has its sides the other way round.
     const bool isMirrored = around->IsInMirroredTree();

@@ -91,6 +91,8 @@ private:
     Ref<Node> target;
     /// The last block was around a target, which may have gone since.
     bool isAroundTarget = false;
+    /// What the hole is around has shown since the block: hidden again, it has gone.
+    bool wasAroundShown = false;
     Ref<Node> popupInTheWay;
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/text/Translation.h"
+#include "core/text/Utilities.h"
 #include "engine/text/RichText.h"
 #include "party/center/lists/PartyCenterPartiesPanel.h"
 #include "shell/GUIManager.h"
@@ -137,7 +138,7 @@ void PartiesScrollItem::ShowOtherParty(const PartyData& party) {
         TypeTitle(party.partyType, "partycenter_parties_all_title_engagement", "partycenter_parties_all_title_wedding"),
         MarkedName(party.ladyName), EscapeMarkup(party.fianceName)));
     goUpcomingParties->SetActive(party.isFirstUpcomingParty || party.isFirstPastParty);
-    const std::string when = Coloured("#6B67FD", FormatDateTime(party.fromDate, "%d.%m.%y %H:%M"));
+    const std::string when = Coloured("#6B67FD", Utilities::DateAndTime(party.fromDate));
     if (party.partyStatus == Status::Finished) {
         txtStartTime->SetActive(true);
         txtStartTime->SetText(Translate("partycenter_parties_party_stared", when));

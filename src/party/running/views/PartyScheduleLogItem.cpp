@@ -1,6 +1,7 @@
 #include "party/running/views/PartyScheduleLogItem.h"
 
 #include "core/text/Translation.h"
+#include "core/text/Utilities.h"
 #include "engine/text/RichText.h"
 #include "ui_kit/texts/MarkedName.h"
 
@@ -49,7 +50,7 @@ std::string PartyScheduleLogItem::LogMessage(const PartyScheduleLogData& log, co
         case LogType::CatchBouquet: return Translate("party_schedule_bouquet_caught_log", MarkedName(log.ladyName));
         case LogType::PhotoContestStart:
             return Translate("party_schedule_contest_theme_log", MarkedName(log.photoContestTheme),
-                             EscapeMarkup(log.photoContestEndTime));
+                             EscapeMarkup(Utilities::DateAndTime(log.photoContestEndTime)));
         case LogType::PhotoContestWinner:
             return Translate("party_schedule_contest_winners_log", WinnersNames(log.photoContestWinnersNames));
         case LogType::PhotoContestVote: return Translate("wedding_party_log_message_photo_contest_vote");

@@ -11,12 +11,14 @@
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 #include "store/boosters/PopularityBoostersController.h"
+#include "store/top_ups/NotEnoughEnergyPanel.h"
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/prompts/TutorialRecapPopup.h"
 #include "tutorial/scripts/CityGuide.h"
 #include "tutorial/scripts/TopPosition.h"
+#include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
 namespace {
@@ -25,6 +27,8 @@ namespace {
 constexpr float kCityScrollSeconds = 2.5f;
 constexpr float kTooltipYGoToArena = 280;
 constexpr float kTooltipYLevelUp = 577;
+/// How long the guide waits, after the last duel, for the offer of a refill that it opens.
+constexpr float kRefillOfferPatience = 1.5f;
 
 PopularityBoostersController* FindBoosters() {
     return FindAnywhere<PopularityBoostersController>();
@@ -134,7 +138,31 @@ Routine ArenaTutorial::SpendTheEnergyBody() {
     // With nothing to spend and no result to continue from, the button she would be led to never comes.
     if (!HasNothingToSpend(PlayerData.arenaEnergy, duelController->IsDuelActive, isResultShown))
         co_await ContinueChallengingToSpendEnergy();
+    // The last duel opens the offer of a refill; one bought leads her on to spend it.
+    for (co_await AnswerRefillOffer(); isRefillOffered && PlayerData.arenaEnergy >= 1; co_await AnswerRefillOffer())
+        co_await ContinueChallengingToSpendEnergy();
     co_await EmeraldsIntro();
+}
+
+// The guide's bubble would hide the offer's title and close button: she answers it first, with the offer open to her
+// taps whole.
+Routine ArenaTutorial::AnswerRefillOffer() {
+    Tutorial& overlay = Overlay();
+    isRefillOffered = false;
+    Ref<NotEnoughEnergyPanel> offer;
+    for (float waited = 0; !offer && waited < kRefillOfferPatience; waited += Time::Delta()) {
+        offer = FindAnywhere<NotEnoughEnergyPanel>();
+        if (!offer) co_await NextFrame();
+    }
+    if (!offer) co_return;
+    isRefillOffered = true;
+    overlay.HideTooltips();
+    overlay.HideHand();
+    ShineChallengeButtons(false);
+    const auto* popup = offer->node->GetInChildren<PopupController>();
+    BetweenAlpha* panelFade = popup ? popup->panelAlphaTween.Get() : nullptr;
+    overlay.BlockAroundTarget(panelFade ? panelFade->node : offer->node);
+    co_await Until([offer] { return !offer || !offer->node->IsActiveInTree(); });
 }
 
 bool ArenaTutorial::HasNothingToSpend(int energy, bool isDuelActive, bool isResultShown) {

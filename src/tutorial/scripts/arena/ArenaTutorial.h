@@ -63,6 +63,7 @@ private:
     Routine ContinueChallengingToReachLevelThree();
     Routine ContinueChallengingToSpendEnergy();
     Routine EmeraldsIntro();
+    Routine AnswerRefillOffer();
 
     Routine FirstWinBody();
     Routine BoosterBody(std::string name, float scrollerVerticalPosition, bool closesPanel);
@@ -79,6 +80,7 @@ private:
     Node* guided = nullptr;
     bool isOkPressed = false;
     bool isRecapClosed = false;
+    bool isRefillOffered = false;
     bool wasLevelThreeAtStart = false;
     /// Set once the server has answered the request for the notice that the first win should have raised.
     bool isNoticeAnswered = false;
