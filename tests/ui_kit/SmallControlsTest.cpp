@@ -1,7 +1,11 @@
+#include "core/state/ServerData.h"
+#include "core/text/Translation.h"
 #include "engine/ui/layout/Grid.h"
+#include "support/core/CoreTest.h"
 #include "support/engine/WidgetTest.h"
 #include "ui_kit/controls/AlphaButton.h"
 #include "ui_kit/controls/MinMaxSlider.h"
+#include "ui_kit/controls/ServerLink.h"
 #include "ui_kit/controls/SwitchExpandableButtons.h"
 #include "ui_kit/fitters/ScaleToFitInParent.h"
 #include "ui_kit/tooltips/TooltipController.h"
@@ -93,6 +97,23 @@ TEST_F(SmallControlsTest, ATooltipStaysOnTheScreenOnEverySideAndGoesWithItsTarge
     Named("target")->DestroyNow();
     Step();
     EXPECT_FALSE(tip.IsActive());
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+class ServerLinkPageTest : public CoreTest {};
+
+TEST_F(ServerLinkPageTest, WhereNoBrowserOpensSheIsToldWhereThePageIs) {
+    ServerData.terms_url = "https://example.com/terms?token=secret";
+    ServerLink::Open("terms");
+    EXPECT_TRUE(shell.dialogs.empty());
+
+    platform.fakeDevice.canOpenUrls = false;
+    ServerLink::Open("terms");
+    ASSERT_EQ(shell.dialogs.size(), 1u);
+    EXPECT_EQ(shell.dialogs[0].description, Translate("link_open_elsewhere", "https://example.com/terms"));
 }
 
 } // namespace velmora

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "core/ports/ShellPort.h"
 #include "core/state/ServerData.h"
+#include "core/text/Translation.h"
 #include "platform/Platform.h"
 
 namespace velmora {
@@ -20,17 +22,24 @@ const std::map<std::string, std::string ServerState::*> kPages = {
     {"blog", &ServerState::social_blog_page},
 };
 
+void OpenOrTellWhere(const std::string& url) {
+    if (Platform::Current().device.OpenUrl(url)) return;
+    // Where no browser opens, she is told where the page is; the query may hold a token.
+    const std::string address = url.substr(0, url.find_first_of("?#"));
+    if (!address.empty()) Ports::shell->ShowErrorPopup(Translate("link_open_elsewhere", address));
+}
+
 } // namespace
 
 REGISTER_COMPONENT(ServerLink);
 
 void ServerLink::Open(const std::string& page) {
-    Platform::Current().device.OpenUrl(ServerData.*kPages.at(page));
+    OpenOrTellWhere(ServerData.*kPages.at(page));
 }
 
 void ServerLink::OnCreate() {
     // An unknown page is a fault of the template, and is told as the template is made.
-    button->onClick.Connect(this, [url = kPages.at(page)] { Platform::Current().device.OpenUrl(ServerData.*url); });
+    button->onClick.Connect(this, [url = kPages.at(page)] { OpenOrTellWhere(ServerData.*url); });
 }
 
 } // namespace velmora

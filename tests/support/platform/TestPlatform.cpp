@@ -148,6 +148,7 @@ std::shared_ptr<SocketConnection> FakeSockets::Create(SocketOptions options) {
 }
 
 bool FakeDevice::OpenUrl(const std::string& url) {
+    if (!canOpenUrls) return false;
     openedUrls.push_back(url);
     return true;
 }

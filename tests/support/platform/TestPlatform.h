@@ -102,6 +102,8 @@ public:
 
     TemporaryFolder folder;
     bool isReachable = true;
+    /// False for a device where no browser opens.
+    bool canOpenUrls = true;
     std::vector<std::string> openedUrls;
 };
 
