@@ -64,6 +64,8 @@ void EventGiftsController::OnData(const Json& answer) {
     if (frame.AwaitsFirstAnswer() && (IsRefusal(answer) || !answer.IsObject())) {
         return frame.LeaveAfterFailedFirstAnswer(answer);
     }
+    // A later answer that cannot be read keeps the shelf, the hearts and the drawer as they were.
+    if (!answer.IsObject()) return;
     data = EventGiftsEventData::Parse(answer);
     for (size_t i = 0; i < items.size() && i < data.items.size(); ++i)
         items[i]->PopulateData(data.items[i], data.exchangeRate);
@@ -73,6 +75,7 @@ void EventGiftsController::OnData(const Json& answer) {
     if (!data.items.empty()) {
         const EventGiftsItemData& first = data.items.front();
         txtFreeOpen->SetText(first.datetime_open_free_after);
+        // Without a moment the row would read "Free open after" and nothing; it shows once one comes.
         objFreeOpen->SetActive(!first.datetime_open_free_after.empty());
         const int untilFree = ParseInt(first.timestamp_until_free_open).value_or(0);
         if (untilFree > 0) NotificationManager::ScheduleGiftsFreeOpen(untilFree, eventId);
@@ -94,6 +97,9 @@ void EventGiftsController::ResetExchange() {
 
 void EventGiftsController::ShowDiscount(const EventGiftsItemData& first) {
     const int discountTimeLeft = static_cast<int>(ParseDouble(first.timestamp_until_discount_end).value_or(0));
+    // A discount with no time left, or none that reads, is not shown: its block would stand at 00:00:00 with no
+    // reload to come. An answer without a discount also stops the countdown of an earlier one, so that it reloads
+    // nothing behind the hidden block.
     if (first.timestamp_until_discount_end == "0" || discountTimeLeft <= 0) {
         txtDiscountTimeLeft->StopCountdown();
         objDiscountTimeLeft->SetActive(false);
