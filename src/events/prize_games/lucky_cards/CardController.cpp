@@ -70,15 +70,14 @@ void CardController::ResetCard() {
     goRewardResource->SetActive(false);
 }
 
+// Both backs are the same size here, so the price stands at one place on either, set in the card's template.
 void CardController::SetPrice(int amount, Resource type) {
     cardPrice = amount;
     cardPriceType = type;
 }
 
+/// The amount, with the currency's icon; a free card reads 0 without one.
 void CardController::ChangeCardPrice() {
-    const bool isFree = cardPrice <= 0 || cardPriceType == Resource::None;
-    txtCardPrice->SetActive(!isFree);
-    txtFree->SetActive(isFree);
     txtCardPrice->Show({cardPriceType, cardPrice});
 }
 

@@ -61,7 +61,6 @@ private:
     PIECE(Node, imgDefaultCardBack);
     PIECE(Node, priceContainer);
     PIECE(PriceView, txtCardPrice);
-    PIECE(Node, txtFree);
     PIECE(Node, rewardsContainer);
     PIECE(Graphic, imgRewardContainerBackground);
     PIECE(Node, goLoading);

@@ -16,6 +16,7 @@ void CardDeck::SetDeckData(const DeckData& deck) {
     data = deck;
     goLimitedDeck->SetActive(deck.isLimited);
     if (deck.isLimited) {
+        // The tile's template shows the unlocked look; a limited deck shows its own pictures alone.
         goUnlockedDeck->SetActive(false);
         goLockedDeck->SetActive(false);
         for (const Ref<DownloadedImageHandler>& back : imgLimitedCardBacks) back->Load(deck.PicturePath("cards.png"));
@@ -27,7 +28,7 @@ void CardDeck::SetDeckData(const DeckData& deck) {
     if (deck.locked)
         txtLockedInfo->SetText(Translate("LuckyCards_LevelRequired", deck.minLevel));
     else
-        txtUnlockedInfo->SetText(Translate("LuckyCards_Deck", deck.deckId));
+        txtUnlockedInfo->SetText(deck.deckId);
 }
 
 void CardDeck::SelectDeck() {
