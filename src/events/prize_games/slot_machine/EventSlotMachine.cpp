@@ -134,6 +134,7 @@ void EventSlotMachine::ShowExtraRows(const SlotMachineData& data) {
         buy.node->SetActive(!active);
         const bool isTimed = active && !row->unlimited && row->seconds > 0;
         activeUntil.SetActive(isTimed);
+        // A row that the answer no longer lists stops its countdown too, so that it greys and no longer plays.
         timer.StopCountdown();
         // Its end asks for the data again, which tells whether the row still plays.
         if (isTimed)
@@ -269,6 +270,7 @@ Routine EventSlotMachine::StopReels(SpinAnswer spin) {
         }
     }
     SoundManager::instance->PlayOneShot(soundStopSpin);
+    // A row that did not turn shows no win, whatever the answer says of it.
     bool hasWon = false;
     for (int row = 0; row < kSlotRows; ++row) hasWon = hasWon || (rowsStarted[row] && spin.rows[row].HasWon());
     if (hasWon) {

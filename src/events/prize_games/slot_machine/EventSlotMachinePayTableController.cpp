@@ -31,7 +31,7 @@ void EventSlotMachinePayTableController::OnPayTable(const Json& answer) {
     }
     btnActivateMultiplyer->node->SetActive(false);
     for (size_t row = 0; row < table.rows.size() && row < payTableViews.size(); ++row)
-        payTableViews[row]->PopulateData(table.rows[row], table.multiplierTimeLeft.has_value(), heartIcon, coinIcon);
+        payTableViews[row]->PopulateData(table.rows[row], heartIcon, coinIcon);
 }
 
 } // namespace velmora

@@ -9,8 +9,7 @@ namespace velmora {
 /// One symbol's row of the pay table: what three, four and five of it pay.
 class EventSlotMachinePayTableItemView : public Component {
 public:
-    /// With `isDoubled`, coin values show struck through beside their double.
-    void PopulateData(const PayTableRow& row, bool isDoubled, const SpritePtr& heartIcon, const SpritePtr& coinIcon);
+    void PopulateData(const PayTableRow& row, const SpritePtr& heartIcon, const SpritePtr& coinIcon);
 
 private:
     PIECES(Image, goCoins);
