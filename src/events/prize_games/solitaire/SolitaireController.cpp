@@ -141,6 +141,7 @@ void SolitaireController::GetExtraCardsPacks() {
 
 void SolitaireController::OnExtraCardsPacks(const Json& answer) {
     const std::vector<SolitaireBuyExtraCardsBubbleData> packs = SolitaireBuyExtraCardsBubbleData::ParseList(answer);
+    // An object without a pack offers nothing to buy, so the empty deck says that no cards are left.
     canBuyExtraCardsForCurrentStage = answer.IsObject() && !packs.empty();
     if (canBuyExtraCardsForCurrentStage) buyExtraCardsPopup->PopulateData(packs);
     gameController->closedCardsDeck->CheckStatus();

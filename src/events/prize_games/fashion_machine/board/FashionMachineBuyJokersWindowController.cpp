@@ -51,6 +51,7 @@ void FashionMachineBuyJokersWindowController::OnClickJoker(BuyJokerBubble* bubbl
     bubble->Highlight(true);
 }
 
+// The chosen bubble also loses its light, so that the window never opens on a bubble lit but not chosen.
 void FashionMachineBuyJokersWindowController::OnHide() {
     if (selectedBuyJokerBubble) selectedBuyJokerBubble->Highlight(false);
     selectedBuyJokerBubble = {};

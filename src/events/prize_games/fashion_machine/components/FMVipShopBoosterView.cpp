@@ -43,6 +43,7 @@ void FMVipShopBoosterView::Populate(const BoosterPtr& data) {
         txtName->SetText(Translate(data->IsArenaEnergy() ? "gifts_panel_arena_energy" : "gifts_panel_bp_energy"));
         imgIcon->SetSprite(IconsManager::GetIcon(data->IsArenaEnergy() ? "EnergyArena" : "EnergyPageant"));
     }
+    // The icon keeps the size of its place in the row: icons are drawn at any size, so a native one means nothing.
     goDurationContainer->SetActive(data->durationSeconds > 0);
     txtDuration->SetText(std::to_string(data->durationSeconds / kSecondsAnHour) + Translate("global_time_hours_short"));
     UpdateComponentPrices();
