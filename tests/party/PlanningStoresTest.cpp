@@ -58,18 +58,30 @@ TEST_F(PlanningStores, OnlyACardThatIsAnObjectGivesADiscount) {
     }
 }
 
-// A card of an earlier visit, even of another account, is not kept by an answer without one.
-TEST_F(PlanningStores, TheStepsCardReplacesTheOneThatTheGameHeld) {
-    PlayerData.isLoyaltyCardAvailable = true;
-    PlayerData.loyaltyCardDiscount = 20;
-    StepOf(R"({"loyalCard": "platinum"})").HandOverLoyaltyCard();
-    EXPECT_FALSE(PlayerData.isLoyaltyCardAvailable);
-    EXPECT_EQ(CartTotals::Of({}).totalDollars, 0);
-
-    StepOf(R"({"loyalCard": {"id": "3", "discount": "25"}})").HandOverLoyaltyCard();
-    EXPECT_TRUE(PlayerData.isLoyaltyCardAvailable);
-    EXPECT_EQ(PlayerData.loyaltyCardId, 3);
-    EXPECT_EQ(PlayerData.loyaltyCardDiscount, 25);
+// A card that is an object replaces the one held; a "loyalCard" that is no object leaves all three values; without
+// one she has no card, and its id and discount stay as they were.
+TEST_F(PlanningStores, TheStepsCardReplacesKeepsOrEndsTheOneThatTheGameHeld) {
+    struct Case {
+        std::string_view data;
+        bool available;
+        int id, discount;
+    };
+    for (const Case& each : {
+             Case{R"({"loyalCard": {"id": "3", "discount": "25"}})", true, 3, 25},
+             Case{R"({"loyalCard": "platinum"})", true, 2, 15},
+             Case{R"({"loyalCard": false})", true, 2, 15},
+             Case{R"({"loyalCard": null})", true, 2, 15},
+             Case{R"({"loyalCard": []})", true, 2, 15},
+             Case{R"({})", false, 2, 15},
+         }) {
+        PlayerData.isLoyaltyCardAvailable = true;
+        PlayerData.loyaltyCardId = 2;
+        PlayerData.loyaltyCardDiscount = 15;
+        StepOf(each.data).HandOverLoyaltyCard();
+        EXPECT_EQ(PlayerData.isLoyaltyCardAvailable, each.available) << each.data;
+        EXPECT_EQ(PlayerData.loyaltyCardId, each.id) << each.data;
+        EXPECT_EQ(PlayerData.loyaltyCardDiscount, each.discount) << each.data;
+    }
 }
 
 TEST_F(PlanningStores, OnlyTheThreeStoreStepsHaveAStore) {

@@ -36,6 +36,8 @@ PlanningStoreStep PlanningStoreStep::Parse(const Json& answer) {
 
     if (const Json& card = data["loyalCard"]; card.IsObject())
         step.loyaltyCard = LoyaltyCard{.id = WholeNumber(card["id"]), .discount = WholeNumber(card["discount"])};
+    else
+        step.keepsLoyaltyCard = data.Has("loyalCard");
     if (answer.Has("has_promotion")) step.promotionDiscount = std::max(WholeNumber(answer["promotion_percent"]), 0);
     return step;
 }
@@ -48,9 +50,11 @@ std::optional<StoreType> PlanningStoreStep::StoreOf(const std::string& stepKey) 
 }
 
 void PlanningStoreStep::HandOverLoyaltyCard() const {
+    if (keepsLoyaltyCard) return;
     PlayerData.isLoyaltyCardAvailable = loyaltyCard.has_value();
-    PlayerData.loyaltyCardId = loyaltyCard ? loyaltyCard->id : 0;
-    PlayerData.loyaltyCardDiscount = loyaltyCard ? loyaltyCard->discount : 0;
+    if (!loyaltyCard) return;
+    PlayerData.loyaltyCardId = loyaltyCard->id;
+    PlayerData.loyaltyCardDiscount = loyaltyCard->discount;
 }
 
 int PlanningStoreStep::DiscountPercent() const {
