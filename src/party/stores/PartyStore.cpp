@@ -212,6 +212,8 @@ void PartyStore::OnCheckoutRequestDone() {
     cartDraggableManager->HideCart();
     RemoveSelection();
     SoundManager::instance->PlayOneShot("Sounds/Purchase");
+    // As in the mall: the message tells her that she has everything, so it follows the list that she has emptied
+    // rather than the server's count of the store, which stays as it was.
     if (partyItemsScroller.data.empty() && !partyItemsScroller.hasMore)
         GUIManager::instance->ShowErrorPopup(Translate("mallstore_empty_store_message"));
     OnBought(bought);

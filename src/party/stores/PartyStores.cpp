@@ -62,8 +62,10 @@ void PartyStores::OnStepData(const Json& answer) {
         isPromotionAvailable = step.promotionDiscount > 0;
         promotionDiscount = step.promotionDiscount;
     }
+    // An answer that names no step sets nothing more up, not even the count; a step without a store still shows it.
+    if (!step.stepKey) return;
     ShowCount();
-    const std::optional<StoreType> store = step.stepKey ? PlanningStoreStep::StoreOf(*step.stepKey) : std::nullopt;
+    const std::optional<StoreType> store = PlanningStoreStep::StoreOf(*step.stepKey);
     if (!store) return;
 
     txtStoreTitle->SetText(Translate(TitleOf(*store)));
