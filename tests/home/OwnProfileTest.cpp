@@ -12,7 +12,8 @@ protected:
     /// Reads a profile of lady 7 that has these members too.
     static void Adopt(const std::string& members) {
         const Json answer = Json::Parse(R"({"player_id": "3", "lady_id": "7", )" + members + "}");
-        AdoptOwnProfile(ProfileData::Parse(answer), answer);
+        const ProfileData profile = ProfileData::Parse(answer);
+        AdoptOwnProfile(profile, OwnProfile::Read(profile, answer));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "core/state/ServerData.h"
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
+#include "home/screen/OwnProfile.h"
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
 #include "shell/loading/LoadingScreenController.h"
@@ -85,10 +86,16 @@ void HandOver::PlayerDataDone(const Json& allInfo) {
 
 void HandOver::GetPlayerData() {
     WebCom::instance->Request(this, "player/get/profile/by/lady/id", {{"lady_id", StaticData.selectedProfileLadyId}},
-                              [this](const Json& answer) {
-                                  StaticData.LoginLoadedPlayerData = answer;
-                                  loadingScreen->OnRequestDone();
-                              });
+                              [this](const Json& answer) { OnGetPlayerDataDone(answer); });
+}
+
+void HandOver::OnGetPlayerDataDone(const Json& answer) {
+    // The sign-in goes on whatever came. The home screen reads the answer once she is there: a malformed one is
+    // refused now and not kept, so that the home screen takes it as it takes no profile.
+    loadingScreen->OnRequestDone();
+    StaticData.LoginLoadedPlayerData = {};
+    if (ProfileData::IsProfile(answer)) OwnProfile::Read(ProfileData::Parse(answer), answer);
+    StaticData.LoginLoadedPlayerData = answer;
 }
 
 void HandOver::LoadTutorialState() {

@@ -17,6 +17,7 @@ public:
 private:
     void PlayerDataDone(const Json& allInfo);
     void GetPlayerData();
+    void OnGetPlayerDataDone(const Json& answer);
     void LoadTutorialState();
     void ContinueAfterTutorialRequest();
     void EventsRequest();

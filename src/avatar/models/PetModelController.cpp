@@ -45,15 +45,19 @@ void PetModelController::ParseAndLoadPetData(const Json& result, bool showWear, 
     onResponseReturn();
 }
 
-void PetModelController::ParseBody(const Json& result) {
+ItemPtr PetModelController::ReadBody(const Json& result, bool wantThumbs) {
     const auto body = std::make_shared<ItemBase>();
     body->id = result.TryGetString("id");
     body->num = "0";
     body->selectedColor.id = ByteOf(result.At("color"));
     body->modelUri = Replace(result.At("body").Text(), "img/model", "");
     body->modelItems = {std::make_shared<ModelItemData>(ModelItemData{.zIndex = BodyIndex})};
-    if (loadThumbs) body->LoadThumbData(result);
-    petAppearancesData = body;
+    if (wantThumbs) body->LoadThumbData(result);
+    return body;
+}
+
+void PetModelController::ParseBody(const Json& result) {
+    petAppearancesData = ReadBody(result, loadThumbs);
 }
 
 void PetModelController::WearRequestParse(const Json& items) {

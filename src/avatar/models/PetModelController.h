@@ -13,6 +13,8 @@ public:
     void LoadModel(bool showWear, bool wantThumbs) { LoadPet(showWear, wantThumbs); }
     /// From a pet's record that the screen holds. Clothes stay across loads, until `RemoveAllClothes`.
     void ParseAndLoadPetData(const Json& result, bool showWear, bool wantThumbs = false);
+    /// A pet record's body, as `ParseAndLoadPetData` reads it; throws `JsonError` for one without a colour or a body.
+    static ItemPtr ReadBody(const Json& result, bool wantThumbs = false);
     /// The flat pet.
     void BasicGetImagesRequest(const std::string& petId) override;
 

@@ -125,13 +125,15 @@ void ProfileController::GetProfileDataDone(const Json& answer) {
         GUIManager::instance->TransitionToNextScene("Login");
         return;
     }
-    profileData = ProfileData::Parse(answer);
+    const ProfileData profile = ProfileData::Parse(answer);
+    const OwnProfile own = OwnProfile::Read(profile, answer);
+    profileData = profile;
     if (answer.Has("deals")) sales->Show(answer["deals"]);
     ladyInfo->UpdateMainInfo(*profileData);
     figures->Show(*profileData);
     sideEntries->EnableButtons();
 
-    AdoptOwnProfile(*profileData, answer);
+    AdoptOwnProfile(*profileData, own);
     currentPetId = answer.TryGetInt("pet_id", currentPetId);
     if (figures->ShowWishes(answer)) homeScroller->ShowScrollArrow();
 

@@ -38,8 +38,12 @@ Json ManageEventItemData(ItemsPreviewType type, const Json& reward) {
 }
 
 ItemPtr ReadPreviewedItem(ItemsPreviewType type, const Json& reward) {
+    return ReadShownItem(type, ManageEventItemData(type, reward));
+}
+
+ItemPtr ReadShownItem(ItemsPreviewType type, const Json& record) {
     using enum ItemsPreviewType;
-    const Json item = WithDefaultColor(ManageEventItemData(type, reward));
+    const Json item = WithDefaultColor(record);
     switch (type) {
         case LadyClothes:
         case BoyClothes: return std::make_shared<WearBase>(item, false);

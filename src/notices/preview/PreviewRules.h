@@ -22,6 +22,8 @@ Json ManageEventItemData(ItemsPreviewType type, const Json& reward);
 /// Reads an event's reward into the record that a preview of that kind shows, and throws `JsonError` as that
 /// would; none for the kinds that show pictures.
 ItemPtr ReadPreviewedItem(ItemsPreviewType type, const Json& reward);
+/// The same for an item's own record, as the items preview shows it.
+ItemPtr ReadShownItem(ItemsPreviewType type, const Json& record);
 
 /// The pictures of an item that is not worn, the last in front.
 std::vector<std::string> PicturePathsOf(const Json& item);

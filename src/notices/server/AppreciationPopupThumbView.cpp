@@ -1,6 +1,7 @@
 #include "notices/server/AppreciationPopupThumbView.h"
 
 #include "notices/preview/ItemsPreviewPopup.h"
+#include "notices/preview/PreviewRules.h"
 #include "notices/server/Notice.h"
 
 namespace velmora {
@@ -12,6 +13,8 @@ void AppreciationPopupThumbView::OnCreate() {
 }
 
 void AppreciationPopupThumbView::Set(const Json& item) {
+    // Her tap shows the garment on the lady later; a record that could not be shown is refused with its notice.
+    ReadShownItem(ItemsPreviewType::LadyClothes, item);
     itemData = item;
     itemThumbView->Load(item.TryGetString("thumb"));
 }

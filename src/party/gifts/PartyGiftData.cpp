@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "core/state/records/PartyGiftType.h"
+#include "notices/preview/PreviewRules.h"
 
 namespace velmora {
 
@@ -21,6 +22,8 @@ PartyGiftData PartyGiftData::Parse(const Json& entry) {
                        .rawData = entry,
                        .previewType = static_cast<ItemsPreviewType>(ParsePartyGiftType(entry["gift_type"]))};
     if (gift.isBought && entry["buyer"].IsObject()) gift.buyerName = entry["buyer"].TryGetString("name");
+    // Her tap on its preview reads the record later; one that the preview could not read is refused now.
+    if (gift.CanBePreviewed()) ReadShownItem(gift.previewType, entry);
     return gift;
 }
 

@@ -117,8 +117,11 @@ void EventChristmasCalendarPanel::BuildCalendar(const Json& answer) {
 }
 
 void EventChristmasCalendarPanel::ShowFinalReward(const Json& reward) {
-    finalRewardThumbData = EventItemThumbData::Parse(reward);
-    finalRewardThumbData.rawData = reward;
+    EventItemThumbData data = EventItemThumbData::Parse(reward);
+    data.rawData = reward;
+    // Her tap on the final reward previews it later; a record that the preview could not read is refused now.
+    data.ReadForPreview();
+    finalRewardThumbData = std::move(data);
     finalRewardItemThumbView->UpdateFashionPoints(finalRewardThumbData.fashionPoints);
     finalRewardItemThumbView->Load(finalRewardThumbData.thumbUrl);
 }

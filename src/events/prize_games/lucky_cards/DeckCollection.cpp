@@ -50,10 +50,11 @@ void DeckCollection::OnCreate() {
 }
 
 void DeckCollection::ReadDeck(const Json& answer) {
-    deckRewardsData.clear();
+    // Read whole before anything changes, so that a malformed item refuses the deck and leaves the last one.
+    std::vector<LuckyCardsItemData> items;
+    for (const auto& [key, item] : answer["items"].Members()) items.push_back(LuckyCardsItemData::Parse(item));
+    deckRewardsData = std::move(items);
     deckRewardsViews.clear();
-    for (const auto& [key, item] : answer["items"].Members())
-        deckRewardsData.push_back(LuckyCardsItemData::Parse(item));
     // A deck without a final reward of its own must not show the last deck's.
     deckBigReward = answer["reward"].Items();
     if (const auto type = PreviewTypeOf(answer.TryGetString("final_reward_type"))) rewardPreviewType = *type;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/Strings.h"
+#include "core/ports/PreviewsPort.h"
 
 namespace velmora {
 
@@ -56,7 +58,7 @@ Price ParseCardPrice(const Json& price) {
 }
 
 LuckyCardsItemData LuckyCardsItemData::Parse(const Json& item) {
-    return {.id = item.TryGetString("id"),
+    LuckyCardsItemData data{.id = item.TryGetString("id"),
             .total = item.At("total").AsInt(),
             .owned = item.At("owned").AsInt(),
             .thumbUrl = item.TryGetString("thumb"),
@@ -65,6 +67,21 @@ LuckyCardsItemData LuckyCardsItemData::Parse(const Json& item) {
             .color = item.TryGetInt("color"),
             .modelRef = item.TryGetString("modelref"),
             .rawData = item};
+    // Her tap on the item previews it later; a record that the preview could not read is refused now.
+    if (const auto kind = data.PreviewType()) Ports::previews->ReadAsPreviewed(*kind, item);
+    return data;
+}
+
+std::optional<ItemsPreviewType> LuckyCardsItemData::PreviewType() const {
+    static const std::map<std::string, ItemsPreviewType, std::less<>> kinds = {
+        {"clothes", ItemsPreviewType::LadyClothes},
+        {"furnitures", ItemsPreviewType::Apartment},
+        {"appearance", ItemsPreviewType::LadyAppearance},
+        {"boyfriend_clothes", ItemsPreviewType::BoyClothes},
+        {"boyfriend_appearance", ItemsPreviewType::BoyAppearance},
+    };
+    const auto kind = kinds.find(type);
+    return kind == kinds.end() ? std::nullopt : std::optional(kind->second);
 }
 
 int MissingItems(const std::vector<LuckyCardsItemData>& items) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
+#include "core/state/records/ItemsPreviewType.h"
 #include "core/state/records/Price.h"
 
 namespace velmora {
@@ -74,8 +76,11 @@ struct LuckyCardsItemData {
     std::string modelRef;
     Json rawData;
 
+    /// Throws `JsonError` for an item that lacks its counts, or that its preview could not read.
     static LuckyCardsItemData Parse(const Json& item);
     bool IsComplete() const { return owned >= total; }
+    /// How a tap previews it; none for the kinds that are not previewed.
+    std::optional<ItemsPreviewType> PreviewType() const;
 };
 
 /// How many items the collection still lacks. A surplus of one item never makes up for another that is missing.

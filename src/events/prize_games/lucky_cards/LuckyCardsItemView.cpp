@@ -16,15 +16,6 @@ const std::map<std::string, ThumbTypes, std::less<>> thumbsTypeMappings = {
     {"boyfriend_appearance", ThumbTypes::Appearance},
 };
 
-/// The items that a tap previews, by how.
-const std::map<std::string, ItemsPreviewType, std::less<>> previewTypes = {
-    {"clothes", ItemsPreviewType::LadyClothes},
-    {"furnitures", ItemsPreviewType::Apartment},
-    {"appearance", ItemsPreviewType::LadyAppearance},
-    {"boyfriend_clothes", ItemsPreviewType::BoyClothes},
-    {"boyfriend_appearance", ItemsPreviewType::BoyAppearance},
-};
-
 } // namespace
 
 REGISTER_COMPONENT(LuckyCardsItemView);
@@ -52,8 +43,7 @@ void LuckyCardsItemView::UpdateText() {
 }
 
 void LuckyCardsItemView::Preview() const {
-    const auto kind = previewTypes.find(data.type);
-    if (kind != previewTypes.end()) ItemsPreviewPopup::OpenEventItem(kind->second, {data.rawData});
+    if (const auto kind = data.PreviewType()) ItemsPreviewPopup::OpenEventItem(*kind, {data.rawData});
 }
 
 } // namespace velmora

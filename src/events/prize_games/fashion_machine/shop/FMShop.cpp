@@ -114,6 +114,9 @@ void FMShop::OnStarted() {
 }
 
 void FMShop::OnPets(const Json& answer) {
+    // A pet is drawn only when she previews its clothes: one that could not be drawn refuses the answer now.
+    for (const auto& [id, pet] : answer["pets"].Members())
+        if (pet.TryGetInt("min_level") != 0) PetModelController::ReadBody(pet);
     for (const auto& [id, pet] : answer["pets"].Members())
         if (pet.TryGetInt("min_level") != 0) ownedPets[id] = pet;
     // A list without a pet of hers sends her to the pet shop, as a missing list does.
