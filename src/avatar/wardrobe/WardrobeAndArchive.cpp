@@ -70,6 +70,9 @@ void WardrobeAndArchive::WireSwitching() {
 void WardrobeAndArchive::OnStarted() {
     // Back can lead here from the furniture store, which has no wardrobe.
     if (StaticData.storeType == StoreType::Furniture) StaticData.storeType = StoreType::Lady;
+    shownCharacter = StaticData.storeType;
+    shownPetId = StaticData.selectedPetId;
+    leavePrompt.onStay = {this, &WardrobeAndArchive::KeepShownCharacter};
     isArchive = shelf->isArchive = wornColumn->isReadOnly = std::exchange(isSwitchedToArchive, false);
     ChangeBackground();
     look->Prepare();
@@ -219,6 +222,13 @@ void WardrobeAndArchive::ShowItemActions() {
     browsingShelf->SetHandleShown(!item);
 }
 
+// A screen that asked for another scene chose its character first: the events panel's collections, for one. When
+// she stays, every request that follows is still for the one shown here.
+void WardrobeAndArchive::KeepShownCharacter() {
+    StaticData.storeType = shownCharacter;
+    StaticData.selectedPetId = shownPetId;
+}
+
 // The look
 
 void WardrobeAndArchive::ToggleStateActions(bool show) {
@@ -270,7 +280,7 @@ void WardrobeAndArchive::OnPetClicked(const LadyPetPtr& pet) {
 
     // A tap elsewhere may have chosen another character and then stayed here; what follows is the pet's.
     StaticData.storeType = StoreType::Pet;
-    StaticData.selectedPetId = pet->petId;
+    StaticData.selectedPetId = shownPetId = pet->petId;
     look->LoadPet();
     shelf->OnBackToCategoryClicked();
     categories->Show({});

@@ -50,6 +50,7 @@ private:
     void WireSwitching();
 
     void OnStarted() override;
+    void KeepShownCharacter();
     void ChangeBackground();
     void StartIntroduction() const;
     void RequestLoad();
@@ -111,6 +112,9 @@ private:
     PIECE(Button, btnPets);
 
     bool isArchive = false;
+    /// The character that the scene shows, which a screen that asked to leave may have changed in `StaticData`.
+    StoreType shownCharacter = StoreType::Lady;
+    std::string shownPetId;
     LeavePrompt leavePrompt{"wardrobe_confirm_leave_scene"};
     Ref<PetsShopList> petsShopList;
     Lifetime loadRequest;

@@ -30,7 +30,7 @@ void LeavePrompt::Ask(const std::string& scene, Action choose) {
     };
     popup = Templates::Create<LeaveScenePopupController>(LeaveScenePopupController::kTemplate,
                                                          GUIManager::instance->goScreenSafeAreaContainer);
-    popup->Show(Translate(questionTag), {}, {this, leave}, scene);
+    popup->Show(Translate(questionTag), {this, [this] { onStay(); }}, {this, leave}, scene);
 }
 
 } // namespace velmora

@@ -21,6 +21,9 @@ public:
 
     /// The player has answered "Leave".
     Action onLeave;
+    /// The player has answered "Stay". Another screen may have chosen what its scene would read before it asked to
+    /// change, and that choice must not outlive the change that she turned down.
+    Action onStay;
 
 private:
     void Ask(const std::string& scene, Action choose);
