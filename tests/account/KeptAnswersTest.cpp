@@ -37,7 +37,8 @@ protected:
         gui.OpenChristmasCalendarEventPanel();
         Step();
         Answer("event/cc/get/data", R"({"rewards":{"2025-12-01":{"thumb":"a.png","type":"dollars","status":"2"}},)"
-                                    R"("finalRewards":[)" + reward + "]}");
+                                    R"("finalRewards":[)" +
+                                        reward + "]}");
         Step();
         gui.OpenChristmasCalendarEventPanel();
         Step(3);
@@ -48,7 +49,8 @@ protected:
 
 std::string Garment(const std::string& members) {
     return R"({"type":"clothes","id":"1","num":"1","thumb":"t.png","html_image":"lady/dress/dress-$num.png",)"
-           R"("html_indexes":["100"],)" + members + "}";
+           R"("html_indexes":["100"],)" +
+           members + "}";
 }
 
 TEST_F(KeptAnswers, AMalformedRecordIsRefusedAsItsAnswerArrives) {
@@ -64,8 +66,8 @@ TEST_F(KeptAnswers, AMalformedRecordIsRefusedAsItsAnswerArrives) {
     };
     const auto appreciation = [this](const std::string& garment) {
         Templates::Create<AppreciationPopup>("Prefabs/InformPopups/AppreciationPopup", gui.panelContainer)
-            ->Show(Json::Parse(R"({"title":"Thanks","content":{"message":"m","rewards":{"clothes":[)" + garment +
-                               "]}}}"));
+            ->Show(
+                Json::Parse(R"({"title":"Thanks","content":{"message":"m","rewards":{"clothes":[)" + garment + "]}}}"));
     };
     const struct {
         const char* where;
@@ -81,11 +83,15 @@ TEST_F(KeptAnswers, AMalformedRecordIsRefusedAsItsAnswerArrives) {
          R"({"color":"3","body":"img/model/pet/cat.png"})",
          {R"({"color":"-1","body":"img/model/pet/cat.png"})", R"({"color":"3"})"},
          [](const std::string& pet) { PetModelController::ReadBody(Json::Parse(pet)); }},
-        {"a deck's items", Garment(R"("color":"3")"), {Garment(R"("color":"-1")"), Garment(R"("fashion_points":"x")")},
+        {"a deck's items",
+         Garment(R"("color":"3")"),
+         {Garment(R"("color":"-1")"), Garment(R"("fashion_points":"x")")},
          deckItem},
         {"a party's wishes", Garment(R"("color":"3")"), {Garment(R"("color":"300")")}, partyGift},
         {"the thanks' garments", Garment(R"("color":"3")"), {Garment(R"("color":"-1")")}, appreciation},
-        {"the calendar's final reward", Garment(R"("color":"3")"), {Garment(R"("color":"-1")")},
+        {"the calendar's final reward",
+         Garment(R"("color":"3")"),
+         {Garment(R"("color":"-1")")},
          [this](const std::string& reward) { OpenCalendarWithFinalReward(reward); }},
     };
     for (const auto& [where, good, bad, arrive] : places) {

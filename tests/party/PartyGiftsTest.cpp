@@ -20,7 +20,8 @@ TEST(PartyGiftData, ReadsWhyAGiftIsLockedAndHowItIsPreviewed) {
         ItemsPreviewType preview;
     };
     for (const auto& [entry, isLocked, reason, preview] : std::vector<Case>{
-             {R"("canBeOwned":"TRUE","gift_type":"LadyAppearance","type":"3")", false, "", ItemsPreviewType::LadyAppearance},
+             {R"("canBeOwned":"TRUE","gift_type":"LadyAppearance","type":"3")", false, "",
+              ItemsPreviewType::LadyAppearance},
              {R"("canBeOwned":"false","gift_type":"7")", true, "", ItemsPreviewType::BoyAppearance},
              {R"("canBeOwned":"Only the fiance","gift_type":"9")", true, "Only the fiance", ItemsPreviewType::None},
              {R"("canBeOwned":"true","buyer_lady_id":"2104","gift_type":"Pets")", true, "", ItemsPreviewType::Pets},

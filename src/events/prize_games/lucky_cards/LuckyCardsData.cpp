@@ -59,14 +59,14 @@ Price ParseCardPrice(const Json& price) {
 
 LuckyCardsItemData LuckyCardsItemData::Parse(const Json& item) {
     LuckyCardsItemData data{.id = item.TryGetString("id"),
-            .total = item.At("total").AsInt(),
-            .owned = item.At("owned").AsInt(),
-            .thumbUrl = item.TryGetString("thumb"),
-            .type = item.TryGetString("type"),
-            .fashionPoints = item.TryGetString("fashion_points"),
-            .color = item.TryGetInt("color"),
-            .modelRef = item.TryGetString("modelref"),
-            .rawData = item};
+                            .total = item.At("total").AsInt(),
+                            .owned = item.At("owned").AsInt(),
+                            .thumbUrl = item.TryGetString("thumb"),
+                            .type = item.TryGetString("type"),
+                            .fashionPoints = item.TryGetString("fashion_points"),
+                            .color = item.TryGetInt("color"),
+                            .modelRef = item.TryGetString("modelref"),
+                            .rawData = item};
     // Her tap on the item previews it later; a record that the preview could not read is refused now.
     if (const auto kind = data.PreviewType()) Ports::previews->ReadAsPreviewed(*kind, item);
     return data;
