@@ -1,9 +1,9 @@
 #include <functional>
 
-#include "avatar/models/PetModelController.h"
 #include "core/state/PlayerData.h"
 #include "engine/templates/Templates.h"
 #include "events/prize_games/calendar/EventChristmasCalendarPanel.h"
+#include "events/prize_games/fashion_machine/shop/FMShop.h"
 #include "events/prize_games/lucky_cards/LuckyCardsData.h"
 #include "home/screen/OwnProfile.h"
 #include "notices/NoticeServices.h"
@@ -80,9 +80,11 @@ TEST_F(KeptAnswers, AMalformedRecordIsRefusedAsItsAnswerArrives) {
          {R"("boyfriend_status":"x")", R"("popularity":{"style":"many"})", R"("ban":{"x":{}})", R"("pet":"x")"},
          profile},
         {"the fashion machine's pets, drawn at a preview",
-         R"({"color":"3","body":"img/model/pet/cat.png"})",
-         {R"({"color":"-1","body":"img/model/pet/cat.png"})", R"({"color":"3"})"},
-         [](const std::string& pet) { PetModelController::ReadBody(Json::Parse(pet)); }},
+         R"("color":"3","body":"img/model/pet/cat.png")",
+         {R"("color":"-1","body":"img/model/pet/cat.png")", R"("color":"3")"},
+         [](const std::string& pet) {
+             FMShop::ReadOwnedPets(Json::Parse(R"({"pets":{"2":{"min_level":"1",)" + pet + "}}}"));
+         }},
         {"a deck's items",
          Garment(R"("color":"3")"),
          {Garment(R"("color":"-1")"), Garment(R"("fashion_points":"x")")},

@@ -113,12 +113,18 @@ void FMShop::OnStarted() {
     UpdateCurrentComponents();
 }
 
+std::map<std::string, Json> FMShop::ReadOwnedPets(const Json& answer) {
+    std::map<std::string, Json> pets;
+    for (const auto& [id, pet] : answer["pets"].Members()) {
+        if (pet.TryGetInt("min_level") == 0) continue;
+        PetModelController::ReadBody(pet);
+        pets[id] = pet;
+    }
+    return pets;
+}
+
 void FMShop::OnPets(const Json& answer) {
-    // A pet is drawn only when she previews its clothes: one that could not be drawn refuses the answer now.
-    for (const auto& [id, pet] : answer["pets"].Members())
-        if (pet.TryGetInt("min_level") != 0) PetModelController::ReadBody(pet);
-    for (const auto& [id, pet] : answer["pets"].Members())
-        if (pet.TryGetInt("min_level") != 0) ownedPets[id] = pet;
+    for (auto& [id, pet] : ReadOwnedPets(answer)) ownedPets[id] = std::move(pet);
     // A list without a pet of hers sends her to the pet shop, as a missing list does.
     if (ownedPets.empty()) {
         GUIManager::instance->TransitionToThisScene();

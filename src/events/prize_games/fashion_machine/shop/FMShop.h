@@ -40,6 +40,10 @@ public:
     static inline ComponentRepositoryPtr componentsRepo;
     static ComponentRepository& Repository();
 
+    /// The pets of a "pets/get/info" answer that she has, by id. Each is drawn only when she previews its clothes,
+    /// so one that could not be drawn throws `JsonError` now and refuses the answer.
+    static std::map<std::string, Json> ReadOwnedPets(const Json& answer);
+
 private:
     void OnCreate() override;
     void OnStarted() override;
