@@ -19,6 +19,7 @@ import {
     walk,
     walkCave,
 } from './dice.js';
+import { tokensLeft } from './tokens.js';
 
 const counters = (dice) => ({ freeThrowsLeft: dice.freeThrows, luckyDicesLeft: dice.luckyDice });
 
@@ -38,7 +39,7 @@ function stageData(player) {
         ...counters(dice),
         luckyThrowPrice: { currency: 3, amount: LUCKY_PRICE },
         hasNft: true,
-        nftAvailableCounter: dice.tokens,
+        nftAvailableCounter: tokensLeft(player),
         finalRewards: [finalReward(dice)],
         cavesData: cavesData(),
         ladyProgressData: progressData(dice),

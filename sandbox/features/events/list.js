@@ -4,6 +4,7 @@ import { deckById, secondsLeft } from '#features/carnival/cards.js';
 import { COLLECTIONS, describeCollection } from '#features/mall/collections.js';
 import { STORE } from '#features/pets/store.js';
 import { clock, DAY, HOUR, MINUTE } from '#sandbox';
+import { tokensLeft } from './tokens.js';
 
 /** One running event of each game. Those whose scenes the client lacks still show, and say so when opened. */
 export const EVENTS = [
@@ -51,7 +52,7 @@ function describeEvent(player, event) {
         time_left: String(timeLeft),
         ended_on: clock.date(endOf(player, event)),
         has_nft: Boolean(event.nft),
-        nft_available_counter: event.nft ? 3 : 0,
+        nft_available_counter: event.nft ? tokensLeft(player) : 0,
         ...(type === 'christmascalendar' ? { data: { show_calendar: false } } : {}),
     };
 }

@@ -8,6 +8,7 @@ import * as lal from './lal.js';
 import * as list from './list.js';
 import * as maps from './maps.js';
 import * as teleport from './teleport.js';
+import { tokensTaken } from './tokens.js';
 
 export const fresh = () => ({
     eventsList: list.fresh(),
@@ -41,10 +42,7 @@ export const beats = () => ({
     'dice.tokens': {
         at: 2 * MINUTE,
         event: 'available_nft_tokens',
-        data(player) {
-            player.dice.tokens = Math.min(player.dice.tokens, 2);
-            return { remaining: player.dice.tokens };
-        },
+        data: (player) => ({ remaining: tokensTaken(player, 2) }),
     },
 });
 
