@@ -1,5 +1,8 @@
 #include "screen/Blemishes.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "core/text/Translation.h"
@@ -7,6 +10,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Control.h"
+#include "screen/Figures.h"
 #include "screen/Sight.h"
 
 namespace velmora {
@@ -53,6 +57,7 @@ std::vector<std::string> FindBlemishes() {
         if (!Sight::TextOf(*node).empty()) CheckLabel(*node->Get<Label>(), blemishes);
         if (node->Get<Control>() && TapPoint(*node)) CheckControl(*node, blemishes);
     }
+    std::ranges::move(FindFiguresOverTexts(), std::back_inserter(blemishes));
     return blemishes;
 }
 

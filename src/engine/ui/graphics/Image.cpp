@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/Image.h"
 
+#include <algorithm>
+
 #include "engine/render/Sprites.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -49,15 +51,18 @@ bool Image::IsTurned() const {
 
 bool Image::Hits(Vec2 localPoint) const {
     if (!Graphic::Hits(localPoint)) return false;
-    if (!hitsByAlpha) return true;
+    return !hitsByAlpha || OpacityAt(localPoint) >= kLeastAlphaToHit;
+}
+
+float Image::OpacityAt(Vec2 localPoint) const {
     if (IsTurned()) localPoint.x = node->LocalRect().min.x + node->LocalRect().max.x - localPoint.x;
-    bool isHit = false;
+    float opacity = 0;
     VisitPatches([&](const Rect& rect, const Rect& source) {
         if (rect.IsEmpty() || !rect.Contains(localPoint)) return;
         const Vec2 pixel = MapRect({localPoint, localPoint}, rect, source).min;
-        isHit |= Drawn()->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= kLeastAlphaToHit;
+        opacity = std::max(opacity, Drawn()->texture->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a);
     });
-    return isHit;
+    return opacity;
 }
 
 void Image::BuildMesh(Mesh& mesh) {
