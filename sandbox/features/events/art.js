@@ -13,7 +13,8 @@ const PRIZES = {
     solitaire: () => placed([0, 0], { scale: 0.86 }, kit.card({ symbol: 'heart' })),
     gifts: () => placed([0, 16], { scale: 0.82 }, kit.chest({ open: true })),
     heroes: () => kit.trophy({ metal: 'gold', mark: 'star' }),
-    board: () => kit.pathTile({ shape: 'corner' }),
+    // The board's own squares, face down as she finds them.
+    board: () => placed([0, 0], { scale: 0.86 }, kit.cardBack({ mood: 'rose', metal: 'gold' })),
     box: () => placed([0, 16], { scale: 0.82 }, kit.chest({ color: '#9655E6' })),
     boss: () => kit.trophy({ metal: 'silver', mark: 'gem' }),
     slot: () => kit.symbol('crown'),
