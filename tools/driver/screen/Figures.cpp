@@ -8,6 +8,7 @@
 #include "avatar/models/ModelController.h"
 #include "competitions/pageant/views/BeautyPageantLadyView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Image.h"
 #include "screen/Sight.h"
 
@@ -55,13 +56,20 @@ float CoveredShare(const Rect& text, const std::vector<const Image*>& layers) {
     return static_cast<float>(covered) / (kColumns * kRows);
 }
 
-/// Whether a picture drawn between two nodes hides a point, as a panel's backdrop hides the scene under it.
+/// Whether a graphic hides a point: a picture where its pixels are nearly opaque, a box where its fill is.
+bool HidesPoint(const Node& node, Vec2 point) {
+    const Graphic* graphic = node.graphic;
+    if (!graphic || !graphic->IsEnabled() || graphic->Alpha() < kOpaque) return false;
+    if (!Sight::UnmaskedBounds(node).Contains(point)) return false;
+    if (const auto* image = dynamic_cast<const Image*>(graphic))
+        return image->GetSprite() && image->OpacityAt(node.CanvasToLocal(point)) >= kOpaque;
+    if (const auto* box = dynamic_cast<const Box*>(graphic)) return box->Fill().IsOpaque();
+    return false;
+}
+
+/// Whether a graphic drawn between two nodes hides a point, as a panel's backdrop hides the scene under it.
 bool IsHiddenBetween(Vec2 point, std::vector<Node*>::const_iterator lower, std::vector<Node*>::const_iterator upper) {
-    return std::any_of(std::next(lower), upper, [&](const Node* node) {
-        const auto* image = dynamic_cast<const Image*>(node->graphic);
-        return image && image->IsEnabled() && image->Alpha() >= kOpaque && image->GetSprite() &&
-               Sight::UnmaskedBounds(*node).Contains(point) && image->OpacityAt(node->CanvasToLocal(point)) >= kOpaque;
-    });
+    return std::any_of(std::next(lower), upper, [&](const Node* node) { return HidesPoint(*node, point); });
 }
 
 } // namespace
