@@ -23,7 +23,10 @@ class KitTooltips : public Component {
         full.SetTooltipFashionSeasonRewardData(heading, "20", ChestRewardType::EnergyFill, "2");
         full.SetCarBoostersData("style", 5, "beauty", 10);
         full.SetTooltipButtonData(Translate("showcase_go"), {tooltip, &TooltipController::Hide});
-        full.SetTooltipThumbData({.type = "clothes", .fashionPoints = "12"},
+        // A garment's record, whole, as a reward would bring it for her preview.
+        full.SetTooltipThumbData({.type = "clothes",
+                                  .fashionPoints = "12",
+                                  .rawData = Json::Parse(R"({"id":"9","html_image":"dress","html_indexes":["30"]})")},
                                  {{Sprites::Load("Icons/CategoryIcons/LadyCloth9")}},
                                  {tooltip, &TooltipController::Hide});
         Offer(btnEverything, full);

@@ -9,6 +9,8 @@ const filters = [clothes, clothes.filter(({ category }) => category === 'dress')
 const describe = (item, index) => ({
     id: index + 1,
     type: 'clothes',
+    html_image: item.template,
+    html_indexes: item.indexes.map(String),
     thumb: thumbnailPath(item, item.colors[0]),
     color: item.colors[0],
     fashion_points: (index % 5) * 45,
