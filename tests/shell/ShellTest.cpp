@@ -14,6 +14,7 @@
 #include "shell/rewards/SpendingBurst.h"
 #include "support/engine/Fingers.h"
 #include "ui_kit/panels/PanelController.h"
+#include "ui_kit/texts/NotificationOnScreen.h"
 
 namespace velmora {
 namespace {
@@ -129,6 +130,21 @@ TEST_F(Shell, TheBarsTakeNoTapsUnderTheCoverUnlessItStays) {
     EXPECT_FALSE(takesTaps());
     RunFor(4);
     EXPECT_TRUE(takesTaps());
+}
+
+TEST_F(Shell, AMessageShowsOverTheDialogsAndWithinTheFootersBandClearOfAPanelsLastRows) {
+    Visit({"A"});
+    gui.ShowNotification("The booster is yours!");
+    Node& toast = *gui.node->GetInChildren<NotificationOnScreen>(Search::All)->node;
+    EXPECT_GT(toast.SiblingIndex(), gui.dialogContainer->SiblingIndex());
+    EXPECT_EQ(toast.Parent(), gui.dialogContainer->Parent());
+    const Rect footer = gui.Footer->node->CanvasBounds();
+    for (const double seconds : {0.1, 1.0, 2.5}) {
+        RunFor(seconds);
+        const Rect box = toast.Find("notificationText")->Parent()->CanvasBounds();
+        EXPECT_GE(box.min.y, footer.min.y) << seconds;
+        EXPECT_LE(box.max.y, footer.max.y) << seconds;
+    }
 }
 
 TEST_F(Shell, BackClosesAPanelThatAFeatureOpenedByItself) {
