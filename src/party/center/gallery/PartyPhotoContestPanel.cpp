@@ -17,7 +17,8 @@ void PartyPhotoContestPanel::OnCreate() {
 void PartyPhotoContestPanel::OpenPhotoContest(const std::string& id, int secondsLeft) {
     Open();
     if (!isScrollInitialized) {
-        // As many entries to a row as the panel's width takes.
+        // As many entries to a row as the panel's width takes. The width never changes between openings, and the
+        // list's cells are copies of the row made here: fitting the row again would only scale it away from them.
         rowTemplate->CalculateOptimalWidth(contestList->scroller->node->Size().x);
         scroller.Initiate<PartyPhotoContestEntry>(
             contestList.Get(),
@@ -59,8 +60,8 @@ ListPage<ContestPhotoRef> PartyPhotoContestPanel::ReadPage(const Json& answer, b
 }
 
 void PartyPhotoContestPanel::SearchForLadiesClick() {
-    // An empty search brings the whole contest back.
-    LoadPages(!inputSearch->Text().empty());
+    // The text goes as she typed it, an empty one too: the server decides what it finds.
+    LoadPages(true);
 }
 
 void PartyPhotoContestPanel::ClosePanel() {
