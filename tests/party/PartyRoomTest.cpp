@@ -4,6 +4,7 @@
 #include "core/state/TutorialData.h"
 #include "engine/templates/Templates.h"
 #include "party/room/PartyCenterPartyViewController.h"
+#include "party/room/PartyRoomReaders.h"
 #include "party/running/PartyCenterPartyController.h"
 #include "rooms/storage/StorageItemCellView.h"
 #include "support/shell/ShellTest.h"
@@ -115,6 +116,16 @@ TEST_F(PartyRoomTest, LoadsTheRoomWithTheDefaultsAndTheGuestsFromTheirOwnAnswer)
     EXPECT_FALSE(room()->IsChanged());
     ASSERT_EQ(room()->partyGuestsList.data.size(), 3);
     EXPECT_TRUE(room()->partyGuestsList.data[0].isShown);
+}
+
+TEST_F(PartyRoomTest, ARoomLooksOutOnNoViewWhateverTheAnswerSays) {
+    Open();
+    Answer("party/room/data", fmt::format(R"({{"used_items":{{"furniture":[{}],"view":{{"id":"4","images":["v.png"]}}}},)"
+                                          R"("inventory_categories":[]}})",
+                                          Piece(14, "19", 1)));
+    AnswerGuests("", 0);
+    ASSERT_TRUE(room()->room->Find(Windows, 14));
+    EXPECT_EQ(room()->room->roomView.img_url, "");
 }
 
 TEST_F(PartyRoomTest, AGuestOnlyCountsAndIsFoundByHerOwnId) {
@@ -370,6 +381,25 @@ TEST_F(PartyRoomTest, TheStorageListsWhatTheRoomLeavesAndNeverWaitsOnAnEmptyAnsw
     RunFor(0.5);
     EXPECT_FALSE(room()->partyStorage->CategoryCell(Sofas));
     EXPECT_TRUE(room()->partyStorage->CategoryCell(Tables));
+}
+
+TEST(PartyRoomPieceTest, APieceThatNamesItsPictureShowsThatOneAlone) {
+    struct Case {
+        const char* entry;
+        std::optional<std::vector<std::string>> pictures;
+    };
+    const Case cases[] = {
+        {R"({"id":"1","type":"guest","img_url":"figure.png","images":["layer.png","other.png"]})",
+         std::vector<std::string>{"figure.png"}},
+        {R"({"id":"2","type":"6","images":["chair.png","cushion.png"]})",
+         std::vector<std::string>{"chair.png", "cushion.png"}},
+        {R"({"id":"3","type":"6","img_url":"chair.png"})", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        const std::optional<FurnitureData> piece = ReadPartyPiece(Json::Parse(each.entry));
+        ASSERT_EQ(piece.has_value(), each.pictures.has_value()) << each.entry;
+        if (piece) EXPECT_EQ(piece->img_url, *each.pictures) << each.entry;
+    }
 }
 
 } // namespace

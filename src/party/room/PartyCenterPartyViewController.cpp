@@ -127,7 +127,11 @@ void PartyCenterPartyViewController::OnPlanningRoomDone(const Json& answer) {
 }
 
 void PartyCenterPartyViewController::LoadRoom(const Json& contents) {
-    if (std::optional<RoomContents> parsed = RoomContents::Parse(contents, ReadPartyPiece)) Load(*parsed);
+    std::optional<RoomContents> parsed = RoomContents::Parse(contents, ReadPartyPiece);
+    if (!parsed) return;
+    // A party room looks out on nothing: its windows show no view, whatever the answer's "view" holds.
+    parsed->view = {};
+    Load(*parsed);
 }
 
 void PartyCenterPartyViewController::ClearPartyEdit() {

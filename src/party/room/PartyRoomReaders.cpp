@@ -13,7 +13,10 @@ constexpr float kGuestScale = 0.66f;
 
 std::optional<FurnitureData> ReadPartyPiece(const Json& entry) {
     std::optional<FurnitureData> data = FurnitureData::Parse(entry);
-    if (data) data->pose.scale = std::clamp(data->pose.scale, FurniturePose::minScale, FurniturePose::maxScale);
+    if (!data) return data;
+    // A piece that names its own picture, as a guest's figure does, is that picture alone.
+    if (entry.Has("img_url")) data->img_url = {entry["img_url"].Text()};
+    data->pose.scale = std::clamp(data->pose.scale, FurniturePose::minScale, FurniturePose::maxScale);
     return data;
 }
 
