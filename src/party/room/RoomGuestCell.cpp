@@ -1,7 +1,7 @@
 #include "party/room/RoomGuestCell.h"
 
 #include "core/text/Translation.h"
-#include "ui_kit/search/NameWithLevel.h"
+#include "party/running/views/PartyGuestItem.h"
 
 namespace velmora {
 
@@ -10,7 +10,8 @@ REGISTER_COMPONENT(RoomGuestCell);
 void RoomGuestCell::Populate(const PartyGuestData& guest, bool isShown) {
     goOnlineDot->Set(guest.isOnline);
     txtGuestName->SetDirection(Label::Direction::Language);
-    txtGuestName->SetText(NameWithLevel(guest.name, std::to_string(guest.level)));
+    // The same guest reads the same here as in the running party's list of guests.
+    txtGuestName->SetText(PartyGuestItem::NameAndLevel(guest));
     checkBoxAddHideGuest->SetActive(guest.itemId != -1);
     checkBoxAddHideGuest->SetSelected(isShown);
 }
