@@ -48,8 +48,24 @@ void PartyCenterPartyGalleryPanel::OnScrollChange() {
     // The list's position counts from its top.
     const bool isNearTop = 1 - scroller.NormalizedScrollPosition() >= kGoToTopFrom;
     if (isNearTop == !isGoToTopBtnShown) return;
-    isGoToTopBtnShown = !isNearTop;
-    btnGoToTop->SetActive(isGoToTopBtnShown);
+    if (isNearTop) return HideGoToTopButton();
+    ShowGoToTopButton();
+}
+
+void PartyCenterPartyGalleryPanel::ShowGoToTopButton() {
+    isGoToTopBtnShown = true;
+    btnGoToTop->SetActive(true);
+    tweenAlphaGoToTopBtn->ClearOnFinishEvents();
+    tweenAlphaGoToTopBtn->ResetToBeginning();
+    tweenAlphaGoToTopBtn->PlayForward();
+}
+
+// The button fades out, and goes once it has.
+void PartyCenterPartyGalleryPanel::HideGoToTopButton() {
+    isGoToTopBtnShown = false;
+    tweenAlphaGoToTopBtn->ClearOnFinishEvents();
+    tweenAlphaGoToTopBtn->OnFinish.Connect(this, [this] { btnGoToTop->SetActive(false); });
+    tweenAlphaGoToTopBtn->PlayReverse();
 }
 
 void PartyCenterPartyGalleryPanel::OnGoToTopClick() {
@@ -58,6 +74,7 @@ void PartyCenterPartyGalleryPanel::OnGoToTopClick() {
 }
 
 void PartyCenterPartyGalleryPanel::OnBackClick() {
+    tweenAlphaGoToTopBtn->ClearOnFinishEvents();
     btnGoToTop->SetActive(false);
     isGoToTopBtnShown = false;
     answers.Renew();

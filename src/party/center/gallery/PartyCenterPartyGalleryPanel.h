@@ -4,6 +4,7 @@
 
 #include "core/net/TapGuard.h"
 #include "party/center/records/PartyCenterPartyPhotoData.h"
+#include "ui_kit/animators/Betweens.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/panels/PanelController.h"
 
@@ -24,10 +25,13 @@ private:
     void OnPhotosReceived(const Json& answer);
     void OnScrollChange();
     void OnPhotoSaved(const Json& answer);
+    void ShowGoToTopButton();
+    void HideGoToTopButton();
 
     PIECE(ListView, photosScroller);
     PIECE(Node, goLoading);
     PIECE(Button, btnGoToTop);
+    PIECE(BetweenAlpha, tweenAlphaGoToTopBtn);
     PIECE(Button, btnBack);
 
     RecycledListController<PartyCenterPartyPhotoRow> photos;
