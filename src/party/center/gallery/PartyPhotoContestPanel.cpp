@@ -46,7 +46,10 @@ void PartyPhotoContestPanel::RequestPage(int page, bool isSearch) {
     const auto read = [this, isSearchResult](const Json& answer) { return ReadPage(answer, isSearchResult); };
     // A search gives one set of entries; only an answer that says there are more pages on goes on as the contest.
     if (isSearchResult) {
-        scroller.Request("party/get/searchPhotos", {{"party_id", partyId}, {"name", inputSearch->Text()}}, read);
+        PostFields fields{{"party_id", partyId}};
+        // An empty text goes as no name at all, which is what a request carries of an empty field anyway.
+        if (!inputSearch->Text().empty()) fields.Add("name", inputSearch->Text());
+        scroller.Request("party/get/searchPhotos", std::move(fields), read);
         return;
     }
     scroller.Request("party/get/photosForContest", {{"party_id", partyId}, {"page", page}}, read);
