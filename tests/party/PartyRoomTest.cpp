@@ -120,9 +120,10 @@ TEST_F(PartyRoomTest, LoadsTheRoomWithTheDefaultsAndTheGuestsFromTheirOwnAnswer)
 
 TEST_F(PartyRoomTest, ARoomLooksOutOnNoViewWhateverTheAnswerSays) {
     Open();
-    Answer("party/room/data", fmt::format(R"({{"used_items":{{"furniture":[{}],"view":{{"id":"4","images":["v.png"]}}}},)"
-                                          R"("inventory_categories":[]}})",
-                                          Piece(14, "19", 1)));
+    Answer("party/room/data",
+           fmt::format(R"({{"used_items":{{"furniture":[{}],"view":{{"id":"4","images":["v.png"]}}}},)"
+                       R"("inventory_categories":[]}})",
+                       Piece(14, "19", 1)));
     AnswerGuests("", 0);
     ASSERT_TRUE(room()->room->Find(Windows, 14));
     EXPECT_EQ(room()->room->roomView.img_url, "");
