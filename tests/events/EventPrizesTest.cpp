@@ -155,6 +155,33 @@ TEST_F(ChristmasCalendarTest, TodaysDoorNeedsNoPrice) {
     EXPECT_EQ(Requests("event/cc/open/date"), 1);
 }
 
+TEST_F(ChristmasCalendarTest, ChoosingAnotherDateOrOpeningTodayLeavesTodayUnframed) {
+    EventChristmasCalendarPanel& panel = Open();
+    const Node& today = *panel.thumbsViews[1]->node;
+    ASSERT_TRUE(today.Find("goHighlightCurrentDay")->IsActive());
+    panel.OnClickCalendarThumb(panel.thumbsViews[0].Get());
+    EXPECT_FALSE(today.Find("goHighlightCurrentDay")->IsActive()) << "every selection frame goes";
+    EXPECT_TRUE(panel.thumbsViews[0]->node->Find("objHighlight")->IsActive());
+
+    panel.OnClickCalendarThumb(panel.thumbsViews[1].Get());
+    panel.GetRewardFromDate();
+    Step();
+    Answer("event/cc/open/date", R"({"status":"1","reward":{"fashion_points":"5"}})");
+    Step(120);
+    EXPECT_TRUE(today.Find("goCheckmark")->IsActive());
+    EXPECT_FALSE(today.Find("goCurrentDayFrame")->IsActive()) << "the claimed door is drawn afresh";
+    EXPECT_FALSE(today.Find("goHighlightCurrentDay")->IsActive());
+}
+
+TEST_F(ChristmasCalendarTest, TheFinalRewardsTipIsCentred) {
+    EventChristmasCalendarPanel& panel = Open();
+    panel.ShowInfoTooltip();
+    Step();
+    const Node* tip = panel.node->Find("tooltip");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->Find("rectTooltip")->Get<Column>()->Alignment(), ChildAlignment::Center);
+}
+
 // Rewards that wait for her tap on a preview are read as the preview will read them, when their answer arrives.
 class PreviewedRewards : public ShellTest {
 protected:

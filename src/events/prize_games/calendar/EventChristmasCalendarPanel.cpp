@@ -225,12 +225,16 @@ void EventChristmasCalendarPanel::PlayFinalRewardWonAnimation() {
 Routine EventChristmasCalendarPanel::WonAnimation() {
     goFinalRewardAcquiredCheckmark->SetActive(false);
     goFinalRewardBigCheckmark->SetActive(true);
+    goFinalRewardBigCheckmark->SetLocalPosition({});
     transitions.ScaleTransform(goFinalRewardBigCheckmark.Get(), {2, 2}, {0.8f, 0.8f}, 0.6f);
+    transitions.RotateTransformLocal(goFinalRewardBigCheckmark.Get(), -45, 0, 0.6f);
     co_await Seconds(0.5);
     goFinalRewardCircle->SetActive(true);
     transitions.ScaleTransform(goFinalRewardCircle.Get(), {0.2f, 0.2f}, {1.4f, 1.4f}, 0.5f);
     co_await Seconds(0.7);
     goFinalRewardCircle->SetActive(false);
+    transitions.MoveTransformLocal(goFinalRewardBigCheckmark.Get(), {},
+                                   goFinalRewardAcquiredCheckmark->LocalPosition(), 0.4f);
     transitions.ScaleTransform(goFinalRewardBigCheckmark.Get(), {0.8f, 0.8f}, {0.3f, 0.3f}, 0.4f);
     co_await Seconds(0.3);
     goFinalRewardAcquiredCheckmark->SetActive(true);
@@ -251,7 +255,9 @@ void EventChristmasCalendarPanel::Preview(const Json& record) {
 
 void EventChristmasCalendarPanel::ShowInfoTooltip() {
     tooltip->Show(goInfoButton->node,
-                  {.heading = Translate("christmas_calendar_final_reward_title"), .direction = TooltipDirection::Top});
+                  {.heading = Translate("christmas_calendar_final_reward_title"),
+                   .direction = TooltipDirection::Top,
+                   .childAlignment = ChildAlignment::Center});
 }
 
 } // namespace velmora

@@ -79,7 +79,7 @@ void EventChristmasCalendarThumbView::SetPrice(const std::string& newPrice) {
 
 void EventChristmasCalendarThumbView::SetHighlight(bool isSelected) {
     objHighlight->SetActive(isSelected && !isCurrentDayReward);
-    goHighlightCurrentDay->SetActive(isSelected ? isCurrentDayReward : isCurrentDayReward && !isOwned);
+    goHighlightCurrentDay->SetActive(isSelected && isCurrentDayReward);
 }
 
 void EventChristmasCalendarThumbView::PlayClaimedAnimation() {
@@ -87,7 +87,6 @@ void EventChristmasCalendarThumbView::PlayClaimedAnimation() {
     Normalize();
     numbers->SetText(day);
     itemThumb->SetActive(true);
-    if (isCurrentDayReward) goCurrentDayFrame->SetActive(true);
     StartRoutine(ClaimedAnimation());
 }
 
@@ -96,11 +95,13 @@ Routine EventChristmasCalendarThumbView::ClaimedAnimation() {
     goBigCheckmark->SetActive(true);
     goBigCheckmark->SetLocalPosition({});
     transitions.ScaleTransform(goBigCheckmark.Get(), {2, 2}, {0.8f, 0.8f}, 0.6f);
+    transitions.RotateTransformLocal(goBigCheckmark.Get(), -45, 0, 0.6f);
     co_await Seconds(0.5);
     goCircle->SetActive(true);
     transitions.ScaleTransform(goCircle.Get(), {0.2f, 0.2f}, {1.4f, 1.4f}, 0.5f);
     co_await Seconds(0.7);
     goCircle->SetActive(false);
+    // It settles where this layout puts the small tick, in the door's corner.
     transitions.MoveTransformLocal(goBigCheckmark.Get(), {}, goCheckmark->LocalPosition(), 0.4f);
     transitions.ScaleTransform(goBigCheckmark.Get(), {0.8f, 0.8f}, {0.3f, 0.3f}, 0.4f);
     co_await Seconds(0.3);
