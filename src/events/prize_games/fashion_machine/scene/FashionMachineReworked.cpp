@@ -80,6 +80,8 @@ void FashionMachineReworked::ShowJokerCounter(int owned, Label& amountText, Node
 
 void FashionMachineReworked::OnGame(const Json& answer) {
     gameBoard->SetActive(true);
+    // Only a readable board answer without a board means that no game runs: a mangled or refused one must not throw
+    // away the game she has, perhaps for a price.
     if (!answer.IsObject() || IsRefusal(answer)) return ReleaseScene();
     if (!answer.Has("grid")) {
         // No game runs: start one, but only once until a board has come, lest a refusal loop.
@@ -141,6 +143,7 @@ void FashionMachineReworked::ReadCounters(const Json& answer) {
 
 // New games
 
+// One new game at a time: a second tap before the answer would pay for a second board.
 void FashionMachineReworked::NewGameRequest() {
     if (isNewGameRequested) return;
     if (game->IsNewGameFree()) return SendNewGame();
@@ -156,9 +159,9 @@ void FashionMachineReworked::SendNewGame() {
 
 void FashionMachineReworked::OnNewGame(const Json& answer) {
     if (!IsAccepted(answer)) {
+        // A refused new game says nothing, but the scene it was to show is uncovered; without a board, the new-game
+        // button is her only way to try again.
         Uncover();
-        NotifyMessage(answer);
-        // Without a board, the new-game button is her only way to try again.
         if (!game->isInitialLoadOfGameDone) game->IsNewGameButtonActive(true);
         return;
     }
