@@ -125,7 +125,8 @@ std::map<std::string, Json> FMShop::ReadOwnedPets(const Json& answer) {
 
 void FMShop::OnPets(const Json& answer) {
     for (auto& [id, pet] : ReadOwnedPets(answer)) ownedPets[id] = std::move(pet);
-    // A list without a pet of hers sends her to the pet shop, as a missing list does.
+    // A list without a pet of hers sends her to the pet shop, as a missing list does: every tap on the clothes of a
+    // pet she has none of would only be refused.
     if (ownedPets.empty()) {
         GUIManager::instance->TransitionToThisScene();
         GUIManager::instance->ShowErrorPopup(Translate("fashionmachine_no_pet_error"),
