@@ -181,5 +181,24 @@ TEST_F(EventSlotMachineTest, PlayWaitsForTheRewardsOfTheChosenBox) {
     EXPECT_EQ(Sent("event/slot/buy/machine/reward"), 1);
 }
 
+TEST_F(EventSlotMachineTest, APlayAnswerWithAMessageIsARefusalEvenWithAnItem) {
+    AnswerData(Data());
+    EventSlotMachineClawController& claw =
+        *Scenes::Current().Root()->GetInChildren<EventSlotMachineClawController>(Search::All);
+    claw.OpenClawMachine("1");
+    Step();
+    Answer("event/slot/get/machine", R"({"price": 30, "rewards": [{"id": 5, "type": "clothes", "numOwned": 0,
+        "numAll": 1}], "final_reward": {"rewards": [{"id": 9, "type": "clothes", "owned": "false"}], "numOwned": 0,
+        "numTotal": 1}})");
+    Step(2);
+    claw.BuyMachineReward();
+    Step();
+    Answer("event/slot/buy/machine/reward", R"({"message": "The claw is resting.", "item": {"id": 5}})");
+    RunFor(8);
+    EXPECT_FALSE(claw.AreAnimationsPlaying());
+    EXPECT_TRUE(Named("btnPlay").node->IsActive()) << "no win, so the box is not complete";
+    EXPECT_EQ(Sent("event/slot/get/data"), 1) << "the coins were not spent";
+}
+
 } // namespace
 } // namespace velmora

@@ -143,7 +143,7 @@ void EventSlotMachineClawController::BuyMachineReward() {
 }
 
 void EventSlotMachineClawController::OnPlayAnswer(const Json& answer) {
-    if (answer.Has("message") && !answer.Has("item")) {
+    if (answer.Has("message")) {
         GUIManager::instance->ShowErrorPopup(answer["message"].Text());
     } else if (answer.Has("item")) {
         winningItemId = answer["item"].At("id").AsInt();
@@ -203,6 +203,7 @@ Routine EventSlotMachineClawController::BlinkWon(Ref<EventItemThumbView> thumb) 
 void EventSlotMachineClawController::CompleteBoxIfWon(bool flyPoints) {
     if (numberOfRewardsWon != allRewardsInBox) return;
     const std::string& points = finalRewardThumbView->data->fashionPoints;
+    // A final reward that the box's answer already called hers gave its points then.
     if (flyPoints && !points.empty() && points != "0" && !finalRewardThumbView->data->isCollected) {
         RewardAnimations::Instance->IncreasePopularityAnimation(finalRewardThumbView->node->WorldPosition(),
                                                                 ParseInt(points).value_or(0), LerpType::Lerp);
