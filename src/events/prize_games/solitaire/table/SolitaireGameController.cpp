@@ -169,6 +169,7 @@ void SolitaireGameController::CheckAndAnimatePlayableCards() {
             column.cards.back()->Shake(true);
         }
     }
+    // A table whose rewards are all won points at no deck: the decks do nothing more.
     if (canACardBeTakenFromColumn || !deckHasMoreRewards) return;
     if (closedCardsDeck->CardsCount() > 0) {
         closedCardsDeck->Shake(true);
@@ -251,6 +252,7 @@ void SolitaireGameController::FlyToOpenPile(Ref<SolitaireCard> card, Vec2 start,
 }
 
 void SolitaireGameController::OnClickClosedCards() {
+    // An empty deck has nothing to draw: its place shows the way to more cards, or that none are left.
     if (closedCardsDeck->CardsCount() == 0) return;
     if (!canACardBeTakenFromColumn) return OpenClosedCard();
     GUIManager::instance->OpenConfirmationPopup(Translate("Event_Solitaire_SureYouWantToTakeCard"),
