@@ -121,10 +121,8 @@ void DeckCollection::OnFinalRewardPicture(SpritePtr sprite) {
 }
 
 void DeckCollection::UpdateRewards(const std::string& id) {
-    bool isInCollection = false;
     for (size_t i = 0; i < deckRewardsData.size(); ++i) {
         if (deckRewardsData[i].id != id) continue;
-        isInCollection = true;
         ++deckRewardsData[i].owned;
         if (!areRewardsInstantiated) continue;
         if (i < deckRewardsViews.size() && deckRewardsViews[i]) {
@@ -135,7 +133,8 @@ void DeckCollection::UpdateRewards(const std::string& id) {
                          deckRewardsData.size(), deckRewardsViews.size());
         }
     }
-    if (isInCollection && MissingItems(deckRewardsData) == 0) OnGetReward();
+    // Every award of a complete collection claims again: a claim that failed is tried at the next one.
+    if (MissingItems(deckRewardsData) == 0) OnGetReward();
 }
 
 void DeckCollection::OnGetReward() {

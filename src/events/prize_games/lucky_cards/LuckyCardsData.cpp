@@ -85,6 +85,7 @@ std::optional<ItemsPreviewType> LuckyCardsItemData::PreviewType() const {
 }
 
 int MissingItems(const std::vector<LuckyCardsItemData>& items) {
+    // An item dealt more often than the collection wants makes up for no other.
     int missing = 0;
     for (const LuckyCardsItemData& item : items) missing += std::max(0, item.total - item.owned);
     return missing;
