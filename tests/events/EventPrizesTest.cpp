@@ -155,7 +155,7 @@ TEST_F(ChristmasCalendarTest, TodaysDoorNeedsNoPrice) {
     EXPECT_EQ(Requests("event/cc/open/date"), 1);
 }
 
-TEST_F(ChristmasCalendarTest, ChoosingAnotherDateOrOpeningTodayLeavesTodayUnframed) {
+TEST_F(ChristmasCalendarTest, ChoosingAnotherDateOrOpeningTodayLeavesTodayUnframedAfterItsBurst) {
     EventChristmasCalendarPanel& panel = Open();
     const Node& today = *panel.thumbsViews[1]->node;
     ASSERT_TRUE(today.Find("goHighlightCurrentDay")->IsActive());
@@ -167,7 +167,10 @@ TEST_F(ChristmasCalendarTest, ChoosingAnotherDateOrOpeningTodayLeavesTodayUnfram
     panel.GetRewardFromDate();
     Step();
     Answer("event/cc/open/date", R"({"status":"1","reward":{"fashion_points":"5"}})");
-    Step(120);
+    RunFor(0.7);
+    EXPECT_TRUE(today.Find("goExplosion")->IsActive()) << "a burst behind the big tick";
+    RunFor(2);
+    EXPECT_FALSE(today.Find("goExplosion")->IsActive());
     EXPECT_TRUE(today.Find("goCheckmark")->IsActive());
     EXPECT_FALSE(today.Find("goCurrentDayFrame")->IsActive()) << "the claimed door is drawn afresh";
     EXPECT_FALSE(today.Find("goHighlightCurrentDay")->IsActive());

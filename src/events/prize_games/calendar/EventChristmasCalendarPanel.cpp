@@ -231,8 +231,12 @@ Routine EventChristmasCalendarPanel::WonAnimation() {
     co_await Seconds(0.5);
     goFinalRewardCircle->SetActive(true);
     transitions.ScaleTransform(goFinalRewardCircle.Get(), {0.2f, 0.2f}, {1.4f, 1.4f}, 0.5f);
+    goFinalRewardExplosion->SetActive(true);
+    transitions.ScaleTransform(goFinalRewardExplosion->node, {0.4f, 0.4f}, {1.8f, 1.8f}, 0.5f);
+    transitions.FadeGraphic(goFinalRewardExplosion.Get(), 1, 0, 0.5f);
     co_await Seconds(0.7);
     goFinalRewardCircle->SetActive(false);
+    goFinalRewardExplosion->SetActive(false);
     transitions.MoveTransformLocal(goFinalRewardBigCheckmark.Get(), {},
                                    goFinalRewardAcquiredCheckmark->LocalPosition(), 0.4f);
     transitions.ScaleTransform(goFinalRewardBigCheckmark.Get(), {0.8f, 0.8f}, {0.3f, 0.3f}, 0.4f);

@@ -74,6 +74,7 @@ private:
     PIECE(Node, goFinalRewardAcquiredCheckmark);
     PIECE(Node, goFinalRewardBigCheckmark);
     PIECE(Node, goFinalRewardCircle);
+    PIECE(Box, goFinalRewardExplosion);
 
     EventItemThumbData finalRewardThumbData;
     TapGuard isButtonClicked;

@@ -64,6 +64,7 @@ void EventChristmasCalendarThumbView::Normalize() {
     goCurrentDayFrame->SetActive(false);
     goBigCheckmark->SetActive(false);
     goCircle->SetActive(false);
+    goExplosion->SetActive(false);
     btnThumb->SetInteractable(true);
 }
 
@@ -99,8 +100,12 @@ Routine EventChristmasCalendarThumbView::ClaimedAnimation() {
     co_await Seconds(0.5);
     goCircle->SetActive(true);
     transitions.ScaleTransform(goCircle.Get(), {0.2f, 0.2f}, {1.4f, 1.4f}, 0.5f);
+    goExplosion->SetActive(true);
+    transitions.ScaleTransform(goExplosion->node, {0.4f, 0.4f}, {1.8f, 1.8f}, 0.5f);
+    transitions.FadeGraphic(goExplosion.Get(), 1, 0, 0.5f);
     co_await Seconds(0.7);
     goCircle->SetActive(false);
+    goExplosion->SetActive(false);
     // It settles where this layout puts the small tick, in the door's corner.
     transitions.MoveTransformLocal(goBigCheckmark.Get(), {}, goCheckmark->LocalPosition(), 0.4f);
     transitions.ScaleTransform(goBigCheckmark.Get(), {0.8f, 0.8f}, {0.3f, 0.3f}, 0.4f);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/graphics/Box.h"
 #include "engine/ui/controls/Button.h"
 #include "ui_kit/animators/Transitions.h"
 #include "ui_kit/thumbs/EventItemThumbView.h"
@@ -56,6 +57,7 @@ private:
     PIECE(Node, goCurrentDayFrame);
     PIECE(Node, goBigCheckmark);
     PIECE(Node, goCircle);
+    PIECE(Box, goExplosion);
     Transitions transitions;
 };
 
