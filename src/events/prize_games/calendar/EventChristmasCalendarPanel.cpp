@@ -237,8 +237,8 @@ Routine EventChristmasCalendarPanel::WonAnimation() {
     co_await Seconds(0.7);
     goFinalRewardCircle->SetActive(false);
     goFinalRewardExplosion->SetActive(false);
-    transitions.MoveTransformLocal(goFinalRewardBigCheckmark.Get(), {},
-                                   goFinalRewardAcquiredCheckmark->LocalPosition(), 0.4f);
+    transitions.MoveTransformLocal(goFinalRewardBigCheckmark.Get(), {}, goFinalRewardAcquiredCheckmark->LocalPosition(),
+                                   0.4f);
     transitions.ScaleTransform(goFinalRewardBigCheckmark.Get(), {0.8f, 0.8f}, {0.3f, 0.3f}, 0.4f);
     co_await Seconds(0.3);
     goFinalRewardAcquiredCheckmark->SetActive(true);
@@ -258,10 +258,9 @@ void EventChristmasCalendarPanel::Preview(const Json& record) {
 }
 
 void EventChristmasCalendarPanel::ShowInfoTooltip() {
-    tooltip->Show(goInfoButton->node,
-                  {.heading = Translate("christmas_calendar_final_reward_title"),
-                   .direction = TooltipDirection::Top,
-                   .childAlignment = ChildAlignment::Center});
+    tooltip->Show(goInfoButton->node, {.heading = Translate("christmas_calendar_final_reward_title"),
+                                       .direction = TooltipDirection::Top,
+                                       .childAlignment = ChildAlignment::Center});
 }
 
 } // namespace velmora

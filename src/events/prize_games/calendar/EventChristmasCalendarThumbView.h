@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/Label.h"
-#include "engine/ui/graphics/Box.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Box.h"
 #include "ui_kit/animators/Transitions.h"
 #include "ui_kit/thumbs/EventItemThumbView.h"
 
