@@ -176,6 +176,17 @@ TEST_F(ChristmasCalendarTest, ChoosingAnotherDateOrOpeningTodayLeavesTodayUnfram
     EXPECT_FALSE(today.Find("goHighlightCurrentDay")->IsActive());
 }
 
+TEST_F(ChristmasCalendarTest, TheWonFinalRewardBurstsAndKeepsOnlyItsSmallTick) {
+    EventChristmasCalendarPanel& panel = Open();
+    panel.PlayFinalRewardWonAnimation();
+    RunFor(0.7);
+    EXPECT_TRUE(panel.node->Find("goFinalRewardExplosion")->IsActive());
+    RunFor(2);
+    EXPECT_FALSE(panel.node->Find("goFinalRewardExplosion")->IsActive());
+    EXPECT_FALSE(panel.node->Find("goFinalRewardBigCheckmark")->IsActive());
+    EXPECT_TRUE(panel.node->Find("goFinalRewardAcquiredCheckmark")->IsActive());
+}
+
 TEST_F(ChristmasCalendarTest, TheFinalRewardsTipIsCentred) {
     EventChristmasCalendarPanel& panel = Open();
     panel.ShowInfoTooltip();
