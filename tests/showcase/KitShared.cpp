@@ -119,7 +119,7 @@ class KitShared : public PanelController {
         btnBuyPack->onClick.Connect(this, [this] {
             const std::optional<Price> price = packs->SelectedPrice();
             if (!price) return Say("Choose a pack first");
-            spending.Pay(*price,
+            spending.Pay(*price, Tests::EveryCurrency,
                          {this, [this] { Say(fmt::format("Bought {} moves", packs->selectedBubble->buyAmount)); }});
         });
     }

@@ -42,9 +42,42 @@ TEST_F(PricesTest, SheEitherPaysOrIsOfferedWhatIsMissing) {
     };
     for (const auto& [price, offer] : cases) {
         heard = topUps.offered = "";
-        PayOrTopUp(price, Note('p'));
+        PayOrTopUp(price, Tests::EveryCurrency, Note('p'));
         EXPECT_EQ(topUps.offered, offer);
         EXPECT_EQ(heard, offer.empty() ? "p" : "") << offer;
+    }
+}
+
+// The currency cases of the screens: what each tests before paying, and what it leaves to the server.
+TEST_F(PricesTest, APriceInACurrencyThatTheScreenDoesNotTestGoesToTheServer) {
+    struct Case {
+        const char* screen;
+        Tests tests;
+        Price price;
+        std::string offer;
+    };
+    const Case cases[] = {
+        {"a party gift in dollars", Tests::Gems, {Resource::Dollars, 500}, ""},
+        {"a party gift in diamonds", Tests::Gems, {Resource::Diamonds, 50}, "40 diamonds"},
+        {"the dice's throws in dollars", Tests::Gems, {Resource::Dollars, 500}, ""},
+        {"the dice's throws in emeralds", Tests::Gems, {Resource::Emeralds, 15}, "5 emeralds"},
+        {"a car in dollars", Tests::Gems, {Resource::Dollars, 500}, ""},
+        {"a lucky card in dollars", Tests::EveryCurrency, {Resource::Dollars, 13}, "3 dollars"},
+        {"a free spin in diamonds", Tests::Dollars | Tests::Emeralds, {Resource::Diamonds, 50}, ""},
+        {"a free spin in dollars", Tests::Dollars | Tests::Emeralds, {Resource::Dollars, 13}, "3 dollars"},
+        {"the boutique in emeralds", Tests::Diamonds, {Resource::Emeralds, 500}, ""},
+        {"the planner in emeralds that diamonds complete", Tests::Emeralds, {Resource::BothGems, 50}, "40 emeralds"},
+        {"a salon style", Tests::Nothing, {Resource::Diamonds, 500}, ""},
+    };
+    for (const Case& each : cases) {
+        for (const bool isPrompted : {false, true}) {
+            heard = topUps.offered = "";
+            SpendingPrompt prompt;
+            prompt.shouldDiamondsConfirmationShow = false;
+            isPrompted ? prompt.Pay(each.price, each.tests, Note('p')) : PayOrTopUp(each.price, each.tests, Note('p'));
+            EXPECT_EQ(topUps.offered, each.offer) << each.screen;
+            EXPECT_EQ(heard, each.offer.empty() ? "p" : "") << each.screen;
+        }
     }
 }
 
@@ -52,12 +85,12 @@ TEST_F(PricesTest, EmeraldsAreCompletedWithoutAskingOnceSheHasTickedTheBox) {
     SpendingPrompt prompt;
     const Ref toggle = Create<Toggle>(R"(<Node><Toggle name="toggleDontShowAgain"/></Node>)");
     for (const bool isTicked : {false, true}) {
-        prompt.Pay({Resource::Emeralds, 15}, Note('p'));
+        prompt.Pay({Resource::Emeralds, 15}, Tests::Gems, Note('p'));
         heard += '?';
         toggle->SetIsOn(isTicked);
         topUps.accept();
     }
-    prompt.Pay({Resource::Emeralds, 15}, Note('p'));
+    prompt.Pay({Resource::Emeralds, 15}, Tests::Gems, Note('p'));
     EXPECT_EQ(heard, "?p?pp");
     EXPECT_TRUE(prompt.shouldDiamondsConfirmationShow);
 }

@@ -221,7 +221,7 @@ void EventMapController::UnlockZoneFromDetails(const std::string& currentZoneId)
 
 void EventMapController::OnEventUnlockStageRequest(const EventMapStageData& eventMapStageData) {
     if (isButtonClicked) return;
-    PayOrTopUp({Resource::Diamonds, eventMapStageData.zoneUnlockDiamondAmount},
+    PayOrTopUp({Resource::Diamonds, eventMapStageData.zoneUnlockDiamondAmount}, Tests::Diamonds,
                {this, [this, emeralds = eventMapStageData.zoneUnlockEmeraldAmount, id = eventMapStageData.id] {
                     spendingPrompt.CompleteEmeralds(emeralds, {this, [this, id] { UnlockZone(id); }});
                 }});

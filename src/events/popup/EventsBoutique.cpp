@@ -17,7 +17,6 @@ constexpr int kPlaceholders = 3;
 constexpr float kCardDelay = 0.15f;
 /// A draw that still has so few collections left, and no paid draw of new ones, is all but over.
 constexpr int kAlmostAllCollected = 5;
-constexpr int kDiamonds = 3;
 constexpr int kEmeraldsOrDiamonds = 4;
 
 /// The first card fades in 0.1 s, the second in 0.15 s, and each further one 0.05 s slower.
@@ -198,8 +197,8 @@ void EventsBoutique::UnlockRandomCollectionsRequest() {
 
 void EventsBoutique::Send(const char* route, int price, int currency, bool isUnlock) {
     if (isWaiting) return;
-    // Prices in other currencies are the server's to check.
-    PayOrTopUp({Resource::Diamonds, currency == kDiamonds ? price : 0},
+    // Only a price in diamonds is looked at here: prices in other currencies are the server's to check.
+    PayOrTopUp({ParseResource(std::to_string(currency)), price}, Tests::Diamonds,
                {this, [this, route, isUnlock] {
                     WebCom::instance->Request(
                         this, route, {},

@@ -120,7 +120,7 @@ void SeasonChestsView::OnBuyKeys() {
     const Price price{Resource::Diamonds, getKeysPrice};
     // The keys' popup gives way to the top-up, so that she comes back to her chests after it.
     if (!price.IsAffordable()) getKeysPopup->Hide();
-    PayOrTopUp(price, {this, &SeasonChestsView::SendBuyKeys});
+    PayOrTopUp(price, Tests::Diamonds, {this, &SeasonChestsView::SendBuyKeys});
 }
 
 void SeasonChestsView::SendBuyKeys() {

@@ -67,7 +67,7 @@ void CreateJoinGuildController::CreateGuildWithEmeralds() {
 }
 
 void CreateJoinGuildController::CreateGuildWithDiamonds() {
-    PayOrTopUp({Resource::Diamonds, GuildsController::GuildPrices.createCredits},
+    PayOrTopUp({Resource::Diamonds, GuildsController::GuildPrices.createCredits}, Tests::EveryCurrency,
                {this, [this] { CreateGuild(DiamondsCurrencyName); }});
 }
 

@@ -76,7 +76,7 @@ void PartyCenterPartyGiftsPanel::SendGift(const PartyGiftData& gift) {
     const Action send{this, [this, wishId = gift.wishId] { SendGiftRequest(wishId); }};
     // Missing emeralds are asked about once, as she ticks it; a gift in diamonds is sent without a question.
     if (price.DiamondsForEmeralds() > 0) return spendingPrompt.CompleteEmeralds(price.amount, send);
-    PayOrTopUp(price, send);
+    PayOrTopUp(price, Tests::Gems, send);
 }
 
 void PartyCenterPartyGiftsPanel::SendGiftRequest(const std::string& wishId) {

@@ -104,7 +104,7 @@ void PartyPlanningHirePlanner::OnHireClick() {
     if (isWaiting || !selectedPlan) return;
     const int* price = plansPrices.Find(selectedPlan->planId);
     if (!price) return;
-    PayOrTopUp({Resource::Emeralds, *price}, {this, &PartyPlanningHirePlanner::HirePlanner});
+    PayOrTopUp({Resource::Emeralds, *price}, Tests::Emeralds, {this, &PartyPlanningHirePlanner::HirePlanner});
 }
 
 void PartyPlanningHirePlanner::HirePlanner() {

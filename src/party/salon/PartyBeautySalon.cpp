@@ -15,7 +15,6 @@
 #include "shell/SoundManager.h"
 #include "shops/salon/rules/SalonRules.h"
 #include "ui_kit/pickers/ColorCellView.h"
-#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 namespace {
@@ -203,7 +202,8 @@ void PartyBeautySalon::Deselect() {
 void PartyBeautySalon::BuyItemRequest() {
     if (!selectedItem || isBuying) return;
     const AppearancePtr item = selectedItem;
-    PayOrTopUp(item->GetPrice(), {this, [this, item] { SendBuyItem(item); }});
+    // The server alone refuses a style that she cannot pay for; its refusal offers what she lacks.
+    SendBuyItem(item);
 }
 
 void PartyBeautySalon::SendBuyItem(const AppearancePtr& item) {
@@ -219,7 +219,7 @@ void PartyBeautySalon::SendBuyItem(const AppearancePtr& item) {
 void PartyBeautySalon::BuyItemRequestDone(const Json& answer, const AppearancePtr& item) {
     if (!answer.IsObject() || !answer.Has("status")) return;
     if (IsRefusal(answer)) {
-        ShowMessage(answer);
+        OfferWhatIsMissing(answer, item->GetPrice());
         if (item == selectedItem) saveDiscardBar->SetShown(false);
         return;
     }
@@ -231,6 +231,15 @@ void PartyBeautySalon::BuyItemRequestDone(const Json& answer, const AppearancePt
     std::erase(articlesScroller.data, item);
     articlesScroller.ReloadData();
     if (item == selectedItem) Deselect();
+}
+
+// Her own balances tell which panel fits. Missing emeralds are made up with diamonds, so it is the diamonds that she
+// lacks. A refusal that her balances do not explain is the server's own, and its message says why.
+void PartyBeautySalon::OfferWhatIsMissing(const Json& answer, const Price& price) {
+    const int missing = price.Missing();
+    if (missing <= 0) return ShowMessage(answer);
+    if (price.currency == Resource::Dollars) return GUIManager::instance->ShowNotEnoughtDollars(missing);
+    GUIManager::instance->ShowNotEnoughtDiamonds(missing);
 }
 
 void PartyBeautySalon::OnDiscardCurrentAppearanceClicked() {

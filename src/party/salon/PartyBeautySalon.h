@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/browsing/BrowsingShelf.h"
+#include "core/state/records/Price.h"
 #include "avatar/browsing/SaveDiscardBar.h"
 #include "shops/salon/SalonStage.h"
 #include "shops/salon/views/BeautySalonItemCellView.h"
@@ -54,6 +55,7 @@ private:
 
     void BuyItemRequest();
     void BuyItemRequestDone(const Json& answer, const AppearancePtr& item);
+    void OfferWhatIsMissing(const Json& answer, const Price& price);
     void SendBuyItem(const AppearancePtr& item);
     void OnDiscardCurrentAppearanceClicked();
     void ShowCount();

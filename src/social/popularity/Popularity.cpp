@@ -263,7 +263,7 @@ void Popularity::OnGetResetPriceDone(const Json& answer) {
 void Popularity::ResetPopularityPoints() {
     // A price that she has not seen, or a second tap, pays nothing.
     if (!isResetPriceShown || isResetting) return;
-    PayOrTopUp(currentResetPrice, {this, &Popularity::SendReset});
+    PayOrTopUp(currentResetPrice, Tests::EveryCurrency, {this, &Popularity::SendReset});
 }
 
 void Popularity::SendReset() {

@@ -251,7 +251,7 @@ void ProfileBackgroundPicker::SetBackground() {
     // What she cannot have yet at her level is not offered a top-up, as in the camera.
     if (PlayerData.level < item.minLevel)
         return GUIManager::instance->ShowErrorPopup(Translate("global_need_level", item.minLevel));
-    PayOrTopUp({item.currencyType, item.price},
+    PayOrTopUp({item.currencyType, item.price}, Tests::EveryCurrency,
                {this, [this, chosen = currentBackground] { UnlockBackgroundRequest(chosen); }});
 }
 

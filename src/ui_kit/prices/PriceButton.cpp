@@ -12,7 +12,7 @@ void PriceButton::OnCreate() {
 
 void PriceButton::OnTap() {
     onClick();
-    if (onPay.HasListeners()) PayOrTopUp(Shown(), {this, [this] { onPay(); }});
+    if (onPay.HasListeners()) PayOrTopUp(Shown(), tests, {this, [this] { onPay(); }});
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "ui_kit/prices/PriceView.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 
@@ -16,6 +17,8 @@ public:
     Signal<> onClick;
     /// After a tap that has passed `PayOrTopUp`, which is skipped while nobody listens here.
     Signal<> onPay;
+    /// The currencies that `onPay` waits for her to have.
+    Tests tests = Tests::EveryCurrency;
 
     PIECE(Button, button);
 

@@ -28,8 +28,21 @@ bool IsDontShowAgainTicked() {
 
 } // namespace
 
-void PayOrTopUp(Price price, Action pay) {
-    if (const int diamonds = price.DiamondsForEmeralds(); diamonds > 0) {
+bool IsTested(Tests tests, Resource currency) {
+    const auto has = [tests](Tests one) { return (unsigned(tests) & unsigned(one)) != 0; };
+    switch (currency) {
+    case Resource::Dollars: return has(Tests::Dollars);
+    case Resource::Emeralds:
+    case Resource::BothGems: return has(Tests::Emeralds);
+    case Resource::Diamonds: return has(Tests::Diamonds);
+    default: return true;
+    }
+}
+
+void PayOrTopUp(Price price, Tests tests, Action pay) {
+    if (!IsTested(tests, price.currency)) {
+        pay();
+    } else if (const int diamonds = price.DiamondsForEmeralds(); diamonds > 0) {
         Ports::shell->ShowNotEnoughEmeralds(diamonds, std::move(pay));
     } else if (price.IsAffordable()) {
         pay();
@@ -42,13 +55,15 @@ void PayOrTopUp(Price price, Action pay) {
     }
 }
 
-void SpendingPrompt::Pay(Price price, Action pay) {
-    if (price.DiamondsForEmeralds() > 0) {
+void SpendingPrompt::Pay(Price price, Tests tests, Action pay) {
+    if (!IsTested(tests, price.currency)) {
+        pay();
+    } else if (price.DiamondsForEmeralds() > 0) {
         CompleteEmeralds(price.amount, std::move(pay));
     } else if (price.currency == Resource::Diamonds && price.IsAffordable()) {
         ConfirmDiamonds(price.amount, std::move(pay));
     } else {
-        PayOrTopUp(price, std::move(pay));
+        PayOrTopUp(price, tests, std::move(pay));
     }
 }
 

@@ -305,7 +305,7 @@ void EventBoard::UpdateCounter() {
 
 void EventBoard::RestartBoardRequest() {
     if (isButtonClicked) return;
-    PayOrTopUp({Resource::Diamonds, restartPrice},
+    PayOrTopUp({Resource::Diamonds, restartPrice}, Tests::Diamonds,
                {this, [this] {
                     WebCom::instance->Request(this, "event/board/restart/board", {}, &EventBoard::OnRestartResponse,
                                               {.holding = isButtonClicked, .refreshesBalances = true});

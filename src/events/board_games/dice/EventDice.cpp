@@ -245,7 +245,7 @@ void EventDice::OnClickBuyExtra() {
     if (!bubble) return;
     const Price price = bubble->GetPrice();
     const Action buy{this, [this, amount = bubble->buyAmount] { BuyExtraConfirmed(amount); }};
-    spendingPrompt.Pay(price, buy);
+    spendingPrompt.Pay(price, Tests::Gems, buy);
 }
 
 void EventDice::BuyExtraConfirmed(int packageAmount) {

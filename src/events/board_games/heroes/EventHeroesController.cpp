@@ -139,7 +139,7 @@ void EventHeroesController::UpdateMovementPrice() {
 void EventHeroesController::OnClickMovePlayer() {
     if (isButtonClicked) return;
     if (isNextMoveFree) return MovePlayerConfirm();
-    PayOrTopUp({Resource::Diamonds, priceMoveDiamonds}, {this, &EventHeroesController::MovePlayerConfirm});
+    PayOrTopUp({Resource::Diamonds, priceMoveDiamonds}, Tests::Diamonds, {this, &EventHeroesController::MovePlayerConfirm});
 }
 
 void EventHeroesController::MovePlayerConfirm() {
@@ -244,7 +244,7 @@ void EventHeroesController::OnBuyPotionRequestDone(const Json& answer, const Ref
 
 void EventHeroesController::OnClickChallengeHero() {
     if (isButtonClicked) return;
-    PayOrTopUp({Resource::Diamonds, heroChallengePopup->GetChallengePrice()},
+    PayOrTopUp({Resource::Diamonds, heroChallengePopup->GetChallengePrice()}, Tests::Diamonds,
                {this, [this] {
                     WebCom::instance->Request(this, "event/heroes/attack", {},
                                               &EventHeroesController::OnChallengeHeroRequestDone,

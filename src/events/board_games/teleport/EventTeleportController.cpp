@@ -184,7 +184,7 @@ void EventTeleportController::OnZoneItemClick(int zoneId) {
 void EventTeleportController::OnClickTravel() {
     if (isButtonClicked || currentlySelectedZoneId == 0) return;
     const int price = ParseInt(travelPrice).value_or(0);
-    PayOrTopUp({Resource::Diamonds, price},
+    PayOrTopUp({Resource::Diamonds, price}, Tests::Diamonds,
                {this, [this, price, zone = currentlySelectedZoneId] {
                     WebCom::instance->Request(
                         this, "event/teleport/enter/zone", {{"zone", std::to_string(zone)}},

@@ -99,7 +99,7 @@ void EventMapZoneController::OnOpenSquareItemClick(Ref<EventMapGridItemView> ite
                                                            {this, &EventMapZoneController::OnConfirmOpenSquare},
                                                            {this, &EventMapZoneController::OnClickBack});
     }
-    PayOrTopUp({Resource::Diamonds, CurrentZoneData->diamondAmount},
+    PayOrTopUp({Resource::Diamonds, CurrentZoneData->diamondAmount}, Tests::Diamonds,
                {this, [this, item, emeralds = CurrentZoneData->emeraldAmount] {
                     spendingPrompt.CompleteEmeralds(emeralds, {this, [this, item] { OpenZoneSquare(item); }});
                 }});

@@ -192,7 +192,7 @@ void EventChristmasCalendarPanel::GetFinalReward() {
     if (!ArePricesKnown()) return;
     const int price = ParseInt(finalRewardsPrice).value_or(0);
     if (price <= 0) return GetFinalRewardConfirm();
-    PayOrTopUp({Resource::Diamonds, price}, {this, [this, price] {
+    PayOrTopUp({Resource::Diamonds, price}, Tests::Diamonds, {this, [this, price] {
                                                  GUIManager::instance->OpenDiamondsConfirmationPopup(
                                                      price,
                                                      {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});

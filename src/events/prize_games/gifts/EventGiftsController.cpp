@@ -160,7 +160,7 @@ void EventGiftsController::OnClickExchange() {
     if (isButtonClicked) return;
     const std::optional<int> diamonds = EventGiftsRules::DiamondsToExchange(currencyExchangeInputField->Text());
     if (!diamonds) return;
-    PayOrTopUp({Resource::Diamonds, *diamonds},
+    PayOrTopUp({Resource::Diamonds, *diamonds}, Tests::Diamonds,
                {this, [this, credits = *diamonds] {
                     WebCom::instance->Request(this, "event/gifts/exchange", {{"credits", std::to_string(credits)}},
                                               &EventGiftsController::OnExchanged, {.holding = isButtonClicked});
@@ -193,7 +193,7 @@ void EventGiftsController::OnClickCloseCurrentItemMenu() {
 
 void EventGiftsController::OnClickBuyItemWithDiamonds() {
     if (isButtonClicked || IsBusy() || !currentItemWithOpenMenu) return;
-    PayOrTopUp({Resource::Diamonds, currentItemWithOpenMenu->DiamondsPrice},
+    PayOrTopUp({Resource::Diamonds, currentItemWithOpenMenu->DiamondsPrice}, Tests::Diamonds,
                {this, [this, item = currentItemWithOpenMenu] { SendPurchase(item, true); }});
 }
 
@@ -243,7 +243,7 @@ void EventGiftsController::OnClickConsumeForFree() {
 
 void EventGiftsController::OnClickConsumeForPrice() {
     if (isButtonClicked || !currentItemWithOpenMenu) return;
-    PayOrTopUp({Resource::Diamonds, currentItemWithOpenMenu->data.consume_cost},
+    PayOrTopUp({Resource::Diamonds, currentItemWithOpenMenu->data.consume_cost}, Tests::Diamonds,
                {this, [this, item = currentItemWithOpenMenu] { SendConsume(item, true); }});
 }
 

@@ -149,7 +149,7 @@ void LuckyCards::ChooseCard(CardController* chosenCardController) {
     const Ref<CardController> card = chosenCardController;
     const Action pick{this, [this, card] { SendPick(card); }};
     if (price.amount > 0 && price.currency != Resource::None)
-        spending.Pay(price, pick);
+        spending.Pay(price, Tests::EveryCurrency, pick);
     else
         pick();
 }

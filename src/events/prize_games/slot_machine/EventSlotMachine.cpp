@@ -205,9 +205,7 @@ void EventSlotMachine::SpinSlot() {
     }
     if (freeSpins > DefaultFreeSpinCount) return SpinSlotConfirm();
     // Only dollars and emeralds are checked here; any other currency is the server's to settle.
-    const bool isChecked = freeSpinPrice.currency == Resource::Dollars || freeSpinPrice.currency == Resource::Emeralds;
-    if (!isChecked) return SpendHeart();
-    spendingPrompt.Pay(freeSpinPrice, {this, &EventSlotMachine::SpendHeart});
+    spendingPrompt.Pay(freeSpinPrice, Tests::Dollars | Tests::Emeralds, {this, &EventSlotMachine::SpendHeart});
 }
 
 void EventSlotMachine::SpendHeart() {

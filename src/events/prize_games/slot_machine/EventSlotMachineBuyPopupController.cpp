@@ -101,7 +101,7 @@ void EventSlotMachineBuyPopupController::OnBuyClick() {
     if (!chosen) return;
     selectedBubble = static_cast<int>(*chosen) + 1;
     price = *packRow->SelectedPrice();
-    spendingPrompt.Pay(price, {this, &EventSlotMachineBuyPopupController::SendPurchase});
+    spendingPrompt.Pay(price, Tests::Gems, {this, &EventSlotMachineBuyPopupController::SendPurchase});
 }
 
 void EventSlotMachineBuyPopupController::SendPurchase() {

@@ -89,7 +89,7 @@ void SolitaireController::OnZoneClicked(Ref<SolitaireZoneView> zoneView) {
     const std::string zoneId = zoneView->zoneData.id;
     const Price price = zoneView->zoneData.unlockPrice;
     if (price.amount == 0) return SendZoneOpening(zoneId);
-    spendingPrompt.Pay(price, {this, [this, zoneId] { SendZoneOpening(zoneId); }});
+    spendingPrompt.Pay(price, Tests::EveryCurrency, {this, [this, zoneId] { SendZoneOpening(zoneId); }});
 }
 
 void SolitaireController::SendZoneOpening(const std::string& zoneId) {
@@ -154,7 +154,7 @@ void SolitaireController::OnClickOpenBuyExtraCardsPopup() {
 void SolitaireController::OnClickBuyExtraCards() {
     const SolitaireBuyExtraCardsBubbleData* selected = buyExtraCardsPopup->Selected();
     if (buttonControl->isButtonClicked || !selected) return;
-    spendingPrompt.Pay(selected->price, {this, &SolitaireController::OnClickBuyExtraCardsConfirm});
+    spendingPrompt.Pay(selected->price, Tests::EveryCurrency, {this, &SolitaireController::OnClickBuyExtraCardsConfirm});
 }
 
 void SolitaireController::OnClickBuyExtraCardsConfirm() {

@@ -70,7 +70,7 @@ void EventBlocks3WheelPopup::SetPriceStatus(bool isFree, const std::string& pric
 
 void EventBlocks3WheelPopup::OnClickSpin() {
     if (isButtonClicked) return;
-    PayOrTopUp({Resource::Diamonds, isFreeTry ? 0 : spinPrice},
+    PayOrTopUp({Resource::Diamonds, isFreeTry ? 0 : spinPrice}, Tests::Diamonds,
                {this, [this, isFree = isFreeTry] {
                     WebCom::instance->Request(this, isFree ? "event/blocks3/spin/free" : "event/blocks3/spin/paid", {},
                                               &EventBlocks3WheelPopup::OnSpinAnswer, {.holding = isButtonClicked});

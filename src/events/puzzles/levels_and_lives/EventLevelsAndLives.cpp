@@ -42,7 +42,7 @@ void EventLevelsAndLives::OnCreate() {
                                 if (thumb) PreviewReward(*thumb);
                             }};
     buyPopup->onBuy = {this, [this](ResourceLevelAndLives resource, const EventBlocks3Price& package) {
-                           spendingPrompt.Pay(package.AsPrice(),
+                           spendingPrompt.Pay(package.AsPrice(), Tests::Gems,
                                               {this, [this, resource, package] { Buy(resource, package); }});
                        }};
     rewardPopup->onZoneRewardsShown = {this, &EventLevelsAndLives::OnZoneRewardsShown};

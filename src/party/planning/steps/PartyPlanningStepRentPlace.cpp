@@ -174,7 +174,7 @@ void PartyPlanningStepRentPlace::OnPressHirePlace(size_t index, const std::strin
     const auto price = place.prices.find(currency);
     if (price == place.prices.end()) return;
     // Missing emeralds may be made up with diamonds; missing diamonds only lead to the shop.
-    PayOrTopUp({ResourceOf(currency), price->second},
+    PayOrTopUp({ResourceOf(currency), price->second}, Tests::Gems,
                {this, [this, key = place.key, currency] { HirePlaceRequest(key, currency); }});
 }
 

@@ -37,7 +37,7 @@ void GalleryPopupController::OnBuySlotsPopupClose() {
 void GalleryPopupController::OnBuySlotClick() {
     if (!currentSlotSelected || isBuyingSlots) return;
     const GallerySlotPlan plan = currentSlotSelected->currentPlan;
-    PayOrTopUp({Resource::Diamonds, plan.credits},
+    PayOrTopUp({Resource::Diamonds, plan.credits}, Tests::EveryCurrency,
                {this, [this, id = plan.id] {
                     const char* route = AlbumsShown() ? "gallery/purchase/album" : "gallery/purchase/photo";
                     WebCom::instance->Request(this, route, {{"plan_id", id}},

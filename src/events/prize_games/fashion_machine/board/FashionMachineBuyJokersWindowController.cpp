@@ -29,7 +29,7 @@ void FashionMachineBuyJokersWindowController::ShowOffers(int jokerType, const Js
 void FashionMachineBuyJokersWindowController::PayForChosen(Action send) {
     if (!selectedBuyJokerBubble || selectedBuyJokerBubble->Amount <= 0)
         return GUIManager::instance->ShowNotification(Translate("FashionMachine_BuyJokers_Err"));
-    PayOrTopUp({Resource::Emeralds, selectedBuyJokerBubble->bubblePrice}, std::move(send));
+    PayOrTopUp({Resource::Emeralds, selectedBuyJokerBubble->bubblePrice}, Tests::Emeralds, std::move(send));
 }
 
 void FashionMachineBuyJokersWindowController::TellRefusal(const Json& answer) {

@@ -147,7 +147,7 @@ void FashionMachineReworked::ReadCounters(const Json& answer) {
 void FashionMachineReworked::NewGameRequest() {
     if (isNewGameRequested) return;
     if (game->IsNewGameFree()) return SendNewGame();
-    PayOrTopUp(NewGamePrice(game->newPaidGamePrice, game->newGamePriceCurrencyIndex),
+    PayOrTopUp(NewGamePrice(game->newPaidGamePrice, game->newGamePriceCurrencyIndex), Tests::EveryCurrency,
                {this, &FashionMachineReworked::SendNewGame});
 }
 
@@ -176,11 +176,11 @@ void FashionMachineReworked::OnNewGame(const Json& answer) {
 
 void FashionMachineReworked::MakeSpinRequest(Button* button) {
     if (button == game->dollarSpinButton.Get()) {
-        PayOrTopUp({Resource::Dollars, dollarSpinPrice}, {this, [this] { SendSpin(kDollarSpin); }});
+        PayOrTopUp({Resource::Dollars, dollarSpinPrice}, Tests::Dollars, {this, [this] { SendSpin(kDollarSpin); }});
     } else if (button == game->energySpinButton.Get()) {
         if (GUIManager::instance->ValidateSpendingArenaEnergy(energySpinPrice)) SendSpin(kEnergySpin);
     } else if (button == game->diamondSpinButton.Get()) {
-        PayOrTopUp({Resource::Diamonds, diamondSpinPrice}, {this, [this] { SendSpin(kDiamondSpin); }});
+        PayOrTopUp({Resource::Diamonds, diamondSpinPrice}, Tests::Diamonds, {this, [this] { SendSpin(kDiamondSpin); }});
     } else {
         SendSpin(kFreeSpin);
     }

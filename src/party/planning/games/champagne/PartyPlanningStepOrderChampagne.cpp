@@ -108,7 +108,7 @@ void PartyPlanningStepOrderChampagne::OnPressMoveDiamonds() {
 }
 
 void PartyPlanningStepOrderChampagne::OnPressMoveEmeralds() {
-    PayOrTopUp({Resource::Emeralds, movementCurrencyAndPrice.second},
+    PayOrTopUp({Resource::Emeralds, movementCurrencyAndPrice.second}, Tests::Emeralds,
                {this, &PartyPlanningStepOrderChampagne::MoveRequest});
 }
 

@@ -167,7 +167,7 @@ void FashionMachinePartyPlanning::SendWaitingGameRequest() {
 void FashionMachinePartyPlanning::NewGameRequest(bool resetPanel) {
     if (game->IsNewGameFree()) return SendNewGame(resetPanel);
     // The price is paid in the currency that the board shows beside it, as the carnival's machine pays it.
-    PayOrTopUp(NewGamePrice(game->newPaidGamePrice, game->newGamePriceCurrencyIndex),
+    PayOrTopUp(NewGamePrice(game->newPaidGamePrice, game->newGamePriceCurrencyIndex), Tests::EveryCurrency,
                {this, [this, resetPanel] { SendNewGame(resetPanel); }});
 }
 
@@ -192,11 +192,11 @@ void FashionMachinePartyPlanning::OnNewGameDone(bool resetPanel, const Json& ans
 
 void FashionMachinePartyPlanning::MakeSpinRequest(Button* button) {
     if (button == game->dollarSpinButton.Get()) {
-        PayOrTopUp({Resource::Dollars, DollarSpinPrice}, {this, [this] { SendSpin(kDollarSpin); }});
+        PayOrTopUp({Resource::Dollars, DollarSpinPrice}, Tests::Dollars, {this, [this] { SendSpin(kDollarSpin); }});
     } else if (button == game->energySpinButton.Get()) {
         if (GUIManager::instance->ValidateSpendingArenaEnergy(EnergySpinPrice)) SendSpin(kEnergySpin);
     } else if (button == game->diamondSpinButton.Get()) {
-        PayOrTopUp({Resource::Diamonds, DiamondSpinPrice}, {this, [this] { SendSpin(kDiamondSpin); }});
+        PayOrTopUp({Resource::Diamonds, DiamondSpinPrice}, Tests::Diamonds, {this, [this] { SendSpin(kDiamondSpin); }});
     } else {
         SendSpin(kFreeSpin);
     }

@@ -78,7 +78,7 @@ void PartyPlanningStepHirePhotographer::UpdateHireGrid(const Json& data) {
 
 void PartyPlanningStepHirePhotographer::OnPressHireButton(Node* cell) {
     if (IsLoading() || !cell) return;
-    PayOrTopUp({Resource::Emeralds, HirePhotographerPrice},
+    PayOrTopUp({Resource::Emeralds, HirePhotographerPrice}, Tests::Emeralds,
                {this, [this, key = cell->name] { SelectPhotographerRequest(key); }});
 }
 

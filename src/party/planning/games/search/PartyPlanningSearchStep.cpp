@@ -135,7 +135,7 @@ void PartyPlanningSearchStep::OnSelectRequestDone(const std::string& key, const 
 void PartyPlanningSearchStep::OnPressSearchButton() {
     if (IsLoading() || pendingOutcome != TryOutcome::None) return;
     if (isPromoTry) {
-        PayOrTopUp({Resource::Emeralds, promoPrice}, {this, &PartyPlanningSearchStep::TryFindRequest});
+        PayOrTopUp({Resource::Emeralds, promoPrice}, Tests::Emeralds, {this, &PartyPlanningSearchStep::TryFindRequest});
     } else if (GUIManager::instance->ValidateSpendingDiamonds(SearchTryDiamondsPrice)) {
         TryFindRequest();
     }
