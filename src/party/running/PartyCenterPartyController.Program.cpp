@@ -85,7 +85,7 @@ void PartyCenterPartyController::ClaimScheduleProgramReward() {
     }
     WebCom::instance->Request(opening, "party/bonus/take", {{"party_id", party.partyId}},
                               [this](const Json& answer) { ClaimScheduleRewardDone(answer); },
-                              {.holding = isWaiting, .refreshesBalances = true});
+                              {.holding = isWaiting});
 }
 
 void PartyCenterPartyController::ClaimScheduleRewardDone(const Json& answer) {
@@ -130,10 +130,12 @@ void PartyCenterPartyController::ShowScheduleReward(const Json& bonus) {
             const int amount = bonus.TryGetInt("item");
             if (flights) flights->IncreaseExperienceAnimation(start, amount, LerpType::Lerp);
             GUIManager::instance->ShowErrorPopup(Translate("partycenter_program_dance_reward_msg", amount));
+            GUIManager::instance->UpdatePlayerResources();
             return;
         }
         case RewardType::Energy: {
             const int amount = bonus.TryGetInt("item");
+            GUIManager::instance->UpdatePlayerResources();
             if (!flights) return;
             if (bonus["energy_type"].Text() == "1")
                 flights->IncreaseArenaEnergyAnimation(start, amount, LerpType::Lerp);
@@ -151,7 +153,7 @@ void PartyCenterPartyController::SendScheduleProgramSpeech(const std::string& sp
     if (!IsOpen()) return;
     WebCom::instance->Request(opening, "party/send/congrats",
                               {{"party_id", currentParty->partyId}, {"message", speechText}},
-                              [this](const Json& answer) { OnSendSpeechDone(answer); }, {.refreshesBalances = true});
+                              [this](const Json& answer) { OnSendSpeechDone(answer); });
 }
 
 void PartyCenterPartyController::OnSendSpeechDone(const Json& answer) {
@@ -164,6 +166,7 @@ void PartyCenterPartyController::OnSendSpeechDone(const Json& answer) {
         RewardAnimations::Instance->IncreaseEmeraldsAnimation(FlightStart(*goExpandedScheduleContent), amount,
                                                               LerpType::Lerp);
     GUIManager::instance->ShowErrorPopup(Translate("partycenter_speech_reward_msg", amount));
+    GUIManager::instance->UpdatePlayerResources();
     currentParty->canTakeProgramBonus = false;
     PopulateProgramCard(false);
 }

@@ -63,8 +63,8 @@ std::string PartyScheduleLogItem::LogMessage(const PartyScheduleLogData& log, co
 
 std::string PartyScheduleLogItem::LogLine(const PartyScheduleLogData& log, const PartyData& party, bool isRightToLeft) {
     const std::string prefix = Coloured("#757575", "[" + FormatDateTime(log.logTime, "%H:%M") + "]");
-    // From the right the time stands on a line of its own above the words.
-    return prefix + (isRightToLeft ? "\n" : " ") + LogMessage(log, party);
+    // From the right the time stands on a line of its own above the words; from the left the words follow it at once.
+    return prefix + (isRightToLeft ? "\n" : "") + LogMessage(log, party);
 }
 
 void PartyScheduleLogItem::PopulateLog(const PartyScheduleLogData& log, const PartyData& party) {
