@@ -244,6 +244,73 @@ TEST_F(PartyRoomTest, ARefusedSaveKeepsTheChangesAndAnAcceptedOneShowsTheNewPict
     EXPECT_EQ(chair->Pose().rotation, 45);
 }
 
+TEST_F(PartyRoomTest, EachPieceIsSentFieldByFieldInOrderAndEachBackgroundWithTheDepthItWasReadWith) {
+    Open();
+    const std::string furniture = fmt::format("[{},{},{}]", Piece(11, "6", 1), Piece(13, "9", 0), Piece(14, "17", 0));
+    Answer("party/room/data", fmt::format(R"({{"used_items":{{"furniture":{},"view":{{}}}}}})", furniture));
+    AnswerGuests("", 0);
+    room()->btnSave->onClick();
+    Step();
+    const FakeHttp::Exchange& sent = http.Waiting("party/room/save");
+    std::vector<std::string> chairFields;
+    for (const FormField& field : *sent.request.form)
+        if (field.name.starts_with("items[0]")) chairFields.push_back(field.name.substr(std::string("items[0]").size()));
+    EXPECT_EQ(chairFields, (std::vector<std::string>{"[id]", "[type]", "[category]", "[misc_type]", "[scale]",
+                                                     "[flipped]", "[rotation]", "[item_id]", "[color]", "[num]",
+                                                     "[x_pos]", "[y_pos]", "[z-index]"}));
+    // The floor and the wallpaper were both read at depth 0, whichever of them is drawn behind the other.
+    for (const char* background : {"items[1]", "items[2]"})
+        EXPECT_EQ(sent.Field(std::string(background) + "[z-index]"), "0") << background;
+    EXPECT_EQ(sent.Field("items[2][id]"), "14");
+    // A piece keeps the depth that it was sent with, less the furniture's base.
+    EXPECT_EQ(room()->room->Find(Chairs, 11)->data.current_depth, std::stoi(sent.Field("items[0][z-index]")) - 100);
+}
+
+TEST_F(PartyRoomTest, NothingToSaveMarksTheRoomUnchangedAndARevertStillTakesAwayWhatSheAdded) {
+    Open();
+    AnswerRoom();
+    room()->room->Add({.id = 41, .item_type = Chairs, .img_url = {"41.png"}});
+    room()->DeleteFurnitureItem(room()->room->Find(Sofas, 12));
+    ASSERT_TRUE(room()->btnSave->IsActive());
+    room()->btnSave->onClick();
+    Answer("party/room/save", "false");
+    Step();
+    EXPECT_FALSE(room()->IsChanged());
+    EXPECT_FALSE(room()->btnSave->IsActive());
+    Revert();
+    EXPECT_FALSE(room()->room->Find(Chairs, 41));
+    EXPECT_TRUE(room()->room->Find(Sofas, 12));
+}
+
+TEST_F(PartyRoomTest, ARevertTakesAMovedPieceBackToWhereItWasLastSent) {
+    Open();
+    const std::string furniture = fmt::format("[{},{}]", Piece(11, "6", 1, R"("x_pos":"12.5","y_pos":"13.5")"),
+                                              Piece(13, "9", 0));
+    Answer("party/room/data", fmt::format(R"({{"used_items":{{"furniture":{},"view":{{}}}}}})", furniture));
+    AnswerGuests("", 0);
+    FurnitureItem* chair = room()->room->Find(Chairs, 11);
+    chair->SetRotation(30);
+    chair->haveChanged = true;
+    room()->btnSave->onClick();
+    Answer("party/room/save", R"({"status":"0","message":"No."})");
+    Step();
+    Revert();
+    EXPECT_EQ(chair->Pose().position, (Vec2{12, 14}));
+    EXPECT_EQ(chair->Pose().rotation, 360);
+}
+
+TEST_F(PartyRoomTest, ACleanUpPutsBackTheDefaultFloorAndWallpaperAlone) {
+    Open();
+    const std::string furniture = fmt::format("[{},{},{},{},{}]", Piece(11, "6", 1), Piece(13, "9", 0),
+                                              Piece(14, "17", 0), Piece(15, "19", 1), Piece(16, "22", 0));
+    Answer("party/room/data", fmt::format(R"({{"used_items":{{"furniture":{},"view":{{}}}}}})", furniture));
+    AnswerGuests("", 0);
+    room()->btnCleanUp->onClick();
+    Confirm();
+    EXPECT_EQ(Shown(), (std::vector<std::pair<FurnitureType, int>>{{Floors, 0}, {Wallpapers, 0}}));
+    EXPECT_TRUE(room()->btnSave->IsActive());
+}
+
 TEST_F(PartyRoomTest, ABridesmaidsPhotoSavesNothing) {
     Open(Role::Bridesmaid);
     runningParty->isInPhotoMode = true;

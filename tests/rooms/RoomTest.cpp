@@ -85,7 +85,7 @@ TEST_F(RoomTest, RevertRestoresWhatWasLastSaved) {
 
 TEST_F(RoomTest, CleanUpLeavesTheDefaultsAndRemovesOnlyWhatWasSaved) {
     room->Add({.id = 4, .item_type = Sofas, .img_url = {"4.png"}});
-    room->CleanUp();
+    room->CleanUp(true);
     EXPECT_EQ(Drawn(), (std::vector{0, 0}));
     EXPECT_EQ(room->furnitureItemsRemoved.size(), 4);
     room->Revert();

@@ -11,19 +11,15 @@
 namespace velmora {
 
 // The server keeps the whole room, so every object is sent: the furniture first, then the backgrounds and windows.
+// A piece keeps the depth that it was sent with, less the furniture's base, as the next save reads it.
 PostFields PartyCenterPartyViewController::RoomForm() const {
     PostFields fields;
     int index = 0;
     for (FurnitureItem* item : room->Items()) {
         if (!item) continue;
-        const FurnitureData& data = item->data;
-        fields.AddRecord("items", index++,
-                         item->SavedFields()
-                             .Add("category", data.misc_type)
-                             .Add("item_id", data.item_id)
-                             .Add("color", data.color)
-                             .Add("num", data.num)
-                             .Add("z-index", Room::SavedDepth(*item)));
+        const int depth = Room::SavedDepth(*item);
+        fields.AddRecord("items", index++, item->WriteFields(depth));
+        if (!HasSpecialDepth(item->data.item_type)) item->data.current_depth = depth - Room::MinDepthOfItems;
     }
     return fields;
 }
@@ -43,9 +39,10 @@ void PartyCenterPartyViewController::Save(RequestSettings settings) {
 }
 
 void PartyCenterPartyViewController::OnSaveRequestDone(const Json& answer) {
-    // A bare "false" says that there was nothing to save.
-    const bool wasNeedless = EqualsIgnoringCase(answer.Text(), "false");
-    if (!answer.Has("status") && !wasNeedless) return;
+    // A bare "false" says that there was nothing to save: nothing is marked saved, so a revert still takes away what
+    // she placed.
+    if (EqualsIgnoringCase(answer.Text(), "false")) return MarkUnchanged();
+    if (!answer.Has("status")) return;
     // A refusal keeps every change for another try, and the storage's counts too: told that the room was saved, it
     // would count her unsaved pieces as placed after a revert.
     if (IsRefusal(answer)) return ShowMessage(answer);

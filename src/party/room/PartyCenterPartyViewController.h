@@ -79,6 +79,8 @@ private:
     void OnDestroy() override;
     void Save(RequestSettings settings) override;
     size_t BareCount() const override { return 2; }
+    /// A clean party room keeps its default floor and wallpaper alone.
+    bool CleanUpKeepsView() const override { return false; }
     void OnContentsChanged() override;
     void PopulateSideButtons() override;
 

@@ -24,10 +24,10 @@ void RoomEditor::OnCreate() {
     room->onItemTapped.Connect(this, &RoomEditor::SelectFurnitureItem);
     room->onItemMoved.Connect(this, [this](FurnitureItem* item) {
         item->haveChanged = true;
-        PopulateSideButtons();
+        OnEdited();
     });
 
-    furnitureMenu->onEdited.Connect(this, &RoomEditor::PopulateSideButtons);
+    furnitureMenu->onEdited.Connect(this, &RoomEditor::OnEdited);
     furnitureMenu->btnDelete->onClick.Connect(this, [this] { DeleteFurnitureItem(furnitureMenu->Selected()); });
     furnitureMenu->btnBackToItems->onClick.Connect(this, &RoomEditor::OnBackToItemsClicked);
 
@@ -115,7 +115,7 @@ void RoomEditor::OnCleanUpClick() {
 void RoomEditor::OnCleanUpConfirm() {
     if (IsLocked()) return;
     OnRevertConfirmed();
-    room->CleanUp();
+    room->CleanUp(CleanUpKeepsView());
     OnContentsChanged();
 }
 
@@ -142,7 +142,18 @@ void RoomEditor::Unlock() {
     saveLoadingAnimation->SetActive(false);
 }
 
+void RoomEditor::MarkUnchanged() {
+    isMarkedUnchanged = true;
+    PopulateSideButtons();
+}
+
+void RoomEditor::OnEdited() {
+    isMarkedUnchanged = false;
+    PopulateSideButtons();
+}
+
 void RoomEditor::OnContentsChanged() {
+    isMarkedUnchanged = false;
     storageController->GetUsedItems(*room);
     PopulateSideButtons();
 }

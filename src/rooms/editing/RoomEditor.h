@@ -17,7 +17,7 @@ public:
     void OnInventoryClick();
     void OnUsedItemsClick();
 
-    bool IsChanged() const { return room->HasChanges(); }
+    bool IsChanged() const { return !isMarkedUnchanged && room->HasChanges(); }
     /// A request is under way that no edit may overlap.
     bool IsLocked() const { return static_cast<bool>(isLocked); }
     /// Ignores every edit until a request with these settings ends.
@@ -40,9 +40,14 @@ protected:
     /// Puts a piece from the storage in the room.
     virtual void AddFurniture(FurnitureData data);
     virtual void OnRevertConfirmed();
+    /// Whether a clean-up leaves the room's view, and puts a default in place of one of its own.
+    virtual bool CleanUpKeepsView() const { return true; }
 
     void OnCreate() override;
     void OnSaved();
+    /// The server found nothing to save: the room counts as unchanged until the next edit, and what was placed or
+    /// taken out since the last save stays so for a revert.
+    void MarkUnchanged();
     /// Brings the storage and the side buttons up to date after objects came or went.
     virtual void OnContentsChanged();
     virtual void PopulateSideButtons();
@@ -54,7 +59,9 @@ private:
     void OnCleanUpClick();
     void OnCleanUpConfirm();
     void Unlock();
+    void OnEdited();
 
+    bool isMarkedUnchanged = false;
     PIECE(FurnitureMenu, furnitureMenu);
     PIECE(Node, saveLoadingAnimation);
     /// Takes all taps while the room is locked.

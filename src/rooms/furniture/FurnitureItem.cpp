@@ -60,25 +60,59 @@ void FurnitureItem::Flip() {
 
 void FurnitureItem::ResetToPosition() {
     pose = data.pose;
+    lastPosition = pose.position;
+    haveChanged = false;
+    ShowPose();
+}
+
+void FurnitureItem::GoToLastPosition() {
+    pose = data.pose;
+    pose.position = lastPosition;
     haveChanged = false;
     ShowPose();
 }
 
 void FurnitureItem::MarkSaved() {
     data.pose = pose;
+    lastPosition = pose.position;
     haveChanged = newlyAdded = false;
+}
+
+// Whole room units, halves to the even neighbour, as the server keeps them.
+Vec2 FurnitureItem::SentPosition() {
+    lastPosition = {static_cast<float>(std::lrint(pose.position.x)), static_cast<float>(std::lrint(pose.position.y))};
+    return lastPosition;
 }
 
 PostFields FurnitureItem::SavedFields() {
     const float scale = GetScale();
+    const Vec2 position = SentPosition();
     return {{"id", data.id},
             {"type", data.misc_type},
             {"misc_type", data.misc_type},
             {"scale", scale},
             {"flipped", int{pose.flipped}},
             {"rotation", 360 - node->Rotation()},
-            {"x_pos", std::lrint(pose.position.x)},
-            {"y_pos", std::lrint(pose.position.y)}};
+            {"x_pos", static_cast<int>(position.x)},
+            {"y_pos", static_cast<int>(position.y)}};
+}
+
+PostFields FurnitureItem::WriteFields(int depth) {
+    const float scale = GetScale();
+    const Vec2 position = SentPosition();
+    return {{"id", data.id},
+            {"type", data.misc_type},
+            {"category", data.misc_type},
+            {"misc_type", data.misc_type},
+            {"scale", scale},
+            {"flipped", int{pose.flipped}},
+            {"rotation", 360 - node->Rotation()},
+            {"item_id", data.item_id},
+            {"color", data.color},
+            {"num", data.num},
+            {"x_pos", static_cast<int>(position.x)},
+            {"y_pos", static_cast<int>(position.y)},
+            {"z-index", depth}};
 }
 
 Rect FurnitureItem::VisibleRect() const {

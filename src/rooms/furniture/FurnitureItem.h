@@ -24,9 +24,14 @@ public:
     void Flip();
     /// Goes back to how it was last loaded or saved.
     void ResetToPosition();
+    /// Goes back to `lastPosition`, turned, sized and flipped as it was last loaded or saved.
+    void GoToLastPosition();
     void MarkSaved();
-    /// The fields that every way of saving a room sends for it.
+    /// The fields that a room sends for it among its changes. The position sent becomes `lastPosition`.
     PostFields SavedFields();
+    /// The fields of a room that is sent whole, in the server's order, with `depth` as its depth. The position sent
+    /// becomes `lastPosition`.
+    PostFields WriteFields(int depth);
 
     /// The part of the picture that shows something, in its own space.
     Rect VisibleRect() const;
@@ -39,6 +44,8 @@ public:
     /// Placed from the storage since the last save.
     bool newlyAdded = false;
     bool isSelected = false;
+    /// Where a revert takes it back to: as last loaded or saved, or as last sent.
+    Vec2 lastPosition;
 
     Action onTapped;
     Action onMoved;
@@ -54,6 +61,7 @@ private:
     void AddLayer(const std::string& url);
     void OnPictureShown();
     void ShowPose();
+    Vec2 SentPosition();
     void AlignView() const;
 
     PIECE(DownloadedImageHandler, imageHandler);

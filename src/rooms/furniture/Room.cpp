@@ -86,11 +86,15 @@ void Room::RevertView() {
 }
 
 void Room::Revert() {
+    const auto wasTakenOut = [removed = furnitureItemsRemoved](const FurnitureItem* item) {
+        return std::ranges::count(removed, item, &Ref<FurnitureItem>::Get) > 0;
+    };
     for (FurnitureItem* item : Items()) TakeOut(item);
     furnitureItemsRemoved.clear();
     for (FurnitureItem* item : savedItems) {
         item->SetActive(true);
-        item->ResetToPosition();
+        // What was taken out comes back as it was loaded; what was moved goes back to where it was last sent.
+        wasTakenOut(item) ? item->ResetToPosition() : item->GoToLastPosition();
         ListOf(item->data.item_type).emplace_back(item);
     }
     isDepthChanged = false;
@@ -98,11 +102,21 @@ void Room::Revert() {
     SetView(lastSavedRoomView);
 }
 
-void Room::CleanUp() {
+void Room::CleanUp(bool keepsView) {
     Revert();
+    bool isFloorOut = false;
+    bool isWallpaperOut = false;
     for (FurnitureItem* item : Items()) {
-        if (!item->data.IsDefault()) Remove(item);
+        const FurnitureType type = item->data.item_type;
+        if (item->data.IsDefault() && (keepsView || type != FurnitureType::Views)) continue;
+        TakeOut(item);
+        isFloorOut |= type == FurnitureType::Floors;
+        isWallpaperOut |= type == FurnitureType::Wallpapers;
+        if (keepsView && type == FurnitureType::Views) Create(FurnitureData::Default(type));
     }
+    if (isFloorOut) Create(FurnitureData::Default(FurnitureType::Floors));
+    if (isWallpaperOut) Create(FurnitureData::Default(FurnitureType::Wallpapers));
+    ReorderFurnitures();
 }
 
 void Room::MarkSaved() {
@@ -133,8 +147,8 @@ FurnitureItem* Room::Find(FurnitureType type, int id) const {
 }
 
 int Room::SavedDepth(const FurnitureItem& item) {
-    const int place = item.node->SiblingIndex();
-    return HasSpecialDepth(item.data.item_type) ? place : std::min(MinDepthOfItems + place, MaxDepthOfItems);
+    if (HasSpecialDepth(item.data.item_type)) return item.data.current_depth;
+    return std::min(MinDepthOfItems + item.node->SiblingIndex(), MaxDepthOfItems);
 }
 
 FurnitureItem* Room::Create(const FurnitureData& data) {

@@ -29,7 +29,9 @@ public:
 
     void Revert();
     /// Reverts, then takes out all but the default backgrounds.
-    void CleanUp();
+    /// Takes out all but the default backgrounds, and puts a default in place of each background taken out. Where a
+    /// room does not keep its view, the view goes too, and nothing takes its place.
+    void CleanUp(bool keepsView);
     /// What stands now becomes what `Revert` restores.
     void MarkSaved();
     bool HasChanges() const;
@@ -37,7 +39,10 @@ public:
     /// The furniture, then the backgrounds and windows.
     FurnitureItems Items() const;
     FurnitureItem* Find(FurnitureType type, int id) const;
-    /// The "z-index" that the server keeps for it.
+    /// The furniture's depths, above the backgrounds' and windows'.
+    static constexpr int MinDepthOfItems = 100;
+    static constexpr int MaxDepthOfItems = 400;
+    /// The "z-index" that the server keeps for it: a background's or a window's own depth, as it was read.
     static int SavedDepth(const FurnitureItem& item);
 
     /// Furniture and companions, from back to front.
@@ -52,8 +57,6 @@ public:
     Signal<Ref<FurnitureItem>> onItemMoved;
 
 private:
-    static constexpr int MinDepthOfItems = 100;
-    static constexpr int MaxDepthOfItems = 400;
 
     FurnitureItem* Create(const FurnitureData& data);
     FurnitureItems& ListOf(FurnitureType type);
