@@ -339,10 +339,10 @@ TEST_F(EventBossArenaTest, AfterABossFightHerButtonsStandInPlaceOfTheSearch) {
     }
 }
 
-TEST_F(EventBossArenaTest, AParticipantsNameIsShownAsSheWroteIt) {
-    Translation::LoadRequest("en");
+TEST_F(EventBossArenaTest, AParticipantsNameIsShownAsSheWroteItWithHerWinsAlikeInEveryLanguage) {
+    Translation::LoadRequest("ar");
     RunFor(0.2);
-    Answer("translations_en", R"json({"event_boss_name_wins": "{0} ({1})"})json");
+    Answer("translations_ar", R"json({"event_boss_name_wins": "{0} ({1} فوز)"})json");
     RunFor(0.2);
     const Ref row = Templates::Create<EventBossParticipantView>("Prefabs/Events/Boss/ParticipantRow", Root());
     Step();
