@@ -78,6 +78,21 @@ TEST_F(PartyPlanningTest, ThePlannerTilesTakeThePlansInTheServersOrderAndATapTwi
     EXPECT_EQ(hires, 1);
 }
 
+TEST_F(PartyPlanningTest, AtEveryOpeningThePlannersHireButtonWaitsForThePricesAndAChoice) {
+    auto& planner = Make<PartyPlanningHirePlanner>("Prefabs/PartyPlanning/HirePlanner");
+    for (int opening = 0; opening < 2; ++opening) {
+        planner.OpenPlanner();
+        Step();
+        EXPECT_FALSE(planner.btnHire->IsInteractable()) << "opening " << opening;
+        Answer("party/planning/get/agent/prices", R"({"7": 150, "8": 280})");
+        Step();
+        planner.plans[1]->OnSelectPlan();
+        EXPECT_TRUE(planner.btnHire->IsInteractable());
+        planner.popup->Hide();
+        Step();
+    }
+}
+
 TEST_F(PartyPlanningTest, ThePlannerPopupThatGetsNoPricesSaysWhyAndCloses) {
     for (const char* answer : {R"({"status": "0", "message": "Not now."})", R"(["not", "prices"])"}) {
         auto& planner = Make<PartyPlanningHirePlanner>("Prefabs/PartyPlanning/HirePlanner");

@@ -61,6 +61,8 @@ void PartyPlanningHirePlanner::OpenPlanner() {
 void PartyPlanningHirePlanner::GetAgentPrices() {
     goLoading->SetActive(true);
     goContent->SetActive(false);
+    // A plan chosen at an earlier opening is gone, and so is the way to hire it.
+    ToggleHireButtonState(false);
     WebCom::instance->Request(this, "party/planning/get/agent/prices", {},
                               &PartyPlanningHirePlanner::OnAgentPricesDone);
 }
