@@ -47,7 +47,8 @@ void PartyPlanningStepOrderCake::UpdatePriceDependantComponents() {
     if (!isPromoTry && timeLeft != 0) StartTimer();
 }
 
-// The deadline outlives a hidden panel, so the count goes on where it would have been.
+// The deadline outlives a hidden panel, so the count goes on where it would have been. The panel runs it, so that it
+// goes on while the hire grid hides it too, and its end brings the next emerald try there.
 void PartyPlanningStepOrderCake::StartTimer() {
     if (!isTimerActive) {
         if (timeLeft <= 0) return;
@@ -56,7 +57,8 @@ void PartyPlanningStepOrderCake::StartTimer() {
     }
     const double secondsLeft = timeLeft - Time::RealSinceStart();
     if (secondsLeft <= 0) return OnTimerEnd();
-    txtTimer->StartCountdown(static_cast<int>(std::ceil(secondsLeft)), {this, &PartyPlanningStepOrderCake::OnTimerEnd});
+    txtTimer->StartCountdown(static_cast<int>(std::ceil(secondsLeft)), this,
+                             {this, &PartyPlanningStepOrderCake::OnTimerEnd});
 }
 
 void PartyPlanningStepOrderCake::OnTimerEnd() {
