@@ -9,6 +9,7 @@
 #include "core/text/Utilities.h"
 #include "party/center/PartyCenterController.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/gestures/ClickElseWhere.h"
 #include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
@@ -74,6 +75,9 @@ void PartyPlanningStepRentPlace::OnCreate() {
             if (view) OnPressPlace(*view);
         });
         place.onHire.Connect(this, [this, index](const std::string& currency) { OnPressHirePlace(index, currency); });
+        place.onPressedElsewhere.Connect(this, [this, view = Ref<PlaceView>(&place)] {
+            if (view) OnPressPlaceElsewhere(*view);
+        });
     }
     btnMoreInfo->onClick.Connect(this, &PartyPlanningStepRentPlace::OnPressMoreInfo);
     txtPromoTimer->onTick.Connect(
@@ -98,6 +102,7 @@ void PartyPlanningStepRentPlace::OnGetStepDataDone(const Json& answer) {
     if (std::vector<PlaceData> offered = ReadPlaces(data["placePrices"]); !offered.empty())
         placesData = std::move(offered);
     const std::string purchased = ToLower(data["placePurchased"].Text());
+    // An answer without "placePurchased" tells of no rented place: taken for one, it would name a place without a key.
     isStepCompleted = !purchased.empty() && purchased != "false";
     goPurchased->SetActive(isStepCompleted);
     goNotPurchased->SetActive(!isStepCompleted);
@@ -146,17 +151,16 @@ void PartyPlanningStepRentPlace::SetRentedTexts(const std::string& purchased) {
 
 void PartyPlanningStepRentPlace::StartPromotion(int secondsLeft) {
     goPromoGroup->SetActive(secondsLeft > 0);
-    if (secondsLeft <= 0) return txtPromoTimer->StopCountdown();
-    // A countdown that ends reloads the step, which shows the prices after the promotion.
-    txtPromoTimer->StartCountdown(secondsLeft, {this, [this] { GetStepData(); }});
+    // A countdown already under way runs on, hidden, to the reload at its end, which shows the prices after it. The
+    // panel runs it, so that a hidden sale still counts.
+    if (secondsLeft <= 0) return;
+    txtPromoTimer->StartCountdown(secondsLeft, this, {this, [this] { GetStepData(); }});
 }
 
 // Her choices
 
 void PartyPlanningStepRentPlace::OnPressPlace(PlaceView& place) {
-    const bool wasOpen = place.ArePricesOpen();
-    CloseAllPrices();
-    if (!wasOpen) place.OpenPrices();
+    place.OpenPrices();
 }
 
 void PartyPlanningStepRentPlace::OnPressPlaceElsewhere(PlaceView& place) {
@@ -207,6 +211,9 @@ void PartyPlanningStepRentPlace::OnPressMoreInfo() {
 
 void PlaceView::OnCreate() {
     btnHire->onClick.Connect(this, [this] { onPressed(); });
+    // A tap anywhere but on the place, another place's too, puts its prices away.
+    if (auto* elsewhere = node->Get<ClickElseWhere>())
+        elsewhere->onClickElseWhere.Connect(this, [this] { onPressedElsewhere(); });
     goEmeralds->onClick.Connect(this, [this] { onHire(kEmeralds); });
     goDiamonds->onClick.Connect(this, [this] { onHire(kDiamonds); });
     canvasGroupPrices->SetActive(false);
@@ -239,13 +246,15 @@ void PlaceView::SetUnavailable(bool isUnavailable, float alpha) {
     }
 }
 
+// A second tap leaves them open; one while they fade out brings them back.
 void PlaceView::OpenPrices() {
+    if (std::exchange(arePricesOpen, true)) return;
     canvasGroupPrices->SetActive(true);
     PartyPlanningStepPanel::transitions().FadeCanvasGroupIn(canvasGroupPrices);
 }
 
 void PlaceView::ClosePrices() {
-    if (!canvasGroupPrices->IsActive()) return;
+    if (!std::exchange(arePricesOpen, false)) return;
     PartyPlanningStepPanel::transitions().FadeCanvasGroupOut(canvasGroupPrices, Transitions::kDuration,
                                                              {this, [this] { canvasGroupPrices->SetActive(false); }});
 }

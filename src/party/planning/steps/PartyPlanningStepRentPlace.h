@@ -85,11 +85,13 @@ class PlaceView : public Component {
 public:
     void Set(const PartyPlanningStepRentPlace::PlaceData& data);
     void SetUnavailable(bool isUnavailable, float alpha);
-    /// Opens the price buttons, or closes them when they are open.
+    /// Opens the price buttons; they stay open at a second tap.
     void OpenPrices();
     void ClosePrices();
-    bool ArePricesOpen() const { return canvasGroupPrices->IsActive(); }
+    bool ArePricesOpen() const { return arePricesOpen; }
 
+    /// A tap outside the place.
+    Signal<> onPressedElsewhere;
     Signal<> onPressed;
     Signal<std::string> onHire;
 
@@ -110,6 +112,8 @@ private:
     void OnCreate() override;
     void ShowPrice(const PartyPlanningStepRentPlace::PlaceData& data, const std::string& currency, Button& button,
                    Label& price, Label& oldPrice);
+
+    bool arePricesOpen = false;
 };
 
 } // namespace velmora
