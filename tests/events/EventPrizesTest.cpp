@@ -347,7 +347,7 @@ TEST_F(EventBossArenaTest, AParticipantsNameIsShownAsSheWroteItWithHerWinsAlikeI
     const Ref row = Templates::Create<EventBossParticipantView>("Prefabs/Events/Boss/ParticipantRow", Root());
     Step();
     row->PopulateData(Json::Parse(R"({"rank": "1", "lady_name": "<b>Mia</b>", "wins": "3"})"));
-    EXPECT_EQ(row->node->Find("txtName")->Get<Label>()->PlainText(), "<b>Mia</b> (3)");
+    EXPECT_EQ(row->node->Find("txtName")->Get<Label>()->PlainText(), "\u2068<b>Mia</b>\u2069 (3)");
     Translation::Reset();
 }
 

@@ -33,6 +33,7 @@ void PartyGiftItem::Populate(const PartyGiftData& data, PartyCenterPartyGiftsPan
     txtCantSend->SetText(giftData.cantBeOwnedDesc);
 
     goPriceParent->SetActive(!isLocked);
+    // The kit's price shows the icon of every currency, dollars too, so that a dollar price reads as one.
     goPriceParent->Show(giftData.price);
     if (goCheckedItem) goCheckedItem->SetActive(!isLocked && giftData.isItemOwned);
     goSendButton->SetActive(!isLocked && !panel->IsHost());
