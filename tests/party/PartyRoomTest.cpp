@@ -254,7 +254,8 @@ TEST_F(PartyRoomTest, EachPieceIsSentFieldByFieldInOrderAndEachBackgroundWithThe
     const FakeHttp::Exchange& sent = http.Waiting("party/room/save");
     std::vector<std::string> chairFields;
     for (const FormField& field : *sent.request.form)
-        if (field.name.starts_with("items[0]")) chairFields.push_back(field.name.substr(std::string("items[0]").size()));
+        if (field.name.starts_with("items[0]"))
+            chairFields.push_back(field.name.substr(std::string("items[0]").size()));
     EXPECT_EQ(chairFields, (std::vector<std::string>{"[id]", "[type]", "[category]", "[misc_type]", "[scale]",
                                                      "[flipped]", "[rotation]", "[item_id]", "[color]", "[num]",
                                                      "[x_pos]", "[y_pos]", "[z-index]"}));
@@ -284,8 +285,8 @@ TEST_F(PartyRoomTest, NothingToSaveMarksTheRoomUnchangedAndARevertStillTakesAway
 
 TEST_F(PartyRoomTest, ARevertTakesAMovedPieceBackToWhereItWasLastSent) {
     Open();
-    const std::string furniture = fmt::format("[{},{}]", Piece(11, "6", 1, R"("x_pos":"12.5","y_pos":"13.5")"),
-                                              Piece(13, "9", 0));
+    const std::string furniture =
+        fmt::format("[{},{}]", Piece(11, "6", 1, R"("x_pos":"12.5","y_pos":"13.5")"), Piece(13, "9", 0));
     Answer("party/room/data", fmt::format(R"({{"used_items":{{"furniture":{},"view":{{}}}}}})", furniture));
     AnswerGuests("", 0);
     FurnitureItem* chair = room()->room->Find(Chairs, 11);

@@ -150,8 +150,8 @@ TEST_F(RunningPartyReadersTest, LogLinesColourTheirNamesWithoutReadingThemAsMark
         EXPECT_EQ(line(LogType::PhotoContestStart, {.photoContestTheme = "Gold", .photoContestEndTime = sent}),
                   Translate("party_schedule_contest_theme_log", MarkedName("Gold"), EscapeMarkup(shown)));
     }
-    for (const auto& [isRightToLeft, shown] : {std::pair{false, "<color=#757575>[00:00]</color>"},
-                                               std::pair{true, "<color=#757575>[00:00]</color>\n"}})
+    for (const auto& [isRightToLeft, shown] :
+         {std::pair{false, "<color=#757575>[00:00]</color>"}, std::pair{true, "<color=#757575>[00:00]</color>\n"}})
         EXPECT_EQ(PartyScheduleLogItem::LogLine({.logType = static_cast<LogType>(8)}, party, isRightToLeft), shown);
     EXPECT_EQ(PartyGuestItem::NameAndLevel({.level = 12, .name = "Mia"}), "\u2068Mia\u2069 (12)");
 }

@@ -107,7 +107,8 @@ class KitPieces : public PanelController {
         price->Show({Resource::Dollars, 128500});
         btnBuy->Show({Resource::Diamonds, 250});
         btnBuy->onClick.Connect(this, [this] {
-            spending.Pay(btnBuy->Shown(), Tests::EveryCurrency, {this, [this] { Say(fmt::format("Paid {}", ++payments)); }});
+            spending.Pay(btnBuy->Shown(), Tests::EveryCurrency,
+                         {this, [this] { Say(fmt::format("Paid {}", ++payments)); }});
         });
     }
 

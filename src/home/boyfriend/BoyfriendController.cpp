@@ -193,7 +193,8 @@ void BoyfriendController::BreakUpWithBoyfriend() {
 
 void BoyfriendController::OnPressRenameBuy(const std::string& name) {
     // One rename at a time: each one that the server accepts costs her the price again.
-    if (!isRenaming) PayOrTopUp(BoyfriendRenamePrice, Tests::EveryCurrency, {this, [this, name] { SendRenameRequest(name); }});
+    if (!isRenaming)
+        PayOrTopUp(BoyfriendRenamePrice, Tests::EveryCurrency, {this, [this, name] { SendRenameRequest(name); }});
 }
 
 void BoyfriendController::SendRenameRequest(const std::string& name) {

@@ -84,8 +84,7 @@ void PartyCenterPartyController::ClaimScheduleProgramReward() {
         if (refusal) return GUIManager::instance->ShowErrorPopup(Translate(refusal));
     }
     WebCom::instance->Request(opening, "party/bonus/take", {{"party_id", party.partyId}},
-                              [this](const Json& answer) { ClaimScheduleRewardDone(answer); },
-                              {.holding = isWaiting});
+                              [this](const Json& answer) { ClaimScheduleRewardDone(answer); }, {.holding = isWaiting});
 }
 
 void PartyCenterPartyController::ClaimScheduleRewardDone(const Json& answer) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "avatar/browsing/BrowsingShelf.h"
-#include "core/state/records/Price.h"
 #include "avatar/browsing/SaveDiscardBar.h"
+#include "core/state/records/Price.h"
 #include "shops/salon/SalonStage.h"
 #include "shops/salon/views/BeautySalonItemCellView.h"
 #include "shops/salon/views/SizeBind.h"

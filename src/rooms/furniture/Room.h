@@ -57,7 +57,6 @@ public:
     Signal<Ref<FurnitureItem>> onItemMoved;
 
 private:
-
     FurnitureItem* Create(const FurnitureData& data);
     FurnitureItems& ListOf(FurnitureType type);
     Node* LayerOf(FurnitureType type) const;

@@ -31,11 +31,11 @@ bool IsDontShowAgainTicked() {
 bool IsTested(Tests tests, Resource currency) {
     const auto has = [tests](Tests one) { return (unsigned(tests) & unsigned(one)) != 0; };
     switch (currency) {
-    case Resource::Dollars: return has(Tests::Dollars);
-    case Resource::Emeralds:
-    case Resource::BothGems: return has(Tests::Emeralds);
-    case Resource::Diamonds: return has(Tests::Diamonds);
-    default: return true;
+        case Resource::Dollars: return has(Tests::Dollars);
+        case Resource::Emeralds:
+        case Resource::BothGems: return has(Tests::Emeralds);
+        case Resource::Diamonds: return has(Tests::Diamonds);
+        default: return true;
     }
 }
 

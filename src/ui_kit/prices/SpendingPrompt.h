@@ -16,7 +16,9 @@ enum class Tests : unsigned {
     EveryCurrency = Dollars | Gems,
 };
 
-constexpr Tests operator|(Tests a, Tests b) { return Tests(unsigned(a) | unsigned(b)); }
+constexpr Tests operator|(Tests a, Tests b) {
+    return Tests(unsigned(a) | unsigned(b));
+}
 
 /// Whether `tests` looks at the balance of `currency` before paying; an emerald price that diamonds may complete counts
 /// as emeralds. Resources other than the three currencies are always looked at.

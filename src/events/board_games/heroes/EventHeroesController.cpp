@@ -139,7 +139,8 @@ void EventHeroesController::UpdateMovementPrice() {
 void EventHeroesController::OnClickMovePlayer() {
     if (isButtonClicked) return;
     if (isNextMoveFree) return MovePlayerConfirm();
-    PayOrTopUp({Resource::Diamonds, priceMoveDiamonds}, Tests::Diamonds, {this, &EventHeroesController::MovePlayerConfirm});
+    PayOrTopUp({Resource::Diamonds, priceMoveDiamonds}, Tests::Diamonds,
+               {this, &EventHeroesController::MovePlayerConfirm});
 }
 
 void EventHeroesController::MovePlayerConfirm() {

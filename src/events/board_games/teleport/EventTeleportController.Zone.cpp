@@ -189,7 +189,8 @@ void EventTeleportController::ScheduleFreeTryNotification() {
 
 void EventTeleportController::OnGridItemClick(int position, Ref<EventTeleportClickItemView> cell) {
     const Action confirm = {this, [this, position, cell] { OnGridItemClickConfirm(position, cell); }};
-    if (openSquarePriceCurrency == Resource::Diamonds) return PayOrTopUp({Resource::Diamonds, pricePerSquare}, Tests::Diamonds, confirm);
+    if (openSquarePriceCurrency == Resource::Diamonds)
+        return PayOrTopUp({Resource::Diamonds, pricePerSquare}, Tests::Diamonds, confirm);
     if (openSquarePriceCurrency == Resource::Emeralds) return spendingPrompt.CompleteEmeralds(pricePerSquare, confirm);
     confirm();
 }

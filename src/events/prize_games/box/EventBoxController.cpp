@@ -173,7 +173,8 @@ void EventBoxController::SetPrice() {
 void EventBoxController::OnClickOpenBox() {
     if (isButtonClicked) return;
     const Action open = {this, &EventBoxController::OpenBox};
-    if (openBoxPriceCurrency == Resource::Diamonds) return PayOrTopUp({Resource::Diamonds, openBoxPrice}, Tests::Diamonds, open);
+    if (openBoxPriceCurrency == Resource::Diamonds)
+        return PayOrTopUp({Resource::Diamonds, openBoxPrice}, Tests::Diamonds, open);
     if (openBoxPriceCurrency == Resource::Emeralds) return spending.CompleteEmeralds(openBoxPrice, open);
     open();
 }

@@ -192,11 +192,11 @@ void EventChristmasCalendarPanel::GetFinalReward() {
     if (!ArePricesKnown()) return;
     const int price = ParseInt(finalRewardsPrice).value_or(0);
     if (price <= 0) return GetFinalRewardConfirm();
-    PayOrTopUp({Resource::Diamonds, price}, Tests::Diamonds, {this, [this, price] {
-                                                 GUIManager::instance->OpenDiamondsConfirmationPopup(
-                                                     price,
-                                                     {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});
-                                             }});
+    PayOrTopUp({Resource::Diamonds, price}, Tests::Diamonds,
+               {this, [this, price] {
+                    GUIManager::instance->OpenDiamondsConfirmationPopup(
+                        price, {this, &EventChristmasCalendarPanel::GetFinalRewardConfirm});
+                }});
 }
 
 void EventChristmasCalendarPanel::GetFinalRewardConfirm() {

@@ -154,7 +154,8 @@ void SolitaireController::OnClickOpenBuyExtraCardsPopup() {
 void SolitaireController::OnClickBuyExtraCards() {
     const SolitaireBuyExtraCardsBubbleData* selected = buyExtraCardsPopup->Selected();
     if (buttonControl->isButtonClicked || !selected) return;
-    spendingPrompt.Pay(selected->price, Tests::EveryCurrency, {this, &SolitaireController::OnClickBuyExtraCardsConfirm});
+    spendingPrompt.Pay(selected->price, Tests::EveryCurrency,
+                       {this, &SolitaireController::OnClickBuyExtraCardsConfirm});
 }
 
 void SolitaireController::OnClickBuyExtraCardsConfirm() {

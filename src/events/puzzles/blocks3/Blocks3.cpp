@@ -31,7 +31,8 @@ void Blocks3::OnCreate() {
     board->onBoardLost = {this, &Blocks3::LoadZone};
     board->onRewardClick = {this, &Blocks3::OnClickRewardThumb};
     buyPopup->onBuy = {this, [this](ResourceLevelAndLives resource, const EventBlocks3Price& package) {
-                           spendingPrompt.Pay(package.AsPrice(), Tests::Gems, {this, [=, this] { Buy(resource, package); }});
+                           spendingPrompt.Pay(package.AsPrice(), Tests::Gems,
+                                              {this, [=, this] { Buy(resource, package); }});
                        }};
     wheelPopup->onEndSpin = {this, &Blocks3::LoadZone};
     wheelPopup->reviewPopup = reviewPopup;

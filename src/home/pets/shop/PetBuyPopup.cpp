@@ -57,7 +57,8 @@ void PetBuyPopup::OnBuyPetClicked() {
     if (isButtonClicked) return;
     const Price price = selectedPet->data.price;
     const Action buy{this, &PetBuyPopup::BuyPet};
-    price.currency == Resource::Emeralds ? spendingPrompt.CompleteEmeralds(price.amount, buy) : PayOrTopUp(price, Tests::EveryCurrency, buy);
+    price.currency == Resource::Emeralds ? spendingPrompt.CompleteEmeralds(price.amount, buy)
+                                         : PayOrTopUp(price, Tests::EveryCurrency, buy);
 }
 
 void PetBuyPopup::BuyPet() {

@@ -70,7 +70,8 @@ void PartyPlanningStepBuyCar::OnPressCarButton(CarButton* carButton) {
     GUIManager::instance->OpenConfirmationPopup(Translate("planning_car_confirm_buy", carButton->TooltipInfo()),
                                                 {this, [this, car = Ref<CarButton>(carButton)] {
                                                      if (!car) return;
-                                                     PayOrTopUp({ParseResource(car->PriceCurrency()), car->Price()}, Tests::Gems,
+                                                     PayOrTopUp({ParseResource(car->PriceCurrency()), car->Price()},
+                                                                Tests::Gems,
                                                                 {this, [this, car] { BuyCarRequest(car); }});
                                                  }});
 }

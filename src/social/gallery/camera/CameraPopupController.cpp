@@ -280,7 +280,8 @@ void CameraPopupController::OnBuyBackgroundClick() {
     // What she cannot have yet at her level is not offered a top-up, as in the profile's picker.
     if (PlayerData.level < background.minLevel)
         return GUIManager::instance->ShowErrorPopup(Translate("global_need_level", background.minLevel));
-    PayOrTopUp({background.currencyType, background.price}, Tests::EveryCurrency, {this, &CameraPopupController::SendUnlock});
+    PayOrTopUp({background.currencyType, background.price}, Tests::EveryCurrency,
+               {this, &CameraPopupController::SendUnlock});
 }
 
 void CameraPopupController::SendUnlock() {

@@ -262,7 +262,8 @@ void SolitaireGameController::OnClickClosedCards() {
 void SolitaireGameController::OpenClosedCard() {
     if (buttonControl->isButtonClicked) return;
     if (closedCardsDeck->NextExtraCardIsFree()) return OnOpenClosedCard();
-    spendingPrompt.Pay(closedCardsDeck->CardPrice(), Tests::EveryCurrency, {this, &SolitaireGameController::OnOpenClosedCard});
+    spendingPrompt.Pay(closedCardsDeck->CardPrice(), Tests::EveryCurrency,
+                       {this, &SolitaireGameController::OnOpenClosedCard});
 }
 
 void SolitaireGameController::OnOpenClosedCard() {
@@ -287,7 +288,8 @@ void SolitaireGameController::OnClickJoker() {
 
 void SolitaireGameController::OpenJokerCard() {
     if (buttonControl->isButtonClicked || !deckHasMoreRewards) return;
-    spendingPrompt.Pay(jokersCardsDeck->JokerPrice(), Tests::EveryCurrency, {this, &SolitaireGameController::SendJoker});
+    spendingPrompt.Pay(jokersCardsDeck->JokerPrice(), Tests::EveryCurrency,
+                       {this, &SolitaireGameController::SendJoker});
 }
 
 void SolitaireGameController::SendJoker() {
