@@ -38,6 +38,31 @@ struct Witness : Component {
         }
     }
 
+    /// Starts itself again, `times` in all, with nothing to wait on.
+    Routine Again(int times) {
+        Say("again");
+        if (times > 1) StartRoutine(Again(times - 1));
+        co_return;
+    }
+    /// The same through another routine.
+    Routine Ping(int times) {
+        Say("ping");
+        if (times > 1) StartRoutine(Pong(times - 1));
+        co_return;
+    }
+    Routine Pong(int times) {
+        Say("pong");
+        if (times > 1) StartRoutine(Ping(times - 1));
+        co_return;
+    }
+    /// Starts `Each` in its first step.
+    Routine Starter() {
+        Say("starter");
+        StartRoutine(Each(&NextFrame, 1, "each"));
+        Say("started");
+        co_return;
+    }
+
     std::function<void()> eachFrame;
 };
 
@@ -95,6 +120,32 @@ TEST_F(LifeCycle, ARoutineRunsAtOnceAndThroughAnInnerOne) {
     RunFor(0.2);
     EXPECT_EQ(Heard(), "a.inner a.end ");
     EXPECT_FALSE(handle.IsRunning());
+}
+
+// A routine that started itself again at once would run to the same start again, and so on without end: the start
+// that would recurse waits a frame.
+TEST_F(LifeCycle, ARoutineThatStartsItselfAgainBeforeAnyWaitTakesItsNextTurnAFrameLater) {
+    Witness* witness = MakeQuiet();
+    witness->StartRoutine(witness->Again(1000));
+    EXPECT_EQ(Heard(), "a.again a.again ");
+    Step();
+    EXPECT_EQ(Heard(), "a.again ");
+    Step(3);
+    EXPECT_EQ(Heard(), "a.again a.again a.again ");
+
+    witness->StopAllRoutines();
+    witness->StartRoutine(witness->Ping(1000));
+    EXPECT_EQ(Heard(), "a.ping a.pong a.ping ");
+    Step();
+    EXPECT_EQ(Heard(), "a.pong a.ping ");
+}
+
+TEST_F(LifeCycle, ARoutineStartedFromAnothersFirstStepRunsAtOnce) {
+    Witness* witness = MakeQuiet();
+    witness->StartRoutine(witness->Starter());
+    EXPECT_EQ(Heard(), "a.starter a.started ");
+    Step();
+    EXPECT_EQ(Heard(), "a.each ");
 }
 
 TEST_F(LifeCycle, ARoutineEndsForGoodWithItsOwnerOrFromInside) {

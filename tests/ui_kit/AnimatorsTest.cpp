@@ -130,6 +130,26 @@ TEST_F(Animators, ASequenceGoesOnWhenTheLastTweenOfAStepEnds) {
     EXPECT_EQ(heard, "bca");
 }
 
+// The steps' routines do not start one another: a routine started from inside another's first step by the same call
+// would take its first step a frame late.
+TEST_F(Animators, StepsThatEndAtOnceLeadStraightOnToTheNext) {
+    Group* group = Make<Group>();
+    Transitions()
+        .SequenceBegin()
+        .FadeCanvasGroupOut(group, 0, Note('a'))
+        .Step()
+        .ScaleTransform(group->node, {1, 1}, {3, 3}, 0, Note('b'))
+        .Step()
+        .MoveTransformLocal(group->node, {}, {9, 9}, 0, Note('c'))
+        .FadeCanvasGroupIn(group, 0.5f, Note('d'))
+        .SequenceEnd();
+    EXPECT_EQ(heard, "abc");
+    EXPECT_EQ(group->node->Scale(), (Vec2{3, 3}));
+    EXPECT_GT(group->Alpha(), 0);
+    RunFor(1);
+    EXPECT_EQ(heard, "abcd");
+}
+
 TEST_F(Animators, ADialogThatIsHiddenTwiceStillRunsItsFollowUpAndGoes) {
     Node* root = Root()->AddChild();
     root->SetActive(false);

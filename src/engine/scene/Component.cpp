@@ -39,17 +39,17 @@ void Component::RemoveNow() {
     node->components.erase(held);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine, std::source_location start) {
     if (isEnded || !node->IsActiveInTree()) return {};
-    const auto running = Engine::Current().routines.Add(std::move(routine));
+    const auto running = Engine::Current().routines.Add(std::move(routine), start);
     std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     routines.emplace_back(running);
-    running->Resume();
+    RoutineRunner::Begin(*running);
     return RoutineHandle(running);
 }
 
-RoutineHandle Component::After(double seconds, std::function<void()> action) {
-    return StartRoutine(CallAfter(seconds, std::move(action)));
+RoutineHandle Component::After(double seconds, std::function<void()> action, std::source_location start) {
+    return StartRoutine(CallAfter(seconds, std::move(action)), start);
 }
 
 void Component::StopAllRoutines() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <vector>
 
 #include "base/Signal.h"
@@ -41,11 +42,13 @@ public:
     void Remove();
     void RemoveNow();
 
-    /// Runs the routine up to its first wait. It ends for good when the node is deactivated, and never starts on an
-    /// inactive one.
-    RoutineHandle StartRoutine(Routine routine);
+    /// Runs the routine up to its first wait, or from the next frame when the same call started a routine that is
+    /// still in its first step (`RoutineRunner::Begin`). It ends for good when the node is deactivated, and never
+    /// starts on an inactive one.
+    RoutineHandle StartRoutine(Routine routine, std::source_location start = std::source_location::current());
     /// A routine that only waits, then calls `action`.
-    RoutineHandle After(double seconds, std::function<void()> action);
+    RoutineHandle After(double seconds, std::function<void()> action,
+                        std::source_location start = std::source_location::current());
     void StopAllRoutines();
 
     /// Where a field of its type lies in this component.

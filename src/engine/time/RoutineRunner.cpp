@@ -1,5 +1,7 @@
 #include "engine/time/RoutineRunner.h"
 
+#include <string_view>
+
 #include "base/Errors.h"
 #include "engine/time/Time.h"
 #include "engine/time/WorkTally.h"
@@ -8,6 +10,14 @@ namespace velmora {
 namespace {
 
 using Moment = RoutineRunner::Moment;
+
+/// The routine whose step runs now, innermost first through `outer`.
+RunningRoutine* executing = nullptr;
+
+bool IsSameSite(const std::source_location& one, const std::source_location& other) {
+    return one.line() == other.line() && one.column() == other.column() &&
+           std::string_view(one.file_name()) == other.file_name();
+}
 
 bool IsDue(const RunningRoutine& routine, Moment moment) {
     const Wait& wait = routine.wait;
@@ -26,19 +36,27 @@ bool IsDue(const RunningRoutine& routine, Moment moment) {
 
 } // namespace
 
-RunningRoutine::RunningRoutine(Routine started) : routine(std::move(started)), waiting(routine->frame) {
+RunningRoutine::RunningRoutine(Routine started, std::source_location start)
+    : routine(std::move(started)), waiting(routine->frame), start(start) {
     waiting.promise().running = this;
 }
 
 void RunningRoutine::Resume() {
     if (isStopped) return;
+    outer = std::exchange(executing, this);
     Guarded("a routine", [this] {
         isExecuting = true;
         waiting.resume();
         isExecuting = false;
         if (const std::exception_ptr error = routine->frame.promise().error) std::rethrow_exception(error);
     });
+    executing = std::exchange(outer, nullptr);
+    hasStepped = true;
     if (isStopped || routine->frame.done()) Stop();
+}
+
+bool RunningRoutine::IsStartingFrom(const std::source_location& site) const {
+    return !hasStepped && IsSameSite(start, site);
 }
 
 void RunningRoutine::Stop() {
@@ -49,8 +67,18 @@ void RunningRoutine::Stop() {
     routine.reset();
 }
 
-std::shared_ptr<RunningRoutine> RoutineRunner::Add(Routine routine) {
-    return routines.emplace_back(std::make_shared<RunningRoutine>(std::move(routine)));
+std::shared_ptr<RunningRoutine> RoutineRunner::Add(Routine routine, std::source_location start) {
+    return routines.emplace_back(std::make_shared<RunningRoutine>(std::move(routine), start));
+}
+
+void RoutineRunner::Begin(RunningRoutine& routine) {
+    for (const RunningRoutine* step = executing; step; step = step->outer) {
+        if (!step->IsStartingFrom(routine.start)) continue;
+        routine.wait = NextFrame();
+        routine.waitingSinceFrame = Time::FrameCount();
+        return;
+    }
+    routine.Resume();
 }
 
 void RoutineRunner::Resume(Moment moment) {

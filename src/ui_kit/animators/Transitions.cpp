@@ -135,11 +135,38 @@ Transitions& Transitions::Add(Tween tween) {
     return *this;
 }
 
+// A step's tweens that end at once end here, and the last of them leads straight on to the next step: its routine
+// would start that step from inside its own first step, which the runner leaves for the next frame
+// (`RoutineRunner::Begin`), and a sequence of such steps would come a frame late for each.
 void Transitions::StartSteps(Steps steps) {
-    if (steps.empty() || steps.front().empty()) return;
-    const std::vector<Tween> step = std::move(steps.front());
-    steps.erase(steps.begin());
-    for (const Tween& tween : step) Runner().StartRoutine(Run(tween, &tween == &step.back() ? steps : Steps{}));
+    while (!steps.empty() && !steps.front().empty()) {
+        const std::vector<Tween> step = std::move(steps.front());
+        steps.erase(steps.begin());
+        bool goesOn = false;
+        for (const Tween& tween : step) {
+            const bool isLast = &tween == &step.back();
+            if (!EndsAtOnce(tween)) {
+                Runner().StartRoutine(Run(tween, isLast ? std::exchange(steps, {}) : Steps{}));
+                continue;
+            }
+            Finish(tween);
+            goesOn = isLast;
+        }
+        if (!goesOn) return;
+    }
+}
+
+// As the first turn of `Run`'s loop would find.
+bool Transitions::EndsAtOnce(const Tween& tween) {
+    const float elapsed = Time::Delta();
+    return !(elapsed <= tween.duration && tween.duration > 0);
+}
+
+void Transitions::Finish(const Tween& tween) {
+    Guarded("the end of a tween", [&tween] {
+        if (std::ranges::all_of(tween.needs, &Owner::IsAlive)) tween.apply(1);
+    });
+    Guarded("the end of a tween", tween.onFinish);
 }
 
 Routine Transitions::Run(Tween tween, Steps following) {
@@ -150,8 +177,7 @@ Routine Transitions::Run(Tween tween, Steps following) {
         tween.apply(Ease(easing, elapsed / tween.duration));
         co_await EndOfFrame();
     }
-    if (isIntact()) tween.apply(1);
-    Guarded("the end of a tween", tween.onFinish);
+    Finish(tween);
     StartSteps(std::move(following));
 }
 

@@ -74,6 +74,8 @@ private:
 
     Transitions& Add(Tween tween);
     static void StartSteps(Steps steps);
+    static bool EndsAtOnce(const Tween& tween);
+    static void Finish(const Tween& tween);
     static Routine Run(Tween tween, Steps following);
 
     std::vector<Running> transitions;

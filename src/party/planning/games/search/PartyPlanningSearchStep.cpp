@@ -163,14 +163,19 @@ void PartyPlanningSearchStep::OnTryFindRequestDone(const Json& answer) {
     if (!isSweeping && pendingOutcome != TryOutcome::None) StartRoutine(SearchRoutine());
 }
 
-// The sweep: one pass over the candidates still to be found, the active one first. It runs the stored outcome
-// only at the end of a pass, so that the result never shows mid-pass.
+// The sweep: passes over the candidates still to be found, the active one first, for as long as the try's answer is
+// away. It runs the stored outcome only at the end of a pass, so that the result never shows mid-pass. A pass with
+// no candidate to pulse still waits a frame, so that the sweep never turns round without waiting.
 Routine PartyPlanningSearchStep::SearchRoutine() {
     isSweeping = true;
-    for (const int position : SearchGameRules::SweepOrder(candidates, activeKey)) {
-        Pulse(position);
-        co_await Seconds(kPulseSeconds);
-    }
+    do {
+        const std::vector<int> order = SearchGameRules::SweepOrder(candidates, activeKey);
+        if (order.empty()) co_await NextFrame();
+        for (const int position : order) {
+            Pulse(position);
+            co_await Seconds(kPulseSeconds);
+        }
+    } while (pendingOutcome == TryOutcome::None && IsLoading());
     if (pendingOutcome == TryOutcome::Found) {
         const int active = ParseInt(activeKey).value_or(0) - 1;
         if (active >= 0 && active < static_cast<int>(trSearchGrid->Children().size())) {
@@ -181,11 +186,7 @@ Routine PartyPlanningSearchStep::SearchRoutine() {
         co_await Seconds(kPulseSeconds);
     }
     isSweeping = false;
-    if (pendingOutcome != TryOutcome::None) {
-        RunOutcome();
-    } else if (IsLoading()) {
-        StartRoutine(SearchRoutine());
-    }
+    if (pendingOutcome != TryOutcome::None) RunOutcome();
 }
 
 void PartyPlanningSearchStep::Pulse(int position) {
