@@ -156,7 +156,15 @@ void Login::CreateGuestAccount() {
 
 // What shows
 
+// The hand-over is past turning back: a late result of an attempt that it overtook, such as an outside sign-in's sheet
+// dismissed meanwhile, would hide the loading screen and so stop the routine that brings the scene and takes the cover
+// away, leaving her under the cover for good.
+bool Login::IsHandingOver() const {
+    return loadingScreen->IsLoadingScene();
+}
+
 void Login::ShowLogin() {
+    if (IsHandingOver()) return;
     loadingScreen->Hide();
     loginLanguagePicker->SetLanguageFlagOnLoginScreen();
     loginPanels->ShowForm();
@@ -164,6 +172,7 @@ void Login::ShowLogin() {
 }
 
 void Login::ShowCreateLady() {
+    if (IsHandingOver()) return;
     loadingScreen->Hide();
     loginTabs->Show(LoginTabs::Tab::CreateLady);
     createLadyController->Init();

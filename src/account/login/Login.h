@@ -32,8 +32,11 @@ public:
     /// Makes an account for a player who has none, and signs in to it behind the create-lady view.
     void CreateGuestAccount();
 
+    /// Neither does anything once the hand-over has begun (`IsHandingOver`).
     void ShowLogin();
     void ShowCreateLady();
+    /// A sign-in has been accepted and the next scene loads: nothing on this screen may call that off.
+    bool IsHandingOver() const;
     /// Puts the loading screen in place of both tabs.
     void ShowLoading(const std::string& info);
     /// The name popup of the create-lady view waits while a guest's account is made.

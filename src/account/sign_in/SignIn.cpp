@@ -82,7 +82,11 @@ void SignIn::OnLoginRequestDone(const Json& answer, const SignInMethod& method) 
             OnAccepted(answer, method);
             if (!loginTabs->IsCreateLadyShown()) login->ShowCreateLady();
             return;
-        case SignInOutcome::HasLady: OnAccepted(answer, method); return handOver->Begin(answer);
+        case SignInOutcome::HasLady:
+            OnAccepted(answer, method);
+            // As a guest's late saved lady that signs her in while a Facebook sheet is open.
+            socialLoginManager->DropDialogue();
+            return handOver->Begin(answer);
     }
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Loads the scene, and shows it once `OnRequestDone` has been called that many times.
     void TransitionToScene(const std::string& sceneName, int requestsToWait);
+    /// From `TransitionToScene` until the scene has come.
+    bool IsLoadingScene() const { return loading.IsRunning(); }
     void OnRequestDone() { ++requestsDone; }
 
     int totalRequests = 0;

@@ -18,10 +18,11 @@ void WhenFacebookIsReady(Action onReady) {
 
 void LogInToFacebook(Callback<SocialResult> onDone) {
     const auto report = [onDone](const SocialResult& result) {
+        const bool isAwaited = static_cast<bool>(onDone);
         onDone(result);
         if (result.isCancelled || result.error.empty()) return;
         Log::Error("Facebook login failed: {}", result.error);
-        GUIManager::instance->ShowErrorPopup("Facebook permission denied.");
+        if (isAwaited) GUIManager::instance->ShowErrorPopup("Facebook permission denied.");
     };
     Platform::Current().social.LogIn({"email"}, {Forever(), report});
 }

@@ -80,7 +80,7 @@ void SocialLoginManager::AskForToken(Action onToken) {
         SavedFacebookToken::Save(*result.token);
         onToken();
     };
-    LogInToFacebook({this, onDone});
+    LogInToFacebook({&dialogue, onDone});
 }
 
 void SocialLoginManager::LoginWithFbRequest() {

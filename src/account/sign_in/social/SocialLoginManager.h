@@ -16,6 +16,8 @@ public:
     void OnClickFacebookButton();
     /// Signs in on the current server, without a dialogue when a token is at hand.
     void FacebookLogin();
+    /// Another sign-in hands over: a dialogue still open is overtaken, and its result does nothing and tells nothing.
+    void DropDialogue() { dialogue.Renew(); }
 
 private:
     bool UseSavedToken();
@@ -26,6 +28,9 @@ private:
     PIECE(Login, login);
     PIECE(SignIn, signIn);
     PIECE(ServerChooser, chooseServerPanel);
+
+    /// Owns the result of the open dialogue.
+    Lifetime dialogue;
 };
 
 } // namespace velmora
