@@ -7,6 +7,7 @@
 #include "core/text/Translation.h"
 #include "engine/Random.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/controls/Slider.h"
 #include "events/prize_games/fashion_machine/board/BoardRules.h"
 #include "party/planning/games/bridesmaids/PartyPlanningStepBridesmaids.h"
 #include "party/planning/games/champagne/ChampagnePath.h"
@@ -204,6 +205,26 @@ TEST_F(PlanningGamesTest, ABridesmaidTaskReadsItsLengthByNameAndTheLastCountOfEa
     EXPECT_EQ(cake.secondsLeft, -1);
     EXPECT_FALSE(cake.bridesmaidProgressData) << "no participants were read";
     EXPECT_FALSE(cake.isRewardAvailable());
+}
+
+// The countdown fills the bar by the task's length; a name with none leaves the length -1, which the division and the
+// bar's clamping show full.
+TEST_F(PlanningGamesTest, ATaskCountingDownFillsItsBarByItsLengthAndFullWithoutOne) {
+    for (const auto& [name, fill] : {std::pair{"souvenirs", 2.0f / 3}, std::pair{"cake", 1.0f}}) {
+        const Ref panel =
+            Templates::Create<PartyPlanningStepBridesmaids>("Prefabs/PartyPlanning/Games/Bridesmaids", Root());
+        Step(2);
+        Answer("party/planning/get/step/data",
+               std::string(R"({"completed": "false", "data": {"bridesmaidsCount": "0", "maxBridesmaids": "4",
+            "bridesmaids": [], "tasks": {"2": {"name": ")") +
+                   name + R"(", "status": "1", "data": {"progress": "1", "total": "3", "time_left": "600"}}}}})");
+        Step();
+        Node* view = panel->node->Find("2");
+        ASSERT_TRUE(view) << name;
+        EXPECT_NEAR(view->Find("imgProgress")->Get<Slider>()->Value(), fill, 0.01) << name;
+        panel->node->Destroy();
+        Step();
+    }
 }
 
 TEST_F(PlanningGamesTest, ARemovalAnsweredWithAnythingTakesTheOverlayDown) {

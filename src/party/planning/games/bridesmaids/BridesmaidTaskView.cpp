@@ -20,6 +20,7 @@ void BridesmaidTaskView::Set(const BridesmaidTaskData& task) {
             Translate("planning_bridesmaids_tasks_progress", task.progressCurrent, task.progressTotal));
     } else if (isCompleted) {
         txtProgress->SetText(Translate("event_maps_completed"));
+        // A task done is shown full, also in a view that never ran its countdown.
         imgProgress->SetValue(1);
     } else if (task.status == "0") {
         imgProgress->SetValue(0);
@@ -27,8 +28,9 @@ void BridesmaidTaskView::Set(const BridesmaidTaskData& task) {
     goBridesmaidsInfoButton->SetActive(task.bridesmaidProgressData && !task.bridesmaidProgressData->empty());
 }
 
+// A task of a name with no known length has `totalSeconds` -1, which the bar's clamping shows full.
 void BridesmaidTaskView::ShowTimeLeft(double secondsLeft, int totalSeconds) {
-    if (totalSeconds > 0) imgProgress->SetValue(static_cast<float>(1 - secondsLeft / totalSeconds));
+    if (totalSeconds != 0) imgProgress->SetValue(static_cast<float>(1 - secondsLeft / totalSeconds));
     txtTimerProgress->SetText(Utilities::TimeFormat(secondsLeft));
 }
 

@@ -16,7 +16,8 @@ struct ChampagnePathData {
     /// The marker's position from 0; the number of pieces once the step is completed.
     int position = 0;
 
-    /// "price_move" (its "amount" read as a whole 32-bit number), "path" and "position" of the step's "data".
+    /// "price_move" (its "amount" read as a whole 32-bit number: a byte would refuse or wrap a price above 255),
+    /// "path" and "position" of the step's "data".
     static ChampagnePathData Parse(const Json& data, bool isCompleted);
     /// The pieces of "[a,b,c]", without the empty ones.
     static std::vector<std::string> SplitPath(const std::string& path);

@@ -29,7 +29,8 @@ void PartyPlanningStepOrderChampagne::OnEnable() {
     GetStepDataCounted();
 }
 
-// The panel first fades in once the pictures and the first step data have all come.
+// The panel first fades in once the pictures and the first step data have all come. The count stops at 0: an answer
+// counted twice must not wrap it round and leave the busy overlay up.
 void PartyPlanningStepOrderChampagne::LoadingCounter(int value) {
     loadingCounter = std::max(0, value);
     if (loadingCounter != 0 && !IsLoading()) SetLoading(true);

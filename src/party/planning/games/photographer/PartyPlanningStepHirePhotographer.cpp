@@ -135,7 +135,9 @@ void PartyPlanningStepHirePhotographer::UpdateBoardViews() {
     }
 }
 
-// A quarter turn about the upright axis, the new face put on while the square stands edge-on, and back.
+// A quarter turn about the upright axis, the new face put on while the square stands edge-on, and back. The engine
+// turns nodes in their plane only, so the turn is drawn as the square's width going to nothing and back, as a turn
+// about the upright axis looks from the front.
 void PartyPlanningStepHirePhotographer::TurnView(BoardElementView& view, const BoardElementData& square) {
     const Ref<BoardElementView> target(&view);
     transitions()
