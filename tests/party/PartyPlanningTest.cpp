@@ -152,6 +152,19 @@ TEST_F(PartyPlanningTest, ABridesmaidsTasksOpenAtTheFirstUnderWayAndWithNoneUnde
     EXPECT_TRUE(window.TabsCurrent().back()->node->IsActive()) << "the last task is a bridesmaid's";
 }
 
+TEST_F(PartyPlanningTest, HerPlanningAfterABridesmaidsTasksHidesTheTasksRowEvenWhenTheAnswerNamesNoPlanning) {
+    PartyPlanningController& window = Window();
+    window.OpenWeddingSubtasks("60", 1, 1, false);
+    RunFor(1);
+    const Ref<PlanningStepTab> task = window.TabsCurrent().front();
+    ASSERT_TRUE(task->node->IsActiveInTree());
+
+    window.Open(nullptr, true);
+    Answer("party/planning/get/data", R"({"status": "1", "unlockedStepPosition": "1", "agentTimeLeft": "60"})");
+    Step();
+    EXPECT_FALSE(task->node->IsActiveInTree()) << "the tasks' row is hers no more";
+}
+
 TEST_F(PartyPlanningTest, TheStepFinishedPopupShowsNextOnlyWithANextActionAndRunsEachActionOnce) {
     auto& popup = Make<PlanningStepFinishedPopup>(PlanningStepFinishedPopup::kTemplate);
     int closed = 0;

@@ -16,8 +16,6 @@ struct PartyHandOverState {
     PartyData partyOnLoadData;
     /// The party center's next main answer, after a party to open, reopens the planning window.
     bool openPlanningOnLoad = false;
-    /// The step whose tab the reopened planning window shows, where she left it; empty for the unlocked step's.
-    std::string planningStepOnLoad;
 
     // The step keys and party ids that the planning scenes post with their requests.
     struct {

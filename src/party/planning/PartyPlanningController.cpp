@@ -5,7 +5,6 @@
 #include "base/Strings.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
-#include "core/state/PartyHandOver.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "engine/time/Time.h"
@@ -91,7 +90,8 @@ void PartyPlanningController::OnGetPartyPlanningDataDone(const Json& answer, boo
         return;
     }
     if (answer.Has("partyName")) currentPlanning = answer["partyName"].Text();
-    ShowRows();
+    // Her own planning never shows the tasks' row, even when the answer leaves the planning as it was.
+    ShowRows(false);
     if (answer["party"].IsObject()) {
         planningType = answer["party"]["type"].Text();
         partyId = answer["party"]["id"].Text();
@@ -104,7 +104,7 @@ void PartyPlanningController::OnGetPartyPlanningDataDone(const Json& answer, boo
     StartTabTimer(secondsLeft);
 
     if (switchToCurrentTab) {
-        int target = ReturnTabIndex().value_or(tabCurrentStepIndex);
+        int target = tabCurrentStepIndex;
         if (secondsLeft < 1 && planner) {
             if (tabCurrentStepIndex == 0) {
                 planner->OpenPlanner();
@@ -122,21 +122,10 @@ void PartyPlanningController::OnGetPartyPlanningDataDone(const Json& answer, boo
     FadeIn();
 }
 
-// A planning scene that she comes back from names its step; its tab is open to her still.
-std::optional<int> PartyPlanningController::ReturnTabIndex() const {
-    const std::string key = std::exchange(PartyHandOver.planningStepOnLoad, "");
-    const auto& tabs = TabsCurrent();
-    const std::string name = currentPlanning + "_" + key;
-    for (int index = 0; index <= tabCurrentStepIndex && index < std::ssize(tabs); ++index) {
-        if (!key.empty() && tabs[index]->node->name == name) return index;
-    }
-    return std::nullopt;
-}
-
-void PartyPlanningController::ShowRows() {
+void PartyPlanningController::ShowRows(bool subtaskRow) {
     engagementTabsScrollRect->node->SetActive(currentPlanning == EngagementKey);
     weddingTabsScrollRect->node->SetActive(currentPlanning == WeddingKey);
-    weddingSubtasksTabsScrollRect->node->SetActive(currentPlanning == WeddingSubtasksKey);
+    weddingSubtasksTabsScrollRect->node->SetActive(subtaskRow);
 }
 
 void PartyPlanningController::FadeIn() {
@@ -315,7 +304,7 @@ void PartyPlanningController::ShowSubtask(int index, int unlockedIndex) {
     FadeIn();
     currentPlanning = WeddingSubtasksKey;
     planningType = "3";
-    ShowRows();
+    ShowRows(true);
     SelectTab(index, false);
     tabCurrentStepIndex = std::max(index, unlockedIndex);
     UpdateTabColors();

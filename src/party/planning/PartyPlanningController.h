@@ -86,8 +86,7 @@ private:
     void OnEnable() override;
 
     void CollectTabs(ScrollView* row, std::vector<Ref<PlanningStepTab>>& tabs);
-    void ShowRows();
-    std::optional<int> ReturnTabIndex() const;
+    void ShowRows(bool subtaskRow);
     void ShowSubtask(int index, int unlockedIndex);
     void DestroyPanels();
     void CloseIfUnseen();

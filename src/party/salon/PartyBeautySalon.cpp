@@ -69,9 +69,7 @@ void PartyBeautySalon::OnCreate() {
     btnBack->onClick.Connect(this, &PartyBeautySalon::OnBackButtonClick);
     txtStoreTitle->SetText(Translate(isBoy ? "planning_salon_title_fiance" : "planning_salon_title_lady"));
     GUIManager::instance->onLeavingScene.Connect(this, [](const std::string& scene) {
-        if (scene != "PartyCenter") return;
-        PartyHandOver.openPlanningOnLoad = true;
-        PartyHandOver.planningStepOnLoad = PartyHandOver.PartyBeautySalon.PartyPlanningStep;
+        if (scene == "PartyCenter") PartyHandOver.openPlanningOnLoad = true;
     });
 }
 

@@ -199,7 +199,8 @@ void PartyStore::OnRemoveRequestDone(const ItemPtr& entry) {
     if (const ItemPtr& item = partyItemsScroller.selectedItem) LoadItemColors(item->selectedColor.id);
 }
 
-// Every cleared item comes back, whichever store she looked at last in the mall.
+// Every cleared item comes back, whichever store she looked at last in the mall. A decoration frees only the colours
+// that were in the cart: those she hired before stay marked as hers.
 void PartyStore::OnClearCart(const std::vector<ItemPtr>& entries) {
     cartCount = 0;
     cartDraggableManager->HideCart();

@@ -30,11 +30,9 @@ void PartyStores::OnCreate() {
     // Her card comes with the step, not from the VIP shop.
     cartController->UseProtocol(PlanningCarts::OfStep(storeType, PartyHandOver.PartyStores.PartyPlanningStep,
                                                       PartyHandOver.PartyStores.PartyId, cartType, DiscountPercent));
-    // Back, by any way, reopens the planning window where she left it.
+    // Back, by any way, reopens the planning window.
     GUIManager::instance->onLeavingScene.Connect(this, [](const std::string& scene) {
-        if (scene != "PartyCenter") return;
-        PartyHandOver.openPlanningOnLoad = true;
-        PartyHandOver.planningStepOnLoad = PartyHandOver.PartyStores.PartyPlanningStep;
+        if (scene == "PartyCenter") PartyHandOver.openPlanningOnLoad = true;
     });
 }
 

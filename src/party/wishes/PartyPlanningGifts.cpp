@@ -38,9 +38,7 @@ void PartyPlanningGifts::OnCreate() {
     // The figure steps aside for the wishes.
     partyPlanningWishList->onShown.Connect(this, [this] { fittingRoom->MakeRoom(true); });
     GUIManager::instance->onLeavingScene.Connect(this, [](const std::string& scene) {
-        if (scene != "PartyCenter") return;
-        PartyHandOver.openPlanningOnLoad = true;
-        PartyHandOver.planningStepOnLoad = PartyHandOver.PartyPlanningGifts.PartyPlanningStep;
+        if (scene == "PartyCenter") PartyHandOver.openPlanningOnLoad = true;
     });
 }
 
