@@ -167,6 +167,8 @@ void PartyStore::OnCartAddRequestDone(const ItemPtr& entry) {
 // From the cart
 
 void PartyStore::OnCartItemClicked(const ItemPtr& entry) {
+    // While an add is under way her choice on the list stays, for its answer to take the colour off.
+    if (isItemAddingToCart) return;
     StoresRecycledList& entries = cartController->cartScrollerController;
     const bool addsToOutfit = entries.selectedItem && storeType != StoreType::Furniture;
     partyItemsScroller.Select(nullptr);
