@@ -71,7 +71,8 @@ private:
     PIECE(PriceView, priceTag);
     PIECE(Button, btnBack);
 
-    /// Up while an add is under way, and released by its answer, be it yes or no.
+    /// Up while an add is under way, and released by its answer, be it yes or no: one add at a time, whatever she
+    /// chooses meanwhile, and a refusal does not leave the button dead.
     TapGuard isItemAddingToCart;
     /// What the cart held before its last change, which a checkout counts.
     int cartCount = 0;

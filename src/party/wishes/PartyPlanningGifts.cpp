@@ -237,6 +237,11 @@ void PartyPlanningGifts::OnRemoveRequestDone(const ItemPtr& wish) {
     ShowCatalogue();
     if (const ItemPtr& gift = partyplanningGiftsScroller.selectedItem; gift && gift->id == wish->id)
         LoadItemColors(gift->selectedColor.id);
+    // Her last wish of the kind gone, the panel goes too, and the figure has the room again.
+    if (partyPlanningWishList->WishesOf(selectedGiftType).empty()) {
+        partyPlanningWishList->Hide();
+        fittingRoom->MakeRoom(false);
+    }
 }
 
 void PartyPlanningGifts::OnStepCompleted() {

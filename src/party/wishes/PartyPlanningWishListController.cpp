@@ -54,6 +54,10 @@ void PartyPlanningWishListController::ShowType(PartyGiftType type) {
     ShowRows();
 }
 
+void PartyPlanningWishListController::Hide() {
+    panelPositionTween->Play(false);
+}
+
 // Adding and removing
 
 void PartyPlanningWishListController::AddGift(const ItemPtr& copy) {

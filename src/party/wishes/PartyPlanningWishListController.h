@@ -15,6 +15,8 @@ public:
     /// The answer of "party/planning/gifts/get/wishlist".
     void Load(const Json& answer);
     void ShowType(PartyGiftType type);
+    /// Slides the panel away; the next kind she chooses brings it back.
+    void Hide();
 
     /// Wishes for the gift in its selected colour. One add at a time; nothing twice, but furniture.
     void AddGift(const ItemPtr& copy);
