@@ -75,5 +75,28 @@ TEST_F(PartyBeautySalonTest, ARefreshKeepsTheCellsOfWhatStaysAndDropsExactlyTheR
     EXPECT_TRUE(Cells().empty());
 }
 
+TEST_F(PartyBeautySalonTest, PagesFollowWhileTheLastCountSaysThereAreMoreEvenAfterAPageWithoutOne) {
+    struct Row {
+        const char* answer;
+        int page;
+        bool hasMore;
+        int count;
+    };
+    // 31 features, 15 a page: three pages.
+    const Row rows[] = {
+        {R"({"items": {"count": "31", "items": []}})", 1, true, 31},
+        {R"({"items": {"items": []}})", 2, true, 31},
+        {R"({"items": "false"})", 2, true, 31},
+        {R"({"items": {"count": "31", "items": []}})", 3, false, 31},
+        {R"({"items": {"count": "15", "items": []}})", 1, false, 15},
+    };
+    for (const Row& row : rows) {
+        int count = 31;
+        const auto page = PartyBeautySalon::ParseItemsPage(Json::Parse(row.answer), false, row.page, 15, count);
+        EXPECT_EQ(page.hasMore, row.hasMore) << row.answer;
+        EXPECT_EQ(count, row.count) << row.answer;
+    }
+}
+
 } // namespace
 } // namespace velmora

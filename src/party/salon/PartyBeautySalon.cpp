@@ -34,18 +34,21 @@ bool IsLocked(const ItemBase& item) {
 
 REGISTER_COMPONENT(PartyBeautySalon);
 
-ListPage<AppearancePtr> PartyBeautySalon::ParseItemsPage(const Json& answer, bool isBoy, int page, int itemsPerPage) {
+ListPage<AppearancePtr> PartyBeautySalon::ParseItemsPage(const Json& answer, bool isBoy, int page, int itemsPerPage,
+                                                         int& itemsCount) {
     ListPage<AppearancePtr> result;
     const Json& items = answer["items"];
-    if (!items.IsObject()) return result;
-    for (const Json& record : items["items"].Items()) {
-        const auto item = std::make_shared<HumanAppearance>(record, true);
-        // The lady's features are listed with the fiance's pictures' folder.
-        if (!isBoy) item->thumbUrl = Replace(item->thumbUrl, "/boyfriend", "");
-        result.records.push_back(item);
+    if (items.IsObject()) {
+        for (const Json& record : items["items"].Items()) {
+            const auto item = std::make_shared<HumanAppearance>(record, true);
+            // The lady's features are listed with the fiance's pictures' folder.
+            if (!isBoy) item->thumbUrl = Replace(item->thumbUrl, "/boyfriend", "");
+            result.records.push_back(item);
+        }
+        if (items.Has("count")) itemsCount = items.TryGetInt("count");
     }
-    const int count = items.TryGetInt("count");
-    const int pagesCount = itemsPerPage > 0 ? (count + itemsPerPage - 1) / itemsPerPage : 0;
+    // A page that came without its items does not end the list: the next one is asked for as she scrolls on.
+    const int pagesCount = itemsPerPage > 0 ? (itemsCount + itemsPerPage - 1) / itemsPerPage : 0;
     result.hasMore = page < pagesCount;
     return result;
 }
@@ -100,7 +103,7 @@ void PartyBeautySalon::OnStepData(const Json& answer) {
 void PartyBeautySalon::RequestPage(int page) {
     const char* route = isBoy ? "party/planning/fianceappearance/get/items" : "party/planning/ladyappearance/get/items";
     articlesScroller.Request(route, {{"step", Step()}, {"page", page}}, [this, page](const Json& answer) {
-        return ParseItemsPage(answer, isBoy, page, ItemsPerPage);
+        return ParseItemsPage(answer, isBoy, page, ItemsPerPage, itemsCount);
     });
 }
 
@@ -216,6 +219,8 @@ void PartyBeautySalon::SendBuyItem(const AppearancePtr& item) {
 // The answer is about the item that she bought, whichever she looks at now.
 void PartyBeautySalon::BuyItemRequestDone(const Json& answer, const AppearancePtr& item) {
     if (!answer.IsObject() || !answer.Has("status")) return;
+    // Her balance was tested before the request, so a refusal is for a reason that her figures do not show: the
+    // server's message says which, where a not-enough panel would offer what she has.
     if (IsRefusal(answer)) {
         OfferWhatIsMissing(answer, item->GetPrice());
         if (item == selectedItem) saveDiscardBar->SetShown(false);

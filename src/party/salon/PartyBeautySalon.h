@@ -19,8 +19,10 @@ class PartyBeautySalon : public Component {
 public:
     static inline Ref<PartyBeautySalon> instance;
 
-    /// A page of the answer: {"items": {"items", "count"}}, with more while this page is below the last.
-    static ListPage<AppearancePtr> ParseItemsPage(const Json& answer, bool isBoy, int page, int itemsPerPage);
+    /// A page of the answer: {"items": {"items", "count"}}, with more while this page is below the last. `itemsCount`
+    /// is the server's last count, which a page without one leaves as it was.
+    static ListPage<AppearancePtr> ParseItemsPage(const Json& answer, bool isBoy, int page, int itemsPerPage,
+                                                  int& itemsCount);
 
     /// Brings the strip of worn features in line with what the model wears.
     void UpdateDragDropCells(const AppearanceMap& repo) { wornStrip->UpdateDragDropCells(repo); }
@@ -28,6 +30,7 @@ public:
     PIECE(SalonStage, stage);
     PIECE(WornStrip, wornStrip);
     PROPERTY(int, ItemsPerPage, 15);
+    int itemsCount = 0;
 
     int currentCount = 0;
     int goalCount = 0;
@@ -78,6 +81,7 @@ private:
     AppearancePtr selectedItem;
     /// The look as it was loaded, which discarding brings back.
     AppearanceMap initialItems;
+    /// One purchase at a time: a second tap before the answer would pay for the style twice.
     TapGuard isBuying;
 };
 
