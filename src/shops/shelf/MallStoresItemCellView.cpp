@@ -1,10 +1,21 @@
 #include "shops/shelf/MallStoresItemCellView.h"
 
 #include "core/pictures/Decoding.h"
+#include "core/state/records/PartyGiftType.h"
 #include "core/text/GameColors.h"
 #include "shops/shelf/StoreItems.h"
 
 namespace velmora {
+
+namespace {
+
+/// A pet or a look is wished for without a colour of the clothes' palette to show.
+bool HasColorCorner(const ItemBase& item) {
+    const auto kind = static_cast<PartyGiftType>(item.giftType);
+    return kind != PartyGiftType::Pets && kind != PartyGiftType::LadyAppearance && kind != PartyGiftType::BoyAppearance;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(MallStoresItemCellView);
 
@@ -38,8 +49,9 @@ void MallStoresItemCellView::ShowThumb() {
         itemThumbView->ShowPicture(data->thumbTexture);
     }
     itemThumbView->UpdateFashionPoints(data->fashionPoints);
-    if (isCartItem)
-        itemThumbView->ApplyItemColorCorner(GameColors::GetAt(GameColors::Category::Clothes, data->selectedColor.id));
+    if (!isCartItem) return;
+    if (!HasColorCorner(*data)) return itemThumbView->ToggleColorCorner(false);
+    itemThumbView->ApplyItemColorCorner(GameColors::GetAt(GameColors::Category::Clothes, data->selectedColor.id));
 }
 
 void MallStoresItemCellView::ShowPrice() {
