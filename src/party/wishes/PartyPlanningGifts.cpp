@@ -220,6 +220,8 @@ void PartyPlanningGifts::OnCartAddRequestDone(const ItemPtr& wish) {
     ShowCount();
     SoundManager::instance->PlayOneShot("Sounds/Pin");
     if (PartyGifts::TypeOf(*wish) != selectedGiftType) return;
+    // The list that went with her last wish of the kind comes back with the next one, whatever its kind.
+    if (!partyPlanningWishList->IsShown()) partyPlanningWishList->ShowType(selectedGiftType);
 
     const ItemPtr& gift = partyplanningGiftsScroller.selectedItem;
     const bool wasShown = gift && gift->id == wish->id;

@@ -49,12 +49,14 @@ bool PartyPlanningWishListController::IsWished(const ItemBase& gift, int colorId
 
 void PartyPlanningWishListController::ShowType(PartyGiftType type) {
     giftType = type;
+    isShown = true;
     panelPositionTween->Play(true);
     onShown();
     ShowRows();
 }
 
 void PartyPlanningWishListController::Hide() {
+    isShown = false;
     panelPositionTween->Play(false);
 }
 

@@ -17,6 +17,7 @@ public:
     void ShowType(PartyGiftType type);
     /// Slides the panel away; the next kind she chooses brings it back.
     void Hide();
+    bool IsShown() const { return isShown; }
 
     /// Wishes for the gift in its selected colour. One add at a time; nothing twice, but furniture.
     void AddGift(const ItemPtr& copy);
@@ -52,6 +53,7 @@ private:
     StoresRecycledList partyWishListScroller;
     TapGuard shouldWaitForAddGiftResponse;
     TapGuard isRemoving;
+    bool isShown = false;
 };
 
 } // namespace velmora
