@@ -155,6 +155,20 @@ TEST_F(PlanningStores, ACartHoldsAnEntryForEachColourAtItsOwnPrice) {
     EXPECT_EQ(totals.totalDiamonds, 10);
 }
 
+TEST_F(PlanningStores, AStepsCartCountsOnlyTheFashionPointsGainedAndTheBridesmaidStoresEveryOne) {
+    std::vector<ItemPtr> cart;
+    for (const int points : {7, -3}) {
+        cart.push_back(std::make_shared<ItemBase>());
+        cart.back()->fashionPoints = points;
+    }
+    const auto pointsOf = [&cart](const CartProtocol& protocol) {
+        return CartTotals::Of(cart, protocol.discountPercent(), protocol.countsLostFashionPoints).totalFashionPoints;
+    };
+    const auto none = [] { return 0; };
+    EXPECT_EQ(pointsOf(PlanningCarts::OfStep(StoreType::Furniture, "hiredecorations", "102", "3", none)), 7);
+    EXPECT_EQ(pointsOf(PlanningCarts::OfBridesmaids("102", "4", none)), 4);
+}
+
 TEST_F(PlanningStores, APromotionTakesItsShareOffEveryCurrency) {
     PlayerData.emeralds = 5;
     PlayerData.isLoyaltyCardAvailable = true;

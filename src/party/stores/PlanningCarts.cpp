@@ -77,6 +77,7 @@ CartProtocol PlanningCarts::OfStep(StoreType store, const std::string& stepKey, 
             return {{"item_id", entry.id}, {"cart", cartType}, {"color", entry.selectedColor.id}};
         },
         .hasItemLimit = false,
+        .countsLostFashionPoints = false,
         .discountPercent = std::move(discountPercent),
     };
 }

@@ -37,6 +37,8 @@ struct CartProtocol {
 
     /// Whether the server holds the cart to a number of items.
     bool hasItemLimit = true;
+    /// Whether a piece that takes fashion points away lowers the cart's points; a planning store's counts only gains.
+    bool countsLostFashionPoints = true;
 
     /// The percentage off every total. Without it, the player's loyalty card, which the cart asks for.
     std::function<int()> discountPercent = {};

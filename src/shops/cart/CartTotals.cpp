@@ -19,7 +19,7 @@ CartTotals CartTotals::Of(const std::vector<ItemPtr>& items) {
     return Of(items, PlayerData.isLoyaltyCardAvailable ? PlayerData.loyaltyCardDiscount : 0);
 }
 
-CartTotals CartTotals::Of(const std::vector<ItemPtr>& items, int discountPercent) {
+CartTotals CartTotals::Of(const std::vector<ItemPtr>& items, int discountPercent, bool countsLostPoints) {
     const auto costIn = [&items, discountPercent](Resource currency) {
         int total = 0;
         for (const ItemPtr& item : items) total = Sum(total, item->currencyType == currency ? item->price : 0);
@@ -30,7 +30,10 @@ CartTotals CartTotals::Of(const std::vector<ItemPtr>& items, int discountPercent
     totals.totalDollars = costIn(Resource::Dollars);
     totals.totalEmeralds = costIn(Resource::Emeralds);
     totals.totalDiamonds = costIn(Resource::Diamonds);
-    for (const ItemPtr& item : items) totals.totalFashionPoints = Sum(totals.totalFashionPoints, item->fashionPoints);
+    for (const ItemPtr& item : items) {
+        if (countsLostPoints || item->fashionPoints > 0)
+            totals.totalFashionPoints = Sum(totals.totalFashionPoints, item->fashionPoints);
+    }
     totals.HandleNotEnoughEmeralds();
     return totals;
 }

@@ -7,8 +7,8 @@ namespace velmora {
 /// What a cart costs the player as she stands: after her loyalty card, and with diamonds for the emeralds she lacks.
 struct CartTotals {
     static CartTotals Of(const std::vector<ItemPtr>& items);
-    /// With that percentage off in place of her loyalty card's.
-    static CartTotals Of(const std::vector<ItemPtr>& items, int discountPercent);
+    /// With that percentage off in place of her loyalty card's; `countsLostPoints` false adds only the points gained.
+    static CartTotals Of(const std::vector<ItemPtr>& items, int discountPercent, bool countsLostPoints = true);
 
     /// To the nearest whole amount; a half is not given away.
     static int Discounted(int total, int percent);

@@ -213,7 +213,8 @@ void StoresCartController::ShowItems() {
 }
 
 CartTotals StoresCartController::Totals() const {
-    return protocol->discountPercent ? CartTotals::Of(items, protocol->discountPercent()) : CartTotals::Of(items);
+    if (!protocol->discountPercent) return CartTotals::Of(items);
+    return CartTotals::Of(items, protocol->discountPercent(), protocol->countsLostFashionPoints);
 }
 
 void StoresCartController::UpdatePrices() {
