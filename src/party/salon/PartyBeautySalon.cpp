@@ -219,8 +219,6 @@ void PartyBeautySalon::SendBuyItem(const AppearancePtr& item) {
 // The answer is about the item that she bought, whichever she looks at now.
 void PartyBeautySalon::BuyItemRequestDone(const Json& answer, const AppearancePtr& item) {
     if (!answer.IsObject() || !answer.Has("status")) return;
-    // Her balance was tested before the request, so a refusal is for a reason that her figures do not show: the
-    // server's message says which, where a not-enough panel would offer what she has.
     if (IsRefusal(answer)) {
         OfferWhatIsMissing(answer, item->GetPrice());
         if (item == selectedItem) saveDiscardBar->SetShown(false);
