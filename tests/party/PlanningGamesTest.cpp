@@ -11,6 +11,7 @@
 #include "events/prize_games/fashion_machine/board/BoardRules.h"
 #include "party/planning/games/bridesmaids/PartyPlanningStepBridesmaids.h"
 #include "party/planning/games/champagne/ChampagnePath.h"
+#include "party/planning/games/champagne/PartyPlanningStepOrderChampagne.h"
 #include "party/planning/games/food/FashionMachinePartyPlanning.h"
 #include "party/planning/games/photographer/PhotographerBoard.h"
 #include "party/planning/games/search/SearchGameRules.h"
@@ -164,6 +165,23 @@ TEST_F(PlanningGamesTest, TheChampagneMovesPriceIsReadWhole) {
         Json::Parse(R"({"price_move": {"currency": "2", "amount": "5"}, "path": "[1,2,3]", "position": "0"})"), true);
     EXPECT_EQ(done.position, 3) << "a completed path stands at its end";
     EXPECT_EQ(done.paymentType, "free");
+}
+
+TEST_F(PlanningGamesTest, TheChampagnesDataIsAskedForAgainOnlyWhenTheNextEmeraldStepsTimeRunsOut) {
+    for (const auto& [timeLeft, asked] : {std::pair{"2", 1}, {"0", 0}, {"-5", 0}}) {
+        const Ref panel = Templates::Create<PartyPlanningStepOrderChampagne>(
+            "Prefabs/PartyPlanning/Games/OrderChampagne", Root());
+        Step(2);
+        const int before = Sent("party/planning/get/step/data");
+        Answer("party/planning/get/step/data", std::string(R"({"completed": "false", "data": {
+            "promoMove": {"status": "0", "time_left": ")") + timeLeft + R"("},
+            "price_move": {"currency": "3", "amount": "2"}, "path": "[1,2,3]", "position": "0"}})");
+        RunFor(5);
+        EXPECT_EQ(Sent("party/planning/get/step/data") - before, asked) << timeLeft;
+        while (IsAsking("party/planning/get/step/data")) Answer("party/planning/get/step/data", "{}");
+        panel->node->Destroy();
+        Step();
+    }
 }
 
 TEST_F(PlanningGamesTest, TheBoardsTypesCompleteAndItsRestartIsOfferedByTheRules) {

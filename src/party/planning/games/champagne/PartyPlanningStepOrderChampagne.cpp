@@ -92,7 +92,8 @@ void PartyPlanningStepOrderChampagne::UpdatePriceDependantComponents() {
     goEmeraldsPriceIcon->SetActive(isMoveCostsEmeralds);
     goTimer->SetActive(!isMoveCostsEmeralds);
     goDiamondsPriceIcon->SetActive(!isMoveCostsEmeralds);
-    if (isMoveCostsEmeralds || timeLeft == 0) return;
+    // A time already past sets no deadline: a countdown running keeps its own, and none reloads at once.
+    if (isMoveCostsEmeralds || timeLeft <= 0) return;
     txtTimerInfo->StartCountdown(timeLeft, {this, &PartyPlanningStepOrderChampagne::GetStepDataCounted});
 }
 
