@@ -17,6 +17,7 @@ public:
     void ShowTimeLeft(double secondsLeft, int totalSeconds);
 
     PIECE(PictureView, rawImgIcon);
+    /// The task's name, since its picture carries no words.
     OPTIONAL_PIECE(Label, txtName);
     PIECE(Label, txtProgress);
     PIECE(Label, txtTimerProgress);

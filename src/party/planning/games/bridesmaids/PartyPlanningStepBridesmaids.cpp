@@ -76,6 +76,7 @@ void PartyPlanningStepBridesmaids::OnPressInvitationView(const InvitationData& b
     dropdownMenu->Open(InvitationView::RowOf(*recycledListGuests->node, bridesmaid.ladyId));
 }
 
+// The menu closes, as every planning step's does, so that it is not still open over the list when she comes back.
 void PartyPlanningStepBridesmaids::OnPressExpandMenuProfile() {
     dropdownMenu->Close();
     GUIManager::instance->OpenProfileByLadyId(selectedInvitation.ladyId);
@@ -112,6 +113,7 @@ bool PartyPlanningStepBridesmaids::IsBridesmaid(const std::string& ladyId) const
                                [&](const InvitationData& bridesmaid) { return bridesmaid.ladyId == ladyId; });
 }
 
+// While a sending runs, a second tap would send the same invitations again.
 void PartyPlanningStepBridesmaids::OnPressExpandMenuSend() {
     if (invitees.IsEmpty() || IsLoading()) return;
     WebCom::instance->Request(this, "party/planning/bridesmaids/send/invitations", invitees.Fields(stepKey),
