@@ -168,14 +168,15 @@ TEST_F(PlanningGamesTest, TheChampagneMovesPriceIsReadWhole) {
 }
 
 TEST_F(PlanningGamesTest, TheChampagnesDataIsAskedForAgainOnlyWhenTheNextEmeraldStepsTimeRunsOut) {
+    constexpr const char* kDiamondStep = R"({"completed": "false", "data": {
+        "promoMove": {"status": "0", "time_left": "{0}"}, "price_move": {"currency": "3", "amount": "2"},
+        "path": "[1,2,3]", "position": "0"}})";
     for (const auto& [timeLeft, asked] : {std::pair{"2", 1}, {"0", 0}, {"-5", 0}}) {
-        const Ref panel = Templates::Create<PartyPlanningStepOrderChampagne>(
-            "Prefabs/PartyPlanning/Games/OrderChampagne", Root());
+        const Ref panel =
+            Templates::Create<PartyPlanningStepOrderChampagne>("Prefabs/PartyPlanning/Games/OrderChampagne", Root());
         Step(2);
         const int before = Sent("party/planning/get/step/data");
-        Answer("party/planning/get/step/data", std::string(R"({"completed": "false", "data": {
-            "promoMove": {"status": "0", "time_left": ")") + timeLeft + R"("},
-            "price_move": {"currency": "3", "amount": "2"}, "path": "[1,2,3]", "position": "0"}})");
+        Answer("party/planning/get/step/data", Replace(kDiamondStep, "{0}", timeLeft));
         RunFor(5);
         EXPECT_EQ(Sent("party/planning/get/step/data") - before, asked) << timeLeft;
         while (IsAsking("party/planning/get/step/data")) Answer("party/planning/get/step/data", "{}");
