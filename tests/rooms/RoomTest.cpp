@@ -92,6 +92,17 @@ TEST_F(RoomTest, CleanUpLeavesTheDefaultsAndRemovesOnlyWhatWasSaved) {
     EXPECT_EQ(Drawn(), loaded);
 }
 
+TEST(RoomEntryTest, AFloorAndAWallpaperFillTheirPartOfTheRoomAndAViewStandsWhereItWasSaved) {
+    const FurniturePose asSaved{.position = {10.5f, 11.5f}, .rotation = 270, .scale = 0.5f};
+    const std::pair<const char*, FurniturePose> cases[] = {
+        {"9", {.position = {0, 420}}},
+        {"17", {}},
+        {"22", asSaved},
+        {"19", asSaved},
+    };
+    for (const auto& [type, pose] : cases) EXPECT_EQ(FurnitureData::Parse(Json::Parse(Entry(5, type, 0)))->pose, pose) << type;
+}
+
 } // namespace
 
 } // namespace velmora

@@ -30,7 +30,8 @@ std::optional<FurnitureData> FurnitureData::Parse(const Json& entry) {
                        .current_depth = entry.TryGetInt("z-index")};
     if (data.item_type == FurnitureType::None || data.img_url.empty()) return {};
     if (IsCompanion(data.item_type)) data.misc_type = entry.TryGetString("type");
-    if (IsBackground(data.item_type)) data.SetBackground();
+    // A floor and a wallpaper fill their part of the room; a view stands where it was saved.
+    if (data.item_type == FurnitureType::Floors || data.item_type == FurnitureType::Wallpapers) data.SetBackground();
     return data;
 }
 
