@@ -147,7 +147,7 @@ TEST_F(PartyCenterRulesTest, AnAlbumGoesTwoToARowAndAContestPageSaysWhetherMoreF
 
     const auto page = PartyPhotoContestPage::Parse(Json::Parse(R"({"photos": {"last_page": "False", "items": [
         {"lady_id": "4", "lady_name": "Ana", "lady": {"level": "7"}, "can_vote": "True", "votes": "3", "url": "x.jpg"},
-        {"lady_id": "5", "lady_name": "Bea", "can_vote": "false", "votes": "1"}]}})"));
+        {"lady_id": "5", "lady_name": "Bea &amp; Co", "can_vote": "false", "votes": "1"}]}})"));
     EXPECT_TRUE(page.isRead);
     EXPECT_EQ(page.isLastPage, false);
     ASSERT_EQ(page.photos.size(), 2u);
@@ -155,6 +155,7 @@ TEST_F(PartyCenterRulesTest, AnAlbumGoesTwoToARowAndAContestPageSaysWhetherMoreF
     EXPECT_EQ(page.photos[0]->ladyLevel, 7);
     EXPECT_TRUE(page.photos[1]->photoUrl.empty());
     EXPECT_FALSE(page.photos[1]->canVote);
+    EXPECT_EQ(page.photos[1]->ladyName, "Bea & Co");
 
     EXPECT_FALSE(PartyPhotoContestPage::Parse(Json::Parse(R"({"photos": {"items": []}})")).isRead);
     EXPECT_EQ(PartyPhotoContestPage::Parse(Json::Parse(R"({"photos": {"last_page": "true"}})")).isLastPage, true);

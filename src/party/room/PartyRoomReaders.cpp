@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/state/AnswerReads.h"
+
 namespace velmora {
 
 namespace {
@@ -26,7 +28,7 @@ std::optional<PartyGuestData> ReadRoomGuest(const Json& entry) {
                           .ladyId = entry.TryGetString("lady_id"),
                           .playerId = entry.TryGetString("player_id"),
                           .level = entry.TryGetInt("level"),
-                          .name = entry.TryGetString("name"),
+                          .name = PlayerText(entry["name"]),
                           .imgUrl = entry.TryGetString("img_url"),
                           .isOnline = entry.TryGetInt("online") != 0,
                           .itemId = entry.TryGetInt("item_id", -1),

@@ -17,7 +17,7 @@ PartyPhotoContestPhoto PartyPhotoContestPhoto::Parse(const Json& item) {
     PartyPhotoContestPhoto photo;
     photo.ladyid = item["lady_id"].Text();
     photo.playerId = item["player_id"].Text();
-    photo.ladyName = item["lady_name"].Text();
+    photo.ladyName = PlayerText(item["lady_name"]);
     ReadIfPresent(item, "url", photo.photoUrl);
     photo.canVote = IsTrue(item["can_vote"]);
     photo.votesCount = item.TryGetInt("votes");
