@@ -149,6 +149,16 @@ TEST_F(PartyRoomTest, AGuestOnlyCountsAndIsFoundByHerOwnId) {
     EXPECT_TRUE(room()->room->furnitureItemsRemoved.empty());
 }
 
+TEST_F(PartyRoomTest, OpeningTheGuestsKeepsThePieceSheChose) {
+    Open();
+    AnswerRoom();
+    FurnitureItem* chair = room()->room->Find(Chairs, 11);
+    room()->SelectFurnitureItem(chair);
+    Tap("goGuestsBtn");
+    EXPECT_TRUE(room()->node->Find("popupShowHideGuests")->IsActive());
+    EXPECT_TRUE(chair->isSelected);
+}
+
 TEST_F(PartyRoomTest, NeitherAFigurelessGuestNorAnEleventhEntersTheRoom) {
     Open();
     AnswerRoom();

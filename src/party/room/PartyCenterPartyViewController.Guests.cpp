@@ -30,8 +30,6 @@ void PartyCenterPartyViewController::InitiateGuestsList() {
 }
 
 void PartyCenterPartyViewController::OnEditModeGuestsClick() {
-    if (IsLocked()) return;
-    DeselectFurnitureItem();
     popupShowHideGuests->Show();
     partyGuestsList.ReloadData();
     UpdateShownLadiesCounter();
