@@ -481,6 +481,13 @@ TEST(PartyRoomPieceTest, APieceThatNamesItsPictureShowsThatOneAlone) {
     }
 }
 
+TEST(PartyRoomPieceTest, AGuestsNameReadsAsSheWroteIt) {
+    const std::optional<PartyGuestData> guest = ReadRoomGuest(Json::Parse(R"({"id":"4","name":"Ann &amp; Co"})"));
+    ASSERT_TRUE(guest);
+    EXPECT_EQ(guest->name, "Ann & Co");
+    EXPECT_EQ(GuestFigure(*guest).item_name, "Ann & Co");
+}
+
 } // namespace
 
 } // namespace velmora
