@@ -100,7 +100,8 @@ TEST(RoomEntryTest, AFloorAndAWallpaperFillTheirPartOfTheRoomAndAViewStandsWhere
         {"22", asSaved},
         {"19", asSaved},
     };
-    for (const auto& [type, pose] : cases) EXPECT_EQ(FurnitureData::Parse(Json::Parse(Entry(5, type, 0)))->pose, pose) << type;
+    for (const auto& [type, pose] : cases)
+        EXPECT_EQ(FurnitureData::Parse(Json::Parse(Entry(5, type, 0)))->pose, pose) << type;
 }
 
 } // namespace
