@@ -105,6 +105,35 @@ TEST_F(EffectsTest, AScrollHintPulsesUntilThePlayerScrolls) {
     EXPECT_TRUE(Named<ScrollContentNotification>("hint").IsAnimationFinished());
 }
 
+TEST_F(EffectsTest, ATapOnAScrollHintScrollsOnByMostOfAPageTowardsItsSide) {
+    struct Case {
+        const char* direction;
+        const char* anchor;
+        float start;
+        float expected;
+    };
+    // A view of 300 over content of 900: a page of 0.8 × 300 is 0.4 of the 600 that it can scroll.
+    for (const Case& c : {Case{"horizontal", "right", 0, 0.4f}, Case{"horizontal", "left", 1, 0.6f},
+                          Case{"horizontal", "right", 0.8f, 1}, Case{"vertical", "bottom", 1, 0.6f},
+                          Case{"vertical", "top", 0, 0.4f}}) {
+        SCOPED_TRACE(std::string(c.direction) + " " + c.anchor);
+        const bool sideways = std::string(c.direction) == "horizontal";
+        Node* page = Create(fmt::format(R"(<Node size="300"><ScrollView name="view" anchor="fill" direction="{}">
+                                <Box size="{}"/></ScrollView>
+                              <Use name="hint" template="Kit/Lists/ScrollHint" anchor="{}" inset="40" scrollContent="view"/></Node>)",
+                           c.direction, sideways ? "900 300" : "300 900", c.anchor));
+        auto& view = Named<ScrollView>("view");
+        Step();
+        sideways ? view.SetHorizontalNormalizedPosition(c.start) : view.SetVerticalNormalizedPosition(c.start);
+        Step();
+        fingers.Tap(Named("hint"));
+        Step(60);
+        EXPECT_NEAR(view.NormalizedPosition()[sideways ? 0 : 1], c.expected, 0.01f);
+        page->Destroy();
+        Step();
+    }
+}
+
 TEST_F(EffectsTest, AnArcIsBowedHalfwayAndEndsOnItsTarget) {
     Node* coin = Create(R"(<Node size="0" with="CurvedLerp" firstSpawnPosition="2 0" deviationFactorY="1"/>)");
     coin->Get<CurvedLerp>()->Begin(true);

@@ -8,10 +8,12 @@
 namespace velmora {
 
 /// A pulsing arrow that hints at more content, and fades away once the player scrolls: "Kit/Lists/ScrollHint".
+/// A tap on it scrolls the content on by a page, towards the side where it stands.
 class ScrollContentNotification : public Component {
 public:
     void ResetArrow();
     bool IsAnimationFinished() const { return currentTime >= destroyDuration; }
+    void ScrollOn();
 
 private:
     struct Look {
@@ -19,13 +21,16 @@ private:
         Color color;
     };
 
+    void OnCreate() override;
     void OnDisable() override;
     void OnFrame() override;
 
     Graphic& Arrow() const { return imgArrow ? *imgArrow : *Ref(node->graphic); }
     void Blend(const Look& from, const Look& to, float share) const;
     void Pulse();
+    ScrollView& Content();
     bool HasScrolled();
+    Routine GlideTo(int axis, float target);
     void FadeAway();
 
     /// Else its own node's.
@@ -49,6 +54,7 @@ private:
     /// Taken on the first frame after a reset, when the content has its layout.
     std::optional<Vec2> contentPosition;
     std::optional<Look> fadingFrom;
+    RoutineHandle glide;
 };
 
 } // namespace velmora
