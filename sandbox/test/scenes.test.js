@@ -27,3 +27,19 @@ test('the samples are served at the paths that the features ask for', async (con
         assert.equal((await sharp(await response.arrayBuffer()).metadata()).format, format, path);
     }
 });
+
+test('the box event\'s hidden boxes, found or still hidden, have the shape of the box itself, not of a coin', async (context) => {
+    const sandbox = await startSandbox(context);
+    const silhouette = async (name) => {
+        const response = await fetch(`${sandbox.origin}/assets/img/mobile/events/9/${name}.png`);
+        const { data, info } = await sharp(await response.arrayBuffer()).resize(64, 64).raw().toBuffer({ resolveWithObject: true });
+        return Array.from({ length: 64 * 64 }, (_, i) => data[i * info.channels + 3] > 127);
+    };
+    const box = await silhouette('box-closed');
+    for (const name of ['box-currency', 'collected-currency']) {
+        const hidden = await silhouette(name);
+        const both = hidden.filter((painted, i) => painted && box[i]).length;
+        const either = hidden.filter((painted, i) => painted || box[i]).length;
+        assert.ok(both / either > 0.9, `${name} shares ${both} of ${either} points with the box`);
+    }
+});

@@ -5,6 +5,9 @@ import * as kit from '#art/scenes/index.js';
 
 const GIFT_PAINTS = { 1: '#FF5CA8', 2: '#9655E6', 3: '#F2B233' };
 const BACKDROP = [1024, 1792];
+const BOX_PAINT = '#9655E6';
+/** A hidden box is the box itself, small: one that is still hidden wears silver, one that she found the box's gold. */
+const hiddenBox = (trim) => kit.iconPicture(128, placed([0, 16], { scale: 0.9 }, kit.chest({ color: BOX_PAINT, metal: trim })));
 
 export default {
     'img/mobile/events/{id}/gift-{kind}': ({ kind }) =>
@@ -12,10 +15,10 @@ export default {
     'img/mobile/events/{id}/gifts-background': () => kit.scenePicture(BACKDROP, 0.5, kit.stage({ mood: 'rose' })),
     'img/mobile/events/{id}/box-background': () => kit.scenePicture(BACKDROP, 0.5, kit.stage({ mood: 'night' })),
     'img/mobile/events/{id}/box-closed': () =>
-        kit.iconPicture(384, placed([0, 16], { scale: 0.9 }, kit.chest({ color: '#9655E6' }))),
+        kit.iconPicture(384, placed([0, 16], { scale: 0.9 }, kit.chest({ color: BOX_PAINT }))),
     'img/mobile/events/{id}/box-open': () =>
-        kit.iconPicture(384, placed([0, 16], { scale: 0.9 }, kit.chest({ color: '#9655E6', open: true }))),
+        kit.iconPicture(384, placed([0, 16], { scale: 0.9 }, kit.chest({ color: BOX_PAINT, open: true }))),
     'img/mobile/events/{id}/boss-background': () => kit.scenePicture(BACKDROP, 0.5, kit.arena({ mood: 'night' })),
-    'img/mobile/events/{id}/box-currency': () => kit.iconPicture(128, kit.coin({ metal: 'violet', mark: 'star' })),
-    'img/mobile/events/{id}/collected-currency': () => kit.iconPicture(128, kit.coin({ metal: 'pink', mark: 'glint' })),
+    'img/mobile/events/{id}/box-currency': () => hiddenBox('silver'),
+    'img/mobile/events/{id}/collected-currency': () => hiddenBox('gold'),
 };
