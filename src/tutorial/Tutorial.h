@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/state/TutorialData.h"
 #include "engine/render/Material.h"
@@ -82,7 +83,10 @@ public:
     void UpdateBigTooltipText(const std::string& newDescription);
     void UpdateSmallTooltipText(const std::string& newDescription);
     void ToggleSmallTooltip();
+    /// Hides them and forgets what they had to leave in sight.
     void HideTooltips();
+    /// Until the tooltips hide, they go above or below the node rather than over it, as they do with the hole.
+    void KeepTooltipsClearOf(const Node* thing);
 
     /// Leaves only the target open to taps, grown by the margins (the blocker's own without).
     void BlockAroundTarget(const Node* target, std::optional<Insets> padding = {});
@@ -165,8 +169,17 @@ public:
     Ref<CreateAccountPopupController> createAccountController;
 
 private:
+    Vec2 bigTooltipPosition;
+    Vec2 smallTooltipPosition;
+    std::vector<Ref<Node>> tooltipsClearOf;
+
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateFrame() override;
+
+    /// Where the script put a bubble, moved off the hole and off what it speaks of (docs/tutorial.md).
+    void PlaceClear(TutorialTooltip& tooltip, Vec2 wanted);
+    std::vector<Rect> TooltipsKeepInSight() const;
 
     void InstallSceneLoadingHook();
     bool EndsTheFirstPlayUnbegun();

@@ -10,7 +10,9 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/overlay/TooltipPlacement.h"
 #include "tutorial/overlay/TutorialHand.h"
+#include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
@@ -193,6 +195,66 @@ TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {
     tutorial->HideHand();
     RunFor(0.3);
     EXPECT_FALSE(tutorial->hand->IsActive());
+}
+
+TEST_F(TutorialOverlayTest, ABubbleThatWouldCoverItsHoleOrWhatItSpeaksOfStepsAboveOrBelowIt) {
+    const auto bubble = [this] { return tutorial->bigTooltip->txtTooltip->node->Parent()->CanvasBounds(); };
+    tutorial->BlockEverything();
+    tutorial->ShowBigTooltip("Tap here", {0, 960});
+    RunFor(0.5);
+    const Rect wanted = bubble();
+    // The target, moved under the middle of the bubble.
+    const float scale = target->Parent()->CanvasBounds().Height() / target->Parent()->Height();
+    target->SetAnchoredPosition(target->AnchoredPosition() + (wanted.Center() - target->CanvasBounds().Center()) / scale);
+    Step();
+    ASSERT_TRUE(bubble().Overlaps(target->CanvasBounds()));
+
+    tutorial->BlockAroundTarget(target);
+    Step();
+    ASSERT_TRUE(tutorial->blocker->Hole());
+    EXPECT_FALSE(bubble().Overlaps(*tutorial->blocker->Hole()));
+    EXPECT_LT(std::abs(bubble().min.y - wanted.min.y), wanted.Height() + tutorial->blocker->Hole()->Height());
+
+    // What the script names stays in sight as the hole does, until the tooltips hide.
+    tutorial->BlockEverything();
+    tutorial->KeepTooltipsClearOf(target);
+    tutorial->ShowBigTooltip("Look", {0, 960});
+    Step();
+    EXPECT_FALSE(bubble().Overlaps(target->CanvasBounds()));
+    tutorial->HideTooltips();
+    tutorial->ShowBigTooltip("Look", {0, 960});
+    RunFor(0.5);
+    EXPECT_EQ(bubble(), wanted);
+
+    // Its own button is no hole to step away from.
+    tutorial->ShowBigTooltip("Okay?", {0, 960}, true, "Ok", {});
+    tutorial->BlockAroundTarget(tutorial->bigTooltip->goOkBtn->node);
+    RunFor(0.5);
+    EXPECT_EQ(bubble().max.y, wanted.max.y);
+}
+
+TEST(TooltipPlacement, ABubbleGoesToTheNearestPlaceThatCoversNothingAndFits) {
+    const Rect room{{0, 0}, {100, 1000}};
+    const Rect bubble{{0, 400}, {100, 500}};
+    const struct {
+        std::vector<Rect> keepInSight;
+        float up;
+    } cases[] = {
+        {{}, 0},
+        {{Rect{{0, 600}, {100, 700}}}, 0},
+        // Nearer below than above, and nearer above than below.
+        {{Rect{{40, 480}, {60, 520}}}, -30},
+        {{Rect{{40, 380}, {60, 420}}}, 30},
+        // Just above one thing lies another: below the first, or above the second, whichever is nearer.
+        {{Rect{{40, 380}, {60, 420}}, Rect{{0, 430}, {100, 560}}}, -130},
+        // No room below: above, though that is farther.
+        {{Rect{{0, 0}, {100, 450}}}, 60},
+        // No room anywhere: it stays.
+        {{Rect{{0, 0}, {100, 1000}}}, 0},
+    };
+    for (const auto& [keepInSight, up] : cases) {
+        EXPECT_FLOAT_EQ(ShiftClearOf(bubble, keepInSight, room, 10), up);
+    }
 }
 
 TEST_F(TutorialOverlayTest, AFirstTimeHintWaitsUntilNoGuideLiesOverIt) {

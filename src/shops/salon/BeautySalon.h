@@ -21,6 +21,8 @@ public:
     PIECE(Node, goBottomPanel);
     PIECE(Node, goCategoriesBottomPanel);
     PIECE(Button, goBtnSaveAppearance);
+    /// What the tutorial's bubble leaves in sight.
+    PIECE(ColorPickerController, colorPicker);
 
 private:
     struct Routes;
@@ -69,7 +71,6 @@ private:
     PIECE(WornStrip, wornStrip);
     PIECE(SaveDiscardBar, saveDiscardBar);
     PIECE(SizeBind, sizeToggleBind);
-    PIECE(ColorPickerController, colorPicker);
     PIECE(BetweenPosition, colorPickerTweenPosition);
     PIECE(BrowsingShelf, browsingShelf);
     /// Turns in the shelf until the salon and the lady have come.

@@ -3,8 +3,13 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
+#include "engine/ui/layout/Layout.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
+#include "shell/hud/HeaderBar.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/overlay/TooltipPlacement.h"
 #include "tutorial/overlay/TutorialHand.h"
 #include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/tooltips/TooltipController.h"
@@ -13,9 +18,23 @@ namespace velmora {
 namespace {
 
 constexpr float kBlockerFadeSeconds = 0.3f;
+/// Between a bubble and what it leaves in sight, in canvas units.
+constexpr float kTooltipGap = 12;
 
 /// A screen's tooltip closes at her next tap, which it catches all over the screen; under the blocker that tap could
 /// only land in the hole, where it would close the tooltip instead of reaching what the guide points at.
+/// The safe area between the header and the footer, where a bubble that steps aside may go.
+Rect TooltipRoom() {
+    Rect room = Screen::CanvasSafeArea();
+    const GUIManager* shell = GUIManager::instance.Get();
+    if (!shell) return room;
+    if (const Node& header = *shell->Header->node; header.IsActiveInTree())
+        room.max.y = std::min(room.max.y, header.CanvasBounds().min.y);
+    if (const Node& footer = *shell->Footer->node; footer.IsActiveInTree())
+        room.min.y = std::max(room.min.y, footer.CanvasBounds().max.y);
+    return room;
+}
+
 void CloseScreenTooltips() {
     for (int open = 0; open < 8; ++open) {
         TooltipController* tooltip = FindAnywhere<TooltipController>();
@@ -29,13 +48,59 @@ void CloseScreenTooltips() {
 void Tutorial::ShowBigTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton,
                               const std::string& buttonText, Action onClickAction) {
     const float height = Screen::CanvasSafeArea().Height();
-    bigTooltip->ShowTooltip(description, {anchoredPosition.x, anchoredPosition.y / kTooltipReferenceHeight * height},
-                            showButton, buttonText, std::move(onClickAction));
+    bigTooltipPosition = {anchoredPosition.x, anchoredPosition.y / kTooltipReferenceHeight * height};
+    bigTooltip->ShowTooltip(description, bigTooltipPosition, showButton, buttonText, std::move(onClickAction));
+    PlaceClear(*bigTooltip, bigTooltipPosition);
 }
 
 void Tutorial::ShowSmallTooltip(const std::string& description, Vec2 anchoredPosition) {
     const float height = Screen::CanvasSafeArea().Height();
-    smallTooltip->ShowTooltip(description, {anchoredPosition.x, anchoredPosition.y / kTooltipReferenceHeight * height});
+    smallTooltipPosition = {anchoredPosition.x, anchoredPosition.y / kTooltipReferenceHeight * height};
+    smallTooltip->ShowTooltip(description, smallTooltipPosition);
+    PlaceClear(*smallTooltip, smallTooltipPosition);
+}
+
+void Tutorial::KeepTooltipsClearOf(const Node* thing) {
+    if (thing) tooltipsClearOf.emplace_back(const_cast<Node*>(thing));
+}
+
+void Tutorial::OnLateFrame() {
+    if (bigTooltip->IsActive()) PlaceClear(*bigTooltip, bigTooltipPosition);
+    if (smallTooltip->IsActive()) PlaceClear(*smallTooltip, smallTooltipPosition);
+}
+
+// The scripts' places were chosen for another screen, where a bubble at the top left the screen's title in sight and
+// one in the middle left the lady; here they may fall on what the bubble speaks of, so it steps above or below it.
+void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
+    Node& container = *tooltip.rectContainer;
+    const std::vector<Rect> keepInSight = TooltipsKeepInSight();
+    Vec2 place = wanted;
+    if (!keepInSight.empty()) {
+        Layout::Settle(container);
+        const float unitsPerCanvas = container.Parent()->CanvasBounds().Height() / std::max(container.Parent()->Height(), 1.f);
+        // Measured where it stands and moved to where the script put it. The bubble grows down from its top as it
+        // appears, so it counts at its full size.
+        const Node& bubble = *tooltip.txtTooltip->node->Parent();
+        Rect bounds = bubble.CanvasBounds();
+        if (const float scale = bubble.Scale().y; scale > 0) bounds.min.y = bounds.max.y - bounds.Height() / scale;
+        bounds = bounds.Union(tooltip.imgGuide->node->CanvasBounds());
+        const float toWanted = (wanted.y - container.AnchoredPosition().y) * unitsPerCanvas;
+        bounds = {bounds.min + Vec2{0, toWanted}, bounds.max + Vec2{0, toWanted}};
+        place.y += ShiftClearOf(bounds, keepInSight, TooltipRoom(), kTooltipGap) / unitsPerCanvas;
+    }
+    if (container.AnchoredPosition() != place) container.SetAnchoredPosition(place);
+}
+
+/// The hole, unless it is a bubble's own button, and what the script named.
+std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
+    std::vector<Rect> things;
+    const Node* target = blocker->Target();
+    const bool isOwnButton = target && (target->IsWithin(bigTooltip->node) || target->IsWithin(smallTooltip->node));
+    if (blocker->IsActive() && blocker->Hole() && !isOwnButton) things.push_back(*blocker->Hole());
+    for (const Ref<Node>& thing : tooltipsClearOf) {
+        if (thing && thing->IsActiveInTree()) things.push_back(thing->CanvasBounds());
+    }
+    return things;
 }
 
 void Tutorial::UpdateBigTooltipText(const std::string& newDescription) {
@@ -53,6 +118,7 @@ void Tutorial::ToggleSmallTooltip() {
 void Tutorial::HideTooltips() {
     bigTooltip->SetActive(false);
     smallTooltip->SetActive(false);
+    tooltipsClearOf.clear();
 }
 
 void Tutorial::BlockAroundTarget(const Node* target, std::optional<Insets> padding) {

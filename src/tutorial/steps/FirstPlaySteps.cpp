@@ -106,7 +106,7 @@ Routine Tutorial::IntroToDailyWheel() {
     for (float waited = 0; wheel && !wheel->HasLoaded() && waited < kAnswerPatience; waited += Time::Delta())
         co_await NextFrame();
     while (wheel && wheel->btnSpin->IsActive()) {
-        ShowBigTooltip(Translate("tutorial_wheel_spin_spinwheel"), {0, 1650});
+        ShowBigTooltip(Translate("tutorial_wheel_spin_spinwheel"), {0, 300});
         BlockAroundTarget(wheel->btnSpin->node);
         ShowHand(wheel->btnSpin->node, HandType::RightHand);
         co_await Until([] { return TutorialData.isDailyWheelSpinClicked; });

@@ -197,6 +197,8 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
     overlay.ShowHand(button, HandType::LeftHand, false, {handOffsetX, 0});
     overlay.BlockAroundTarget(button);
     overlay.Shine(button);
+    // Near the top, under the day's theme rather than over it.
+    if (beautyPageant) overlay.KeepTooltipsClearOf(beautyPageant->goThemeContainer);
     overlay.ShowBigTooltip(firstMessage, GetTopPosition(170));
     co_await Until([this] { return !beautyPageantJudge || IsShown(beautyPageantJudge->node); });
     // A new judging hides the judge-again button. Should she leave the panel instead, the loop offers the judge
@@ -256,6 +258,7 @@ Routine BeautyPageantTutorial::Compete() {
     overlay.ShowHand(compete, HandType::LeftHand);
     overlay.BlockAroundTarget(compete);
     overlay.Shine(compete);
+    overlay.KeepTooltipsClearOf(beautyPageant->goThemeContainer);
     overlay.ShowBigTooltip(Translate("tutorial_pageant_compete_gocompete"), GetTopPosition(250));
     co_await Until([this, currentData] {
         return !beautyPageantJudge ||

@@ -46,6 +46,7 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     co_await Until([] { return TutorialData.isBeautySalonLadyItemSelected; });
 
     overlay.HideTooltips();
+    if (beautySalon) overlay.KeepTooltipsClearOf(beautySalon->colorPicker->node);
     overlay.ShowSmallTooltip(Translate("tutorial_salon_change_save"), {0, 1000});
     // The blocker keeps her to the panel; a tap on the save button that it catches still saves.
     overlay.onInputCoordinates = {this, &BeautySalonTutorial::OnCertainCoordinatesClicked};

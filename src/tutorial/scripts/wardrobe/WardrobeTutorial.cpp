@@ -107,9 +107,10 @@ Routine WardrobeTutorial::SaveLadyLook() {
     ShineItems(true);
     co_await Until([] { return TutorialData.isWardrobeLadyItemSelected; });
 
-    overlay.ShowSmallTooltip(Translate("tutorial_wardrobe_savelook_save"), {0, 1100});
+    // Low, just above the shelf and the save button, and so clear of the dress to be saved.
     Node* save = wardrobeAndArchive ? wardrobeAndArchive->goBtnSaveCurrentAppearance->node : nullptr;
     if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kAboveShelf);
+    overlay.ShowSmallTooltip(Translate("tutorial_wardrobe_savelook_save"), {0, 515});
     ShineItems(false);
     overlay.Shine(save);
     co_await Seconds(0.5);
