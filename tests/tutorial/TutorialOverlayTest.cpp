@@ -9,8 +9,8 @@
 #include "support/shell/ShellTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
-#include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TooltipPlacement.h"
+#include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TutorialHand.h"
 #include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/panels/PopupController.h"
@@ -205,7 +205,8 @@ TEST_F(TutorialOverlayTest, ABubbleThatWouldCoverItsHoleOrWhatItSpeaksOfStepsAbo
     const Rect wanted = bubble();
     // The target, moved under the middle of the bubble.
     const float scale = target->Parent()->CanvasBounds().Height() / target->Parent()->Height();
-    target->SetAnchoredPosition(target->AnchoredPosition() + (wanted.Center() - target->CanvasBounds().Center()) / scale);
+    target->SetAnchoredPosition(target->AnchoredPosition() +
+                                (wanted.Center() - target->CanvasBounds().Center()) / scale);
     Step();
     ASSERT_TRUE(bubble().Overlaps(target->CanvasBounds()));
 

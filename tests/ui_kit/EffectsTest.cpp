@@ -121,7 +121,7 @@ TEST_F(EffectsTest, ATapOnAScrollHintScrollsOnByMostOfAPageTowardsItsSide) {
         Node* page = Create(fmt::format(R"(<Node size="300"><ScrollView name="view" anchor="fill" direction="{}">
                                 <Box size="{}"/></ScrollView>
                               <Use name="hint" template="Kit/Lists/ScrollHint" anchor="{}" inset="40" scrollContent="view"/></Node>)",
-                           c.direction, sideways ? "900 300" : "300 900", c.anchor));
+                                        c.direction, sideways ? "900 300" : "300 900", c.anchor));
         auto& view = Named<ScrollView>("view");
         Step();
         sideways ? view.SetHorizontalNormalizedPosition(c.start) : view.SetVerticalNormalizedPosition(c.start);

@@ -8,8 +8,8 @@
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/HeaderBar.h"
 #include "tutorial/Tutorial.h"
-#include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TooltipPlacement.h"
+#include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TutorialHand.h"
 #include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/tooltips/TooltipController.h"
@@ -77,7 +77,8 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
     Vec2 place = wanted;
     if (!keepInSight.empty()) {
         Layout::Settle(container);
-        const float unitsPerCanvas = container.Parent()->CanvasBounds().Height() / std::max(container.Parent()->Height(), 1.f);
+        const float unitsPerCanvas =
+            container.Parent()->CanvasBounds().Height() / std::max(container.Parent()->Height(), 1.f);
         // Measured where it stands and moved to where the script put it. The bubble grows down from its top as it
         // appears, so it counts at its full size.
         const Node& bubble = *tooltip.txtTooltip->node->Parent();
