@@ -53,9 +53,20 @@ async function paint(name) {
     return {};
 }
 
-async function render({ frames, frameSeconds = 0.1 }, format) {
+/** The layers of a drawing, each `{ left, top, svg }`, rendered side by side and laid over its one frame. */
+async function laidOver(sharp, base, layers) {
+    const rendered = await Promise.all(
+        layers.map(async ({ left, top, svg }) => ({ input: await sharp(Buffer.from(svg)).png({ compressionLevel: 0 }).toBuffer(), left, top })),
+    );
+    const { data, info } = await sharp(base).composite(rendered).raw().toBuffer({ resolveWithObject: true });
+    return sharp(data, { raw: info });
+}
+
+/** The bytes of a drawing in a format. */
+export async function render({ frames, frameSeconds = 0.1, layers = [] }, format) {
     const { default: sharp } = await import('sharp');
     const sources = frames.map((svg) => Buffer.from(svg));
+    if (layers.length) return encoders[format](await laidOver(sharp, sources[0], layers)).toBuffer();
     if (format !== 'webp' || frames.length === 1) return encoders[format](sharp(sources[0])).toBuffer();
     const delays = frames.map(() => Math.round(frameSeconds * 1000));
     return encoders.webp(sharp(sources, { join: { animated: true } }), delays).toBuffer();
@@ -94,7 +105,9 @@ export async function picture(path) {
 
 /** What a route returns when its answer is a picture instead of JSON. */
 export class PictureAnswer {
-    constructor(svg, format = 'jpg') {
-        this.reply = async () => reply(await rendered({ frames: [svg] }, format), format);
+    /** `drawing` is an SVG, or what a painter returns. */
+    constructor(drawing, format = 'jpg') {
+        const frames = typeof drawing === 'string' ? { frames: [drawing] } : drawing;
+        this.reply = async () => reply(await rendered(frames, format), format);
     }
 }

@@ -49,33 +49,66 @@ function arranged({ x, y, scale, rotation = 0, flipped = 0 }, [width, height], m
     );
 }
 
+/** A placement's size in room units, before it is turned. */
+const sizeOf = ({ item, picture, scale }) =>
+    (picture ? picture.size : item.size.map((side) => side / item.scale)).map((side) => side * scale);
+
 function drawPlacement(placement, view) {
     const { item, color, picture } = placement;
     if (picture) return arranged(placement, picture.size, picture.markup);
     const size = item.size.map((side) => side / item.scale);
     const piece = arranged(placement, size, transformed(`scale(${1 / item.scale})`, drawItem(item, color)));
     if (item.type !== TYPE.windows) return piece;
-    const [x, y, width, height] = [placement.x, placement.y, ...size.map((side) => side * placement.scale)];
+    const [x, y, width, height] = [placement.x, placement.y, ...sizeOf(placement)];
     const box = `x="${x}" y="${y}" width="${width}" height="${height}" viewBox="${x} ${y} ${width} ${height}"`;
     return `<svg ${box}>${drawItem(view.item, view.color)}</svg>${piece}`;
+}
+
+/** What a piece may draw beyond its box, as a share of each side: a window's frame, a garland's cord. */
+const OVERHANG = 0.1;
+
+/** The whole pixels of the room that a placement may cover, turned as it is, and clipped to the room. */
+function pixelBox(placement, pixelsPerUnit) {
+    const [width, height] = sizeOf(placement);
+    const [x, y] = [placement.x + width / 2, placement.y + height / 2];
+    const angle = ((placement.rotation ?? 0) * Math.PI) / 180;
+    const [cos, sin] = [Math.abs(Math.cos(angle)), Math.abs(Math.sin(angle))];
+    const reach = [cos * width + sin * height, sin * width + cos * height].map((side) => (side * (1 + 2 * OVERHANG)) / 2);
+    const [left, top] = [Math.max(0, x - reach[0]), Math.max(0, y - reach[1])].map((at) => Math.floor(at * pixelsPerUnit));
+    const [right, bottom] = [Math.min(ROOM.width, x + reach[0]), Math.min(ROOM.height, y + reach[1])].map((at) =>
+        Math.ceil(at * pixelsPerUnit),
+    );
+    return { left, top, width: right - left, height: bottom - top };
+}
+
+/** A placement on a canvas of its own, as big as the pixels that it covers, to be laid over the room there. */
+function placementLayer(placement, view, pixelsPerUnit) {
+    const { left, top, width, height } = pixelBox(placement, pixelsPerUnit);
+    if (width <= 0 || height <= 0) return null;
+    const box = [left, top, width, height].map((side) => side / pixelsPerUnit);
+    return { left, top, svg: svgDocument(box, pixelsPerUnit, drawPlacement(placement, view)) };
 }
 
 /**
  * A furnished room. A placement is `{ item, color, x, y, scale, rotation, flipped }`, listed from back to front; a
  * person has `picture: { size, markup }` in place of an item. A room that is `outdoors` has its view for a wall.
+ *
+ * Each piece is a layer of its own: the renderer gives every group of a document a canvas of the document's size, so a
+ * figure drawn into the whole room cost some seconds, and on a canvas of its own box a tenth of that.
  */
-export function roomSvg({ placements, view = DEFAULTS.view, outdoors = false }, pixelsPerUnit = 1.5) {
+export function roomDrawing({ placements, view = DEFAULTS.view, outdoors = false }, pixelsPerUnit = 1.5) {
     const chosen = (type) => placements.find(({ item }) => item?.type === type);
     const back = outdoors ? view : (chosen(TYPE.wallpapers) ?? DEFAULTS.wallpaper);
     const floor = chosen(TYPE.floors) ?? DEFAULTS.floor;
     const floorBox = `y="${ROOM.floorTop}" width="${ROOM.width}" height="${ROOM.height - ROOM.floorTop}"`;
     const isWindow = ({ item }) => item?.type === TYPE.windows;
     const pieces = placements.filter(({ item }) => !item?.isBackground).sort((a, b) => isWindow(b) - isWindow(a));
-    return svgDocument(
+    const walls = svgDocument(
         [0, 0, ROOM.width, ROOM.height],
         pixelsPerUnit,
         drawItem(back.item, back.color),
         `<svg ${floorBox}>${drawItem(floor.item, floor.color)}</svg>`,
-        pieces.map((placement) => drawPlacement(placement, view)),
     );
+    const layers = pieces.map((placement) => placementLayer(placement, view, pixelsPerUnit)).filter(Boolean);
+    return { frames: [walls], layers };
 }

@@ -2,7 +2,7 @@
 // A placed object is `{ kind, id, x, y, scale, rotation, flipped, z }`, where `kind` is "item" or a companion's word.
 
 import { drawLook, flatPath } from '#art/figures/index.js';
-import { DEFAULTS, findFurniture, furniturePath, furnitureThumbPath, roomSvg } from '#art/furniture/index.js';
+import { DEFAULTS, findFurniture, furniturePath, furnitureThumbPath, roomDrawing } from '#art/furniture/index.js';
 import { lookOfLady } from '#features/avatar/catalogue.js';
 import { CAR_SIZE, drawCar } from '#features/cars/drawing.js';
 import { carPath, CARS, describeCar } from '#features/cars/garage.js';
@@ -84,7 +84,7 @@ function pictureOf(companion) {
 }
 
 /** One of the player's rooms as it was last saved. */
-export function ownRoomSvg(player, floor, number) {
+export function ownRoomDrawing(player, floor, number) {
     const room = player.apartment.rooms[keyOf(floor, number)] ?? emptyRoom();
     const placements = present(player, room)
         .sort((a, b) => a.z - b.z)
@@ -92,12 +92,12 @@ export function ownRoomSvg(player, floor, number) {
             ...placed,
             ...(placed.kind === 'item' ? pieceOf(player, placed.id) : { picture: pictureOf(companionOf(player, placed)) }),
         }));
-    return roomSvg({ placements, view: viewOf(player, room), outdoors: number === GARDEN });
+    return roomDrawing({ placements, view: viewOf(player, room), outdoors: number === GARDEN });
 }
 
 /** Every other lady has the same rooms, and stands in them herself. */
-export function visitedRoomSvg(player, ladyId, number) {
+export function visitedRoomDrawing(player, ladyId, number) {
     const host = { ...HOST, picture: pictureOf(lookOfLady(player, ladyId)) };
     const { placements, view } = SHOW_ROOMS[number] ?? { placements: [] };
-    return roomSvg({ placements: [...placements, host], view, outdoors: number === GARDEN });
+    return roomDrawing({ placements: [...placements, host], view, outdoors: number === GARDEN });
 }

@@ -1,6 +1,6 @@
 import { charge, DIAMONDS, found, ok, PictureAnswer, refuse } from '#sandbox';
 import { describeFurniture, describePiece, emptyRoom, FLOORS, GARDEN, keyOf, levelOf, companionOf } from './building.js';
-import { DEFAULT_VIEW, ownRoomSvg, pieceOf, roomPrice, ROOMS, viewOf, visitedRoomSvg } from './building.js';
+import { DEFAULT_VIEW, ownRoomDrawing, pieceOf, roomPrice, ROOMS, viewOf, visitedRoomDrawing } from './building.js';
 import { keepPhoto } from '#features/gallery/photos.js';
 import { SHOW_ROOMS } from './interiors.js';
 import { collectRent, describeRent } from './rent.js';
@@ -65,8 +65,8 @@ export default {
     'apartment/get/roomimage': (player, fields) =>
         new PictureAnswer(
             isVisit(player, fields)
-                ? visitedRoomSvg(player, fields.number('lady_id'), fields.number('room'))
-                : ownRoomSvg(player, ...addressOf(fields)),
+                ? visitedRoomDrawing(player, fields.number('lady_id'), fields.number('room'))
+                : ownRoomDrawing(player, ...addressOf(fields)),
         ),
 
     'apartment/get/types': (player, fields) => storedCategories(player, ownedRoom(player, fields)),

@@ -1,6 +1,6 @@
 import { fill, glow, linear, placed } from '#art/figures/drawing/svg.js';
 import { drawLook, randomLook, svgDocument } from '#art/figures/index.js';
-import { roomSvg } from '#art/furniture/index.js';
+import { roomDrawing } from '#art/furniture/index.js';
 import { SALON } from '#features/apartment/interiors.js';
 import { COLLECTIONS } from './collections.js';
 import { BOY, FURNISHINGS } from './stock.js';
@@ -10,7 +10,7 @@ const GROUNDS = [['#3D1252', '#E0559F'], ['#1C2A5E', '#56A7D8'], ['#4A1140', '#F
 
 /** Three models on the right of a card, whose left side takes its name. */
 function banner(store, seed) {
-    if (store === FURNISHINGS) return roomSvg({ placements: SALON }, 0.75);
+    if (store === FURNISHINGS) return roomDrawing({ placements: SALON }, 0.75);
     const [dark, bright] = GROUNDS[seed % GROUNDS.length];
     const look = (index) => randomLook(store === BOY ? 'boy' : 'lady', seed * 3 + index);
     const model = (x, scale, index) => placed([x - 256 * scale, 70 - 135 * scale], { scale }, drawLook(look(index)));

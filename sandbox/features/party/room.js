@@ -4,7 +4,7 @@
 // "guest", and a guest's `id` is her place in the party's list of guests.
 
 import { drawLook, flatPath } from '#art/figures/index.js';
-import { findFurniture, furnitureNamed, furniturePath, furnitureThumbPath, roomSvg } from '#art/furniture/index.js';
+import { findFurniture, furnitureNamed, furniturePath, furnitureThumbPath, roomDrawing } from '#art/furniture/index.js';
 import { cast, ladyById, lookOf } from '#features/town/cast.js';
 import { DECORATIONS, findDecoration } from './decorations.js';
 
@@ -144,7 +144,7 @@ export function roomPicture(party, placed, host) {
             return look && { ...each, picture: figure(look, each.kind === 'guest' ? GUEST_FIGURE.scale : 1.25) };
         })
         .filter(Boolean);
-    return roomSvg({ placements });
+    return roomDrawing({ placements });
 }
 
 export const hostLooks = (player, party) =>
