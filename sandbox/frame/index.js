@@ -3,7 +3,7 @@ export { address } from './address.js';
 export { found, keyed, ok, refuse } from './answers.js';
 export { clock, DAY, HOUR, MINUTE } from './clock.js';
 export { charge, DIAMONDS, DOLLARS, EMERALDS, grant } from './money.js';
-export { PictureAnswer, picturesIn } from './pictures.js';
+export { PictureAnswer } from './pictures.js';
 export { random } from './random.js';
 export { chatSocket, gameSocket } from './sockets.js';
 export { gather } from './state.js';

@@ -1,9 +1,8 @@
 import { createHash } from 'node:crypto';
 import { existsSync, readFileSync } from 'node:fs';
-import { availableParallelism, homedir } from 'node:os';
+import { homedir } from 'node:os';
 import { join } from 'node:path';
 import { featureFiles, featureModules, mergeExports, sourceFiles } from './features.js';
-import { address } from './address.js';
 import { replaceFile } from './files.js';
 import { player } from './state.js';
 
@@ -119,37 +118,4 @@ export class PictureAnswer {
         const frames = typeof drawing === 'string' ? { frames: [drawing] } : drawing;
         this.reply = async () => reply(await rendered(frames, format), format);
     }
-}
-
-/** The paths of the pictures that an answer names, in full or below the asset root. */
-export function picturesIn(answer) {
-    const paths = new Set();
-    JSON.stringify(answer, (key, value) => {
-        if (typeof value === 'string' && /\.(png|jpe?g|webp)$/.test(value)) paths.add(value.replace(address.assets, ''));
-        return value;
-    });
-    return [...paths].filter((path) => !/^\w+:/.test(path));
-}
-
-/**
- * Draws what the first screens of a visit show, so that they find it drawn: what the `ahead(player)` of each feature's
- * pictures lists. Half the processors at most, so that the pictures that the game asks for meanwhile are not kept
- * waiting; a picture asked for while it is drawn ahead is the same drawing.
- */
-export async function drawAhead() {
-    const modules = await featureModules('pictures');
-    const listed = (module) => {
-        try {
-            return module.ahead?.(player) ?? [];
-        } catch {
-            // What a feature cannot list is drawn when it is asked for, as the rest was before.
-            return [];
-        }
-    };
-    const paths = [...new Set(modules.flatMap(listed))];
-    const next = () => paths.shift();
-    const drawer = async () => {
-        for (let path = next(); path; path = next()) await picture(path).catch(() => null);
-    };
-    await Promise.all(Array.from({ length: Math.max(1, Math.floor(availableParallelism() / 2)) }, drawer));
 }

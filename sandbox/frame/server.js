@@ -7,7 +7,7 @@ import { isSimulated, startClock } from './clock.js';
 import { control } from './control.js';
 import { exchange } from './exchange.js';
 import { flatten } from './fields.js';
-import { drawAhead, picture } from './pictures.js';
+import { picture } from './pictures.js';
 import { random } from './random.js';
 import { callRoute, jsonReply, loadRoutes } from './routes.js';
 import { listenOnSockets } from './sockets.js';
@@ -64,7 +64,5 @@ export async function start({ port, player, state, clock }) {
     await Promise.all([loadState(player, state), loadRoutes(), listenOnSockets(server)]);
     await listen(server, port.split(','));
     address.origin = `http://127.0.0.1:${server.address().port}`;
-    // Under a simulated clock, as journeys and tests play, the answers' order must not depend on the machine.
-    if (!isSimulated()) drawAhead().catch(() => null);
     return address.origin;
 }

@@ -1,11 +1,5 @@
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
-import { existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import sharp from 'sharp';
 import { drawLook } from '#art/figures/index.js';
 import { furnitureNamed, ROOM, roomDrawing } from '#art/furniture/index.js';
@@ -14,7 +8,6 @@ import { render } from '../frame/pictures.js';
 
 // As the party's rooms are served.
 const PIXELS_PER_UNIT = 1.5;
-const main = fileURLToPath(new URL('../main.js', import.meta.url));
 
 const item = (name, where) => ({ item: furnitureNamed(name), color: furnitureNamed(name).colors[0], scale: 0.5, ...where });
 const lady = (where) => ({ picture: { size: [512, 1024], markup: drawLook(lookOf(cast()[0])) }, scale: 0.5, ...where });
@@ -55,25 +48,4 @@ test('a room drawn a piece at a time is the room drawn whole, each piece on no m
     assert.equal(layered.length, whole.length);
     const apart = layered.filter((value, index) => Math.abs(value - whole[index]) > 8).length;
     assert.ok(apart < layered.length / 1000, `${apart} of ${layered.length} values differ`);
-});
-
-test('on the real clock the sandbox draws ahead what Home and the running parties show first, and under a simulated one not', async (context) => {
-    const cached = (folder) => readdirSync(folder, { recursive: true }).filter((file) => /\.(png|jpg|webp)$/.test(file));
-    const start = async (...options) => {
-        const folder = mkdtempSync(join(tmpdir(), 'velmora-ahead-'));
-        context.after(() => rmSync(folder, { recursive: true, force: true }));
-        const child = spawn('node', [main, '--port=0', '--player=veteran', '--until-eof', ...options], {
-            env: { ...process.env, XDG_CACHE_HOME: folder },
-        });
-        context.after(() => child.stdin.end());
-        await once(child.stdout, 'data');
-        return join(folder, 'velmora-sandbox');
-    };
-    const [real, simulated] = await Promise.all([start(), start('--clock=1000')]);
-    // Her figures and her partner's, the party center's portraits and photos, and the parties' rooms.
-    for (let waited = 0; (existsSync(real) ? cached(real).length : 0) < 40; waited += 250) {
-        assert.ok(waited < 120_000, 'drawn ahead in two minutes');
-        await new Promise((resolve) => setTimeout(resolve, 250));
-    }
-    assert.equal(existsSync(simulated) ? cached(simulated).length : 0, 0);
 });

@@ -1,4 +1,4 @@
-import { drawLook, flatPath, randomLook, svgDocument } from '#art/figures/index.js';
+import { drawLook, randomLook, svgDocument } from '#art/figures/index.js';
 
 const HEART = 'M0 9C-4 6-10 2-10-3.4A5.4 5.4 0 0 1 0-6A5.4 5.4 0 0 1 10-3.4C10 2 4 6 0 9Z';
 
@@ -24,10 +24,3 @@ export default {
     'img/model/boyfriend/no-boyfriend-mobile': () => stranger(randomLook('boy', 1)),
     'img/model/boyfriend/ar/girlfriend-missing': () => stranger(randomLook('lady', 3)),
 };
-
-/** Drawn as the sandbox starts, while the game shows its splash: her, her partner and her pets as Home shows them. */
-export const ahead = ({ lady, boyfriend, pets = [] }) => [
-    ...(lady ? [flatPath(lady, 'full'), flatPath(lady, 'head')] : []),
-    ...(boyfriend ? [flatPath(boyfriend, 'full')] : []),
-    ...pets.map((pet) => flatPath(pet, 'full')),
-];

@@ -1,15 +1,11 @@
 // The party center's pictures: the photos of the parties' albums, the best parties, the ranking's and the photo
 // contests' entries. Each shows the party's hall with its host, or the lady whose entry it is, in her best look.
 
-import { picturesIn } from '#sandbox';
 import { drawLook } from '#art/figures/index.js';
 import { placed } from '#art/figures/drawing/svg.js';
 import { glints, partyRoom, scenePicture } from '#art/scenes/index.js';
 import { ladyById, lookOf } from '#features/town/cast.js';
-import { RANKING, RUNNING, statusOf } from './parties.js';
-import { roomImageOf } from './room.js';
-import routes from './routes.js';
-import { chatPortraits } from './running.js';
+import { RANKING } from './parties.js';
 
 const ROOM = [1340, 630];
 const KINDS = ['ball', 'garden', 'club'];
@@ -61,13 +57,3 @@ export default {
             standing(lady, size, size[1] * 0.9));
     },
 };
-
-/**
- * Drawn as the sandbox starts: what the party center shows, and the room and the chat of each party that runs, which
- * took some seconds to draw on the first visit.
- */
-export function ahead(player) {
-    const center = routes['partycenter/get/main/data'](player);
-    const running = [...player.party.own, ...player.party.town].filter((party) => statusOf(party) === RUNNING);
-    return [...picturesIn(center), ...running.flatMap((party) => [roomImageOf(player, party), ...chatPortraits(player, party)])];
-}

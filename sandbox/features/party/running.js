@@ -117,10 +117,6 @@ export function addLog(share, at, type, message) {
 
 export const describeLog = (line) => ({ date: clock.date(line.at), log_type: String(line.type), message: line.message });
 
-/** The portraits that a party's chat shows as she comes. */
-export const chatPortraits = (player, party) =>
-    CHAT.map(([ladyId]) => speaker(player, party, ladyId)).filter((lady) => !lady.self).map((lady) => pictureOf(lady, 'head'));
-
 export function describeMessage(player, party, message) {
     const lady = speaker(player, party, message.ladyId);
     return {
