@@ -40,10 +40,13 @@ async function loadPainters() {
         .map(([pattern, paint]) => ({ pattern: toRegExp(pattern), paint }));
 }
 
+/** Loads the features' painters, which the first picture would otherwise wait for. */
+export const loadPictures = () => (painters ??= loadPainters());
+
 /** The drawing at a path, and whether a painter that takes the player had a say in it. */
 async function paint(name) {
     let isPersonal = false;
-    for (const painter of await (painters ??= loadPainters())) {
+    for (const painter of await loadPictures()) {
         const match = name.match(painter.pattern);
         if (!match) continue;
         isPersonal ||= painter.paint.length > 1;
@@ -53,10 +56,13 @@ async function paint(name) {
     return {};
 }
 
-/** The layers of a drawing, each `{ left, top, svg }`, rendered side by side and laid over its one frame. */
+/** The layers of a drawing, each `{ left, top, svg }`, rendered side by side and laid over its one frame as pixels. */
 async function laidOver(sharp, base, layers) {
     const rendered = await Promise.all(
-        layers.map(async ({ left, top, svg }) => ({ input: await sharp(Buffer.from(svg)).png({ compressionLevel: 0 }).toBuffer(), left, top })),
+        layers.map(async ({ left, top, svg }) => {
+            const { data, info } = await sharp(Buffer.from(svg)).raw().toBuffer({ resolveWithObject: true });
+            return { input: data, raw: info, left, top };
+        }),
     );
     const { data, info } = await sharp(base).composite(rendered).raw().toBuffer({ resolveWithObject: true });
     return sharp(data, { raw: info });

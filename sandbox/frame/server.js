@@ -7,7 +7,7 @@ import { isSimulated, startClock } from './clock.js';
 import { control } from './control.js';
 import { exchange } from './exchange.js';
 import { flatten } from './fields.js';
-import { picture } from './pictures.js';
+import { loadPictures, picture } from './pictures.js';
 import { random } from './random.js';
 import { callRoute, jsonReply, loadRoutes } from './routes.js';
 import { listenOnSockets } from './sockets.js';
@@ -61,7 +61,7 @@ export async function start({ port, player, state, clock }) {
     if (!isSimulated()) random.seed(Date.now());
 
     const server = createServer({ keepAliveTimeout: 0 }, createApp());
-    await Promise.all([loadState(player, state), loadRoutes(), listenOnSockets(server)]);
+    await Promise.all([loadState(player, state), loadRoutes(), loadPictures(), listenOnSockets(server)]);
     await listen(server, port.split(','));
     address.origin = `http://127.0.0.1:${server.address().port}`;
     return address.origin;

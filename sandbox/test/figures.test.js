@@ -4,10 +4,11 @@ import { test } from 'node:test';
 import sharp from 'sharp';
 import { BOY, LADY, PERSON_CANVAS } from '#art/figures/body/landmarks.js';
 import { BODY_PARTS, drawBody, SKIN_TONES } from '#art/figures/body/skin.js';
-import { flatSvg } from '#art/figures/flats.js';
+import { flatSvg, lookDrawing } from '#art/figures/flats.js';
 import { UNDERWEAR } from '#art/figures/garments/underwear.js';
 import { flatPath, ITEMS, lookSvg, randomLook, svgDocument, wearing } from '#art/figures/index.js';
 import { layerSvg } from '#art/figures/layers.js';
+import { render } from '../frame/pictures.js';
 
 /** A layer's path as the client fills it in. */
 function layerPath(item, layer, color) {
@@ -71,5 +72,28 @@ test("the client's underwear is that of the present body (tools/draw-figures und
             'utf8',
         );
         assert.ok(shipped.trim() === svgDocument(PERSON_CANVAS, 1, draw()), name);
+    }
+});
+
+test('a figure drawn a layer at a time is the figure drawn whole, each layer on no more than its own pixels', async () => {
+    const pixels = async (drawing) => sharp(await render(drawing, 'png')).raw().toBuffer();
+    const cases = [
+        [randomLook('lady', 3), 'full'],
+        [randomLook('boy', 5), 'half'],
+        [randomLook('lady', 8), 'head'],
+        [randomLook('pet', 2), 'full'],
+    ];
+    for (const [look, view] of cases) {
+        const name = `${look.figure} ${view}`;
+        const drawing = await lookDrawing(look, view);
+        const whole = await sharp(Buffer.from(lookSvg(look, view))).metadata();
+        const area = (svg) => svg.match(/width="(\d+)" height="(\d+)"/).slice(1).reduce((a, b) => a * b);
+        const smaller = drawing.layers.filter(({ svg }) => area(svg) < (whole.width * whole.height) / 2);
+        assert.ok(smaller.length > drawing.layers.length / 2, `${name}: most layers on a part of the picture`);
+
+        const [layered, one] = await Promise.all([pixels(drawing), pixels({ frames: [lookSvg(look, view)] })]);
+        assert.equal(layered.length, one.length, name);
+        const apart = layered.filter((value, index) => Math.abs(value - one[index]) > 8).length;
+        assert.equal(apart, 0, `${name}: ${apart} of ${layered.length} values differ`);
     }
 });

@@ -3,6 +3,7 @@
 
 import { COVERS } from './catalogue/category.js';
 import { findItem } from './catalogue/items.js';
+import { layeredDrawing } from './drawing/layered.js';
 import { join, svgDocument } from './drawing/svg.js';
 import { UNDERWEAR } from './garments/underwear.js';
 import { canvasOf, drawLayer, hasColor } from './layers.js';
@@ -28,21 +29,23 @@ function underwearOf(figure, covered) {
 const drawnLooks = new Map();
 const MOST_LOOKS_KEPT = 256;
 
-/** The markup of a whole figure on its canvas, stacked as the client stacks it, to place in any picture. */
-export function drawLook(look) {
+/** The look's layers as markup, from back to front, with the whole figure's markup once it is asked for. */
+function drawn(look) {
     const key = JSON.stringify([look.figure, look.pieces]);
-    let markup = drawnLooks.get(key);
-    if (markup === undefined) {
-        markup = drawFigure(look);
-        if (drawnLooks.size >= MOST_LOOKS_KEPT) drawnLooks.delete(drawnLooks.keys().next().value);
-    } else {
-        drawnLooks.delete(key);
-    }
-    drawnLooks.set(key, markup);
-    return markup;
+    const known = drawnLooks.get(key) ?? { layers: drawLayers(look) };
+    drawnLooks.delete(key);
+    if (drawnLooks.size >= MOST_LOOKS_KEPT) drawnLooks.delete(drawnLooks.keys().next().value);
+    drawnLooks.set(key, known);
+    return known;
 }
 
-function drawFigure({ figure, pieces }) {
+/** The markup of a whole figure on its canvas, stacked as the client stacks it, to place in any picture. */
+export function drawLook(look) {
+    const known = drawn(look);
+    return (known.markup ??= join(known.layers));
+}
+
+function drawLayers({ figure, pieces }) {
     const pieceOf = (category) => pieces.find((piece) => piece.category === category);
     const person = {
         tan: pieceOf('body')?.num ?? 1,
@@ -64,13 +67,21 @@ function drawFigure({ figure, pieces }) {
             worn.reduce((bits, { item }) => bits | item.covers, 0),
         ),
     });
-    return join(layers.sort((a, b) => a.z - b.z).map(({ markup }) => markup));
+    return layers.sort((a, b) => a.z - b.z).map(({ markup }) => join(markup)).filter(Boolean);
 }
+
+const viewOf = (look, view) => (look.figure === 'pet' ? { box: canvasOf('pet'), scale: 1 } : VIEWS[view]);
 
 /** The SVG of a look in the view "full", "half" or "head". */
 export function lookSvg(look, view = 'full') {
-    const { box, scale } = look.figure === 'pet' ? { box: canvasOf('pet'), scale: 1 } : VIEWS[view];
+    const { box, scale } = viewOf(look, view);
     return svgDocument(box, scale, drawLook(look));
+}
+
+/** The picture of `lookSvg`, drawn a layer at a time on the pixels that each covers (`layeredDrawing`). */
+export function lookDrawing(look, view = 'full') {
+    const { box, scale } = viewOf(look, view);
+    return layeredDrawing(canvasOf(look.figure), box, scale, drawn(look).layers);
 }
 
 /** The path of a look's flat picture. It spells out the look, so it changes whenever the look does. */
@@ -87,8 +98,20 @@ function readPiece(figure, word) {
     return item && hasColor(item, color) ? { category, num, color, size, offset } : undefined;
 }
 
+/** The look that the parts of a `flatPath` spell; undefined if they name anything unknown. */
+function spelledLook(figure, view, spelling) {
+    const pieces = spelling.split('_').map((word) => readPiece(figure, word));
+    return Object.hasOwn(VIEWS, view) && pieces.every(Boolean) ? { figure, pieces } : undefined;
+}
+
 /** The SVG behind the parts of a `flatPath`; undefined if they name anything unknown. */
 export function flatSvg(figure, view, spelling) {
-    const pieces = spelling.split('_').map((word) => readPiece(figure, word));
-    return Object.hasOwn(VIEWS, view) && pieces.every(Boolean) ? lookSvg({ figure, pieces }, view) : undefined;
+    const look = spelledLook(figure, view, spelling);
+    return look && lookSvg(look, view);
+}
+
+/** The picture behind the parts of a `flatPath`, as `lookDrawing` draws it; undefined if they name anything unknown. */
+export function flatDrawing(figure, view, spelling) {
+    const look = spelledLook(figure, view, spelling);
+    return look && lookDrawing(look, view);
 }

@@ -1,4 +1,4 @@
-import { flatSvg } from '#art/figures/flats.js';
+import { flatDrawing } from '#art/figures/flats.js';
 import { layerSvg } from '#art/figures/layers.js';
 import { thumbnailSvg } from '#art/figures/thumbnails.js';
 
@@ -9,5 +9,5 @@ export default {
     'img/thumbs/{figure}/{category}-{num}-c{color}': ({ figure, category, num, color }) =>
         thumbnailSvg(figure, category, Number(num), Number(color)),
 
-    'img/flat/{figure}/{view}/{look}': ({ figure, view, look }) => flatSvg(figure, view, look),
+    'img/flat/{figure}/{view}/{look}': ({ figure, view, look }) => flatDrawing(figure, view, look),
 };

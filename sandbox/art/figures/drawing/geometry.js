@@ -6,7 +6,7 @@ export const corner = ([x, y]) => [x, y, true];
 export const lerp = (a, b, t) => a + (b - a) * t;
 export const between = (p, q, t) => [lerp(p[0], q[0], t), lerp(p[1], q[1], t)];
 export const moved = ([x, y, sharp], dx, dy) => [x + dx, y + dy, sharp];
-export const distance = (p, q) => Math.hypot(q[0] - p[0], q[1] - p[1]);
+export const distance = (p, q) => Math.sqrt((q[0] - p[0]) ** 2 + (q[1] - p[1]) ** 2);
 export const reversed = (points) => [...points].reverse();
 export const clamp = (value, low, high) => Math.min(high, Math.max(low, value));
 export const times = (count, make) => Array.from({ length: count }, (_, index) => make(index));
