@@ -254,7 +254,7 @@ TEST_F(PartyRoomTest, ARefusedSaveKeepsTheChangesAndAnAcceptedOneShowsTheNewPict
     EXPECT_EQ(chair->Pose().rotation, 45);
 }
 
-TEST_F(PartyRoomTest, EachPieceIsSentFieldByFieldInOrderAndEachBackgroundWithTheDepthItWasReadWith) {
+TEST_F(PartyRoomTest, EachPieceIsSentFieldByFieldInOrderAndEachBackgroundWithTheDepthOfItsPlace) {
     Open();
     const std::string furniture = fmt::format("[{},{},{}]", Piece(11, "6", 1), Piece(13, "9", 0), Piece(14, "17", 0));
     Answer("party/room/data", fmt::format(R"({{"used_items":{{"furniture":{},"view":{{}}}}}})", furniture));
@@ -269,10 +269,16 @@ TEST_F(PartyRoomTest, EachPieceIsSentFieldByFieldInOrderAndEachBackgroundWithThe
     EXPECT_EQ(chairFields, (std::vector<std::string>{"[id]", "[type]", "[category]", "[misc_type]", "[scale]",
                                                      "[flipped]", "[rotation]", "[item_id]", "[color]", "[num]",
                                                      "[x_pos]", "[y_pos]", "[z-index]"}));
-    // The floor and the wallpaper were both read at depth 0, whichever of them is drawn behind the other.
-    for (const char* background : {"items[1]", "items[2]"})
-        EXPECT_EQ(sent.Field(std::string(background) + "[z-index]"), "0") << background;
+    // The floor and the wallpaper were both read at depth 0; each is sent with the depth it took from its place
+    // among the backgrounds once shown, whichever of them is drawn behind the other.
     EXPECT_EQ(sent.Field("items[2][id]"), "14");
+    for (const auto& [background, id] : {std::pair{"items[1]", 13}, std::pair{"items[2]", 14}}) {
+        const FurnitureItem* shown = room()->room->Find(id == 13 ? Floors : Wallpapers, id);
+        ASSERT_TRUE(shown) << background;
+        EXPECT_EQ(sent.Field(std::string(background) + "[z-index]"), std::to_string(shown->node->SiblingIndex()))
+            << background;
+        EXPECT_EQ(shown->data.current_depth, shown->node->SiblingIndex()) << background;
+    }
     // A piece keeps the depth that it was sent with, less the furniture's base.
     EXPECT_EQ(room()->room->Find(Chairs, 11)->data.current_depth, std::stoi(sent.Field("items[0][z-index]")) - 100);
 }

@@ -34,6 +34,7 @@ void FurnitureItem::OnPictureShown() {
     hasLoaded = true;
     image->SetNativeSize();
     ShowPose();
+    TakeDepthFromPlace();
 }
 
 float FurnitureItem::GetScale() {
@@ -63,6 +64,13 @@ void FurnitureItem::ResetToPosition() {
     lastPosition = pose.position;
     haveChanged = false;
     ShowPose();
+    TakeDepthFromPlace();
+}
+
+// A piece placed or shown anew counts its depth from where it is drawn among its layer's pieces; a floor or a
+// wallpaper is saved with that depth as it stands.
+void FurnitureItem::TakeDepthFromPlace() {
+    data.current_depth = node->SiblingIndex();
 }
 
 void FurnitureItem::GoToLastPosition() {

@@ -60,6 +60,7 @@ private:
 
     void AddLayer(const std::string& url);
     void OnPictureShown();
+    void TakeDepthFromPlace();
     void ShowPose();
     Vec2 SentPosition();
     void AlignView() const;
