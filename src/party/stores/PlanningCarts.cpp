@@ -77,6 +77,7 @@ CartProtocol PlanningCarts::OfStep(StoreType store, const std::string& stepKey, 
             return {{"item_id", entry.id}, {"cart", cartType}, {"color", entry.selectedColor.id}};
         },
         .hasItemLimit = false,
+        .testsBalancesBeforeCheckout = false,
         .countsLostFashionPoints = false,
         .discountPercent = std::move(discountPercent),
     };
@@ -109,6 +110,7 @@ CartProtocol PlanningCarts::OfBridesmaids(const std::string& partyId, const std:
                 return fields.Add("step", kBridesmaidsStep);
             },
         .hasItemLimit = false,
+        .testsBalancesBeforeCheckout = false,
         .discountPercent = std::move(discountPercent),
     };
 }

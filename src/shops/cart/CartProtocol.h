@@ -37,6 +37,9 @@ struct CartProtocol {
 
     /// Whether the server holds the cart to a number of items.
     bool hasItemLimit = true;
+    /// Whether her balances are weighed before a checkout is sent. A planning store's cart leaves that to the server,
+    /// and only a refused checkout tells her what she lacks.
+    bool testsBalancesBeforeCheckout = true;
     /// Whether a piece that takes fashion points away lowers the cart's points; a planning store's counts only gains.
     bool countsLostFashionPoints = true;
 

@@ -169,7 +169,8 @@ void StoresCartController::OnCleared(const Json& answer) {
 // Paying
 
 void StoresCartController::OnCheckoutClick() {
-    if (isWaitingCheckoutResponse || items.empty() || !CheckCurrencyAmont()) return;
+    if (isWaitingCheckoutResponse || items.empty()) return;
+    if (protocol->testsBalancesBeforeCheckout && !CheckCurrencyAmont()) return;
     WebCom::instance->Request(this, protocol->checkoutRoute, protocol->CheckoutFields(),
                               &StoresCartController::CheckoutRequestDone,
                               {.holding = isWaitingCheckoutResponse, .busy = true});
