@@ -43,7 +43,9 @@ inline bool IsNewGamePaid(bool isNewGameFree, int price) {
 }
 
 /// What a paid new game costs, in the currency that the board shows beside it: 1 dollars, 2 emeralds, 3 diamonds.
-/// Any other code is taken for diamonds, as the board's default. Both machines pay it with `PayOrTopUp`.
+/// Any other code is taken for diamonds, as the board's default. Both machines pay it with `PayOrTopUp`, which weighs
+/// it against her balance of that currency: weighing a price in dollars against her diamonds would tell a player who
+/// has the dollars that she lacks diamonds, and keep from her a game that she can pay for.
 Price NewGamePrice(int price, int currencyIndex);
 
 } // namespace velmora
