@@ -6,6 +6,7 @@ import { address, clock, DAY, HOUR, MINUTE } from '#sandbox';
 import { flatPath } from '#art/figures/index.js';
 import { boyfriendLookOf, cast, clubById, ladyById, pictureOf } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
+import { playerData } from '#features/player/stats.js';
 
 export const [ENGAGEMENT, BACHELORETTE, WEDDING, ANNIVERSARY, BIRTHDAY] = [1, 2, 3, 4, 5];
 export const [PLANNING, RUNNING, FINISHED] = [0, 1, 2];
@@ -66,7 +67,9 @@ export const RANKING = [2115, 2111, 2102, 2109, 2117, 2105, 2112, 2101, 2119, 21
 export const hostOf = (party) => (party.host ? ladyById(party.host) : null);
 const nameOf = (player, party) => (party.host ? hostOf(party).name : player.name);
 const fianceOf = (player, party) => (party.host ? hostOf(party).boyfriend?.name ?? '' : player.boyfriend?.name ?? '');
-const avatarOf = (player, party) => address.picture(party.host ? pictureOf(hostOf(party), 'head') : player.avatar);
+// Her own parties show her avatar as everywhere else: her lady's portrait until she uploads a picture.
+const avatarOf = (player, party) =>
+    party.host ? address.picture(pictureOf(hostOf(party), 'head')) : playerData(player).avatar;
 const imageOf = (player, party) => (party.host ? address.picture(pictureOf(hostOf(party), 'full')) : address.picture(flatPath(player.lady, 'full')));
 const guestsOf = (party) => ({ all: String(party.guests), online: String(Math.ceil(party.guests / 3)) });
 export const typeName = (type) => TYPE_NAMES[type] ?? 'Party';
