@@ -1,5 +1,7 @@
 #include "competitions/arena/views/VersusHeaderPanel.h"
 
+#include "engine/ui/graphics/Group.h"
+
 namespace velmora {
 
 REGISTER_COMPONENT(VersusHeaderPanel);
@@ -22,17 +24,27 @@ void VersusHeaderPanel::Set(const DuelLadyData* leftData, const DuelLadyData* ri
     SetRound("");
 }
 
+// A plate that is faded out lies over the others still, and would open its lady's profile for theirs.
+void VersusHeaderPanel::LetPlatesTakeTaps(bool isVersus) {
+    for (LadyInfoHeader* plate : {ladyInfoLeft.Get(), ladyInfoRight.Get()})
+        plate->node->Get<Group>()->SetCatchesTaps(isVersus);
+    ladyInfoCenter->node->Get<Group>()->SetCatchesTaps(!isVersus);
+}
+
 void VersusHeaderPanel::DisplayCurrentLady() {
+    LetPlatesTakeTaps(false);
     animatorLadyInfo->Play("ShowLady");
     animatorRound->SetActive(false);
 }
 
 void VersusHeaderPanel::DisplayVersus() {
+    LetPlatesTakeTaps(true);
     animatorLadyInfo->Play("ShowVersus");
     animatorRound->SetActive(true);
 }
 
 void VersusHeaderPanel::TransitionFromLadyToVersus() {
+    LetPlatesTakeTaps(true);
     animatorLadyInfo->Play("TransitionFromLadyToVersus");
     animatorRound->SetActive(true);
 }

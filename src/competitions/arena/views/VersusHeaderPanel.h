@@ -30,6 +30,9 @@ public:
     PIECE(LadyInfoHeader, ladyInfoCenter);
 
 private:
+    /// Only the plates that show take taps: the two of a duel, or hers alone in the middle.
+    void LetPlatesTakeTaps(bool isVersus);
+
     PIECE(Group, cgPanel);
     PIECE(Animator, animatorLadyInfo);
     PIECE(Animator, animatorRound);
