@@ -468,6 +468,64 @@ TEST_F(PartyRoomTest, TheStorageListsWhatTheRoomLeavesAndNeverWaitsOnAnEmptyAnsw
     EXPECT_TRUE(room()->partyStorage->CategoryCell(Tables));
 }
 
+TEST_F(PartyRoomTest, APetFromTheStorageComesInColourZeroAndTheCommonViewInTheOwnedPieceFirst) {
+    Open();
+    AnswerRoom(R"([{"type":"13","count":"1"},{"type":"22","count":"2"}])");
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    TapCategory(Pets);
+    Answer("party/room/inventory/category",
+           R"([{"id":"77","item_id":"5077","type":"pet","misc_type":"pet","images":["p-$color.png"]}])");
+    RunFor(0.5);
+    Ref cell = room()->partyStorage->node->Find("itemsList")->GetInChildren<StorageItemCellView>();
+    ASSERT_TRUE(cell);
+    cell->node->Get<Button>()->onClick();
+    Step();
+    FurnitureItem* pet = room()->room->Find(Pet, 77);
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->data.img_url, (std::vector<std::string>{"p-0.png"}));
+
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    TapCategory(Views);
+    Answer("party/room/inventory/category",
+           R"([{"id":"0","item_id":"22","type":"22","images":["v-$color.png"],"colors":{"1":["0","5"]}}])");
+    RunFor(0.5);
+    cell = room()->partyStorage->node->Find("itemsList")->GetInChildren<StorageItemCellView>();
+    ASSERT_TRUE(cell);
+    cell->node->Get<Button>()->onClick();
+    Step();
+    room()->partyStorage->colorPicker->node->Find("colorCell")->Get<Button>()->onClick();
+    Step();
+    EXPECT_TRUE(room()->room->Find(Views, 5));
+}
+
+TEST_F(PartyRoomTest, TheDepthSliderRunsOverThePiecesThatStandInTheRoom) {
+    Open();
+    AnswerRoom();
+    room()->DeleteFurnitureItem(room()->room->Find(Sofas, 12));
+    room()->SelectFurnitureItem(room()->room->Find(Chairs, 11));
+    Tap("btnDepth");
+    // The chair and the guest stand in the room; the sofa waits hidden for a revert.
+    EXPECT_EQ(room()->node->Find("sliderFurnitures")->Get<Slider>()->MaxValue(), 3);
+}
+
+TEST(PartyRoomPieceTest, OnlyTheCommonViewsFirstColourTakesBackItsPieceAsOne) {
+    struct Case {
+        const char* entry;
+        StorageItemData::Pieces colors;
+    };
+    const Case cases[] = {
+        {R"({"id":"0","type":"22","colors":{"1":["0","5"],"2":["0"]}})", {{1, {"5", "1"}}, {2, {"0"}}}},
+        {R"({"type":"22","colors":{"1":["1","0"]}})", {{1, {"1"}}}},
+        {R"({"id":"3","type":"22","colors":{"1":["0","5"]}})", {{1, {"0", "5"}}}},
+        {R"({"id":"0","type":"22","colors":{"1":["4","5"]}})", {{1, {"4", "5"}}}},
+        {R"({"id":"0","type":"15","colors":{"1":["0","5"]}})", {{1, {"0", "5"}}}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(ReadPartyStorageItem(Json::Parse(each.entry)).colorsDictionary, each.colors) << each.entry;
+}
+
 TEST(PartyRoomPieceTest, APieceThatNamesItsPictureShowsThatOneAlone) {
     struct Case {
         const char* entry;

@@ -46,6 +46,17 @@ TEST(StorageInventory, OffersOnlyThePiecesThatAreNotInTheRoom) {
     EXPECT_EQ(stored[0]->ToFurniture(3).img_url[0], "a-3.png");
 }
 
+TEST(StorageInventory, OffersAnItemListedTwiceOnceAsItsLaterEntryHasIt) {
+    StorageInventory inventory;
+    inventory.ReadItems(Json::Parse(R"([{"item_id":4,"type":"15","images":["a.png"],"colors":{"2":[5]}},
+                                        {"item_id":6,"type":"15","images":["b.png"],"colors":{"2":[8]}},
+                                        {"item_id":4,"type":"15","images":["a.png"],"colors":{"3":[7]}}])"));
+    const std::vector<StorageItemPtr> stored = inventory.StoredItems(Sofas, {});
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0]->item_id, 6);
+    EXPECT_EQ(stored[1]->colors, (StorageItemData::Pieces{{3, {"7"}}}));
+}
+
 TEST(StorageInventory, GivesViewsTheIdsThatTheServerTakesBack) {
     const auto common = StorageItemData::Parse(Json::Parse(R"({"type":22,"id":0,"colors":{"1":[0,4],"2":[0]}})"));
     EXPECT_EQ(common.colorsDictionary, (StorageItemData::Pieces{{1, {"1", "4"}}, {2, {"1"}}}));

@@ -22,6 +22,17 @@ std::optional<FurnitureData> ReadPartyPiece(const Json& entry) {
     return data;
 }
 
+StorageItemData ReadPartyStorageItem(const Json& entry) {
+    StorageItemData item = StorageItemData::Read(entry);
+    // The party's server lists the view that every room has as piece 0 of colour 1, and takes it back as piece 1.
+    std::vector<std::string>* common = item.colorsDictionary.Find(1);
+    if (item.item_type == FurnitureType::Views && item.id == 0 && common && std::ranges::count(*common, "0") > 0) {
+        std::erase_if(*common, [](const std::string& id) { return id == "0" || id == "1"; });
+        common->push_back("1");
+    }
+    return item;
+}
+
 std::optional<PartyGuestData> ReadRoomGuest(const Json& entry) {
     if (!entry.IsObject() || !entry.Has("id")) return {};
     return PartyGuestData{.id = entry.TryGetInt("id"),

@@ -1,6 +1,7 @@
 #include "party/room/PartyStorageController.h"
 
 #include "core/net/WebCom.h"
+#include "party/room/PartyRoomReaders.h"
 
 namespace velmora {
 
@@ -16,6 +17,10 @@ void PartyStorageController::SetStorageToPartyDecorationStep() {
     partyId.clear();
     isPartyStorage = false;
     isPartyDecorationStepStorage = true;
+}
+
+StorageItemData PartyStorageController::ParseStorageItem(const Json& entry) const {
+    return ReadPartyStorageItem(entry);
 }
 
 void PartyStorageController::GetItemsByCategoryRequest(FurnitureType category, Callback<Json> onDone,

@@ -17,6 +17,9 @@ public:
     bool isPartyDecorationStepStorage = false;
 
 private:
+    StorageItemData ParseStorageItem(const Json& entry) const override;
+    /// A pet or car goes in the colour of its record, which no answer sets.
+    int PetOrCarColor(const StorageItemData& item) const override { return item.color; }
     void GetItemsByCategoryRequest(FurnitureType category, Callback<Json> onDone, RequestSettings settings) override;
 
     std::string partyId;

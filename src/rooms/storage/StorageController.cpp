@@ -107,6 +107,8 @@ void StorageController::SetCategoryLoading(bool isLoading) {
 }
 
 void StorageController::OnSelectCategory(const StorageCategoryData& category) {
+    // Loading ends with the answer, and the list goes on taking taps while it slides away: a tap then would ask for
+    // items again under the list that is coming in, or open them on a tray that is leaving.
     if (isCategoryLoading || currentPage != Page::Categories) return;
     selectedCategory = category.furnitureType;
     storageInventory.MarkSeen(selectedCategory);
@@ -130,7 +132,7 @@ void StorageController::SetLadyOrBoyOnScene(FurnitureType person) {
 }
 
 void StorageController::GetItemsByCategoryRequestDone(const Json& answer) {
-    storageInventory.ReadItems(answer);
+    storageInventory.ReadItems(answer, [this](const Json& entry) { return ParseStorageItem(entry); });
     ReloadStorageScrollers();
     itemsList->scroller->ReloadData();
     if (!storageRecycledList.data.empty()) Show(Page::Items);
@@ -143,7 +145,7 @@ void StorageController::SelectItemThumb(const StorageItemPtr& item) {
         storageUsedItemsScroller.ReloadData();
         onSelectCurrentUsedItem(*item);
     } else if (IsCompanion(item->item_type)) {
-        onAddFurnitureItemToRoom(item->ToFurniture(item->id));
+        onAddFurnitureItemToRoom(item->ToFurniture(PetOrCarColor(*item)));
     } else if (currentPage == Page::Items) {
         SetSelectedItem(item);
     }

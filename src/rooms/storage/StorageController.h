@@ -43,6 +43,11 @@ protected:
     /// Asks for the items of a category, with these settings.
     virtual void GetItemsByCategoryRequest(FurnitureType category, Callback<Json> onDone, RequestSettings settings) = 0;
 
+    /// How this room's server words an entry of its items answer.
+    virtual StorageItemData ParseStorageItem(const Json& entry) const { return StorageItemData::Parse(entry); }
+    /// The colour in which a pet or car goes into the room: the apartment dresses one in the number of its piece.
+    virtual int PetOrCarColor(const StorageItemData& item) const { return item.id; }
+
     void OnCreate() override;
 
 private:

@@ -40,10 +40,10 @@ void StorageInventory::ReadCategories(const Json& answer, bool isEngaged) {
     if (isEngaged) add({.furnitureType = FurnitureType::Boy, .itemsCount = 1});
 }
 
-void StorageInventory::ReadItems(const Json& answer) {
+void StorageInventory::ReadItems(const Json& answer, const ItemReader& read) {
     currentCategoryItems.clear();
     for (const Json& entry : EntriesOf(answer)) {
-        auto item = std::make_shared<StorageItemData>(StorageItemData::Parse(entry));
+        auto item = std::make_shared<StorageItemData>(read(entry));
         // A piece without pictures would stand in the room unseen, where no tap could find it to take it away again.
         if (!item->imgs_url.empty()) currentCategoryItems.push_back(std::move(item));
     }
@@ -70,7 +70,11 @@ std::vector<StorageItemPtr> StorageInventory::StoredItems(FurnitureType category
     for (const StorageItemPtr& item : currentCategoryItems) {
         item->colors = StoredPieces(*item, used);
         const bool isLeft = IsCompanion(item->item_type) ? !used.IsItemUsed(*item) : !item->colors.empty();
-        if (isLeft && CategoryOf(item->item_type) == category) stored.push_back(item);
+        if (!isLeft || CategoryOf(item->item_type) != category) continue;
+        std::erase_if(stored, [&](const StorageItemPtr& earlier) {
+            return earlier->item_type == item->item_type && earlier->item_id == item->item_id;
+        });
+        stored.push_back(item);
     }
     return stored;
 }

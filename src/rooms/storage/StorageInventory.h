@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "rooms/storage/StorageCategoryData.h"
 #include "rooms/storage/StorageUsedItems.h"
 
@@ -10,14 +12,16 @@ class StorageInventory {
 public:
     /// The lady has a category of her own, and so has the boyfriend of one who is engaged.
     void ReadCategories(const Json& answer, bool isEngaged);
-    void ReadItems(const Json& answer);
+    using ItemReader = std::function<StorageItemData(const Json& entry)>;
+    void ReadItems(const Json& answer, const ItemReader& read = &StorageItemData::Parse);
     void MarkSeen(FurnitureType category);
     /// Counts the room's unsaved changes as saved.
     void MarkSaved(const StorageUsedItems& used);
 
     /// Those of which something is in storage.
     std::vector<StorageCategoryData> StoredCategories(const StorageUsedItems& used) const;
-    /// The records of the last items answer that can be placed, with their `colors` brought up to date.
+    /// The records of the last items answer that can be placed, with their `colors` brought up to date. An item that
+    /// the answer lists twice is offered once, as its later entry has it.
     std::vector<StorageItemPtr> StoredItems(FurnitureType category, const StorageUsedItems& used);
 
 private:

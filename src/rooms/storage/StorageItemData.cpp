@@ -13,7 +13,7 @@ StorageItemData::Pieces ParseColors(const Json& colors, bool isDefaultView) {
     for (const auto& [color, ids] : colors.Members()) {
         std::vector<std::string>& ofColor = pieces[ParseInt(color).value_or(0)] = {};
         for (const Json& entry : ids.Items()) {
-            // The server lists the view that everybody has as piece 0, but takes it back as piece 1.
+            // The apartment's server lists the view that everybody has as piece 0, but takes it back as piece 1.
             const std::string id = isDefaultView && ofColor.empty() ? "1" : entry.Text();
             if (std::ranges::count(ofColor, id) == 0) ofColor.push_back(id);
         }
@@ -32,21 +32,31 @@ int FirstPiece(const StorageItemData::Pieces& pieces) {
 
 StorageItemData StorageItemData::Parse(const Json& entry) {
     const std::optional<int> id = ParseInt(entry.TryGetString("id"));
-    StorageItemData item{.id = id.value_or(0),
-                         .item_id = entry.TryGetInt("item_id"),
-                         .item_name = entry.TryGetString("name"),
-                         .item_type = ParseFurnitureType(entry.TryGetString("type")),
-                         .num = entry.TryGetInt("num"),
-                         .rotation = entry.TryGetInt("rotation"),
-                         .scale = entry.TryGetFloat("scale"),
-                         .imgs_url = ReadImages(entry),
-                         .thumbUrl = entry.TryGetString("thumb"),
-                         .misc_type = entry.TryGetString("misc_type"),
-                         .isSeen = entry.TryGetInt("seen", 1) != 0};
+    StorageItemData item = ReadFields(entry);
     const bool isView = item.item_type == FurnitureType::Views;
     item.colorsDictionary = ParseColors(entry["colors"], isView && id == 0 && entry["colors"].Has("1"));
     if (isView && !id) item.id = FirstPiece(item.colorsDictionary);
     return item;
+}
+
+StorageItemData StorageItemData::Read(const Json& entry) {
+    StorageItemData item = ReadFields(entry);
+    item.colorsDictionary = ParseColors(entry["colors"], false);
+    return item;
+}
+
+StorageItemData StorageItemData::ReadFields(const Json& entry) {
+    return {.id = ParseInt(entry.TryGetString("id")).value_or(0),
+            .item_id = entry.TryGetInt("item_id"),
+            .item_name = entry.TryGetString("name"),
+            .item_type = ParseFurnitureType(entry.TryGetString("type")),
+            .num = entry.TryGetInt("num"),
+            .rotation = entry.TryGetInt("rotation"),
+            .scale = entry.TryGetFloat("scale"),
+            .imgs_url = ReadImages(entry),
+            .thumbUrl = entry.TryGetString("thumb"),
+            .misc_type = entry.TryGetString("misc_type"),
+            .isSeen = entry.TryGetInt("seen", 1) != 0};
 }
 
 StorageItemData StorageItemData::Of(const FurnitureData& placed) {

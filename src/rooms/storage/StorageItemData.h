@@ -13,7 +13,10 @@ struct StorageItemData {
     /// The ids of pieces, by their colour.
     using Pieces = OrderedMap<int, std::vector<std::string>>;
 
+    /// An entry of the apartment's items answer.
     static StorageItemData Parse(const Json& entry);
+    /// An entry of an items answer, its colours as listed: for a server that words its common view in its own way.
+    static StorageItemData Read(const Json& entry);
     static StorageItemData Of(const FurnitureData& placed);
     static StorageItemData Of(const RoomView& view);
 
@@ -39,11 +42,17 @@ struct StorageItemData {
     Pieces colorsDictionary;
     Pieces colors;
 
+    /// Left 0 by every reader.
+    int color = 0;
+
     /// It stands for a placed object, of `selectedColor`.
     bool isUsed = false;
     int selectedColor = 0;
     /// Kept once it has been downloaded.
     FrameList thumbTexture;
+
+private:
+    static StorageItemData ReadFields(const Json& entry);
 };
 
 using StorageItemPtr = std::shared_ptr<StorageItemData>;
