@@ -510,6 +510,23 @@ TEST_F(PartyRoomTest, TheDepthSliderRunsOverThePiecesThatStandInTheRoom) {
     EXPECT_EQ(room()->node->Find("sliderFurnitures")->Get<Slider>()->MaxValue(), 3);
 }
 
+TEST_F(PartyRoomTest, ASecondCategoryIsTakenOnlyOnceTheItemsHaveSlidIn) {
+    Open();
+    AnswerRoom(R"([{"type":"6","count":"3","used":"1"},{"type":"8","count":"1"}])");
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    TapCategory(Chairs);
+    TapCategory(Decorations);
+    Answer("party/room/inventory/category",
+           R"([{"id":"601","item_id":"9121","type":"6","images":["c-$color.png"],"colors":{"5":["601"]}}])");
+    Step();
+    TapCategory(Decorations);
+    EXPECT_EQ(std::ranges::count_if(http.sent, [](const auto& sent) {
+                  return sent.request.url.find("party/room/inventory/category") != std::string::npos;
+              }),
+              1);
+}
+
 TEST(PartyRoomPieceTest, OnlyTheCommonViewsFirstColourTakesBackItsPieceAsOne) {
     struct Case {
         const char* entry;
