@@ -521,10 +521,10 @@ TEST_F(PartyRoomTest, ASecondCategoryIsTakenOnlyOnceTheItemsHaveSlidIn) {
            R"([{"id":"601","item_id":"9121","type":"6","images":["c-$color.png"],"colors":{"5":["601"]}}])");
     Step();
     TapCategory(Decorations);
-    EXPECT_EQ(std::ranges::count_if(http.sent, [](const auto& sent) {
-                  return sent.request.url.find("party/room/inventory/category") != std::string::npos;
-              }),
-              1);
+    const auto isItemsRequest = [](const auto& sent) {
+        return sent.request.url.find("party/room/inventory/category") != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(http.sent, isItemsRequest), 1);
 }
 
 TEST(PartyRoomPieceTest, OnlyTheCommonViewsFirstColourTakesBackItsPieceAsOne) {
