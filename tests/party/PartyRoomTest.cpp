@@ -7,6 +7,7 @@
 #include "party/room/PartyRoomReaders.h"
 #include "party/running/PartyCenterPartyController.h"
 #include "rooms/storage/StorageItemCellView.h"
+#include "ui_kit/thumbs/ItemThumbView.h"
 #include "support/shell/ShellTest.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
 
@@ -525,6 +526,42 @@ TEST_F(PartyRoomTest, ASecondCategoryIsTakenOnlyOnceTheItemsHaveSlidIn) {
         return sent.request.url.find("party/room/inventory/category") != std::string::npos;
     };
     EXPECT_EQ(std::ranges::count_if(http.sent, isItemsRequest), 1);
+}
+
+TEST_F(PartyRoomTest, AWallpaperStaysChosenWhilePiecesOfItAreLeft) {
+    Open();
+    AnswerRoom(R"([{"type":"17","count":"3"}])");
+    room()->OnInventoryClick();
+    RunFor(0.5);
+    TapCategory(Wallpapers);
+    Answer("party/room/inventory/category",
+           R"([{"id":"701","item_id":"9171","type":"17","images":["w-$color.png"],"colors":{"3":["701","702"]}},)"
+           R"({"id":"704","item_id":"9174","type":"17","images":["v-$color.png"],"colors":{"4":["704"]}}])");
+    RunFor(0.5);
+    const auto cells = [this] {
+        return room()->partyStorage->node->Find("itemsList")->GetAllInChildren<StorageItemCellView>();
+    };
+    const auto bordered = [&] {
+        return std::ranges::count_if(cells(), [](auto* cell) {
+            return cell->node->template GetInChildren<ItemThumbView>()->imgBorderEffect->Alpha() > 0;
+        });
+    };
+    const auto placeFirstColour = [this] {
+        room()->partyStorage->colorPicker->node->Find("colorCell")->Get<Button>()->onClick();
+        RunFor(0.5);
+    };
+    cells().at(0)->node->Get<Button>()->onClick();
+    Step();
+    placeFirstColour();
+    EXPECT_TRUE(room()->room->Find(Wallpapers, 701));
+    EXPECT_EQ(bordered(), 1);
+
+    // Her last piece of an item takes the selection with it.
+    cells().at(1)->node->Get<Button>()->onClick();
+    Step();
+    placeFirstColour();
+    EXPECT_TRUE(room()->room->Find(Wallpapers, 704));
+    EXPECT_EQ(bordered(), 0);
 }
 
 TEST(PartyRoomPieceTest, OnlyTheCommonViewsFirstColourTakesBackItsPieceAsOne) {

@@ -152,10 +152,10 @@ void StorageController::SelectItemThumb(const StorageItemPtr& item) {
     Ports::tutorialHooks.onApartmentInventoryItemSelected();
 }
 
-void StorageController::SetSelectedItem(StorageItemPtr item) {
+void StorageController::SetSelectedItem(StorageItemPtr item, bool showColors) {
     selectedItem = std::move(item);
     storageRecycledList.ReloadData();
-    colorPickerPosition->Play(selectedItem != nullptr);
+    colorPickerPosition->Play(selectedItem != nullptr && showColors);
     if (!selectedItem) return;
     colorPicker->Clear();
     for (const auto& [color, ids] : selectedItem->colors) {
@@ -169,9 +169,11 @@ void StorageController::SelectColor(ColorCellView* cell) {
     const int color = cell->data.itemColor.id;
     if (!selectedItem || !selectedItem->colors.contains(color)) return;
     colorPicker->SelectTab(cell);
-    const FurnitureData piece = selectedItem->ToFurniture(color);
-    SetSelectedItem(nullptr);
-    onAddFurnitureItemToRoom(piece);
+    StorageItemPtr item = selectedItem;
+    onAddFurnitureItemToRoom(item->ToFurniture(color));
+    // An item with pieces left stays chosen, so that another of its colours is one tap on it away.
+    const bool isLeft = std::ranges::find(storageRecycledList.data, item) != storageRecycledList.data.end();
+    SetSelectedItem(isLeft && currentPage == Page::Items ? item : nullptr, false);
     Ports::tutorialHooks.onApartmentInventoryItemColorSelected();
 }
 

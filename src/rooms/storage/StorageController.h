@@ -67,7 +67,7 @@ private:
 
     void SelectItemThumb(const StorageItemPtr& item);
     void SelectGridItem(const StorageItemPtr& item);
-    void SetSelectedItem(StorageItemPtr item);
+    void SetSelectedItem(StorageItemPtr item, bool showColors = true);
     void SelectColor(ColorCellView* cell);
     void OpenGridPanel();
 
