@@ -86,6 +86,8 @@ void PartyPlanningStepCreateInvitations::ShowPapers() {
 void PartyPlanningStepCreateInvitations::OnCreateInvitatonClick() {
     invitationPopup->Show();
     goInvitationLoading->SetActive(true);
+    // The cover waits for both portraits of this opening: a portrait left from the last opening would let the first
+    // new one lift it over a card that still lacks the other, where the first opening shows the card only whole.
     isLadyShown = isBoyfriendShown = false;
     LoadBackground();
     imgInvitationLady->Load(PlayerData.lady_image_url, {this, [this] {
