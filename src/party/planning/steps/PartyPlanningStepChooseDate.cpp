@@ -200,6 +200,9 @@ void PartyPlanningStepChooseDate::OpenHourPicker() {
 void PartyPlanningStepChooseDate::OnSnapEndDateTime() {
     if (isDropdownOpened) return;
     isDropdownOpened = true;
+    // The wheel opened on the chosen date and hour, so that is where it comes to rest. The choice stays as it is
+    // rather than read back from the wheel: a drag before the rest would otherwise choose a date by scrolling, and keep
+    // an hour of the date before, where only a tap chooses.
     if (isDatePicker) {
         if (selectionType == SelectionType::None) return UpdateDateTextPlaceholder();
         Highlight(selectedDateIndex, true);
