@@ -97,7 +97,8 @@ void LuckyCards::StartLimitedCountdown(const DeckData& deck) {
 }
 
 void LuckyCards::OnLimitedCountdownEnd() {
-    if (backButtonBehaviorType == 1) OnBackClicked();
+    // The deck is over whatever is under way, so the busy indicator that holds the back button back does not hold this.
+    if (backButtonBehaviorType == 1) BackToDeckList();
     RequestDecks();
 }
 
@@ -232,6 +233,10 @@ void LuckyCards::OnBackClicked() {
         GUIManager::instance->TransitionToNextScene("CarnivalStreet");
         return;
     }
+    BackToDeckList();
+}
+
+void LuckyCards::BackToDeckList() {
     collection->Close();
     ShowDeckList(true);
     isButtonClicked.Release();

@@ -39,6 +39,7 @@ private:
     void OnStarted() override;
 
     void ShowDeckList(bool isList);
+    void BackToDeckList();
     void RequestDecks();
     void OnDecks(const Json& answer);
     void DressCards(const DeckData& deck);
