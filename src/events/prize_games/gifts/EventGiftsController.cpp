@@ -218,9 +218,11 @@ void EventGiftsController::SendPurchase(Ref<EventGiftsItemView> item, bool withD
 
 void EventGiftsController::OnBought(Ref<EventGiftsItemView> item, const Json& answer) {
     if (!IsAccepted(answer)) {
+        // A refusal without a reason shows no notification: an empty one would tell her nothing.
         if (answer.Has("message")) GUIManager::instance->ShowNotification(Translate(answer.TryGetString("message")));
         return;
     }
+    // An empty cost is no cost, as "0" is: the priced dialog would ask her for a blank price.
     const std::string cost = answer.TryGetString("consume_cost", "0");
     if (!cost.empty() && cost != "0") {
         consumePrice->SetText(cost);
