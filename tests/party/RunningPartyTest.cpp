@@ -3,9 +3,11 @@
 #include "core/net/GameSocketManager.h"
 #include "core/views/DownloadedImageHandler.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "party/running/PartyCenterPartyController.h"
 #include "party/running/views/PartyChatMessageItem.h"
 #include "party/running/views/PartyGuestItem.h"
+#include "party/running/views/PartyScheduleDescriptionItem.h"
 #include "platform/pictures/PictureCodec.h"
 #include "support/shell/ShellTest.h"
 #include "ui_kit/controls/Checkbox.h"
@@ -184,6 +186,38 @@ TEST_F(RunningPartyTest, AnEnteredPhotoIsKeptWhenTheServerTakesItAndGivesWayToTh
 }
 
 /// The cells of the panes, filled again and again as their lists reuse them.
+TEST_F(RunningPartyTest, TheProgramCardsFootFitsWhatEndsItAndTheBoostersTooltipHasItsOwnPadding) {
+    using Program = PartyData::PartyProgramType;
+    struct Row {
+        Program program;
+        bool canTakeBonus;
+        float bottom;
+    };
+    // A claim button of 88 and a countdown of 56 add a quarter of their heights.
+    const Row rows[] = {{Program::Dance, true, 52}, {Program::Meal, false, 44}, {Program::Cocktail, true, 52},
+                        {Program::Toast, true, 30}};
+    Node* cardNode = running->node->Find("scheduleRewardItem");
+    const auto* card = cardNode->Get<LayoutGroup>();
+    for (const Row& row : rows) {
+        running->currentParty = Party("103");
+        running->currentParty->roleInParty = PartyData::RoleInParty::Host;
+        running->currentParty->currentProgram = row.program;
+        running->currentParty->canTakeProgramBonus = row.canTakeBonus;
+        cardNode->Get<PartyScheduleDescriptionItem>()->PopulateCurrentStep(*running, false);
+        EXPECT_EQ(card->Padding().bottom, row.bottom) << static_cast<int>(row.program);
+    }
+
+    for (Node* above = cardNode; above; above = above->Parent()) above->SetActive(true);
+    running->currentParty->currentProgram = Program::Dance;
+    cardNode->Get<PartyScheduleDescriptionItem>()->PopulateCurrentStep(*running, false);
+    Step();
+    running->node->Find("btnBoosterTooltip")->Get<Button>()->onClick();
+    Step();
+    EXPECT_TRUE(running->node->Find("tooltip")->IsActive());
+    const auto* tooltip = running->node->Find("tooltip/rectTooltip")->Get<LayoutGroup>();
+    EXPECT_EQ(tooltip->Padding(), (Insets{.top = 30, .right = 32, .bottom = 35, .left = 32}));
+}
+
 class RunningPartyCellsTest : public ShellTest {
 protected:
     template <class T>

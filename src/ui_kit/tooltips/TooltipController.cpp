@@ -91,7 +91,12 @@ void TooltipController::SetView(const TooltipViewData& data) {
     imgArrow->node->SetSize({data.arrowWidth, data.arrowHeight});
 
     vgTooltip->SetAlignment(data.childAlignment);
-    vgTooltip->SetPadding(data.padding.value_or(defaultPadding));
+    Insets padding = data.padding.value_or(defaultPadding);
+    if (data.keepsSidePadding) {
+        padding.left = defaultPadding.left;
+        padding.right = defaultPadding.right;
+    }
+    vgTooltip->SetPadding(padding);
     vgTooltip->SetSpacing(data.spacing != 0 ? data.spacing : defaultSpacing);
 }
 

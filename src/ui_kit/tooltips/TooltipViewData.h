@@ -47,6 +47,8 @@ struct TooltipViewData {
     TextAlign descriptionAlignment = TextAlign::Left;
     /// None and 0 mean the template's own.
     std::optional<Insets> padding;
+    /// The padding's left and right are the template's own all the same.
+    bool keepsSidePadding = false;
     float spacing = 0;
     bool fixRTLHeader = true;
     bool fixRTLDescription = true;

@@ -3,6 +3,7 @@
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
+#include "engine/ui/layout/Layout.h"
 #include "party/running/PartyCenterPartyController.h"
 #include "ui_kit/indicators/PinScript.h"
 #include "ui_kit/tooltips/TooltipController.h"
@@ -11,6 +12,9 @@ namespace velmora {
 namespace {
 
 using Program = PartyData::PartyProgramType;
+
+constexpr float kFootPadding = 30;
+constexpr Insets kBoosterTooltipPadding{.top = 30, .bottom = 35};
 
 bool HasText(const std::string& text) {
     return std::ranges::any_of(text, [](unsigned char c) { return !std::isspace(c); });
@@ -73,6 +77,20 @@ void PartyScheduleDescriptionItem::PopulateCurrentStep(PartyCenterPartyControlle
         goBtnClaimReward->SetActive(!isCooling);
         if (isCooling) ShowCooldown(party.programBonusCooldown);
     }
+    FitFootPadding();
+}
+
+void PartyScheduleDescriptionItem::FitFootPadding() {
+    // The card's foot grows by a quarter of the button or countdown that ends it.
+    const Node* foot = nullptr;
+    if (goBtnClaimReward->node->IsActive())
+        foot = goBtnClaimReward->node;
+    else if (goCooldownTimer->IsActive())
+        foot = goCooldownTimer.Get();
+    Insets padding = mainLayoutGroup->Padding();
+    padding.bottom = (foot ? std::floor(foot->Height() / 4) : 0) + kFootPadding;
+    mainLayoutGroup->SetPadding(padding);
+    Layout::Rebuild(*node);
 }
 
 void PartyScheduleDescriptionItem::ShowCooldown(int seconds) {
@@ -106,6 +124,8 @@ void PartyScheduleDescriptionItem::OnBoosterTooltipClick() {
     data.showPopularityIcons = true;
     data.childAlignment = ChildAlignment::Center;
     data.descriptionAlignment = TextAlign::Center;
+    data.padding = kBoosterTooltipPadding;
+    data.keepsSidePadding = true;
     data.spacing = 8;
     tooltip->Show(btnBoosterTooltip->node, data);
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "ui_kit/timers/Timer.h"
 
 namespace velmora {
@@ -26,6 +27,7 @@ private:
     void OnSendSpeechClick();
     void OnBoosterTooltipClick();
     void ShowCooldown(int seconds);
+    void FitFootPadding();
 
     PIECE(Label, txtProgramStepDesc);
     PIECE(Node, goRewardContainer);
@@ -42,6 +44,7 @@ private:
     PIECE(Node, goRewardBooster);
     PIECE(Button, btnBoosterTooltip);
     PIECE(TooltipController, tooltip);
+    PIECE(LayoutGroup, mainLayoutGroup);
 };
 
 } // namespace velmora
