@@ -7,9 +7,9 @@
 #include "party/room/PartyRoomReaders.h"
 #include "party/running/PartyCenterPartyController.h"
 #include "rooms/storage/StorageItemCellView.h"
-#include "ui_kit/thumbs/ItemThumbView.h"
 #include "support/shell/ShellTest.h"
 #include "ui_kit/dialogs/ConfirmationPopupController.h"
+#include "ui_kit/thumbs/ItemThumbView.h"
 
 namespace velmora {
 

@@ -194,7 +194,9 @@ TEST_F(RunningPartyTest, TheProgramCardsFootFitsWhatEndsItAndTheBoostersTooltipH
         float bottom;
     };
     // A claim button of 88 and a countdown of 56 add a quarter of their heights.
-    const Row rows[] = {{Program::Dance, true, 52}, {Program::Meal, false, 44}, {Program::Cocktail, true, 52},
+    const Row rows[] = {{Program::Dance, true, 52},
+                        {Program::Meal, false, 44},
+                        {Program::Cocktail, true, 52},
                         {Program::Toast, true, 30}};
     Node* cardNode = running->node->Find("scheduleRewardItem");
     const auto* card = cardNode->Get<LayoutGroup>();
