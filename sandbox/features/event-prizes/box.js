@@ -31,7 +31,8 @@ function outfitImages(player) {
     return [flatPath(look)];
 }
 
-const describePrice = () => ({ currency: EMERALDS, price: PRICE });
+/** What the next opening costs: nothing while it is free, so that the button says what the box's line says. */
+const describePrice = (box) => ({ currency: EMERALDS, price: clock.until(box.freeAt) === 0 ? 0 : PRICE });
 
 export function describeBox(player) {
     const box = player.eventPrizes.box;
@@ -52,7 +53,7 @@ export function describeBox(player) {
         },
         timeLeft: String(clock.until(box.freeAt)),
         free: clock.until(box.freeAt) === 0,
-        price: describePrice(),
+        price: describePrice(box),
     };
 }
 
@@ -78,7 +79,7 @@ export function openBox(player) {
     if (clock.until(box.freeAt) > 0) charge(player, PRICE, EMERALDS);
     else box.freeAt = clock.now() + FREE_EVERY;
     const opened = boxReward(player, box);
-    return { ...opened, timeLeft: String(clock.until(box.freeAt)), price: describePrice() };
+    return { ...opened, timeLeft: String(clock.until(box.freeAt)), price: describePrice(box) };
 }
 
 export function claim(player, id) {
