@@ -137,6 +137,7 @@ void EventsBoutique::UpdateFreeDraw() {
         Translation::SetText(txtDescription,
                              Translate("hud_eventspopup_boutique_almost_all_collected", randomCollectionsCount));
     }
+    if (isHeld) ApplyHold();
     StaticData.hasBoutiqueCollectionFreeTry = isAvailableFreeDraw;
     GUIManager::instance->UpdateFooterEventsNotification();
     ShowFreeTryDot();
@@ -160,6 +161,18 @@ void EventsBoutique::DisableDrawNew() {
     goButtonDrawNew->SetInteractable(false);
     Utilities::ToGrayscale(goButtonDrawNew->node);
     txtDrawNew->SetColor(Color::White());
+}
+
+void EventsBoutique::HoldDraws() {
+    isHeld = true;
+    ApplyHold();
+}
+
+void EventsBoutique::ApplyHold() {
+    for (Button* button : {btnFreeDraw.Get(), goButtonDrawNew.Get(), goButtonUnlockAll.Get()}) {
+        button->SetInteractable(false);
+        Utilities::ToGrayscale(button->node);
+    }
 }
 
 // The next free draw

@@ -25,6 +25,9 @@ public:
     /// The tab's dot, for a free draw outside the tutorial.
     void ShowFreeTryDot();
     void ClearBoutiqueViews();
+    /// While the guide points at the cards, no draw or unlock may take them away: its buttons stay off, and look it,
+    /// through every new list, for as long as the panel lives.
+    void HoldDraws();
 
     void OnClickFreeDraw();
     void OnClickDrawNew();
@@ -64,6 +67,7 @@ private:
     void UpdateTimer(int seconds);
     void ReadPrice(const Json& price, int& amount, int& currency, PriceView& view, Node& additionalDiamonds);
     void DisableDrawNew();
+    void ApplyHold();
     void DrawRandomCollectionsRequest();
     void UnlockRandomCollectionsRequest();
     void Send(const char* route, int price, int currency, bool isUnlock);
@@ -88,6 +92,7 @@ private:
     PIECE(Button, btnBoutiqueInfo);
     PIECE(Button, btnUnlockedCollections);
     PIECE(TooltipController, tooltip);
+    bool isHeld = false;
     Transitions transitions;
 };
 

@@ -193,6 +193,8 @@ void BoutiqueTutorial::GuardBoutiquePanel(EventsPopupController& popup) {
     for (const Ref<Node>& card : popup.boutiqueViews()) overlay.Shine(card.Get());
     popup.goButtonUnlockAll().SetInteractable(false);
     popup.goButtonDrawNew().SetInteractable(false);
+    // The free draw too, and through the lists that come later, or a draw would take away the cards she is to pick.
+    popup.boutique->HoldDraws();
 }
 
 Routine BoutiqueTutorial::CardsAtRest(Ref<EventsPopupController> popup) {
