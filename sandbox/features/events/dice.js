@@ -196,6 +196,13 @@ export const presets = {
         player.dice.progress = 4;
         player.dice.rolls = [2, 3, 6, 3];
     },
+    /** Two tiles before the first obstacle, past the first cave: a throw of 4 stops at it, the next goes past. */
+    diceBeforeObstacle(player) {
+        const { dice } = player;
+        dice.progress = 9;
+        caveOf(dice, CAVES[0].stage).entered = true;
+        dice.rolls = [4, 2];
+    },
     /** In the first cave, three tiles before the last chest of the event, whose grand prize it brings. */
     diceLastChest(player) {
         const { dice } = player;

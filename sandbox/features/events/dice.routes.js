@@ -79,7 +79,7 @@ function throwOnBoard(player, face) {
     const step = walk(dice, face);
     if (step.blocker) {
         return refusedThrow('cannot_move_on_obstacle', 'An obstacle is in the way.', {
-            floatingTexts: { stage: ['An obstacle stood in the way.', 'It is gone now: throw again!'] },
+            floatingTexts: { stage: ['An obstacle stands in the way.', 'Throw again to get past it!'] },
             roll: face,
             movePawn: false,
             blockerTileIndex: step.blocker,
