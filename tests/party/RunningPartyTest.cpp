@@ -220,6 +220,27 @@ TEST_F(RunningPartyTest, TheProgramCardsFootFitsWhatEndsItAndTheBoostersTooltipH
     EXPECT_EQ(tooltip->Padding(), (Insets{.top = 30, .right = 32, .bottom = 35, .left = 32}));
 }
 
+TEST_F(RunningPartyTest, TheFootersCountsGrowAwayFromTheirIconsSoNoDigitSlipsUnderOne) {
+    struct Row {
+        const char* button;
+        const char* label;
+        const char* text;
+    };
+    const Row rows[] = {{"btnFooterGuests", "txtFooterGuestsCount", "118/152"},
+                        {"btnFooterMissions", "txtMissionProgress", "10/10"},
+                        {"btnFooterChat", "txtNewChatMessagesCount", "99+"}};
+    for (const Row& row : rows) {
+        Node* label = running->node->Find(row.label);
+        for (Node* above = label; above; above = above->Parent()) above->SetActive(true);
+        label->Get<Label>()->SetText(row.text);
+        Step();
+        const Node* icon = running->node->Find(std::string(row.button) + "/glyph");
+        ASSERT_TRUE(icon) << row.button;
+        // The badge sits on the icon's shoulder; its text starts where the icon ends, however long it is.
+        EXPECT_GE(label->CanvasBounds().min.x, icon->CanvasBounds().max.x - 4) << row.text;
+    }
+}
+
 class RunningPartyCellsTest : public ShellTest {
 protected:
     template <class T>
