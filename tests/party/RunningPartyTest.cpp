@@ -241,6 +241,28 @@ TEST_F(RunningPartyTest, TheFootersCountsGrowAwayFromTheirIconsSoNoDigitSlipsUnd
     }
 }
 
+TEST_F(RunningPartyTest, AFooterBadgeShowsOnlyWithItsTextSoNoEmptyPillStandsOnAnIcon) {
+    struct Row {
+        const char* answer;
+        bool contestTimer;
+    };
+    // A wedding's contest counts down until it has its winners; a finished one has no time left to show.
+    const Row rows[] = {
+        {R"({"lady_role":"2","time_left":"900","photo_contest_status":"1","photo_contest_time_remaining":"60"})", true},
+        {R"({"lady_role":"2","time_left":"900","photo_contest_status":"3"})", false}};
+    for (const Row& row : rows) {
+        auto wedding = Party("504");
+        wedding->partyType = PartyData::PartyType::Wedding;
+        running->LoadParty(wedding);
+        Step();
+        Answer("party/main/data", row.answer);
+        Step();
+        EXPECT_EQ(running->node->Find("goPhotoContestTimer")->IsActiveInTree(), row.contestTimer) << row.answer;
+        // No mission is under way until the missions' answer names one.
+        EXPECT_FALSE(running->node->Find("goMissionProgress")->IsActiveInTree());
+    }
+}
+
 class RunningPartyCellsTest : public ShellTest {
 protected:
     template <class T>

@@ -95,7 +95,8 @@ void PartyCenterPartyController::ClearMissions() {
 
 void PartyCenterPartyController::UpdateMissionProgressText(const std::string& progressStr) {
     txtMissionProgress->SetText(progressStr);
-    txtMissionProgress->SetActive(!progressStr.empty() && !Is(Role::Viewer));
+    // The badge goes with its text, so that no empty badge stands on the icon.
+    goMissionProgress->SetActive(!progressStr.empty() && !Is(Role::Viewer));
 }
 
 void PartyCenterPartyController::CompleteMission(const std::string& missionId) {

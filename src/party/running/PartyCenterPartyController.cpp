@@ -216,7 +216,7 @@ void PartyCenterPartyController::PopulateParty() {
         ResetTabsColors();
         tabsImages.at(GuestsTab)->SetColor(TabSelectedColor);
         goNewChatMessagesCount->SetActive(false);
-        txtMissionProgress->SetActive(false);
+        goMissionProgress->SetActive(false);
     }
     goEditModeButton->SetActive(Is(Role::Host));
     const bool isWedding = currentParty->partyType == PartyData::PartyType::Wedding;
@@ -237,7 +237,7 @@ void PartyCenterPartyController::ShowRoomPicture() {
 
 void PartyCenterPartyController::StartPhotoContestTimer() {
     const bool isFinished = currentParty->photoContestStatus == ContestStatus::Finished;
-    timerPhotoContest->SetActive(!isFinished);
+    goPhotoContestTimer->SetActive(!isFinished);
     if (isFinished) return timerPhotoContest->StopCountdown();
     // At the end of a phase the party answer tells the next one.
     timerPhotoContest->StartCountdown(currentParty->photoContestTimeLeft, this,

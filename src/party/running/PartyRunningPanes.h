@@ -36,8 +36,10 @@ protected:
     PIECE(Node, goNewChatMessagesCount);
     PIECE(Label, txtFooterGuestsCount);
     PIECE(Label, txtMissionProgress);
+    PIECE(Node, goMissionProgress);
     PIECE(Button, goPhotoContestButton);
     PIECE(Timer, timerPhotoContest);
+    PIECE(Node, goPhotoContestTimer);
     PIECE(Button, goPhotoModeButton);
     PIECE(Button, goEditModeButton);
 
