@@ -465,7 +465,13 @@ void ArenaTutorial::FollowChallengeButton(HandType handType) {
     if (!arena && (arena = FindAnywhere<Arena>())) duelController = arena->duelController;
     if (!arena) return;
     Node* shown = ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton);
-    KeepGuidingOn(shown, handType);
+    if (IsShown(shown)) return KeepGuidingOn(shown, handType);
+    // While a duel plays neither is shown: a hand at the hidden button's place would point at the rival's stats.
+    if (guided) {
+        Overlay().HideHand();
+        Overlay().BlockEverything();
+        guided = nullptr;
+    }
 }
 
 void ArenaTutorial::ShineChallengeButtons(bool isShining) {
