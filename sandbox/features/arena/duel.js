@@ -68,7 +68,7 @@ function playRounds(attacker, victim) {
 }
 
 function rewardsOf(player, won) {
-    const emeralds = won > 0 && random.chance(0.35) ? 1 : 0;
+    const emeralds = won > 0 && (player.arena.emeraldWins || random.chance(0.35)) ? 1 : 0;
     const dust = won > 0 && !emeralds ? random.int(1, 3) : 0;
     return {
         exp: won > 0 ? 24 : won === 0 ? 14 : 8,

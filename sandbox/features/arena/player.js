@@ -11,4 +11,6 @@ export const presets = {
     'car-boosted': (player) => (player.carBoost = { carId: 1, endsAt: clock.now() + 2 * HOUR }),
     /** No event is running, so that a duel pays no hearts. */
     'no-arena-event': (player) => (player.arena.event = false),
+    /** Each win pays an emerald, rather than now and then. */
+    'emerald-wins': (player) => (player.arena.emeraldWins = true),
 };

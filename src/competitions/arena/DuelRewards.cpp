@@ -151,8 +151,15 @@ void DuelController::ShowRewardPanel() {
     }
 }
 
+// The header counts the emeralds in as their flight lands, also while the guide holds the server's notices back:
+// else the counter would change long after the flight, whenever something next refreshed the header. The rest waits
+// then, for the level's rise asks for the level-up notice that the guide asks for in its own time, and the dollars
+// already hold what that notice will pay.
 void DuelController::UpdateInformPopups() {
-    if (!IsCheckingInformPopups) return;
+    if (!IsCheckingInformPopups) {
+        GUIManager::instance->PopulateHud({false, false, true, false, false, false});
+        return;
+    }
     GUIManager::instance->PopulateHud();
     GUIManager::instance->GetInformPopup();
 }
