@@ -136,8 +136,10 @@ Routine FashionPointsTutorial::TrainPopularityStat(PopularityStat::Type statType
 
     overlay.BlockEverything();
     Tutorial::Unshine(row->rectExpandButton->node);
+    // The list moves only as far as the opened row needs: scrolled to its end, the rows from the third on would lose
+    // their name above the list while the guide speaks of that stat.
     if (statType != Type::Style && statType != Type::Creativity && popularityPanel)
-        co_await ScrollToVerticalNormalized(popularityPanel->scrollRect, 0, row->tweenSize->Duration);
+        co_await RevealAsItOpens(popularityPanel->scrollRect, row->node, row->tweenSize->Duration);
     co_await Seconds(0.2);
     if (!row || !row->rectTrainButton) co_return;
 
@@ -211,6 +213,14 @@ Routine FashionPointsTutorial::SendToPet() {
     // Her pet's training waits at home: the button takes her there, and the panel closes with the scene.
     co_await Until([this] { return !popularityPanel || !popularityPanel->node->IsActiveInTree(); });
     overlay.HideHand();
+}
+
+Routine FashionPointsTutorial::RevealAsItOpens(Ref<ScrollView> scrollRect, Ref<Node> row, float duration) {
+    for (float elapsed = 0; scrollRect && row; elapsed += Time::Delta()) {
+        scrollRect->Reveal(*row);
+        if (elapsed > duration) co_return;
+        co_await NextFrame();
+    }
 }
 
 Routine FashionPointsTutorial::ScrollToVerticalNormalized(Ref<ScrollView> scrollRect, float target, float duration) {

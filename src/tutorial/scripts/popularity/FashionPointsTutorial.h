@@ -30,6 +30,8 @@ public:
     Routine OpenPopularity();
     Routine SendToPet();
     static Routine ScrollToVerticalNormalized(Ref<ScrollView> scrollRect, float target, float duration);
+    /// Keeps a row that is opening wholly in view, moving the list no further than it needs.
+    static Routine RevealAsItOpens(Ref<ScrollView> scrollRect, Ref<Node> row, float duration);
 
     /// The row of a stat; the style row for any that has none.
     static PopularityStatRow& RowOf(Popularity& panel, PopularityStat::Type statType);
