@@ -172,6 +172,8 @@ private:
     Vec2 bigTooltipPosition;
     Vec2 smallTooltipPosition;
     std::vector<Ref<Node>> tooltipsClearOf;
+    /// Our place among the shell's layers while we stand over a later one, or -1.
+    int placeUnderNotice = -1;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -180,6 +182,8 @@ private:
     /// Where the script put a bubble, moved off the hole and off what it speaks of (docs/tutorial.md).
     void PlaceClear(TutorialTooltip& tooltip, Vec2 wanted);
     std::vector<Rect> TooltipsKeepInSight() const;
+    /// Over a later layer of the shell, such as the notices, while the hole is on what that layer shows.
+    void ComeOverWhatItPointsAt();
 
     void InstallSceneLoadingHook();
     bool EndsTheFirstPlayUnbegun();

@@ -185,6 +185,23 @@ TEST_F(TutorialOverlayTest, APopupOverTheTargetIsHersWholeAndTheHoleComesBackWhe
     EXPECT_EQ(*tutorial->blocker->Hole(), target->CanvasBounds().Inset({20, 0, 0, 0}));
 }
 
+TEST_F(TutorialOverlayTest, TheGuideStandsOverANoticeThatItPointsIntoAndBackUnderItAfter) {
+    Node* guide = tutorial->node->Parent();
+    Node* notices = guide->Parent()->Find("noticeContainer");
+    ASSERT_TRUE(notices);
+    ASSERT_LT(guide->SiblingIndex(), notices->SiblingIndex());
+    Node* button = notices->AddChild("button");
+    button->SetSize({100, 60});
+
+    tutorial->BlockAroundTarget(button);
+    RunFor(0.5);
+    EXPECT_GT(guide->SiblingIndex(), notices->SiblingIndex());
+
+    tutorial->BlockAroundTarget(target);
+    RunFor(0.5);
+    EXPECT_LT(guide->SiblingIndex(), notices->SiblingIndex());
+}
+
 TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {
     tutorial->ShowHand(target, HandType::RightHand);
     EXPECT_FALSE(tutorial->hand->IsTapping());

@@ -25,6 +25,8 @@ public:
 
     /// What the tutorial points at.
     PIECE(Node, rectCloseButton);
+    /// The level, its rewards and the button, which the tutorial's bubble keeps clear of.
+    Node* Contents() const { return txtDescription->node->Parent(); }
 
 private:
     void OnCreate() override;

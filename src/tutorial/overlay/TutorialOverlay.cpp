@@ -65,6 +65,7 @@ void Tutorial::KeepTooltipsClearOf(const Node* thing) {
 }
 
 void Tutorial::OnLateFrame() {
+    ComeOverWhatItPointsAt();
     if (bigTooltip->IsActive()) PlaceClear(*bigTooltip, bigTooltipPosition);
     if (smallTooltip->IsActive()) PlaceClear(*smallTooltip, smallTooltipPosition);
 }
@@ -90,6 +91,27 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
         place.y += ShiftClearOf(bounds, keepInSight, TooltipRoom(), kTooltipGap) / unitsPerCanvas;
     }
     if (container.AnchoredPosition() != place) container.SetAnchoredPosition(place);
+}
+
+// The shell's notices are drawn over the guide, which leaves a notice that comes in a step's way to be read and
+// answered. A notice that the guide itself points into, as the level-up notice of a won duel, would hide its hand and
+// its bubble: then the guide stands over it, until the hole leaves it.
+void Tutorial::ComeOverWhatItPointsAt() {
+    Node* ours = node->Parent();
+    Node* host = ours ? ours->Parent() : nullptr;
+    if (!host) return;
+    const Node* target = blocker->IsActive() ? blocker->Target() : nullptr;
+    Node* holder = nullptr;
+    for (Node* layer : host->Children()) {
+        if (layer != ours && target && target->IsWithin(layer)) holder = layer;
+    }
+    if (holder && holder->SiblingIndex() > ours->SiblingIndex()) {
+        placeUnderNotice = ours->SiblingIndex();
+        ours->SetSiblingIndex(holder->SiblingIndex());
+    } else if (!holder && placeUnderNotice >= 0) {
+        ours->SetSiblingIndex(placeUnderNotice);
+        placeUnderNotice = -1;
+    }
 }
 
 /// The hole, unless it is a bubble's own button, and what the script named.

@@ -283,6 +283,8 @@ Routine ArenaTutorial::WaitForLevelUp(std::string tooltip, bool checkForInformPo
     }
 
     auto* notice = FindAnywhere<LevelUpInformPopup>();
+    // Above or below the notice's level, rewards and button, not over them.
+    overlay.KeepTooltipsClearOf(notice->Contents());
     if (!tooltip.empty()) overlay.ShowSmallTooltip(tooltip, {0, kTooltipYLevelUp});
     GuideOn(notice->rectCloseButton, HandType::LeftHand);
     co_await Until([] { return FindAnywhere<LevelUpInformPopup>(Search::All) == nullptr; });
