@@ -40,3 +40,15 @@ test('a training pays its price, a stale fashion-points price is refused, and a 
     assert.ok(Number(reset.fp) > Number(before.fp));
     assert.equal((await ask('popularity/reset/fashion_points')).status, '0', 'nothing left to reset');
 });
+
+test('a booster that runs raises its stat in the duels, as long as it runs', async (context) => {
+    const sandbox = await startSandbox(context);
+    const ask = asker(sandbox);
+    const styleOf = (duel) => duel.rounds.flatMap(({ stats }) => stats).find(({ stat }) => stat === 'style').attacker;
+    const before = styleOf(await ask('arena/get/challenge'));
+    assert.equal((await ask('vipshop/buy/item', { id: '101' })).status, '1');
+    assert.equal((await ask('items/consume', { item_id: '101' })).status, '1');
+    assert.equal(styleOf(await ask('arena/get/challenge')), before + 5);
+    await sandbox.control('advance', { seconds: 3601 });
+    assert.equal(styleOf(await ask('arena/get/challenge')), before);
+});

@@ -24,6 +24,18 @@ export const activeBoosters = (player) =>
         .map(([id]) => findBooster(Number(id))?.stat)
         .filter(Boolean);
 
+/** Her stats as a duel counts them: what she trained and holds, raised by each booster that runs. */
+export function boostedTotalsOf(player) {
+    const totals = totalsOf(player);
+    const base = { ...totals };
+    for (const [id, { until }] of Object.entries(player.boosters)) {
+        const booster = until > clock.now() && findBooster(Number(id));
+        if (!booster) continue;
+        totals[booster.stat] += booster.isPercentage ? Math.round((base[booster.stat] * booster.value) / 100) : booster.value;
+    }
+    return totals;
+}
+
 export function activeCar(player) {
     const { carId, endsAt } = player.carBoost ?? {};
     return endsAt > clock.now() ? CARS[carId] : null;
@@ -84,7 +96,7 @@ function rewardsOf(player, won) {
 /** The whole answer of a challenge, after which the caller spends her energy and pays. */
 export function challenge(player) {
     const lady = pickOpponent(player);
-    const mine = totalsOf(player);
+    const mine = boostedTotalsOf(player);
     const hers = Object.fromEntries(Object.entries(popularityOf(lady)).map(([stat, value]) => [stat, Number(value)]));
     // A newcomer's first duel is won, so that the arena welcomes her with its rewards; and so are those that the first
     // play has her fight to level 3, which her energy would not bring her to otherwise.
