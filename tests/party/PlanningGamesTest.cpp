@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/Strings.h"
 #include "core/state/PlayerData.h"
@@ -90,6 +91,36 @@ TEST_F(PlanningGamesTest, AGameStateRequestThatNeverAnswersStillLetsTheReelsStop
     Fail("party/planning/get/step/data");
     RunFor(8);
     EXPECT_FALSE(machine->game->IsSpinningActive());
+}
+
+TEST_F(PlanningGamesTest, ASpinGoesOutAsItsButtonsKindOnlyWhenHerBalanceCoversItsPrice) {
+    struct Case {
+        const char* button;
+        int balance;
+        std::string sent;
+    };
+    const Ref machine = MakeFoodMachine();
+    FashionMachineGame& board = *machine->game;
+    const std::map<std::string, Ref<Button>> buttons{{"free", board.freeSpinButton},
+                                                     {"dollars", board.dollarSpinButton},
+                                                     {"energy", board.energySpinButton},
+                                                     {"diamonds", board.diamondSpinButton}};
+    for (const auto& [button, balance, sent] : {
+             Case{"free", 0, "1"},
+             Case{"dollars", 300, "2"},
+             Case{"dollars", 299, ""},
+             Case{"energy", 1, "3"},
+             Case{"energy", 0, ""},
+             Case{"diamonds", 1, "4"},
+             Case{"diamonds", 0, ""},
+         }) {
+        PlayerData.dollars = PlayerData.arenaEnergy = PlayerData.diamonds = balance;
+        std::string kind;
+        board.PayForSpin(buttons.at(button).Get(), {.dollars = 300, .energy = 1, .diamonds = 1},
+                         {machine, [&kind](const std::string& posted) { kind = posted; }});
+        Step();
+        EXPECT_EQ(kind, sent) << "the " << button << " spin with " << balance;
+    }
 }
 
 TEST_F(PlanningGamesTest, ANewGameIsPaidInTheCurrencyThatTheBoardShows) {

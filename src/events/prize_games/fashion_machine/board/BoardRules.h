@@ -15,6 +15,19 @@ inline constexpr int cellCount = gridSize * gridSize;
 inline constexpr int miniJokerValue = -1;
 inline constexpr int superJokerValue = -2;
 
+/// The spin kinds, as both machines post them in "type".
+inline constexpr char kFreeSpin[] = "1";
+inline constexpr char kDollarSpin[] = "2";
+inline constexpr char kEnergySpin[] = "3";
+inline constexpr char kDiamondSpin[] = "4";
+
+/// What each paid spin costs: the carnival's machine reads its prices from the game, the party's food step has its own.
+struct SpinPrices {
+    int dollars = 0;
+    int energy = 0;
+    int diamonds = 0;
+};
+
 /// How a cell looks after a highlight pass.
 enum class CellLook {
     Collected, ///< Left alone: it shows its picture.

@@ -6,6 +6,7 @@
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 #include "shell/rewards/RewardAnimations.h"
+#include "ui_kit/prices/SpendingPrompt.h"
 
 namespace velmora {
 
@@ -151,6 +152,30 @@ void FashionMachineGame::StartSpin() {
 
 void FashionMachineGame::StopSpin() {
     for (const Ref<SpinGameElement>& reel : spinGameElements) reel->stopIsAvailable = true;
+}
+
+void FashionMachineGame::PayForSpin(Button* button, SpinPrices prices, Callback<std::string> send) {
+    const auto sendAs = [this, send](const char* kind) { return Action{this, [send, kind] { send(kind); }}; };
+    if (button == dollarSpinButton.Get()) {
+        PayOrTopUp({Resource::Dollars, prices.dollars}, Tests::Dollars, sendAs(kDollarSpin));
+    } else if (button == energySpinButton.Get()) {
+        if (GUIManager::instance->ValidateSpendingArenaEnergy(prices.energy)) send(kEnergySpin);
+    } else if (button == diamondSpinButton.Get()) {
+        PayOrTopUp({Resource::Diamonds, prices.diamonds}, Tests::Diamonds, sendAs(kDiamondSpin));
+    } else {
+        send(kFreeSpin);
+    }
+}
+
+FashionMachineGame::WinLines FashionMachineGame::ReadWinLines(const Json& animate) {
+    WinLines won;
+    for (const Json& entry : animate.Items()) {
+        std::vector<int> line;
+        for (const Json& index : entry["line"].Items()) line.push_back(ParseInt(index.Text()).value_or(-1));
+        won.lines.push_back(std::move(line));
+        won.rewards.push_back(entry["reward"].Text());
+    }
+    return won;
 }
 
 Routine FashionMachineGame::AnimateWinCombination(std::vector<std::string> rewards,

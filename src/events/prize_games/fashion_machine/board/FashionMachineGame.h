@@ -17,9 +17,9 @@ namespace velmora {
 
 /// The fashion machine's board: 25 numbered cells under five reels, the spin and new-game buttons and the win lines.
 ///
-/// It decides nothing and asks the server nothing. Its controller (the machine's scene, or the party planning's food
-/// step with its own copy) fills it from answers and calls the operations below; `isPartyPlanningMachine` changes
-/// only what a reset does.
+/// It asks the server nothing and decides nothing beyond weighing a spin's price. Its controller (the machine's scene,
+/// or the party planning's food step with its own copy) fills it from answers and calls the operations below;
+/// `isPartyPlanningMachine` changes only what a reset does.
 class FashionMachineGame : public Component {
 public:
     /// Lights the cells that the reels let the player collect.
@@ -41,9 +41,20 @@ public:
     void UpdateBoardGameElements(const Json& grid);
     /// Sets the reels' values, which they show at their next stop (at once, the first time in a game).
     void UpdateSpinGameElements(const Json& spin);
+    /// Sends the spin that `button` asks for, by its kind, once she can pay for it: dollars and diamonds are weighed
+    /// against her balance, with a top-up offered where they fall short, and energy by the energy panel's check. Any
+    /// button other than the paid ones is the free spin, sent at once.
+    void PayForSpin(Button* button, SpinPrices prices, Callback<std::string> send);
     void StartSpin();
     /// Lets the reels stop on their values.
     void StopSpin();
+    /// The lines that a mark won, read from the answer's "animate" list in its order: a reward picture and the cell
+    /// indexes of each line.
+    struct WinLines {
+        std::vector<std::string> rewards;
+        std::vector<std::vector<int>> lines;
+    };
+    static WinLines ReadWinLines(const Json& animate);
     /// One reward picture and one list of cell indexes for each line; the caller runs the routine on its own node.
     Routine AnimateWinCombination(std::vector<std::string> rewards, std::vector<std::vector<int>> winElements);
     void ShowSpinButtons();

@@ -11,16 +11,6 @@
 
 namespace velmora {
 
-namespace {
-
-/// The spin kinds that "fashionmachine/spin" takes.
-constexpr char kFreeSpin[] = "1";
-constexpr char kDollarSpin[] = "2";
-constexpr char kEnergySpin[] = "3";
-constexpr char kDiamondSpin[] = "4";
-
-} // namespace
-
 REGISTER_COMPONENT(FashionMachineReworked);
 
 void FashionMachineReworked::OnCreate() {
@@ -175,15 +165,8 @@ void FashionMachineReworked::OnNewGame(const Json& answer) {
 // Spins
 
 void FashionMachineReworked::MakeSpinRequest(Button* button) {
-    if (button == game->dollarSpinButton.Get()) {
-        PayOrTopUp({Resource::Dollars, dollarSpinPrice}, Tests::Dollars, {this, [this] { SendSpin(kDollarSpin); }});
-    } else if (button == game->energySpinButton.Get()) {
-        if (GUIManager::instance->ValidateSpendingArenaEnergy(energySpinPrice)) SendSpin(kEnergySpin);
-    } else if (button == game->diamondSpinButton.Get()) {
-        PayOrTopUp({Resource::Diamonds, diamondSpinPrice}, Tests::Diamonds, {this, [this] { SendSpin(kDiamondSpin); }});
-    } else {
-        SendSpin(kFreeSpin);
-    }
+    game->PayForSpin(button, {dollarSpinPrice, energySpinPrice, diamondSpinPrice},
+                     {this, &FashionMachineReworked::SendSpin});
 }
 
 void FashionMachineReworked::SendSpin(const std::string& kind) {
@@ -213,15 +196,8 @@ void FashionMachineReworked::OnMark(int cellIndex, const Json& answer) {
     // Only a readable answer turns the cell: a garbled one says nothing of the mark.
     const bool isMarked = answer.IsObject() && !IsRefusal(answer);
     if (isMarked) game->boardGameElements.at(cellIndex)->Flip();
-    std::vector<std::string> rewards;
-    std::vector<std::vector<int>> lines;
-    for (const Json& entry : answer["animate"].Items()) {
-        std::vector<int> line;
-        for (const Json& index : entry["line"].Items()) line.push_back(ParseInt(index.Text()).value_or(-1));
-        lines.push_back(std::move(line));
-        rewards.push_back(entry["reward"].Text());
-    }
-    if (!lines.empty()) StartRoutine(game->AnimateWinCombination(std::move(rewards), std::move(lines)));
+    FashionMachineGame::WinLines won = FashionMachineGame::ReadWinLines(answer["animate"]);
+    if (!won.lines.empty()) StartRoutine(game->AnimateWinCombination(std::move(won.rewards), std::move(won.lines)));
     if (!isMarked) return;
     boardElementFlipped = true;
     RequestGame();

@@ -13,12 +13,6 @@ namespace velmora {
 
 namespace {
 
-// The spin kinds, posted as "type".
-constexpr char kFreeSpin[] = "1";
-constexpr char kDollarSpin[] = "2";
-constexpr char kEnergySpin[] = "3";
-constexpr char kDiamondSpin[] = "4";
-
 constexpr char kGameRoute[] = "party/planning/get/step/data";
 
 /// A member that the server sends as a JSON boolean; its word "true" does not count.
@@ -191,15 +185,8 @@ void FashionMachinePartyPlanning::OnNewGameDone(bool resetPanel, const Json& ans
 // Spins
 
 void FashionMachinePartyPlanning::MakeSpinRequest(Button* button) {
-    if (button == game->dollarSpinButton.Get()) {
-        PayOrTopUp({Resource::Dollars, DollarSpinPrice}, Tests::Dollars, {this, [this] { SendSpin(kDollarSpin); }});
-    } else if (button == game->energySpinButton.Get()) {
-        if (GUIManager::instance->ValidateSpendingArenaEnergy(EnergySpinPrice)) SendSpin(kEnergySpin);
-    } else if (button == game->diamondSpinButton.Get()) {
-        PayOrTopUp({Resource::Diamonds, DiamondSpinPrice}, Tests::Diamonds, {this, [this] { SendSpin(kDiamondSpin); }});
-    } else {
-        SendSpin(kFreeSpin);
-    }
+    game->PayForSpin(button, {DollarSpinPrice, EnergySpinPrice, DiamondSpinPrice},
+                     {this, &FashionMachinePartyPlanning::SendSpin});
 }
 
 void FashionMachinePartyPlanning::SendSpin(const std::string& type) {
@@ -246,15 +233,8 @@ void FashionMachinePartyPlanning::OnMarkDone(int cellIndex, const Json& answer) 
     const bool isMarked = answer.IsObject() && status != "0";
     if (isMarked && cellIndex >= 0 && cellIndex < static_cast<int>(game->boardGameElements.size()))
         game->boardGameElements[cellIndex]->Flip();
-    std::vector<std::string> rewards;
-    std::vector<std::vector<int>> lines;
-    for (const Json& entry : answer["animate"].Items()) {
-        std::vector<int> line;
-        for (const Json& index : entry["line"].Items()) line.push_back(ParseInt(index.Text()).value_or(-1));
-        lines.push_back(std::move(line));
-        rewards.push_back(entry["reward"].Text());
-    }
-    if (!lines.empty()) StartRoutine(game->AnimateWinCombination(std::move(rewards), std::move(lines)));
+    FashionMachineGame::WinLines won = FashionMachineGame::ReadWinLines(answer["animate"]);
+    if (!won.lines.empty()) StartRoutine(game->AnimateWinCombination(std::move(won.rewards), std::move(won.lines)));
     if (status == "3" && GameCompleteAction) {
         GameCompleteAction();
         return;
