@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "competitions/rankings/list/RowJump.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/pictures/IconsManager.h"
@@ -474,15 +475,8 @@ Routine RankingController::EndPageLoad() {
 }
 
 bool RankingController::JumpToLady(const std::string& id, float seconds) {
-    const auto found = std::ranges::find(rankingRows.data, id, &PlayerRankingData::RowId);
-    if (found == rankingRows.data.end()) return false;
-    rankingRows.JumpTo(int(found - rankingRows.data.begin()),
-                       {.scrollerOffset = 0.5f,
-                        .cellOffset = 0.5f,
-                        .easing = Easing::OutBack,
-                        .seconds = seconds,
-                        .onComplete = {this, [this] { StartRoutine(EndPageLoad()); }}});
-    return true;
+    return JumpToRow(rankingRows, id, &PlayerRankingData::RowId, seconds,
+                     {this, [this] { StartRoutine(EndPageLoad()); }});
 }
 
 void RankingController::OnFindMyLadyClick() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "competitions/rankings/RankingController.h"
+#include "competitions/rankings/list/RowJump.h"
 #include "competitions/rankings/records/LeagueData.h"
 #include "core/net/WebCom.h"
 #include "core/state/AnswerReads.h"
@@ -204,15 +205,8 @@ void ExpRankingPanel::OnFindMyLadyClick() {
 }
 
 bool ExpRankingPanel::JumpToLady(const std::string& id, float seconds) {
-    const auto found = std::ranges::find(playersRanking.data, id, &PlayerRankingData::ladyId);
-    if (found == playersRanking.data.end()) return false;
-    playersRanking.JumpTo(static_cast<int>(found - playersRanking.data.begin()),
-                          {.scrollerOffset = 0.5f,
-                           .cellOffset = 0.5f,
-                           .easing = Easing::OutBack,
-                           .seconds = seconds,
-                           .onComplete = {this, [this] { StartRoutine(EndPageLoad()); }}});
-    return true;
+    return JumpToRow(playersRanking, id, &PlayerRankingData::ladyId, seconds,
+                     {this, [this] { StartRoutine(EndPageLoad()); }});
 }
 
 void ExpRankingPanel::ClearScroller() {
