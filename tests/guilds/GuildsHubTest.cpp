@@ -1,5 +1,8 @@
+#include <tuple>
+
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "core/text/Translation.h"
 #include "guilds/board/GuildChatController.h"
 #include "guilds/hub/GuildMenuController.h"
 #include "guilds/hub/GuildsController.h"
@@ -186,6 +189,29 @@ TEST_F(GuildsHubTest, TheBoardsBadgeShowsTheChatsCountForTheClubsRoom) {
     EXPECT_EQ(hub.guildChatNotifications->Find("txtNewMessages")->Get<Label>()->Text(), "3");
     GuildChatController::SetClubRoomUnread(0);
     EXPECT_FALSE(hub.guildChatNotifications->IsActive());
+}
+
+TEST_F(GuildsHubTest, TheMembersCardAndHerRoleDialogBothOpenOnHerNameLevelAndRole) {
+    GuildsController& hub = Enter(ClubAnswer(R"(, "socket_room": "")"));
+    MemberData isabella;
+    isabella.ladyId = "2101";
+    isabella.name = "Isabella";
+    isabella.level = 15;
+    isabella.role = MemberRole::Member;
+    MembersController& members = *hub.membersController;
+    members.memberInfo->OpenMemberInfo(isabella);
+    members.memberChangeRole->OpenChangeRole(isabella);
+    Step();
+    for (const auto& [name, level, role] :
+         {std::tuple{&*members.memberInfo->txtName, &*members.memberInfo->txtLevel, &*members.memberInfo->txtRole},
+          std::tuple{&*members.memberChangeRole->txtName, &*members.memberChangeRole->txtLevel,
+                     &*members.memberChangeRole->txtRole}}) {
+        EXPECT_EQ(name->Text(), "Isabella");
+        EXPECT_EQ(level->Text(), "15");
+        EXPECT_EQ(role->Text(), Translate("guild_member_info_position_3"));
+    }
+    EXPECT_EQ(members.memberInfo->memberData.ladyId, "2101");
+    EXPECT_EQ(members.memberChangeRole->memberData.ladyId, "2101");
 }
 
 } // namespace

@@ -12,18 +12,29 @@ namespace velmora {
 REGISTER_COMPONENT(MemberInfoController);
 REGISTER_COMPONENT(MemberChangeRoleController);
 
+namespace {
+
+/// Opens one of a member's dialogs on her. Both begin alike: her picture, whether she is online, her name, her level
+/// and her role.
+template <class Dialog>
+void OpenOn(Dialog& dialog, const MemberData& data) {
+    dialog.memberData = data;
+    dialog.popupController->Show();
+    dialog.avatar->Load(data.imageUrl);
+    dialog.onlineStatus->Set(data.isOnline);
+    dialog.txtName->SetText(data.name);
+    dialog.txtLevel->SetText(std::to_string(data.level));
+    dialog.txtRole->SetText(MemberFaces::RoleText(data.role));
+}
+
+} // namespace
+
 void MemberInfoController::OnCreate() {
     btnProfile->onClick.Connect(this, &MemberInfoController::OpenMemberProfile);
 }
 
 void MemberInfoController::OpenMemberInfo(const MemberData& data) {
-    memberData = data;
-    popupController->Show();
-    avatar->Load(data.imageUrl);
-    onlineStatus->Set(data.isOnline);
-    txtName->SetText(data.name);
-    txtLevel->SetText(std::to_string(data.level));
-    txtRole->SetText(MemberFaces::RoleText(data.role));
+    OpenOn(*this, data);
     txtLastOnline->SetText(Translate("guild_member_info_online") + "  <b>" +
                            LastSeenText(data.isOnline, data.lastLogin, ServerTime::GetTime()) + "</b>");
     txtJoined->SetText(Translate("guild_member_info_joined", "<b>" + data.joined + "</b>"));
@@ -49,13 +60,7 @@ void MemberChangeRoleController::OnCreate() {
 }
 
 void MemberChangeRoleController::OpenChangeRole(const MemberData& data) {
-    memberData = data;
-    popupController->Show();
-    avatar->Load(data.imageUrl);
-    onlineStatus->Set(data.isOnline);
-    txtName->SetText(data.name);
-    txtLevel->SetText(std::to_string(data.level));
-    txtRole->SetText(MemberFaces::RoleText(data.role));
+    OpenOn(*this, data);
     OnRoleToggle(data.role);
 }
 
