@@ -5,6 +5,7 @@ import { address, clock, random } from '#sandbox';
 import { findBooster } from '#features/boosters/catalogue.js';
 import { CARS } from '#features/cars/garage.js';
 import { clubById, cast, lookOf, pictureOf } from '#features/town/cast.js';
+import { duelistRecord } from '#features/town/duelists.js';
 import { popularityOf } from '#features/town/standing.js';
 import { flatPath } from '#art/figures/index.js';
 import { imageUrls } from '#features/avatar/catalogue.js';
@@ -39,25 +40,6 @@ export function boostedTotalsOf(player) {
 export function activeCar(player) {
     const { carId, endsAt } = player.carBoost ?? {};
     return endsAt > clock.now() ? CARS[carId] : null;
-}
-
-/** A logo object of the duels: "1" the big part, "2" the small one with its place. */
-function logoOf(club) {
-    const { big, small } = club.logo;
-    return {
-        1: { name: big.name, num: String(big.num), color: String(big.color) },
-        2: { name: small.name, num: String(small.num), color: String(small.color), top: String(small.top), left: String(small.left) },
-    };
-}
-
-const guildOf = (club) => (club ? { name: club.name, logo: logoOf(club) } : {});
-
-function ladyRecord({ id, playerId, name, level, avatar, club }) {
-    return {
-        lady: { id: String(id), player_id: String(playerId), name, level: String(level) },
-        info: { avatar },
-        guild: guildOf(club),
-    };
 }
 
 /** An opponent within a few levels of hers, one she has not met in her last duels where the town allows. */
@@ -108,7 +90,7 @@ export function challenge(player) {
         lady,
         won,
         answer: {
-            attacker_info: ladyRecord({
+            attacker_info: duelistRecord({
                 id: player.ladyId,
                 playerId: player.id,
                 name: player.name,
@@ -116,7 +98,7 @@ export function challenge(player) {
                 avatar: playerData(player).avatar,
                 club: player.town.club && clubById(player.town.club.id),
             }),
-            victim_info: ladyRecord({
+            victim_info: duelistRecord({
                 id: lady.id,
                 playerId: lady.playerId,
                 name: lady.name,

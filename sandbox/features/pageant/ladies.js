@@ -6,24 +6,8 @@ import { flatPath } from '#art/figures/index.js';
 import { imageUrls } from '#features/avatar/catalogue.js';
 import { playerData } from '#features/player/stats.js';
 import { cast, clubById, FIRST_GUIDE, ladyById, lookOf } from '#features/town/cast.js';
+import { duelistRecord } from '#features/town/duelists.js';
 import { randomLook } from '#art/figures/looks.js';
-
-/** A logo object of the duels: "1" the big part, "2" the small one with its place. */
-function logoOf(club) {
-    const { big, small } = club.logo;
-    return {
-        1: { name: big.name, num: String(big.num), color: String(big.color) },
-        2: { name: small.name, num: String(small.num), color: String(small.color), top: String(small.top), left: String(small.left) },
-    };
-}
-
-const guildOf = (club) => (club ? { name: club.name, logo: logoOf(club) } : {});
-
-const record = ({ id, playerId, name, level, avatar, club }) => ({
-    lady: { id: String(id), player_id: String(playerId), name, level: String(level) },
-    info: { avatar },
-    guild: guildOf(club),
-});
 
 /** Her look in two layers, body first, as the server sends a lady who has no flat picture of her own. */
 function layersOf(look) {
@@ -34,7 +18,7 @@ function layersOf(look) {
 /** The record of "display_lady", as a history row shows her. */
 export function displayLady(player, ladyId) {
     if (ladyId === player.ladyId) {
-        return record({
+        return duelistRecord({
             id: player.ladyId,
             playerId: player.id,
             name: player.name,
@@ -46,7 +30,7 @@ export function displayLady(player, ladyId) {
     const lady = ladyById(ladyId);
     if (!lady) return fakeRecord(ladyId);
     const look = lookOf(lady);
-    return record({ ...lady, avatar: address.picture(flatPath(look, 'head')), club: clubById(lady.club) });
+    return duelistRecord({ ...lady, avatar: address.picture(flatPath(look, 'head')), club: clubById(lady.club) });
 }
 
 /** A lady of a duel, under "first_lady" or "second_lady": her pictures and her record. */
@@ -66,7 +50,7 @@ const FAKE_FIRST = 90000;
 /** A made-up lady: no player stands behind her. */
 function fakeRecord(ladyId) {
     const look = randomLook('lady', ladyId);
-    return record({
+    return duelistRecord({
         id: ladyId,
         playerId: 0,
         name: FAKE_NAMES[ladyId % FAKE_NAMES.length],
