@@ -6,6 +6,7 @@ import { DEFAULTS, findFurniture, furniturePath, furnitureThumbPath, roomDrawing
 import { lookOfLady } from '#features/avatar/catalogue.js';
 import { CAR_SIZE, drawCar } from '#features/cars/drawing.js';
 import { carPath, CARS, describeCar } from '#features/cars/garage.js';
+import { pieceRecord } from '#features/furniture/ownership.js';
 import { DIAMONDS, DOLLARS } from '#sandbox';
 import { HOST, SHOW_ROOMS } from './interiors.js';
 
@@ -38,16 +39,7 @@ export const companionOf = (player, { kind, id }) =>
     ({ pet: player.pets, car: player.cars })[kind]?.find((each) => each.id === id) ??
     { lady: player.lady, boyfriend: player.boyfriend }[kind];
 
-export const describePiece = ({ id, item, color }) => ({
-    id: String(id),
-    item_id: String(item.id),
-    type: String(item.type),
-    num: String(item.num),
-    name: item.name,
-    color: String(color),
-    thumb: furnitureThumbPath(item, color),
-    images: [furniturePath(item, color)],
-});
+export const describePiece = (piece) => pieceRecord(piece, furnitureThumbPath, furniturePath);
 
 export const describeCompanion = ({ kind, id }, companion) => ({
     id: String(id),

@@ -18,3 +18,16 @@ export function giveFurniture(player, item, color = item.colors[0]) {
 }
 
 export const piecesOf = (player, item) => player.furniture.filter(({ itemId }) => itemId === item.id);
+
+/** A piece in a room as the rooms' answers give it. Its pictures come from `thumbOf` and `pictureOf`, since the party
+ * room also holds decorations, which are drawn apart from furniture. */
+export const pieceRecord = ({ id, item, color }, thumbOf, pictureOf) => ({
+    id: String(id),
+    item_id: String(item.id),
+    type: String(item.type),
+    num: String(item.num),
+    name: item.name,
+    color: String(color),
+    thumb: thumbOf(item, color),
+    images: [pictureOf(item, color)],
+});

@@ -5,6 +5,7 @@
 
 import { drawLook, flatPath } from '#art/figures/index.js';
 import { findFurniture, furnitureNamed, furniturePath, furnitureThumbPath, roomDrawing } from '#art/furniture/index.js';
+import { pieceRecord } from '#features/furniture/ownership.js';
 import { cast, ladyById, lookOf } from '#features/town/cast.js';
 import { DECORATIONS, findDecoration } from './decorations.js';
 
@@ -82,19 +83,8 @@ export const roomOf = (player, party) => player.partyRoom.rooms[party.id] ?? fir
 /** The picture of a party's room as last saved, which is what the party's answers name as its "room_image". */
 export const roomImageOf = (player, party) => `img/party/room/${party.id}-${roomOf(player, party).saves}.jpg`;
 
-function describeItemPiece({ id, itemId, color }) {
-    const item = itemOf(itemId);
-    return {
-        id: String(id),
-        item_id: String(item.id),
-        type: String(item.type),
-        num: String(item.num),
-        name: item.name,
-        color: String(color),
-        thumb: thumbPath(item, color),
-        images: [picturePath(item, color)],
-    };
-}
+const describeItemPiece = ({ id, itemId, color }) =>
+    pieceRecord({ id, item: itemOf(itemId), color }, thumbPath, picturePath);
 
 /** The pieces of a room, for "used_items" or the decoration step's room. */
 export function describePlaced(party, placed, host) {
