@@ -1,9 +1,9 @@
 // The machine's shops: lady clothes, furniture and pet clothes for components, and the VIP shop's boosters.
 
 import { found, ok, refuse } from '#sandbox';
-import { FURNITURE, furniturePath, furnitureThumbPath, TYPE } from '#art/furniture/index.js';
+import { FURNITURE, TYPE } from '#art/furniture/index.js';
 import * as avatar from '#features/avatar/catalogue.js';
-import { giveFurniture, piecesOf } from '#features/furniture/ownership.js';
+import { giveFurniture, wareRecord } from '#features/furniture/ownership.js';
 import { addEnergy } from '#features/player/energy.js';
 import { playerData } from '#features/player/stats.js';
 import { componentPrice, describeComponents, spendComponents } from './components.js';
@@ -56,23 +56,9 @@ function petClothes(player) {
 }
 
 function furniture(player) {
-    return FURNITURE_WARES.map((ware) => {
-        const owned = [...new Set(piecesOf(player, ware).map(({ color }) => color))];
-        return withPrice(
-            {
-                id: String(ware.id),
-                num: String(ware.num),
-                type: String(ware.type),
-                name: ware.name,
-                image: furniturePath(ware),
-                thumb: furnitureThumbPath(ware),
-                colors: ware.colors.map(String),
-                owned_colors: owned.map(String),
-                fashion_points: String(4 + 3 * ware.num),
-            },
-            ware.id,
-        );
-    });
+    return FURNITURE_WARES.map((ware) =>
+        withPrice({ ...wareRecord(player, ware), fashion_points: String(4 + 3 * ware.num) }, ware.id),
+    );
 }
 
 function buyWear(player, fields, kind, wares, wearerOf) {

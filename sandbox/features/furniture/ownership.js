@@ -1,5 +1,6 @@
 // `player.furniture` lists her pieces, `{ id, itemId, color, seen }`. She may own several of one item.
 
+import { furniturePath, furnitureThumbPath } from '#art/furniture/index.js';
 import { DIAMONDS, DOLLARS } from '#sandbox';
 
 const FIRST_PIECE_ID = 5001;
@@ -18,6 +19,21 @@ export function giveFurniture(player, item, color = item.colors[0]) {
 }
 
 export const piecesOf = (player, item) => player.furniture.filter(({ itemId }) => itemId === item.id);
+
+/** An item as the stores offer it: its pictures, the colours on offer and those that she owns a piece in already. */
+export function wareRecord(player, ware, colors = ware.colors) {
+    const owned = [...new Set(piecesOf(player, ware).map(({ color }) => color))];
+    return {
+        id: String(ware.id),
+        num: String(ware.num),
+        type: String(ware.type),
+        name: ware.name,
+        image: furniturePath(ware),
+        thumb: furnitureThumbPath(ware),
+        colors: colors.map(String),
+        owned_colors: owned.map(String),
+    };
+}
 
 /** A piece in a room as the rooms' answers give it. Its pictures come from `thumbOf` and `pictureOf`, since the party
  * room also holds decorations, which are drawn apart from furniture. */

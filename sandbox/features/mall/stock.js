@@ -1,8 +1,8 @@
 // What the stores sell. A **ware** is a garment or a piece of furniture; a **store** knows the wares of one kind.
 
-import { FURNITURE, furniturePath, furnitureThumbPath, TYPE } from '#art/furniture/index.js';
+import { FURNITURE, TYPE } from '#art/furniture/index.js';
 import * as avatar from '#features/avatar/catalogue.js';
-import { furniturePrice, giveFurniture, piecesOf } from '#features/furniture/ownership.js';
+import { furniturePrice, giveFurniture, wareRecord } from '#features/furniture/ownership.js';
 import { found } from '#sandbox';
 
 export const [LADY, BOY, FURNISHINGS] = [1, 2, 3];
@@ -44,18 +44,11 @@ const furnitureStore = (player) => ({
     pointsOf: furniturePoints,
     colorsOf: (ware) => ware.colors,
     describe(ware, colors) {
-        const owned = [...new Set(piecesOf(player, ware).map(({ color }) => color))];
+        const record = wareRecord(player, ware, colors);
         const { amount, currency } = furniturePrice(ware);
         return {
-            id: String(ware.id),
-            num: String(ware.num),
-            type: String(ware.type),
-            name: ware.name,
-            image: furniturePath(ware),
-            thumb: furnitureThumbPath(ware),
-            colors: colors.map(String),
-            owned_colors: owned.map(String),
-            is_bought_out: owned.length >= colors.length,
+            ...record,
+            is_bought_out: record.owned_colors.length >= colors.length,
             price: String(amount),
             currency,
             fashion_points: String(furniturePoints(ware)),
