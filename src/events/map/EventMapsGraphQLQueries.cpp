@@ -52,6 +52,23 @@ namespace {
     "          owned_amount\r\n"           \
     "        }\r\n"
 
+// A zone's state and the price of unlocking it are asked for alike when the map first loads and when it is brought up
+// to date.
+#define ZONE_STATE_FIELDS         \
+    "      id\r\n"                \
+    "      name\r\n"              \
+    "      is_boyfriend_zone\r\n" \
+    "      is_locked\r\n"         \
+    "      is_completed\r\n"      \
+    "      time_left_until_unlocked\r\n"
+
+#define UNLOCK_PRICE_FIELDS    \
+    "      unlock_price {\r\n" \
+    "        emeralds\r\n"     \
+    "        credits\r\n"      \
+    "        dollars\r\n"      \
+    "      }\r\n"
+
 constexpr char kInitialMapsEventData[] =
     "query MapsEventData($eventId: Int!) {\r\n"
     "  maps(eventId: $eventId) {\r\n"
@@ -74,19 +91,7 @@ constexpr char kInitialMapsEventData[] =
     "      emerald_open_square_interval\r\n"
     "      active_zone_id\r\n"
     "    }\r\n"
-    "    ZonesInfo {\r\n"
-    "      id\r\n"
-    "      name\r\n"
-    "      is_boyfriend_zone\r\n"
-    "      is_locked\r\n"
-    "      is_completed\r\n"
-    "      time_left_until_unlocked\r\n"
-    "      open_square_price_info {\r\n" PRICE_INFO_FIELDS
-    "      unlock_price {\r\n"
-    "        emeralds\r\n"
-    "        credits\r\n"
-    "        dollars\r\n"
-    "      }\r\n"
+    "    ZonesInfo {\r\n" ZONE_STATE_FIELDS "      open_square_price_info {\r\n" PRICE_INFO_FIELDS UNLOCK_PRICE_FIELDS
     "      total_rewards_count {\r\n"
     "        total\r\n"
     "        owned\r\n"
@@ -111,19 +116,7 @@ constexpr char kUpdateMapsEventData[] =
     "      timeleft\r\n"
     "      active_zone_id\r\n"
     "    }\r\n"
-    "    ZonesInfo {\r\n"
-    "      id\r\n"
-    "      name\r\n"
-    "      is_boyfriend_zone\r\n"
-    "      is_locked\r\n"
-    "      is_completed\r\n"
-    "      time_left_until_unlocked\r\n"
-    "      unlock_price {\r\n"
-    "        emeralds\r\n"
-    "        credits\r\n"
-    "        dollars\r\n"
-    "      }\r\n"
-    "      open_square_price_info {\r\n" PRICE_INFO_FIELDS
+    "    ZonesInfo {\r\n" ZONE_STATE_FIELDS UNLOCK_PRICE_FIELDS "      open_square_price_info {\r\n" PRICE_INFO_FIELDS
     "    }\r\n"
     "  }\r\n"
     "}";
@@ -251,6 +244,8 @@ GraphQueryObject Operation(const char* name, std::string query, Json::Object var
 #undef SQUARE_REWARD_FIELDS
 #undef ZONE_REWARD_FIELDS
 #undef PRICE_INFO_FIELDS
+#undef UNLOCK_PRICE_FIELDS
+#undef ZONE_STATE_FIELDS
 
 } // namespace
 
