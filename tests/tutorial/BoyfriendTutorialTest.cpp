@@ -1,8 +1,13 @@
 #include "core/ports/TutorialPort.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Group.h"
+#include "home/club/Club.h"
 #include "support/shell/ShellTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
 #include "tutorial/features/BoyfriendTutorial.h"
+#include "ui_kit/guide/TutorialTooltip.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +40,24 @@ TEST_F(BoyfriendTutorialTest, AStepStartedWhileOneRunsIsRefusedWithoutItsFinish)
     tutorial.StartRoutine(boyfriend.StepGetBoyfriend({owner, [&isFinished] { isFinished = true; }}));
     Step();
     EXPECT_FALSE(isFinished);
+    tutorial.DestroyTutorial();
+    Step();
+}
+
+// Taking him leaves her boyfriends' count where it was; the guide's last bubble in the club must not hide it.
+TEST_F(BoyfriendTutorialTest, TheVisitBubbleLeavesTheClubsCountInSight) {
+    Scenes::Current().Load("Clubs");
+    Step(3);
+    Ref<Club> club = FindAnywhere<Club>();
+    ASSERT_TRUE(club);
+    club->cgVisitPanel->node->SetActive(true);
+    Tutorial& tutorial = Tutorial::Create();
+    Step();
+    tutorial.Script(&Tutorial::boyfriendTutorial).PointAtVisitButton(*club);
+    RunFor(0.5);
+    const Rect bubble = tutorial.bigTooltip->txtTooltip->node->Parent()->CanvasBounds();
+    EXPECT_FALSE(bubble.Overlaps(club->cgBoysCountInfo->node->CanvasBounds()));
+    EXPECT_FALSE(bubble.Overlaps(club->btnVisit->node->CanvasBounds()));
     tutorial.DestroyTutorial();
     Step();
 }

@@ -20,6 +20,8 @@ public:
     PIECE(ClubBoyfriendInfoPanel, panelBoyInfo);
     PIECE(Group, cgVisitPanel);
     PIECE(Button, btnVisit);
+    /// The count of her boyfriends, which the guide's bubbles leave in sight.
+    PIECE(Group, cgBoysCountInfo);
 
 private:
     void OnCreate() override;
@@ -46,7 +48,6 @@ private:
 
     PIECE(RewardsInfo, panelRewardsInfo);
     PIECE(Group, imgBackgroundOverlay);
-    PIECE(Group, cgBoysCountInfo);
     PIECE(Label, txtBoysCountInfo);
     PIECE(Button, btnBoysCountInfo);
     PIECE(Button, btnNextBoy);

@@ -141,10 +141,7 @@ Routine BoyfriendTutorial::SelectClubBoy() {
     if (!club) co_return;
 
     Tutorial::Unshine(club->panelBoyInfo->btnAction->node);
-    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_visit"), GetTopPosition(260));
-    tutorial.ShowHand(club->btnVisit->node, HandType::RightHand);
-    tutorial.Shine(club->btnVisit->node);
-    tutorial.BlockAroundTarget(club->btnVisit->node);
+    PointAtVisitButton(*club);
     StaticData.isTransitionToBoyfriend = true;
     WaitForTap(tutorial);
 
@@ -153,6 +150,16 @@ Routine BoyfriendTutorial::SelectClubBoy() {
     co_await Until([] { return IsScene("Home"); });
     tutorial.HideHand();
     TutorialData.isBoyfriendGetDone = true;
+}
+
+void BoyfriendTutorial::PointAtVisitButton(const Club& club) {
+    Tutorial& tutorial = Overlay();
+    // The count of her boyfriends stays in sight, above the bubble, as she takes her first.
+    tutorial.KeepTooltipsClearOf(club.cgBoysCountInfo->node);
+    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_visit"), GetTopPosition(260));
+    tutorial.ShowHand(club.btnVisit->node, HandType::RightHand);
+    tutorial.Shine(club.btnVisit->node);
+    tutorial.BlockAroundTarget(club.btnVisit->node);
 }
 
 Routine BoyfriendTutorial::SendToHomeIfNeeded() {

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class Club;
 class ScrollView;
 
 /// The boyfriend's introduction: she takes a boy in the club as her boyfriend, and then kisses and calls him at home.
@@ -19,6 +20,8 @@ public:
     Routine MakeHomeActions();
     Routine CloseBoyfriend();
     Routine GoToClub();
+    /// Once he is hers: the guide points at the visit button, and its bubble leaves the club's count in sight.
+    void PointAtVisitButton(const Club& club);
     /// Glides a sideways scroll view until the target stands at its middle.
     static Routine ScrollToTargetX(Ref<ScrollView> scrollRect, Ref<Node> target, float duration);
     /// A position `offset` below the top of the screen, for a big tooltip.
