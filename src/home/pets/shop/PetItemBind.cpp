@@ -36,4 +36,14 @@ std::string PetItemBind::RequiredLevelText() const {
     return Translate("petshop_level") + Format(" {0}", data.levelRequired);
 }
 
+Rect PetItemBind::ShownSignsBounds() const {
+    Rect bounds;
+    if (!signs->IsActiveInTree()) return bounds;
+    for (const Node* sign : {priceSign, lockedSign, limitedPetSign}) {
+        if (!sign->IsActiveInTree()) continue;
+        bounds = bounds.IsEmpty() ? sign->CanvasBounds() : bounds.Union(sign->CanvasBounds());
+    }
+    return bounds;
+}
+
 } // namespace velmora

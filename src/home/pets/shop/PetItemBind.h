@@ -16,6 +16,8 @@ public:
     void SetOnShelf(bool isOnShelf);
     void ChangeSelectedColor(int skinId);
     std::string RequiredLevelText() const;
+    /// What its shown signs take on the canvas, the price below the place among them; empty without any.
+    Rect ShownSignsBounds() const;
 
     PetData data;
     PIECE(Button, selectPetButton);

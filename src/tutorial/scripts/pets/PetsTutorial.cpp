@@ -1,5 +1,6 @@
 #include "tutorial/scripts/pets/PetsTutorial.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/Translation.h"
@@ -7,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "home/city/City.h"
 #include "home/pets/Pets.h"
+#include "home/pets/shop/PetItemBind.h"
 #include "home/pets/shop/PetShop.h"
 #include "home/screen/HomeFigures.h"
 #include "home/screen/HomeScroller.h"
@@ -49,6 +51,15 @@ bool IsCoverShown() {
 } // namespace
 
 REGISTER_COMPONENT(PetsTutorial);
+
+Insets PetsTutorial::PlacePadding(const Node& place) {
+    Insets padding = kPetPlacePadding;
+    const auto* bind = place.GetInChildren<PetItemBind>();
+    const Rect signs = bind ? bind->ShownSignsBounds() : Rect{};
+    if (signs.IsEmpty()) return padding;
+    padding.bottom = std::max(padding.bottom, place.CanvasBounds().min.y - signs.min.y + kPetPlacePadding.bottom);
+    return padding;
+}
 
 // Buying the first pet
 
@@ -98,7 +109,7 @@ Routine PetsTutorial::PickAndBuy() {
         if (!place) break;
         // The hand points at the place, which a drag of the row would take out of her reach.
         petShop->SetScrollable(false);
-        overlay.BlockAroundTarget(place, kPetPlacePadding);
+        overlay.BlockAroundTarget(place, PlacePadding(*place));
         overlay.ShowHand(place, HandType::RightHand, false, kPetPlaceHandOffset);
         overlay.Shine(place);
         co_await Until(

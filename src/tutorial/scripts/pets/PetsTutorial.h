@@ -20,6 +20,9 @@ public:
 
     /// After the buy popup has closed: the purchase's notice is up, or she closed it without buying.
     static bool IsPurchaseNoticeOpen();
+    /// The margins of the opening around a pet's place, which take in the sign below it: the price that she is to
+    /// pay, or the level that it asks.
+    static Insets PlacePadding(const Node& place);
 
     Ref<PetShop> petShop;
     Ref<ProfileController> profileController;
