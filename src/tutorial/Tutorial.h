@@ -17,7 +17,9 @@ class BeautyPageantTutorial;
 class BeautySalonTutorial;
 class BoutiqueTutorial;
 class BoyfriendTutorial;
+class Button;
 class CreateAccountPopupController;
+class DailyWheelController;
 class FashionPointsTutorial;
 class MallTutorial;
 class PanelController;
@@ -134,6 +136,8 @@ public:
     Routine CreateLadyStep();
     Routine IntroToDailyWheel();
     Routine IntroToDailyTasks();
+    /// The wheel's bubble, with its button in the hole: the days' rewards and the spins in hand stay in sight.
+    void PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& tag, HandType hand);
     Routine IntroToGallery();
     Routine IntroToProfile();
     Routine IntroToEvents();

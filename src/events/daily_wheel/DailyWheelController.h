@@ -57,6 +57,9 @@ public:
     // The tutorial blocks around these.
     PIECE(Button, btnSpin);
     PIECE(Button, btnClose);
+    // Its bubbles leave these in sight: the rewards of the days to come and the spins in hand.
+    PIECE(Node, sliderContent);
+    PIECE(Node, extraSpinsBlock);
 
     int dayCount = 1;
     int extraSpinsCount = 0;
@@ -84,10 +87,8 @@ private:
     PIECE(Node, loadingCircle);
     PIECE(DailyWheelReward, dailyWheelReward);
     PIECE(Animator, lightsAnimator);
-    PIECE(Node, extraSpinsBlock);
     PIECE(Label, txtExtraSpins);
     PIECE(Node, wheelContent);
-    PIECE(Node, sliderContent);
     PIECE(Node, blockingPanel);
     PIECE(Node, timerBlock);
     PIECE(Timer, timer);

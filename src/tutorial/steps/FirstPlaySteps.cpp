@@ -106,9 +106,7 @@ Routine Tutorial::IntroToDailyWheel() {
     for (float waited = 0; wheel && !wheel->HasLoaded() && waited < kAnswerPatience; waited += Time::Delta())
         co_await NextFrame();
     while (wheel && wheel->btnSpin->IsActive()) {
-        ShowBigTooltip(Translate("tutorial_wheel_spin_spinwheel"), {0, 300});
-        BlockAroundTarget(wheel->btnSpin->node);
-        ShowHand(wheel->btnSpin->node, HandType::RightHand);
+        PointAtWheelButton(*wheel, *wheel->btnSpin, "tutorial_wheel_spin_spinwheel", HandType::RightHand);
         co_await Until([] { return TutorialData.isDailyWheelSpinClicked; });
         HideAll();
         BlockEverything();
@@ -118,14 +116,20 @@ Routine Tutorial::IntroToDailyWheel() {
         TutorialData.isDailyWheelSpinClicked = false;
     }
 
-    if (wheel) {
-        ShowBigTooltip(Translate("tutorial_dailytasks_opentasks_collectkeys"), {0, 300});
-        BlockAroundTarget(wheel->btnClose->node);
-        ShowHand(wheel->btnClose->node, HandType::LeftHand);
-    }
+    if (wheel) PointAtWheelButton(*wheel, *wheel->btnClose, "tutorial_dailytasks_opentasks_collectkeys", HandType::LeftHand);
     co_await Until([wheel] { return !wheel; });
     ContinueToNextStep();
     PopulateTutorial();
+}
+
+void Tutorial::PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& tag,
+                                  HandType hand) {
+    HideTooltips();
+    KeepTooltipsClearOf(wheel.sliderContent);
+    KeepTooltipsClearOf(wheel.extraSpinsBlock);
+    ShowBigTooltip(Translate(tag), {0, 300});
+    BlockAroundTarget(button.node);
+    ShowHand(button.node, hand);
 }
 
 Routine Tutorial::IntroToDailyTasks() {

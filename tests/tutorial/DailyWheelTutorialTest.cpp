@@ -1,0 +1,43 @@
+#include "core/ports/TutorialPort.h"
+#include "engine/templates/Templates.h"
+#include "events/daily_wheel/DailyWheelController.h"
+#include "support/shell/ShellTest.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialServices.h"
+#include "ui_kit/guide/TutorialTooltip.h"
+
+namespace velmora {
+namespace {
+
+class DailyWheelTutorialTest : public ShellTest {
+protected:
+    void SetUp() override {
+        InstallTutorialServices();
+        TutorialData = {};
+        RunFor(0.2);
+    }
+};
+
+// The bubbles at the spin and at the close button leave the rewards of the days to come and the spins in hand in
+// sight: she is to see what tomorrow's spin brings.
+TEST_F(DailyWheelTutorialTest, TheWheelsBubblesLeaveTheDaysAndTheExtraSpinsInSight) {
+    Tutorial& tutorial = Tutorial::Create();
+    auto& wheel = *Templates::Create<DailyWheelController>(DailyWheelController::kTemplate, Root());
+    wheel.sliderContent->SetActive(true);
+    wheel.extraSpinsBlock->SetActive(true);
+    wheel.btnSpin->node->SetActive(true);
+    RunFor(0.5);
+    const auto bubble = [&tutorial] { return tutorial.bigTooltip->txtTooltip->node->Parent()->CanvasBounds(); };
+    for (Button* button : {wheel.btnSpin.Get(), wheel.btnClose.Get()}) {
+        tutorial.PointAtWheelButton(wheel, *button, "tutorial_wheel_spin_spinwheel", HandType::RightHand);
+        RunFor(0.5);
+        EXPECT_FALSE(bubble().Overlaps(wheel.sliderContent->CanvasBounds())) << button->node->Path();
+        EXPECT_FALSE(bubble().Overlaps(wheel.extraSpinsBlock->CanvasBounds())) << button->node->Path();
+        EXPECT_FALSE(bubble().Overlaps(button->node->CanvasBounds())) << button->node->Path();
+    }
+    Ports::tutorial->Destroy();
+    Step();
+}
+
+} // namespace
+} // namespace velmora
