@@ -72,6 +72,9 @@ Routine ApartmentTutorial::CollectRent() {
         co_await Until([] { return TutorialData.isApartmentIncomePopupBtnActive; });
         co_await NextFrame();
     }
+    // Its bubble asks her to collect, which she has done: the button is the income's now, and the hand leads on to
+    // it, as the bubble would contradict what it shows.
+    tutorial.HideTooltips();
 }
 
 Routine ApartmentTutorial::ShowIncomePopup() {
