@@ -96,6 +96,8 @@ Routine ApartmentTutorial::ShowIncomePopup() {
 
     Tutorial::Unshine(close);
     tutorial.HideHand();
+    // The bubble spoke of the dialog that she has closed; left under the recap it would speak of nothing there.
+    tutorial.HideTooltips();
     tutorial.dollarsRecapPopup->Show({this, &ApartmentTutorial::OnRecapConfirmed});
 }
 
