@@ -1,8 +1,11 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Group.h"
 #include "home/club/Club.h"
+#include "home/club/ClubVisitorView.h"
+#include "ui_kit/guide/TutorialTooltip.h"
 #include "support/shell/ShellTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
@@ -59,6 +62,31 @@ TEST_F(BoyfriendTutorialTest, TheVisitBubbleLeavesTheClubsCountInSight) {
     EXPECT_FALSE(bubble.Overlaps(club->cgBoysCountInfo->node->CanvasBounds()));
     EXPECT_FALSE(bubble.Overlaps(club->btnVisit->node->CanvasBounds()));
     tutorial.DestroyTutorial();
+    Step();
+}
+
+// The bubble that asks her to pick a gentleman leaves their faces in sight: the top of each figure in view.
+TEST_F(BoyfriendTutorialTest, ThePickBubbleLeavesTheGentlemensFacesInSight) {
+    Scenes::Current().Load("Clubs");
+    Step(3);
+    Answer("boyfriend/get/available", R"({"1": {"id": "1", "name": "Felix", "bonus_type": "style"},
+        "2": {"id": "2", "name": "Oliver", "bonus_type": "beauty"}, "3": {"id": "3", "name": "Hugo"},
+        "completed_boyfriends_count": "0", "all_boyfriends_count": "6"})");
+    RunFor(4);
+    ASSERT_TRUE(Tutorial::instance);
+    const Node& bubble = *Tutorial::instance->bigTooltip->txtTooltip->node->Parent();
+    ASSERT_TRUE(bubble.IsActiveInTree());
+    const Rect screen = Screen::CanvasSafeArea();
+    int facesInView = 0;
+    for (const Ref<ClubVisitorView>& boy : FindAnywhere<Club>()->boyViews) {
+        const Rect figure = boy->image->node->CanvasBounds();
+        const Rect face{{figure.min.x, figure.max.y - figure.Height() / 5}, figure.max};
+        if (!boy->node->IsActiveInTree() || !face.Overlaps(screen)) continue;
+        ++facesInView;
+        EXPECT_FALSE(bubble.CanvasBounds().Overlaps(face.Intersection(screen))) << boy->node->Path();
+    }
+    EXPECT_GT(facesInView, 0);
+    Ports::tutorial->Destroy();
     Step();
 }
 

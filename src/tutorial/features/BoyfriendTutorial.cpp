@@ -29,6 +29,9 @@
 namespace velmora {
 namespace {
 
+/// The pick bubble's place, from the bottom of a reference screen: just above the footer.
+constexpr float kPickBoyTooltipY = 330;
+
 const bool added =
     TutorialScripts::Add(
         TutorialMainStep::GetBoyfriend,
@@ -129,7 +132,8 @@ Routine BoyfriendTutorial::SelectClubBoy() {
     co_await ScrollToTargetX(club->scrollRectScene, club->ladyView->node, 3);
     if (!club) co_return;
 
-    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_pickboy"), GetTopPosition(420));
+    // Low, on the dance floor: at the top it would hide the faces of the gentlemen that it speaks of.
+    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_pickboy"), {0, kPickBoyTooltipY});
     tutorial.BlockAroundTarget(club->scrollRectScene->node, BetweenTheBars(*club->scrollRectScene->node));
     WaitForTap(tutorial);
     co_await Until([club] { return !club || IsShown(club->panelBoyInfo->node); });
