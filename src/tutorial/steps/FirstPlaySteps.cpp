@@ -116,14 +116,14 @@ Routine Tutorial::IntroToDailyWheel() {
         TutorialData.isDailyWheelSpinClicked = false;
     }
 
-    if (wheel) PointAtWheelButton(*wheel, *wheel->btnClose, "tutorial_dailytasks_opentasks_collectkeys", HandType::LeftHand);
+    if (wheel)
+        PointAtWheelButton(*wheel, *wheel->btnClose, "tutorial_dailytasks_opentasks_collectkeys", HandType::LeftHand);
     co_await Until([wheel] { return !wheel; });
     ContinueToNextStep();
     PopulateTutorial();
 }
 
-void Tutorial::PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& tag,
-                                  HandType hand) {
+void Tutorial::PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& tag, HandType hand) {
     HideTooltips();
     KeepTooltipsClearOf(wheel.sliderContent);
     KeepTooltipsClearOf(wheel.extraSpinsBlock);
