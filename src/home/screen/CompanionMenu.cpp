@@ -72,6 +72,8 @@ Routine CompanionMenu::Closing() {
         StandOnFloor(1 - share);
     });
     SetFocused(false);
+    // The menu's own place lies between the room's pages, where the lady's entries run into Home's side entries.
+    homeScroller->ReturnToLady();
 }
 
 void CompanionMenu::StandOnFloor(float share) {

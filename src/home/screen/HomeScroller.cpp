@@ -49,6 +49,12 @@ void HomeScroller::OnCompanionsClick() {
     glide = StartRoutine(GlideTo(companionsPosition, kTapSmoothTime));
 }
 
+void HomeScroller::ReturnToLady() {
+    if (!Scroller->IsEnabled()) return;
+    glide.Stop();
+    glide = StartRoutine(GlideTo(0, kTapSmoothTime));
+}
+
 void HomeScroller::PlayFirstVisitAnimation() {
     StartRoutine(FirstVisit());
 }

@@ -19,6 +19,8 @@ public:
     void ShowScrollArrow();
     /// Shows the far end, then glides back to the lady.
     void PlayFirstVisitAnimation();
+    /// Glides back to the lady's page, where Home's own entries belong.
+    void ReturnToLady();
 
     PIECE(ScrollView, Scroller);
 
