@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/Group.h"
 #include "home/club/Club.h"
 #include "home/club/ClubVisitorView.h"
-#include "ui_kit/guide/TutorialTooltip.h"
 #include "support/shell/ShellTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
