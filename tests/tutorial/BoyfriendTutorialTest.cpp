@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Group.h"
 #include "home/club/Club.h"
 #include "home/club/ClubVisitorView.h"
-#include "support/shell/ShellTest.h"
+#include "support/tutorial/TutorialTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
 #include "tutorial/features/BoyfriendTutorial.h"
@@ -14,14 +14,7 @@
 namespace velmora {
 namespace {
 
-class BoyfriendTutorialTest : public ShellTest {
-protected:
-    void SetUp() override {
-        InstallTutorialServices();
-        TutorialData = {};
-        RunFor(0.2);
-    }
-};
+class BoyfriendTutorialTest : public TutorialTest {};
 
 TEST_F(BoyfriendTutorialTest, APanelClosedBeforeTheLastPartStillEndsTheIntroductionAsDone) {
     Tutorial& tutorial = Tutorial::Create();

@@ -1,7 +1,7 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/templates/Templates.h"
 #include "events/daily_wheel/DailyWheelController.h"
-#include "support/shell/ShellTest.h"
+#include "support/tutorial/TutorialTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
 #include "ui_kit/guide/TutorialTooltip.h"
@@ -9,14 +9,7 @@
 namespace velmora {
 namespace {
 
-class DailyWheelTutorialTest : public ShellTest {
-protected:
-    void SetUp() override {
-        InstallTutorialServices();
-        TutorialData = {};
-        RunFor(0.2);
-    }
-};
+class DailyWheelTutorialTest : public TutorialTest {};
 
 // The bubbles at the spin and at the close button leave the rewards of the days to come and the spins in hand in
 // sight: she is to see what tomorrow's spin brings.

@@ -1,6 +1,6 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/templates/Templates.h"
-#include "support/shell/ShellTest.h"
+#include "support/tutorial/TutorialTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/TutorialServices.h"
@@ -14,13 +14,11 @@ constexpr auto kOtherTestStep = static_cast<TutorialMainStep>(990002);
 
 int scriptRuns = 0;
 
-class TutorialDriverTest : public ShellTest {
+class TutorialDriverTest : public TutorialTest {
 protected:
     void SetUp() override {
-        InstallTutorialServices();
-        TutorialData = {};
         scriptRuns = 0;
-        RunFor(0.2);
+        TutorialTest::SetUp();
     }
 
     void TearDown() override {

@@ -6,7 +6,7 @@
 #include "platform/Platform.h"
 #include "shell/panels/Prompts.h"
 #include "support/engine/Fingers.h"
-#include "support/shell/ShellTest.h"
+#include "support/tutorial/TutorialTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
 #include "tutorial/overlay/TooltipPlacement.h"
@@ -18,12 +18,10 @@
 namespace velmora {
 namespace {
 
-class TutorialOverlayTest : public ShellTest {
+class TutorialOverlayTest : public TutorialTest {
 protected:
     void SetUp() override {
-        InstallTutorialServices();
-        TutorialData = {};
-        RunFor(0.2);
+        TutorialTest::SetUp();
         target = Scenes::Current().Root()->AddChild("target");
         target->SetSize({100, 60});
         target->SetAnchoredPosition({-200, 300});

@@ -1,7 +1,7 @@
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
 #include "engine/templates/Templates.h"
-#include "support/shell/ShellTest.h"
+#include "support/tutorial/TutorialTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
 #include "tutorial/prompts/TutorialRecapPopup.h"
@@ -10,13 +10,11 @@
 namespace velmora {
 namespace {
 
-class TutorialPromptsTest : public ShellTest {
+class TutorialPromptsTest : public TutorialTest {
 protected:
     void SetUp() override {
-        InstallTutorialServices();
-        TutorialData = {};
         PlayerData.lady_name = "Amara";
-        RunFor(0.2);
+        TutorialTest::SetUp();
         tutorial = &Tutorial::Create();
         Step();
     }
