@@ -1,7 +1,9 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/input/HitTest.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Box.h"
+#include "engine/ui/graphics/Group.h"
 #include "engine/ui/layout/Layout.h"
 #include "platform/Platform.h"
 #include "shell/panels/Prompts.h"
@@ -177,10 +179,17 @@ TEST_F(TutorialOverlayTest, APopupOverTheTargetIsHersWholeAndTheHoleComesBackWhe
     EXPECT_EQ(*tutorial->blocker->Hole(), outline.Inset({-10, -10, -10, -10}));
     ASSERT_TRUE(prompt->btnClose);
     EXPECT_TRUE(TapPoint(*prompt->btnClose->node));
+    // The popup dims the screen itself: the bars' shade over it would leave a lit frame around the popup. Clear,
+    // they still catch what falls beside it.
+    const auto barShade = [this] { return tutorial->blocker->blockerTop->GetOrAdd<Group>()->Alpha(); };
+    EXPECT_EQ(barShade(), 0);
+    const Vec2 beside{outline.Center().x, outline.max.y + 40};
+    EXPECT_TRUE(HitAt(Screen::CanvasToScreen(beside))->IsWithin(tutorial->blocker->node));
 
     prompt->Hide();
     RunFor(1.5);
     EXPECT_EQ(*tutorial->blocker->Hole(), target->CanvasBounds().Inset({20, 0, 0, 0}));
+    EXPECT_EQ(barShade(), 1);
 }
 
 TEST_F(TutorialOverlayTest, TheGuideStandsOverANoticeThatItPointsIntoAndBackUnderItAfter) {

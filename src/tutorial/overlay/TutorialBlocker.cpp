@@ -75,6 +75,7 @@ void TutorialBlocker::OnLateFrame() {
 void TutorialBlocker::Renew(const Node* newTarget, bool isNewEverything) {
     const bool isSame = isNewEverything ? isEverything : newTarget && newTarget == target.Get();
     isEverything = isNewEverything;
+    if (popupInTheWay) ShadeBars(true);
     popupInTheWay = nullptr;
     if (isSame) return;
     strandedSeconds = 0;
@@ -146,7 +147,15 @@ void TutorialBlocker::StepAsideFor(Node* panel) {
     popupInTheWay = panel;
     wasAroundShown = false;
     underPopupSeconds = 0;
+    ShadeBars(!panel);
     BlockAroundTarget();
+}
+
+// A popup dims the screen itself: the bars' shade over its dim would leave a lit frame around it, so they go clear
+// while it is hers to answer, and still take the taps that they catch.
+void TutorialBlocker::ShadeBars(bool isShaded) {
+    for (Node* bar : {blockerTop.Get(), blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get()})
+        bar->GetOrAdd<Group>()->SetAlpha(isShaded ? 1 : 0);
 }
 
 void TutorialBlocker::LetGo() {

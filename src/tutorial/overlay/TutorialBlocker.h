@@ -85,6 +85,7 @@ private:
     /// The panel of a popup that covers the target, or null.
     Node* PopupOverTarget() const;
     void StepAsideFor(Node* panel);
+    void ShadeBars(bool isShaded);
     void LetGo();
     void Hold();
 
