@@ -89,6 +89,9 @@ public:
     void HideTooltips();
     /// Until the tooltips hide, they go above or below the node rather than over it, as they do with the hole.
     void KeepTooltipsClearOf(const Node* thing);
+    /// Until the tooltips hide, they may lie over the rest of the hole: where a hole takes in controls that are off
+    /// for the step, what they keep in sight is the nodes named with `KeepTooltipsClearOf`.
+    void LetTooltipsOverHole() { isHoleKeptInSight = false; }
 
     /// Leaves only the target open to taps, grown by the margins (the blocker's own without).
     void BlockAroundTarget(const Node* target, std::optional<Insets> padding = {});
@@ -176,6 +179,7 @@ private:
     Vec2 bigTooltipPosition;
     Vec2 smallTooltipPosition;
     std::vector<Ref<Node>> tooltipsClearOf;
+    bool isHoleKeptInSight = true;
     /// Our place among the shell's layers while we stand over a later one, or -1.
     int placeUnderNotice = -1;
 

@@ -251,6 +251,18 @@ TEST_F(TutorialOverlayTest, ABubbleThatWouldCoverItsHoleOrWhatItSpeaksOfStepsAbo
     RunFor(0.5);
     EXPECT_EQ(bubble(), wanted);
 
+    // A hole that takes in controls that are off for the step: the bubble may lie over them, and keeps clear of what
+    // the script names alone, until the tooltips hide.
+    tutorial->BlockAroundTarget(target);
+    tutorial->ShowBigTooltip("Pick one", {0, 960});
+    tutorial->LetTooltipsOverHole();
+    RunFor(0.5);
+    EXPECT_EQ(bubble(), wanted);
+    tutorial->HideTooltips();
+    tutorial->ShowBigTooltip("Pick one", {0, 960});
+    RunFor(0.5);
+    EXPECT_FALSE(bubble().Overlaps(*tutorial->blocker->Hole()));
+
     // Its own button is no hole to step away from.
     tutorial->ShowBigTooltip("Okay?", {0, 960}, true, "Ok", {});
     tutorial->BlockAroundTarget(tutorial->bigTooltip->goOkBtn->node);

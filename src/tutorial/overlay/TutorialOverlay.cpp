@@ -119,7 +119,8 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     std::vector<Rect> things;
     const Node* target = blocker->Target();
     const bool isOwnButton = target && (target->IsWithin(bigTooltip->node) || target->IsWithin(smallTooltip->node));
-    if (blocker->IsActive() && blocker->Hole() && !isOwnButton) things.push_back(*blocker->Hole());
+    const bool isHoleShown = blocker->IsActive() && blocker->Hole();
+    if (isHoleKeptInSight && isHoleShown && !isOwnButton) things.push_back(*blocker->Hole());
     for (const Ref<Node>& thing : tooltipsClearOf) {
         if (thing && thing->IsActiveInTree()) things.push_back(thing->CanvasBounds());
     }
@@ -142,6 +143,7 @@ void Tutorial::HideTooltips() {
     bigTooltip->SetActive(false);
     smallTooltip->SetActive(false);
     tooltipsClearOf.clear();
+    isHoleKeptInSight = true;
 }
 
 void Tutorial::BlockAroundTarget(const Node* target, std::optional<Insets> padding) {

@@ -173,6 +173,10 @@ Routine BoutiqueTutorial::SendToBoutiqueShop() {
         GuardBoutiquePanel(*popup);
         // Without margins, which would take in the tabs above the cards.
         overlay.BlockAroundTarget(popup->goPanelBoutique, Insets{});
+        // The bubble speaks of the cards: it may lie over the draws below them, which are off while she picks, rather
+        // than go up over the panel's title and tabs.
+        for (const Ref<Node>& card : popup->boutiqueViews()) overlay.KeepTooltipsClearOf(card.Get());
+        overlay.LetTooltipsOverHole();
         co_await Until([popup] { return !popup || !IsShown(popup->goPanelBoutique) || CurrentScene() == "MallStore"; });
     }
     overlay.HideTooltips();
