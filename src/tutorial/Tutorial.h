@@ -82,6 +82,8 @@ public:
     void ShowBigTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton = false,
                         const std::string& buttonText = {}, Action onClickAction = {});
     void ShowSmallTooltip(const std::string& description, Vec2 anchoredPosition);
+    /// Moves the big tooltip that shows to another place, counted as `ShowBigTooltip` counts it.
+    void MoveBigTooltip(Vec2 anchoredPosition);
     void UpdateBigTooltipText(const std::string& newDescription);
     void UpdateSmallTooltipText(const std::string& newDescription);
     void ToggleSmallTooltip();

@@ -53,6 +53,12 @@ void Tutorial::ShowBigTooltip(const std::string& description, Vec2 anchoredPosit
     PlaceClear(*bigTooltip, bigTooltipPosition);
 }
 
+void Tutorial::MoveBigTooltip(Vec2 anchoredPosition) {
+    const float height = Screen::CanvasSafeArea().Height();
+    bigTooltipPosition = {anchoredPosition.x, anchoredPosition.y / kTooltipReferenceHeight * height};
+    if (bigTooltip->IsActive()) PlaceClear(*bigTooltip, bigTooltipPosition);
+}
+
 void Tutorial::ShowSmallTooltip(const std::string& description, Vec2 anchoredPosition) {
     const float height = Screen::CanvasSafeArea().Height();
     smallTooltipPosition = {anchoredPosition.x, anchoredPosition.y / kTooltipReferenceHeight * height};

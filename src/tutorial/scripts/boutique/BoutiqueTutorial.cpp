@@ -177,7 +177,11 @@ Routine BoutiqueTutorial::SendToBoutiqueShop() {
         // than go up over the panel's title and tabs.
         for (const Ref<Node>& card : popup->boutiqueViews()) overlay.KeepTooltipsClearOf(card.Get());
         overlay.LetTooltipsOverHole();
-        co_await Until([popup] { return !popup || !IsShown(popup->goPanelBoutique) || CurrentScene() == "MallStore"; });
+        // Cards that were still on their way when it showed, or that a later list brings, take it along.
+        while (popup && IsShown(popup->goPanelBoutique) && CurrentScene() != "MallStore") {
+            overlay.MoveBigTooltip(AnnouncementPosition(*popup));
+            co_await NextFrame();
+        }
     }
     overlay.HideTooltips();
     overlay.BlockEverything();
