@@ -50,8 +50,10 @@ const bool added =
 /// The scene window leaves the header (52 units) and the footer (120) blocked.
 constexpr Vec2 kSceneWindowOffsetMin{0, 120};
 constexpr Vec2 kSceneWindowOffsetMax{0, -52};
-/// The hand stands beside the cart's button, in hand units, and shows for a moment now and then.
-constexpr Vec2 kCartHandOffset{-1.9f, 0};
+/// The hand shows for a moment now and then, its finger on the near side of the cart's button, in tenths of the
+/// screen's height. Our hand taps with its fingertip at the place given: a step of a fifth of the screen to the side,
+/// as a hand held by its wrist would need, would point it at the lady instead.
+constexpr Vec2 kCartHandOffset{-0.3f, 0};
 constexpr float kCartHandSeconds = 2;
 /// How long a closed panel is given for the scene that its tap asked for to begin.
 constexpr double kSettleSeconds = 0.5;
