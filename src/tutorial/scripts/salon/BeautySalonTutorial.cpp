@@ -29,6 +29,13 @@ const Insets kBottomPanelPadding{100, 0, 0, 0};
 
 REGISTER_COMPONENT(BeautySalonTutorial);
 
+// The opening is the strip alone, under the shelf's title band, which the bubble would otherwise come down over.
+void BeautySalonTutorial::AskForCategory(Tutorial& overlay, BeautySalon& salon) {
+    overlay.ShowBigTooltip(Translate("tutorial_salon_change_select_category"), {0, 500});
+    overlay.BlockAroundTarget(salon.goCategoriesBottomPanel, kCategoriesPadding);
+    overlay.KeepTooltipsClearOf(salon.goBottomPanel);
+}
+
 Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     Tutorial& overlay = *Tutorial::instance;
     co_await LeadToSalon();
@@ -38,8 +45,7 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     co_await FindReferences();
     co_await Until([this] { return !beautySalon || IsOnFooter(beautySalon->goCategoriesBottomPanel); });
     if (!beautySalon) co_return;
-    overlay.ShowBigTooltip(Translate("tutorial_salon_change_select_category"), {0, 500});
-    overlay.BlockAroundTarget(beautySalon->goCategoriesBottomPanel, kCategoriesPadding);
+    AskForCategory(overlay, *beautySalon);
     co_await Until([] { return TutorialData.isBeautySalonCategorySelected; });
 
     if (beautySalon) overlay.BlockAroundTarget(beautySalon->goBottomPanel, kBottomPanelPadding);
