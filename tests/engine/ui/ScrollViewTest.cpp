@@ -81,6 +81,19 @@ TEST_F(ScrollViewTest, TakesTheWheelItsBarAndRequestsToShowANode) {
     EXPECT_NEAR(Offset(view), 350, 0.1);
 }
 
+// What lies over the view's lower edge (a footer, say) hides the rows under it: they are shown above it instead.
+TEST_F(ScrollViewTest, RevealsANodeWithinMarginsNoFurtherThanItNeeds) {
+    const std::tuple<std::string, float, float, float> cases[] = {
+        {"row5", 0, 0, 200}, {"row5", 100, 0, 300}, {"row3", 0, 0, 0}, {"row3", 100, 0, 100}, {"row0", 100, 300, 0}};
+    for (const auto& [row, bottom, from, to] : cases) {
+        ScrollView& view = List();
+        Step();
+        view.Content()->SetAnchoredPosition({0, from});
+        view.Reveal(*view.node->Find(row), {.bottom = bottom});
+        EXPECT_EQ(Offset(view), to) << row << " " << bottom << " " << from;
+    }
+}
+
 TEST_F(ScrollViewTest, AStripPassesOtherDragsToTheListAroundIt) {
     Create(R"(<Node><ScrollView name="list" size="400"><Column>
         <ScrollView name="strip" direction="horizontal" height="200"><Row><Box width="900"/></Row></ScrollView>

@@ -53,11 +53,11 @@ Vec2 ScrollView::ScrollableSize() {
     return {x.highest - x.lowest, y.highest - y.lowest};
 }
 
-void ScrollView::Reveal(const Node& target) {
+void ScrollView::Reveal(const Node& target, const Insets& margins) {
     if (!Content() || !target.IsWithin(content)) return;
     Layout::Settle(*content);
     const Rect bounds = BoundsIn(*node, target);
-    const Rect view = node->LocalRect();
+    const Rect view = node->LocalRect().Inset(margins);
     Vec2 distance;
     for (const int axis : {0, 1}) {
         // Any shift between these two shows all of the target or, of one that is too large, fills the view with it.

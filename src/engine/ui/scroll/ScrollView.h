@@ -43,8 +43,9 @@ public:
     /// By how much the content is larger than the view.
     Vec2 ScrollableSize();
 
-    /// Moves at once, no further than it takes to show a node of the content.
-    void Reveal(const Node& target);
+    /// Moves at once, no further than it takes to show a node of the content; with margins, within them, where
+    /// something lies over the view's edges.
+    void Reveal(const Node& target, const Insets& margins = {});
 
     /// With the normalised position: at its first layout, and whenever the content has moved or a size has changed.
     Signal<Vec2> onValueChanged;

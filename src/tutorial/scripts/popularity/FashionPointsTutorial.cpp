@@ -7,6 +7,7 @@
 #include "core/text/Translation.h"
 #include "engine/time/Time.h"
 #include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
 #include "shell/hud/HeaderBar.h"
 #include "social/popularity/Popularity.h"
 #include "social/popularity/PopularityStatRow.h"
@@ -106,42 +107,59 @@ bool FashionPointsTutorial::IsTrained(PopularityStat::Type statType) {
 }
 
 Routine FashionPointsTutorial::TrainPopularityStat(PopularityStat::Type statType) {
+    // The step ends only with its stat trained: a panel closed on the way, by Back or by a tap that slipped through,
+    // is opened again from the header.
+    do co_await TrainInPanel(statType);
+    while (!IsTrained(statType));
+}
+
+bool FashionPointsTutorial::IsPanelOpen() const {
+    return popularityPanel && popularityPanel->node->IsActiveInTree();
+}
+
+Routine FashionPointsTutorial::TrainInPanel(PopularityStat::Type statType) {
     Tutorial& overlay = Overlay();
     overlay.SetRotation(0.5f, 0.3f);
     bool isHandTurning = true;
-    if (!popularityPanel) {
+    if (!IsPanelOpen()) {
+        popularityPanel = nullptr;
         overlay.SetRotation(1, 0.08f);
         co_await OpenPopularity();
         isHandTurning = false;
+        KeepTooltipsClearOfHeading();
         overlay.ShowBigTooltip(Translate("tutorial_fashionpoints_increase_stats", StatTrainingAmount),
                                GetTopPosition(440));
     }
     if (!popularityPanel) co_return;
 
-    popularityPanel->scrollRect->SetEnabled(false);
+    Ref<ScrollView> list = popularityPanel->scrollRect;
+    list->SetEnabled(false);
     Ref<PopularityStatRow> row = &RowOf(*popularityPanel, statType);
     overlay.BlockEverything();
     co_await Until([row] { return !row || row->statType != Type::Unused; });
     co_await Seconds(0.5);
     if (!row || IsTrained(statType)) co_return;
 
+    // The row opened before may have pushed this one down below the list's end, where the footer lies over it.
+    co_await RevealUntilStill(list, row->node);
+    if (!row || !IsPanelOpen()) co_return;
     if (isHandTurning) overlay.SetRotation(0.5f, 0.08f);
     Node* expand = row->rectExpandButton->node;
     overlay.ShowHand(expand, HandType::MovingHand, isHandTurning);
     overlay.BlockAroundTarget(expand);
     overlay.Shine(expand);
     co_await overlay.WaitForUserInput(HideTooltips());
-    co_await Until([row] { return !row || IsShown(row->detailsParent); });
-    if (!row) co_return;
+    co_await Until([this, row] { return !row || !IsPanelOpen() || IsShown(row->detailsParent); });
+    if (!row || !IsPanelOpen()) co_return;
 
     overlay.BlockEverything();
     Tutorial::Unshine(row->rectExpandButton->node);
     // The list moves only as far as the opened row needs: scrolled to its end, the rows from the third on would lose
     // their name above the list while the guide speaks of that stat.
-    if (statType != Type::Style && statType != Type::Creativity && popularityPanel)
-        co_await RevealAsItOpens(popularityPanel->scrollRect, row->node, row->tweenSize->Duration);
+    if (statType != Type::Style && statType != Type::Creativity)
+        co_await RevealAsItOpens(list, row->node, row->tweenSize->Duration);
     co_await Seconds(0.2);
-    if (!row || !row->rectTrainButton) co_return;
+    if (!row || !row->rectTrainButton || !IsPanelOpen()) co_return;
 
     Node* train = row->rectTrainButton;
     overlay.SetRotation(0.5f, 0.03f);
@@ -149,7 +167,7 @@ Routine FashionPointsTutorial::TrainPopularityStat(PopularityStat::Type statType
     overlay.BlockAroundTarget(train);
     overlay.Shine(train);
     // The hand follows the button as the row settles; each training that the panel accepts raises the amount.
-    co_await Until([row, statType] { return !row || IsTrained(statType); });
+    co_await Until([this, row, statType] { return !row || !IsPanelOpen() || IsTrained(statType); });
     if (row) Tutorial::Unshine(row->rectTrainButton);
 }
 
@@ -179,7 +197,8 @@ Routine FashionPointsTutorial::SendToPet() {
     Tutorial& overlay = Overlay();
     overlay.SetRotation(0.5f, 0.08f);
     bool isHandTurning = true;
-    if (!popularityPanel) {
+    if (!IsPanelOpen()) {
+        popularityPanel = nullptr;
         overlay.SetRotation(1, 0.08f);
         co_await OpenPopularity();
         isHandTurning = false;
@@ -190,7 +209,11 @@ Routine FashionPointsTutorial::SendToPet() {
     if (!popularityPanel) co_return;
 
     Ref<PopularityStatRow> row = popularityPanel->loyaltyRow;
+    // The last row lies below the one trained before it, and may stand under the footer until the list moves.
+    co_await RevealUntilStill(popularityPanel->scrollRect, row->node);
+    if (!row || !IsPanelOpen()) co_return;
     Node* expand = row->rectExpandButton->node;
+    KeepTooltipsClearOfHeading();
     overlay.ShowSmallTooltip(Translate("tutorial_fashionpoints_loyalty_visit_pet"), GetTopPosition(140));
     overlay.ShowHand(expand, HandType::MovingHand, isHandTurning);
     overlay.BlockAroundTarget(expand);
@@ -215,9 +238,36 @@ Routine FashionPointsTutorial::SendToPet() {
     overlay.HideHand();
 }
 
+// The bubbles were placed for another screen, where they fell on neither the panel's title nor her points.
+void FashionPointsTutorial::KeepTooltipsClearOfHeading() {
+    if (!popularityPanel) return;
+    for (const char* part : {"titleBar", "pointsBar"}) Overlay().KeepTooltipsClearOf(popularityPanel->node->Find(part));
+}
+
+Insets FashionPointsTutorial::ClearOfFooter(const ScrollView& list) {
+    const Rect view = list.node->CanvasBounds();
+    const float footerTop = GUIManager::instance->Footer->node->CanvasBounds().max.y;
+    const float opening = Overlay().blocker->padding.bottom;
+    const float under = std::max(0.0f, footerTop + opening - view.min.y);
+    return {.bottom = under * list.node->Height() / std::max(view.Height(), 1.0f)};
+}
+
+Routine FashionPointsTutorial::RevealUntilStill(Ref<ScrollView> scrollRect, Ref<Node> row) {
+    Rect last;
+    for (float still = 0; scrollRect && row; co_await NextFrame()) {
+        // The panel reaches down behind the footer: a row shown there, or an opening around it, would lie under the
+        // footer's buttons.
+        scrollRect->Reveal(*row, ClearOfFooter(*scrollRect));
+        const Rect now = row->CanvasBounds();
+        still = now == last ? still + Time::Delta() : 0;
+        if (still >= kStillSeconds) co_return;
+        last = now;
+    }
+}
+
 Routine FashionPointsTutorial::RevealAsItOpens(Ref<ScrollView> scrollRect, Ref<Node> row, float duration) {
     for (float elapsed = 0; scrollRect && row; elapsed += Time::Delta()) {
-        scrollRect->Reveal(*row);
+        scrollRect->Reveal(*row, ClearOfFooter(*scrollRect));
         if (elapsed > duration) co_return;
         co_await NextFrame();
     }

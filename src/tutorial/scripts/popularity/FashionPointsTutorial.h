@@ -30,6 +30,12 @@ public:
     Routine OpenPopularity();
     Routine SendToPet();
     static Routine ScrollToVerticalNormalized(Ref<ScrollView> scrollRect, float target, float duration);
+    /// Brings a row wholly into the list's view and waits until it has stood still there for `kStillSeconds`: the
+    /// rows slide in as the panel opens, and one that opens above another pushes it down.
+    static Routine RevealUntilStill(Ref<ScrollView> scrollRect, Ref<Node> row);
+    static constexpr float kStillSeconds = 0.2f;
+    /// The list's margins that keep a row, and the opening around it, clear of the footer, which lies over its end.
+    static Insets ClearOfFooter(const ScrollView& list);
     /// Keeps a row that is opening wholly in view, moving the list no further than it needs.
     static Routine RevealAsItOpens(Ref<ScrollView> scrollRect, Ref<Node> row, float duration);
 
@@ -42,6 +48,10 @@ public:
     bool isStepActive = false;
 
 private:
+    /// One way through the panel to the stat's training; it ends early when the panel closes on the way.
+    Routine TrainInPanel(PopularityStat::Type statType);
+    bool IsPanelOpen() const;
+    void KeepTooltipsClearOfHeading();
     Routine RunStep(PopularityStat::Type statType, bool sendsToPet, Action onFinish);
     Routine FashionPointsRoutine();
 };
