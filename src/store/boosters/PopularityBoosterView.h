@@ -23,6 +23,8 @@ public:
     PIECE(Node, goTimer);
     PIECE(Button, btnBuy);
     PIECE(Button, btnConsume);
+    /// Its price, beside the name and the stat, which a finger pointing at it leaves in sight.
+    PIECE(PriceView, objPriceContainer);
 
 private:
     void ShowStock();
@@ -33,7 +35,6 @@ private:
     PIECE(Label, txtBoostersOwned);
     PIECE(Label, txtBoosterDuration);
     PIECE(Image, imgStat);
-    PIECE(PriceView, objPriceContainer);
 };
 
 } // namespace velmora

@@ -367,7 +367,11 @@ Routine ArenaTutorial::BuyAndConsumeBooster(std::string name, float scrollerVert
             Tutorial::Unshine(buy);
             overlay.Shine(consume);
         } else {
-            KeepGuidingOn(view.node, HandType::RightHand);
+            // The whole entry opens its buttons to her tap; the hand points at its price, off the booster's name.
+            if (guided != view.node) {
+                GuideOn(view.node, HandType::RightHand);
+                overlay.ShowHand(view.objPriceContainer->node, HandType::RightHand);
+            }
             overlay.Shine(view.node);
             Tutorial::Unshine(buy);
             Utilities::ToGrayscale(consume);
@@ -391,6 +395,13 @@ Routine ArenaTutorial::ContinueChallengingToReachLevelThree() {
     ShineChallengeButtons(true);
     co_await overlay.WaitForUserInput(HideTooltips());
     while (PlayerData.level < 3) {
+        // Her energy spent short of level 3, the arena offers a refill over the button: the guide leaves the offer to
+        // her whole, and brings the hand back to the button once it has closed.
+        if (PlayerData.arenaEnergy < 1 && FindAnywhere<NotEnoughEnergyPanel>()) {
+            co_await AnswerRefillOffer();
+            guided = nullptr;
+            ShineChallengeButtons(true);
+        }
         FollowChallengeButton(HandType::LeftHand);
         co_await NextFrame();
     }
