@@ -83,3 +83,24 @@ test("the day's quests move on with the game's own requests: a won duel, a judge
     const won = duel.won > 0 ? '1' : '0';
     assert.deepEqual([after[400001], after[400014], after[400013], after[400023]], [won, '1', '1', '1']);
 });
+
+test("the keys that a duel and a judging pay count for the day's chests and the season, as the tasks say", async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    const keys = async () => Number((await ask('battlepass/daily/quests')).total_progress.score);
+    const seasonKeys = async () => Number((await ask('battlepass/season/data')).lady_progress);
+    const [day, season] = [await keys(), await seasonKeys()];
+    const { keys_reward: each } = await ask('battlepass/daily/quests');
+
+    const duel = await ask('arena/get/challenge');
+    if (duel.won > 0) assert.equal(String(duel.reward.battlepass_keys), each.arena_won);
+    const judging = await ask('beautypageant/search/duels/judge');
+    const judged = await ask('beautypageant/choose/duel/winner', {
+        duel_id: judging.duel.duel_id,
+        winner_id: judging.first_lady.data.lady.id,
+    });
+    assert.equal(judged.report.judge_reward[3].amount, each.pageant_judge);
+    const paid = duel.reward.battlepass_keys + Number(each.pageant_judge);
+    assert.equal(await keys(), day + paid);
+    assert.equal(await seasonKeys(), season + paid);
+});

@@ -12,6 +12,7 @@ import { imageUrls } from '#features/avatar/catalogue.js';
 import { playerData } from '#features/player/stats.js';
 import { STATS, totalOf, totalsOf } from '#features/popularity/stats.js';
 import { isLedToLevelThree } from '#features/tutorial/arena.quests.js';
+import { KEYS_REWARD } from '#features/seasons/quests.js';
 
 const ROUNDS = 3;
 const STATS_A_ROUND = 3;
@@ -68,7 +69,7 @@ function rewardsOf(player, won) {
         exp: won > 0 ? 24 : won === 0 ? 14 : 8,
         emeralds,
         emerald_dust: dust,
-        battlepass_keys: won > 0 ? 2 : 1,
+        battlepass_keys: won > 0 ? KEYS_REWARD.arenaWon : 1,
         ...(player.arena.event && {
             gifts_currency: { amount: won > 0 ? 3 : 1, event_id: '12', tooltip: { title: 'Hearts of the Valentine Ball' } },
         }),

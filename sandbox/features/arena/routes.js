@@ -4,7 +4,7 @@ import { reward } from '#features/player/rewards.js';
 import { gainExperience, playerData } from '#features/player/stats.js';
 import { averageAt, STATS, statFlags, totalsOf } from '#features/popularity/stats.js';
 import { imageUrls } from '#features/avatar/catalogue.js';
-import { advanceQuest } from '#features/seasons/quests.js';
+import { advanceQuest, gainKeys } from '#features/seasons/quests.js';
 import { activeBoosters, activeCar, challenge } from './duel.js';
 
 const texts = (values) => Object.fromEntries(Object.entries(values).map(([key, value]) => [key, String(value)]));
@@ -32,9 +32,10 @@ export default {
         if (energyOf(player, 'arena') < 1) return { status: '2', is_free_refill: Boolean(player.hasFreeRefill) };
         const { won, answer } = challenge(player);
         spendEnergy(player, 'arena');
-        const { exp, emeralds, emerald_dust: dust } = answer.reward;
+        const { exp, emeralds, emerald_dust: dust, battlepass_keys: keys } = answer.reward;
         gainExperience(player, exp);
         reward(player, { emeralds, dust });
+        gainKeys(player, keys);
         player.arena.duels += 1;
         if (won > 0) {
             player.arena.won += 1;

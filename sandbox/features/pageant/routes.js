@@ -2,7 +2,7 @@ import { clock, found, ok, refuse } from '#sandbox';
 import { energyOf, spendEnergy } from '#features/player/energy.js';
 import { reward } from '#features/player/rewards.js';
 import { gainExperience, playerData } from '#features/player/stats.js';
-import { advanceQuest } from '#features/seasons/quests.js';
+import { advanceQuest, gainKeys, KEYS_REWARD } from '#features/seasons/quests.js';
 import { duelLady, fakeLadyId, stageLadies } from './ladies.js';
 import {
     decideTutorialDuelsOnReturn,
@@ -109,6 +109,7 @@ export default {
         spendEnergy(player, 'pageant', JUDGE_ENERGY);
         reward(player, { dollars: JUDGE_DOLLARS, passes: JUDGE_PASSES });
         gainExperience(player, JUDGE_EXPERIENCE);
+        gainKeys(player, KEYS_REWARD.pageantJudge);
         player.pageant.judging = null;
         advanceQuest(player, '400014');
         return ok({
@@ -117,6 +118,7 @@ export default {
                 judge_reward: {
                     1: { type: 'dollars', amount: String(JUDGE_DOLLARS) },
                     2: { type: 'experience', experience: String(JUDGE_EXPERIENCE) },
+                    3: { type: 'keys', amount: String(KEYS_REWARD.pageantJudge) },
                 },
                 ...(player.pageantPasses >= 99 && { beauty_pageant_pass_warning: 'You hold as many passes as you can.' }),
             },
@@ -130,6 +132,7 @@ export default {
         if (duel.claimed) refuse('This reward has been collected already.');
         duel.claimed = true;
         reward(player, { dollars: rewardOf().dollars });
+        gainKeys(player, rewardOf().keys);
     },
 
     'beautypageant/claim/all/rewards'(player) {
@@ -137,6 +140,7 @@ export default {
         if (duels.length === 0) refuse('There is nothing to collect.');
         for (const duel of duels) duel.claimed = true;
         reward(player, { dollars: duels.length * rewardOf().dollars });
+        gainKeys(player, duels.length * rewardOf().keys);
     },
 
     'beautypageant/review/duel'(player, fields) {

@@ -1,6 +1,7 @@
 // The day's quests and chests, which start over as the game's day turns.
 
 import { dayNumber } from '#features/wheel/day.js';
+import { isRunning } from './player.js';
 
 /** `score` is where a fresh day starts; the veteran has progress of her own. */
 export const QUESTS = [
@@ -57,6 +58,16 @@ export function dailyCounts(player) {
         quests: QUESTS.filter((quest) => questState(player, quest).status === 4).length,
         chests: DAILY_CHESTS.filter((chest) => chestStatus(player, chest) === 4).length,
     };
+}
+
+/** What a win in the arena and a judging at the pageant give, as the tasks show it. */
+export const KEYS_REWARD = { arenaWon: 2, pageantJudge: 1 };
+
+/** Keys that she wins count for the day and, while one runs, for the season. */
+export function gainKeys(player, keys) {
+    if (!(keys > 0)) return;
+    dayOf(player).keys += keys;
+    if (isRunning(player)) player.season.keys += keys;
 }
 
 /** A quest that the game counts elsewhere moves on. */

@@ -3,18 +3,12 @@ import { charge, DIAMONDS, found, ok, refuse } from '#sandbox';
 import { chestId, definitionOf, nextChest, payRewards, rewardsOf, seasonChestsData, seasonEndsIn, seasonOf,
     unclaimedBonus } from './ladder.js';
 import { isRunning } from './player.js';
-import { advanceQuest, chestStatus, DAILY_CHESTS, dayOf, QUESTS, questState } from './quests.js';
+import { advanceQuest, chestStatus, DAILY_CHESTS, dayOf, gainKeys, KEYS_REWARD, QUESTS, questState } from './quests.js';
 
 const KEYS = '24';
 
 function requireSeason(player) {
     if (!isRunning(player)) refuse('The season has ended.');
-}
-
-/** Keys of the day count for the season too. */
-function gainKeys(player, keys) {
-    dayOf(player).keys += keys;
-    if (isRunning(player)) player.season.keys += keys;
 }
 
 function claimSeasonChest(player, isPast, id) {
@@ -93,7 +87,7 @@ export default {
             progress: { required: String(chest.required) },
             prepared_rewards: chest.rewards,
         })),
-        keys_reward: { arena_won: '2', pageant_judge: '1' },
+        keys_reward: { arena_won: String(KEYS_REWARD.arenaWon), pageant_judge: String(KEYS_REWARD.pageantJudge) },
         total_progress: { score: String(dayOf(player).keys) },
     }),
 
