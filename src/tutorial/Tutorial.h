@@ -192,6 +192,7 @@ private:
     /// Where the script put a bubble, moved off the hole and off what it speaks of (docs/tutorial.md).
     void PlaceClear(TutorialTooltip& tooltip, Vec2 wanted);
     std::vector<Rect> TooltipsKeepInSight() const;
+    static bool IsWholeRoom(const Rect& hole);
     /// Over a later layer of the shell, such as the notices, while the hole is on what that layer shows.
     void ComeOverWhatItPointsAt();
 

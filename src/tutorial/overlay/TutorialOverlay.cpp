@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/layout/Layout.h"
+#include "events/seasons/FSProgressChest.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/HeaderBar.h"
@@ -120,17 +121,26 @@ void Tutorial::ComeOverWhatItPointsAt() {
     }
 }
 
-/// The hole, unless it is a bubble's own button, and what the script named.
+/// The hole, unless it is a bubble's own button or takes the whole screen (a notice open to her taps whole, where the
+/// script names what to leave in sight); what the script named; and the season's chest while her keys fly into it.
 std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     std::vector<Rect> things;
     const Node* target = blocker->Target();
     const bool isOwnButton = target && (target->IsWithin(bigTooltip->node) || target->IsWithin(smallTooltip->node));
-    const bool isHoleShown = blocker->IsActive() && blocker->Hole();
-    if (isHoleKeptInSight && isHoleShown && !isOwnButton) things.push_back(*blocker->Hole());
+    const std::optional<Rect> hole = blocker->IsActive() ? blocker->Hole() : std::nullopt;
+    if (isHoleKeptInSight && hole && !isOwnButton && !IsWholeRoom(*hole)) things.push_back(*hole);
     for (const Ref<Node>& thing : tooltipsClearOf) {
         if (thing && thing->IsActiveInTree()) things.push_back(thing->CanvasBounds());
     }
+    if (const FSProgressChest* chest = FSProgressChest::instance.Get(); chest && chest->node->IsActiveInTree())
+        things.push_back(chest->node->CanvasBounds());
     return things;
+}
+
+bool Tutorial::IsWholeRoom(const Rect& hole) {
+    const Rect room = TooltipRoom();
+    return hole.min.x <= room.min.x && hole.min.y <= room.min.y && hole.max.x >= room.max.x &&
+           hole.max.y >= room.max.y;
 }
 
 void Tutorial::UpdateBigTooltipText(const std::string& newDescription) {

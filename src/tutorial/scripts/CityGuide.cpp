@@ -67,6 +67,12 @@ Routine PointAtCityButton(float delay) {
     if (CurrentScene() == "City") co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
 }
 
+Routine WaitWhileCovered() {
+    if (!IsShown(GUIManager::instance->splashScreen->node)) co_return;
+    Overlay().BlockEverything();
+    co_await Until([] { return !IsShown(GUIManager::instance->splashScreen->node); });
+}
+
 Routine PointAtCityBuilding(std::function<Node*(City&)> building, std::function<void(City&)> glide,
                             float glideSeconds) {
     Tutorial& overlay = Overlay();

@@ -18,6 +18,9 @@ Insets OpeningClearOfNeighbours(const City& city, const Node& building, Insets m
 /// blocked and, in the city, the guide waits for its cover to go. The caller's tooltip says why; it goes with the hand.
 Routine PointAtCityButton(float delay);
 
+/// Blocks everything while the shell's cover hides a scene that is loading.
+Routine WaitWhileCovered();
+
 /// Leads her across the city to a building: the city glides there under a shine for `glideSeconds`, then holds still
 /// while the hand points at the building, until she leaves the city. A city that is gone meanwhile ends it.
 Routine PointAtCityBuilding(std::function<Node*(City&)> building, std::function<void(City&)> glide, float glideSeconds);

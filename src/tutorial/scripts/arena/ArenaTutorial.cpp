@@ -15,6 +15,7 @@
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/overlay/TutorialHand.h"
 #include "tutorial/prompts/TutorialRecapPopup.h"
 #include "tutorial/scripts/CityGuide.h"
 #include "tutorial/scripts/TopPosition.h"
@@ -29,6 +30,8 @@ constexpr float kTooltipYGoToArena = 280;
 constexpr float kTooltipYLevelUp = 577;
 /// How long the guide waits, after the last duel, for the offer of a refill that it opens.
 constexpr float kRefillOfferPatience = 1.5f;
+/// Where along a button the hand's fingertip lands, from its leading end, as a share of its width.
+constexpr float kHandShareFromEnd = 0.12f;
 
 PopularityBoostersController* FindBoosters() {
     return FindAnywhere<PopularityBoostersController>();
@@ -202,6 +205,8 @@ Routine ArenaTutorial::SendToArenaIfNeeded() {
         }
         co_await LeadThroughCity();
     }
+    // The arena lies under the cover until it has loaded: the guide points into it once it shows.
+    co_await WaitWhileCovered();
 }
 
 Routine ArenaTutorial::LeadThroughCity() {
@@ -215,6 +220,7 @@ Routine ArenaTutorial::Challenge() {
     // The level-up notice of the first win waits for the guide to ask for it.
     duelController->IsCheckingInformPopups = false;
     overlay.ShowBigTooltip(Translate("tutorial_arena_win_challenge"), GetTopPosition(200));
+    KeepTooltipsClearOfDuel();
     GuideOn(arena->rectChallengeButton, HandType::LeftHand);
     ShineChallengeButtons(true);
     co_await overlay.WaitForUserInput(HideTooltips());
@@ -243,7 +249,10 @@ Routine ArenaTutorial::ShowExp() {
 
 Routine ArenaTutorial::ShowEmeralds() {
     co_await FindReferences();
-    co_await Explain("tutorial_arena_win_explain_emeralds", arena->rectEmeralds, true);
+    // A win that brings no emerald brings its dust, in a row of its own: the guide shows the row that the win paid.
+    Node* paid = duelController ? ShownOf(arena->rectEmeralds, duelController->rewardEmeraldDust->node)
+                                : arena->rectEmeralds.Get();
+    co_await Explain("tutorial_arena_win_explain_emeralds", paid, true);
 }
 
 Routine ArenaTutorial::Explain(std::string tag, Ref<Node> target, bool isBlockedFirst) {
@@ -255,6 +264,7 @@ Routine ArenaTutorial::Explain(std::string tag, Ref<Node> target, bool isBlocked
     }
     overlay.ShowBigTooltip(Translate(tag), GetTopPosition(250), true, Translate("global_okay"),
                            {this, [this] { isOkPressed = true; }});
+    KeepTooltipsClearOfDuel();
     overlay.BlockAroundTarget(target);
     overlay.Shine(target);
     co_await Until([this] { return isOkPressed; });
@@ -283,10 +293,15 @@ Routine ArenaTutorial::WaitForLevelUp(std::string tooltip, bool checkForInformPo
     }
 
     auto* notice = FindAnywhere<LevelUpInformPopup>();
-    // Above or below the notice's level, rewards and button, not over them.
+    // The notice is hers whole, undimmed, as it closes at a tap anywhere; the hand points at its button beside the
+    // word, and the bubble stands above or below the notice's level, rewards and button, not over them.
+    overlay.BlockAroundTarget(notice->node);
     overlay.KeepTooltipsClearOf(notice->Contents());
     if (!tooltip.empty()) overlay.ShowSmallTooltip(tooltip, {0, kTooltipYLevelUp});
-    GuideOn(notice->rectCloseButton, HandType::LeftHand);
+    guided = notice->rectCloseButton;
+    // On a mirrored screen the leading end is on the right, and the hand comes from there.
+    const HandType side = notice->rectCloseButton->IsInMirroredTree() ? HandType::RightHand : HandType::LeftHand;
+    overlay.ShowHand(notice->rectCloseButton, side, false, BesideTheWord(*notice->rectCloseButton));
     co_await Until([] { return FindAnywhere<LevelUpInformPopup>(Search::All) == nullptr; });
     overlay.HideHand();
 }
@@ -295,6 +310,7 @@ Routine ArenaTutorial::OpenBoosters() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_boosters_getboosters"), GetTopPosition(250));
+    KeepTooltipsClearOfDuel();
     GuideOn(ShownOf(arena->rectBoostersButton, arena->rectContinueBoostersButton), HandType::LeftHand);
     overlay.Shine(arena->rectBoostersButton);
     overlay.Shine(arena->rectContinueBoostersButton);
@@ -391,6 +407,7 @@ Routine ArenaTutorial::ContinueChallengingToReachLevelThree() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_winresources_reachlevel", 3), GetTopPosition(220));
+    KeepTooltipsClearOfDuel();
     GuideOn(ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton), HandType::LeftHand);
     ShineChallengeButtons(true);
     co_await overlay.WaitForUserInput(HideTooltips());
@@ -415,6 +432,7 @@ Routine ArenaTutorial::ContinueChallengingToSpendEnergy() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_energy_keep_playing", PlayerData.level), GetTopPosition(250));
+    KeepTooltipsClearOfDuel();
     GuideOn(ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton), HandType::LeftHand);
     ShineChallengeButtons(true);
     co_await overlay.WaitForUserInput(HideTooltips());
@@ -446,6 +464,8 @@ Routine ArenaTutorial::EmeraldsIntro() {
     overlay.BlockEverything();
     co_await Until([this] { return isOkPressed; });
 
+    // Read, the bubble goes: left under the recap it would show through its dim.
+    overlay.HideTooltips();
     overlay.BlockingDisable();
     isRecapClosed = false;
     overlay.emeraldsRecapPopup->Show({this, [this] { isRecapClosed = true; }});
@@ -485,6 +505,18 @@ void ArenaTutorial::FollowChallengeButton(HandType handType) {
         Overlay().BlockEverything();
         guided = nullptr;
     }
+}
+
+// The duel's name plates, and the season's chest as her keys fly into it, stay in sight above the bubble.
+void ArenaTutorial::KeepTooltipsClearOfDuel() {
+    if (arena) Overlay().KeepTooltipsClearOf(arena->headerPanel->node);
+}
+
+Vec2 ArenaTutorial::BesideTheWord(const Node& button) {
+    // The fingertip on the button's leading end, with the hand out beside it: over its middle it would hide the word.
+    // Its own width, not its bounds: a notice's button may still be growing in from nothing.
+    const float towardStart = button.Width() * kHandShareFromEnd - button.Width() / 2;
+    return {towardStart / TutorialHand::Unit(), 0};
 }
 
 void ArenaTutorial::ShineChallengeButtons(bool isShining) {

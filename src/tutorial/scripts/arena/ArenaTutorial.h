@@ -75,6 +75,9 @@ private:
     /// Keeps the hand on whichever challenge button the arena shows, between duels and on their results.
     void FollowChallengeButton(HandType handType);
     void ShineChallengeButtons(bool isShining);
+    void KeepTooltipsClearOfDuel();
+    /// The hand's offset that puts its fingertip on a button beside its word rather than on it.
+    static Vec2 BesideTheWord(const Node& button);
     bool IsLevelUpOpen() const;
 
     Node* guided = nullptr;
