@@ -16,6 +16,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/overlay/TutorialHand.h"
 #include "tutorial/scripts/CityGuide.h"
 #include "tutorial/scripts/TopPosition.h"
 
@@ -46,6 +47,8 @@ const bool added =
 
 /// The city's guide animation to the pageant.
 constexpr float kCityGuideSeconds = 2.5f;
+/// Where along a button the hand's fingertip lands, from its end, as a share of its width.
+constexpr float kHandShareFromEnd = 0.1f;
 /// How long the open history may go without her duels before the guide has the pageant asked for them again.
 constexpr float kHistoryPatienceSeconds = 5;
 
@@ -149,6 +152,8 @@ Routine BeautyPageantTutorial::SendToBeautyPageantIfNeeded() {
         }
         co_await CityStage();
     }
+    // The pageant's scene lies under the cover until it has loaded: the guide points into it once it shows.
+    co_await WaitWhileCovered();
 }
 
 Routine BeautyPageantTutorial::FooterStage() {
@@ -178,7 +183,8 @@ Routine BeautyPageantTutorial::HandleJudgings() {
         // The judge panel stays open after a judged duel, with its judge-again button.
         if (IsShown(beautyPageantJudge->node))
             co_await Judge(beautyPageant->rectJudgeAgain, Translate("tutorial_pageant_judge_gojudge_again"),
-                           Translate("tutorial_pageant_judge_pickcontestant_again"), -1.7f);
+                           Translate("tutorial_pageant_judge_pickcontestant_again"),
+                           AtTrailingEnd(*beautyPageant->rectJudgeAgain));
         else
             co_await Judge(beautyPageant->rectJudgeButton, Translate("tutorial_pageant_judge_gojudge"),
                            Translate("tutorial_pageant_judge_pickcontestant"), 0);
@@ -194,11 +200,13 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
     Ref<Node> button = std::move(judgeButton);
 
     overlay.HideTooltips();
-    overlay.ShowHand(button, HandType::LeftHand, false, {handOffsetX, 0});
+    // Beside its word, the hand comes from that side; the offset changes sides on a mirrored screen, and so does it.
+    const bool isFromRight = (handOffsetX > 0) != button->IsInMirroredTree();
+    overlay.ShowHand(button, isFromRight ? HandType::RightHand : HandType::LeftHand, false, {handOffsetX, 0});
     overlay.BlockAroundTarget(button);
     overlay.Shine(button);
-    // Near the top, under the day's theme rather than over it.
-    if (beautyPageant) overlay.KeepTooltipsClearOf(beautyPageant->goThemeContainer);
+    // Near the top, under the day's theme, the judged duel's name plates and her passes rather than over them.
+    KeepTooltipsClearOfStage();
     overlay.ShowBigTooltip(firstMessage, GetTopPosition(170));
     co_await Until([this] { return !beautyPageantJudge || IsShown(beautyPageantJudge->node); });
     // A new judging hides the judge-again button. Should she leave the panel instead, the loop offers the judge
@@ -215,6 +223,8 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
     });
     co_await Until([this] { return !beautyPageantJudge || !IsShown(beautyPageantJudge->goWaiting); });
     Tutorial::Unshine(button);
+    // Clear of the day's theme, which she judges by.
+    KeepTooltipsClearOfStage();
     overlay.ShowSmallTooltip(secondMessage, GetTopPosition(150));
     // The winner's answer pays the judging's passes; a failed one pays none and she may leave the panel.
     co_await Until([this, initialPasses] {
@@ -222,6 +232,20 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
                !IsShown(beautyPageantJudge->node);
     });
     overlay.HideTooltips();
+}
+
+void BeautyPageantTutorial::KeepTooltipsClearOfStage() {
+    if (!beautyPageant) return;
+    Overlay().KeepTooltipsClearOf(beautyPageant->goThemeContainer);
+    Overlay().KeepTooltipsClearOf(beautyPageant->rectPasses);
+    if (beautyPageantJudge) Overlay().KeepTooltipsClearOf(beautyPageantJudge->duelHeaderPanel->node);
+}
+
+// The judged duel's rewards stand over the judge-again button, their amounts at the start of each: over the button's
+// trailing end, below the empty end of a reward, the hand hides none of them.
+float BeautyPageantTutorial::AtTrailingEnd(const Node& button) {
+    const float width = button.CanvasBounds().Width();
+    return (width / 2 - width * kHandShareFromEnd) / TutorialHand::Unit();
 }
 
 Routine BeautyPageantTutorial::GoBackFromJudging() {

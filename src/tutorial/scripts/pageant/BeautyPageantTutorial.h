@@ -51,6 +51,9 @@ private:
     Routine CityStage();
     Routine HandleJudgings();
     Routine Judge(Ref<Node> judgeButton, std::string firstMessage, std::string secondMessage, float handOffsetX);
+    void KeepTooltipsClearOfStage();
+    /// The hand's offset, in world units, that puts its fingertip near a button's trailing end.
+    static float AtTrailingEnd(const Node& button);
     Routine GoBackFromJudging();
     Routine Compete();
     Routine SendToCity();
