@@ -270,6 +270,25 @@ TEST_F(TutorialOverlayTest, ABubbleThatWouldCoverItsHoleOrWhatItSpeaksOfStepsAbo
     EXPECT_EQ(bubble().max.y, wanted.max.y);
 }
 
+TEST_F(TutorialOverlayTest, AHoleAsWideAsTheScreenLeavesTheBubbleToWhatTheScriptNames) {
+    const auto bubble = [this] { return tutorial->bigTooltip->txtTooltip->node->Parent()->CanvasBounds(); };
+    tutorial->BlockEverything();
+    tutorial->ShowBigTooltip("Great!", {0, 960});
+    RunFor(0.5);
+    const Rect wanted = bubble();
+    const float scale = target->Parent()->CanvasBounds().Height() / target->Parent()->Height();
+    target->SetAnchoredPosition(target->AnchoredPosition() +
+                                (wanted.Center() - target->CanvasBounds().Center()) / scale);
+    // A notice open to her taps whole, over all the screen, with what it says under the bubble.
+    Node* notice = Scenes::Current().Root()->AddChild("notice");
+    notice->SetAnchors({0, 0}, {1, 1});
+    tutorial->BlockAroundTarget(notice);
+    tutorial->KeepTooltipsClearOf(target);
+    Step();
+    ASSERT_TRUE(tutorial->blocker->Hole());
+    EXPECT_FALSE(bubble().Overlaps(target->CanvasBounds()));
+}
+
 TEST(TooltipPlacement, ABubbleGoesToTheNearestPlaceThatCoversNothingAndFits) {
     const Rect room{{0, 0}, {100, 1000}};
     const Rect bubble{{0, 400}, {100, 500}};
