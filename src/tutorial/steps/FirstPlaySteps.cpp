@@ -30,6 +30,8 @@ const bool added =
 constexpr float kPanelPatience = 5;
 /// Seconds that a script waits for a panel's first answer: longer than a request may take.
 constexpr float kAnswerPatience = 30;
+/// The hand on a home entry's picture points this far above its middle, in world units, clear of its countdown.
+constexpr float kHandAboveEntryTimer = 0.15f;
 
 bool IsAtHome() {
     return GUIManager::instance->currentScene == "Home";
@@ -143,7 +145,10 @@ Routine Tutorial::IntroToDailyTasks() {
     entries.canvasFashionSeasons->SetActive(true);
     home->badges->UpdateHomeNotifications(true);
     BlockAroundTarget(entries.canvasDailyTasks->node);
-    ShowHand(entries.canvasDailyTasks->node, HandType::RightHand);
+    // At the entry's picture, above the countdown across its foot, which the hand would hide.
+    Node* entry = entries.canvasDailyTasks->node;
+    const Node* medallion = entry->Find("medallion");
+    ShowHand(medallion ? medallion : entry, HandType::RightHand, false, {0, kHandAboveEntryTimer});
     co_await Until([] { return TutorialData.isDailyTasksOpened; });
 
     ShowDarkBackground(kWelcomeShade);
