@@ -282,7 +282,7 @@ Routine BeautyPageantTutorial::Compete() {
     overlay.ShowHand(compete, HandType::LeftHand);
     overlay.BlockAroundTarget(compete);
     overlay.Shine(compete);
-    overlay.KeepTooltipsClearOf(beautyPageant->goThemeContainer);
+    KeepTooltipsClearOfStage();
     overlay.ShowBigTooltip(Translate("tutorial_pageant_compete_gocompete"), GetTopPosition(250));
     co_await Until([this, currentData] {
         return !beautyPageantJudge ||
