@@ -303,6 +303,8 @@ Routine BeautyPageantTutorial::Compete() {
 Routine BeautyPageantTutorial::SendToCity() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
+    // Her duel stays in sight: what it waits for, its ladies and her passes.
+    KeepTooltipsClearOfStage();
     overlay.ShowBigTooltip(Translate("tutorial_buypet_gotopetshop"), GetTopPosition(250));
     overlay.ShowHand(CityButton(), HandType::RightHand);
     overlay.BlockAroundTarget(CityButton());
