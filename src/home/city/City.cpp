@@ -167,6 +167,10 @@ void City::TransitionToPetShop() {
     if (TryEnter()) clouds->Close("PetShop");
 }
 
+bool City::IsLeaving() const {
+    return clouds->IsClosing();
+}
+
 void City::TransitionToArena() {
     if (TryEnter()) clouds->Close("Arena");
 }

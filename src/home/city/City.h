@@ -70,6 +70,9 @@ public:
     PIECE(Node, transLadyClubBuilding);
     PIECE(Node, transPartyCenterBuilding);
 
+    /// Its clouds close over it on the way to a building's scene.
+    bool IsLeaving() const;
+
 private:
     void OnCreate() override;
     void OnStarted() override;

@@ -13,6 +13,8 @@ public:
     /// Changes to that scene once they have closed.
     void Close(const std::string& scene);
     void ResetAll();
+    /// They close on the way to another scene.
+    bool IsClosing() const { return !nextScene.empty(); }
 
 private:
     void OnCreate() override;

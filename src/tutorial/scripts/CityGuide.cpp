@@ -45,8 +45,12 @@ Routine PointAt(Ref<City> city, Ref<Node> target) {
     city->Scroller->SetEnabled(false);
     overlay.ShowHandWithRipple(target, HandType::RightHand);
     overlay.BlockAroundTarget(target, OpeningClearOfNeighbours(*city, *target, overlay.blocker->padding));
-    // The cover comes over the city before the building's scene replaces it: the hand and the opening go with it.
-    co_await Until([] { return CurrentScene() != "City" || IsShown(GUIManager::instance->splashScreen->node); });
+    // The clouds and then the cover come over the city before the building's scene replaces it: the hand and the
+    // opening go with them.
+    co_await Until([city] {
+        return CurrentScene() != "City" || IsShown(GUIManager::instance->splashScreen->node) || !city ||
+               city->IsLeaving();
+    });
     overlay.HideHand();
     overlay.BlockEverything();
     co_await Until([] { return CurrentScene() != "City" || !IsShown(GUIManager::instance->splashScreen->node); });
