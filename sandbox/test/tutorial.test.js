@@ -101,6 +101,13 @@ test('the duels that the first play has her fight up to level 3 are won', async 
     assert.equal((await ask('tutorial/get/active')).current_quest.id, '200081');
 });
 
+test("a new player started at the arena's chapter has the stats that the chapters before give, and wins her first duel", async (context) => {
+    const sandbox = await startSandbox(context, '--player=fresh');
+    const ask = asker(sandbox);
+    await sandbox.control('preset', { name: 'atArena' });
+    assert.equal((await ask('arena/get/challenge')).won, 1);
+});
+
 test('the starting currencies come with her first dress in the cart, after the guide has handed them out', async (context) => {
     const sandbox = await startSandbox(context, '--player=fresh');
     const ask = asker(sandbox);

@@ -1,10 +1,13 @@
 // Where the arena's chapter of the first play can begin.
 import { energyOf, spendEnergy } from '#features/player/energy.js';
 import { withFirstPet } from './pets.player.js';
+import { withFirstTrainings } from './popularity.player.js';
 
+// The chapters before have left her a pet and trained stats, with which her guided duels are won.
 const at = (player, quest) => {
     player.tutorial.current = quest;
     withFirstPet(player);
+    withFirstTrainings(player);
 };
 
 export const presets = {

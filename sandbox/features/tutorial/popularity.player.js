@@ -1,5 +1,13 @@
 // Where the popularity steps of the first play can begin.
+import { STATS, trainingOf } from '#features/popularity/stats.js';
 import { withFirstPet } from './pets.player.js';
+
+/** What the stats' chapter leaves her: five stats trained twice with fashion points, for one who trained none. */
+export function withFirstTrainings(player) {
+    const stats = STATS.filter((stat) => stat !== 'loyalty');
+    if (stats.some((stat) => trainingOf(player, stat).fashion > 0)) return;
+    for (const stat of stats) trainingOf(player, stat).fashion = 2;
+}
 
 export const presets = {
     /** At the first stat, none trained with fashion points yet, and enough of them for all five. */
