@@ -139,8 +139,7 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
 
 bool Tutorial::IsWholeRoom(const Rect& hole) {
     const Rect room = TooltipRoom();
-    return hole.min.x <= room.min.x && hole.min.y <= room.min.y && hole.max.x >= room.max.x &&
-           hole.max.y >= room.max.y;
+    return hole.min.x <= room.min.x && hole.min.y <= room.min.y && hole.max.x >= room.max.x && hole.max.y >= room.max.y;
 }
 
 void Tutorial::UpdateBigTooltipText(const std::string& newDescription) {
