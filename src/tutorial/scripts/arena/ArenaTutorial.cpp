@@ -461,6 +461,7 @@ Routine ArenaTutorial::EmeraldsIntro() {
     isOkPressed = false;
     overlay.ShowBigTooltip(Translate("tutorial_arena_emeralds_intro"), GetTopPosition(330), true,
                            Translate("global_okay"), {this, [this] { isOkPressed = true; }});
+    KeepTooltipsClearOfDuel();
     overlay.BlockEverything();
     co_await Until([this] { return isOkPressed; });
 
@@ -473,6 +474,7 @@ Routine ArenaTutorial::EmeraldsIntro() {
 
     Node* home = GUIManager::instance->Footer->rectHomeButton;
     overlay.ShowBigTooltip(Translate("tutorial_arena_go_home"), GetTopPosition(330));
+    KeepTooltipsClearOfDuel();
     GuideOn(home, HandType::RightHand);
     overlay.Shine(home);
     co_await Until([] { return CurrentScene() != "Arena"; });
