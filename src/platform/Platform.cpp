@@ -58,6 +58,7 @@ bool Platform::Exists() {
 }
 
 void Platform::Poll() {
+    device.Poll();
     standIns.Poll();
     pictures.Poll();
     http.Poll();

@@ -1,5 +1,7 @@
 #include "core/ports/AdsPort.h"
 #include "core/state/PlayerData.h"
+#include "core/state/ServerData.h"
+#include "core/text/Translation.h"
 #include "notices/consents/AdsConsentPopup.h"
 #include "notices/consents/BannedPopup.h"
 #include "support/shell/ShellTest.h"
@@ -37,6 +39,26 @@ TEST_F(ConsentsTest, TheAdvertisingConsentStartsRefusedAndTakesOneAnswerEachTime
     EXPECT_EQ(videos, 2);
     EXPECT_TRUE(PlayerData.isFirstAdConsentShown);
     EXPECT_FALSE(PlayerData.isFirstGameRunConsentShown);
+}
+
+// The welcome's links are the server's pages, and she is told where they are wherever no browser shows them.
+TEST_F(ConsentsTest, TheWelcomesLinksTellWhereThePageIsWhereNoBrowserShowsIt) {
+    ServerData.terms_url = "https://example.com/terms?token=secret";
+    ServerData.privacy_url = "https://example.com/privacy";
+    platform.fakeDevice.canOpenUrls = false;
+    const Ref<AdsConsentPopup> popup = AdsConsentPopup::Instance();
+    popup->Show(AdsConsentPopup::ConsentType::FirstGameRunConsent, {owner, [] {}});
+    const auto isTold = [&](const std::string& address) {
+        const auto labels = gui.dialogContainer->GetAllInChildren<Label>();
+        const std::string told = Translate("link_open_elsewhere", address);
+        return std::ranges::any_of(labels, [&](const Label* label) { return label->Text() == told; });
+    };
+    Named<Button>(*popup, "btnTermsAndConditions").onClick();
+    Step(2);
+    EXPECT_TRUE(isTold("https://example.com/terms"));
+    platform.fakeDevice.canOpenUrls = true;
+    Named<Button>(*popup, "btnPrivacyPolicy").onClick();
+    EXPECT_EQ(platform.fakeDevice.openedUrls, std::vector<std::string>{"https://example.com/privacy"});
 }
 
 TEST_F(ConsentsTest, TwoBansShareOneNoticeAndOneReset) {

@@ -197,6 +197,25 @@ TEST_F(StorageTest, FoldersLieWhereTheXdgVariablesSayOrInTheHomeFolder) {
         EXPECT_EQ(PermissionsOf(made), 0700) << made;
 }
 
+// xdg-open is there even where no browser is, and says so only by how it ends.
+TEST_F(StorageTest, ALinkThatNoBrowserShowsIsHeardOfOnceTheProgramEnds) {
+    const fs::path programs = folder.Path() / "bin";
+    fs::create_directories(programs);
+    const Setting path("PATH", programs);
+    DesktopDevice device(DesktopFolders::For(folder.Path()), false);
+    for (const int code : {0, 3}) {
+        ReplaceFile(programs / "xdg-open", "#!/bin/sh\nexit " + std::to_string(code) + "\n");
+        fs::permissions(programs / "xdg-open", fs::perms::owner_all);
+        bool isGivenUp = false;
+        ASSERT_TRUE(device.OpenUrl("https://example.com/terms", [&] { isGivenUp = true; }));
+        for (int tries = 0; tries < 200 && !isGivenUp; ++tries) {
+            device.Poll();
+            usleep(10'000);
+        }
+        EXPECT_EQ(isGivenUp, code != 0) << code;
+    }
+}
+
 TEST_F(StorageTest, OnlyWebAndMailLinksAreOpened) {
     DesktopDevice device(DesktopFolders::For(folder.Path()), true);
     EXPECT_TRUE(device.OpenUrl("HTTPS://example.com/terms?a=$(b)"));

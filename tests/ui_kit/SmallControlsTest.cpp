@@ -116,4 +116,14 @@ TEST_F(ServerLinkPageTest, WhereNoBrowserOpensSheIsToldWhereThePageIs) {
     EXPECT_EQ(shell.dialogs[0].description, Translate("link_open_elsewhere", "https://example.com/terms"));
 }
 
+// A browser may take the link and then fail to show it: she hears of it as late as it comes.
+TEST_F(ServerLinkPageTest, WhereTheBrowserGivesUpOnThePageSheIsToldWhereItIs) {
+    ServerLink::OpenAddress("https://example.com/privacy#top");
+    EXPECT_TRUE(shell.dialogs.empty());
+    ASSERT_TRUE(platform.fakeDevice.onGivenUp);
+    platform.fakeDevice.onGivenUp();
+    ASSERT_EQ(shell.dialogs.size(), 1u);
+    EXPECT_EQ(shell.dialogs[0].description, Translate("link_open_elsewhere", "https://example.com/privacy"));
+}
+
 } // namespace velmora

@@ -2,9 +2,9 @@
 
 #include "core/ports/AdsPort.h"
 #include "core/state/PlayerData.h"
-#include "core/state/ServerData.h"
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
+#include "ui_kit/controls/ServerLink.h"
 #include "ui_kit/panels/SingleView.h"
 
 namespace velmora {
@@ -36,8 +36,8 @@ void AdsConsentPopup::InitializePlayerPrefs() {
 
 void AdsConsentPopup::OnCreate() {
     btnConfirm->onClick.Connect(this, &AdsConsentPopup::OnConfirmClick);
-    btnPrivacyPolicy->onClick.Connect(this, [] { Platform::Current().device.OpenUrl(ServerData.privacy_url); });
-    btnTermsAndConditions->onClick.Connect(this, [] { Platform::Current().device.OpenUrl(ServerData.terms_url); });
+    btnPrivacyPolicy->onClick.Connect(this, [] { ServerLink::Open("privacy"); });
+    btnTermsAndConditions->onClick.Connect(this, [] { ServerLink::Open("terms"); });
 }
 
 void AdsConsentPopup::Show(ConsentType type, Action onConfirm) {

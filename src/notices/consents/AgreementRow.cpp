@@ -1,6 +1,6 @@
 #include "notices/consents/AgreementRow.h"
 
-#include "platform/Platform.h"
+#include "ui_kit/controls/ServerLink.h"
 #include "ui_kit/effects/InvalidActionEffect.h"
 
 namespace velmora {
@@ -8,7 +8,7 @@ namespace velmora {
 REGISTER_COMPONENT(AgreementRow);
 
 void AgreementRow::OnCreate() {
-    if (btnDocument) btnDocument->onClick.Connect(this, [this] { Platform::Current().device.OpenUrl(link); });
+    if (btnDocument) btnDocument->onClick.Connect(this, [this] { ServerLink::OpenAddress(link); });
 }
 
 void AgreementRow::Offer(std::string documentLink) {

@@ -2,9 +2,11 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "base/Hashes.h"
 #include "base/Log.h"
@@ -34,14 +36,19 @@ bool IsWebOrMailLink(const std::string& url) {
            std::ranges::none_of(url, [](unsigned char letter) { return letter < ' '; });
 }
 
-bool LaunchBrowser(std::string url) try {
+/// The program that opens links for the desktop, or none if it cannot be started. It is left for `Poll` to reap, since
+/// only how it ends tells whether it found a browser.
+std::optional<pid_t> LaunchBrowser(std::string url) try {
     std::string program = "xdg-open";
     std::array<char*, 3> arguments = {program.data(), url.data(), nullptr};
-    return Glib().spawn_async(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
-                              nullptr);
+    GPid launched = 0;
+    const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
+    if (!Glib().spawn_async(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, &launched, nullptr))
+        return std::nullopt;
+    return launched;
 } catch (const std::runtime_error& error) {
     Log::Warning("Cannot open a link: {}", error.what());
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,12 +68,31 @@ bool DesktopDevice::IsNetworkReachable() const {
     return false;
 }
 
-bool DesktopDevice::OpenUrl(const std::string& url) {
+bool DesktopDevice::OpenUrl(const std::string& url, std::function<void()> onGivenUp) {
     // The query may hold a token.
     const std::string page = url.substr(0, url.find_first_of("?#"));
-    const bool isOpened = IsWebOrMailLink(url) && (isIsolated || LaunchBrowser(url));
+    std::optional<pid_t> program;
+    if (IsWebOrMailLink(url) && !isIsolated) program = LaunchBrowser(url);
+    const bool isOpened = IsWebOrMailLink(url) && (isIsolated || program);
     Log::Write(isOpened ? Log::Level::Info : Log::Level::Warning, (isOpened ? "Opened " : "Cannot open ") + page);
+    if (program) openings.push_back({*program, std::move(onGivenUp)});
     return isOpened;
+}
+
+void DesktopDevice::Poll() {
+    std::vector<std::function<void()>> givenUp;
+    std::erase_if(openings, [&givenUp](Opening& opening) {
+        int status = 0;
+        const pid_t ended = waitpid(opening.program, &status, WNOHANG);
+        // xdg-open ends with an error where it found no browser, or where the one it found would not show the page.
+        if (ended > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) givenUp.push_back(opening.onGivenUp);
+        return ended != 0;
+    });
+    // Called once the list is whole again, since one may open another link.
+    for (const auto& onGivenUp : givenUp) {
+        Log::Warning("No browser opened a link");
+        if (onGivenUp) onGivenUp();
+    }
 }
 
 } // namespace velmora

@@ -22,11 +22,14 @@ const std::map<std::string, std::string ServerState::*> kPages = {
     {"blog", &ServerState::social_blog_page},
 };
 
+// She is told where the page is wherever no browser opens it, at once or once the browser has given up.
 void OpenOrTellWhere(const std::string& url) {
-    if (Platform::Current().device.OpenUrl(url)) return;
-    // Where no browser opens, she is told where the page is; the query may hold a token.
+    // The query may hold a token.
     const std::string address = url.substr(0, url.find_first_of("?#"));
-    if (!address.empty()) Ports::shell->ShowErrorPopup(Translate("link_open_elsewhere", address));
+    const auto tellWhere = [address] {
+        if (!address.empty()) Ports::shell->ShowErrorPopup(Translate("link_open_elsewhere", address));
+    };
+    if (!Platform::Current().device.OpenUrl(url, tellWhere)) tellWhere();
 }
 
 } // namespace
@@ -35,6 +38,10 @@ REGISTER_COMPONENT(ServerLink);
 
 void ServerLink::Open(const std::string& page) {
     OpenOrTellWhere(ServerData.*kPages.at(page));
+}
+
+void ServerLink::OpenAddress(const std::string& url) {
+    OpenOrTellWhere(url);
 }
 
 void ServerLink::OnCreate() {

@@ -11,6 +11,8 @@ class ServerLink : public Component {
 public:
     /// Opens the page in the device's browser: "help", "terms", "privacy", "blog" or a social network.
     static void Open(const std::string& page);
+    /// Opens a page that the server sent in an answer, in the same way.
+    static void OpenAddress(const std::string& url);
 
 private:
     void OnCreate() override;

@@ -147,9 +147,10 @@ std::shared_ptr<SocketConnection> FakeSockets::Create(SocketOptions options) {
     return socket;
 }
 
-bool FakeDevice::OpenUrl(const std::string& url) {
+bool FakeDevice::OpenUrl(const std::string& url, std::function<void()> whenGivenUp) {
     if (!canOpenUrls) return false;
     openedUrls.push_back(url);
+    onGivenUp = std::move(whenGivenUp);
     return true;
 }
 

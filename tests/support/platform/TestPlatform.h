@@ -97,7 +97,8 @@ class FakeDevice : public Device {
 public:
     std::string Id() const override { return "test-device"; }
     bool IsNetworkReachable() const override { return isReachable; }
-    bool OpenUrl(const std::string& url) override;
+    using Device::OpenUrl;
+    bool OpenUrl(const std::string& url, std::function<void()> onGivenUp) override;
     std::filesystem::path TemporaryCacheFolder() const override { return folder.Path() / "cache"; }
 
     TemporaryFolder folder;
@@ -105,6 +106,8 @@ public:
     /// False for a device where no browser opens.
     bool canOpenUrls = true;
     std::vector<std::string> openedUrls;
+    /// What the last opened link asked to hear if the browser gives up on it.
+    std::function<void()> onGivenUp;
 };
 
 /// A platform without network or threads, which is `Platform::Current()` while it lives.
