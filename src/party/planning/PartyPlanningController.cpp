@@ -198,9 +198,11 @@ void PartyPlanningController::SetCurrentTimerEnabled(bool isEnabled, int topPadd
 void PartyPlanningController::StartTabTimer(int secondsLeft) {
     PlanningStepTab* tab = TabAt(tabCurrentStepIndex);
     if (!tab) return;
+    // The planning moved on while the window was away: the tab that it left shows no time, not even a stopped one.
     if (timerTab && timerTab.Get() != tab) {
         if (auto* timer = timerTab->CurrentTimer() ? timerTab->CurrentTimer()->node->Get<Timer>() : nullptr)
             timer->StopCountdown();
+        timerTab->SetTimerEnabled(false, topPaddingTimerOff);
     }
     timerTab = tab;
     if (secondsLeft >= 1) {
