@@ -43,3 +43,14 @@ test('the single party is all that she has of her own, while the town parties on
     assert.deepEqual(data.all_parties.map(({ id }) => id), ['501', '502', '503', '504']);
     assert.deepEqual((await sandbox.control('player')).party.attending, []);
 });
+
+test('the party of the month is pictured with its own host, whose name the party center shows under it', async () => {
+    const { default: pictures } = await import('#features/party/pictures.js');
+    const { bestParties } = await import('#features/party/parties.js');
+    const { drawLook } = await import('#art/figures/index.js');
+    const { ladyById, lookOf } = await import('#features/town/cast.js');
+    const [{ id, host }] = bestParties(0);
+    const svg = pictures['img/party/best/{id}']({ id: String(id) }).frames[0].replace(/\bd\d+\b/g, 'id');
+    // The figure's own ids are renamed as it is laid into the photo.
+    assert.ok(svg.includes(drawLook(lookOf(ladyById(host))).replace(/@\d+@/g, 'id')));
+});

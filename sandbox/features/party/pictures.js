@@ -1,11 +1,12 @@
 // The party center's pictures: the photos of the parties' albums, the best parties, the ranking's and the photo
 // contests' entries. Each shows the party's hall with its host, or the lady whose entry it is, in her best look.
 
+import { clock } from '#sandbox';
 import { drawLook } from '#art/figures/index.js';
 import { placed } from '#art/figures/drawing/svg.js';
 import { glints, partyRoom, scenePicture } from '#art/scenes/index.js';
 import { ladyById, lookOf } from '#features/town/cast.js';
-import { RANKING } from './parties.js';
+import { bestParties, RANKING } from './parties.js';
 
 const ROOM = [1340, 630];
 const KINDS = ['ball', 'garden', 'club'];
@@ -45,7 +46,9 @@ export default {
     },
     'img/party/best/{id}': ({ id }) => {
         const number = Number(id);
-        const lady = number > 400 ? ladyById(RANKING[number - 401]) : hostOfPhoto(id);
+        // The party of the month shows its own host, whose name and likes stand under the photo.
+        const best = bestParties(clock.now()).find((party) => party.id === number);
+        const lady = number > 400 ? ladyById(RANKING[number - 401]) : best ? ladyById(best.host) : hostOfPhoto(id);
         return number === 301 ? moving(number, lady) : partyPhoto(number, lady);
     },
     /** An entry of a photo contest: portraits and wide photos alike. */
