@@ -1,5 +1,6 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
+#include "engine/scene/Screen.h"
 #include "home/city/City.h"
 #include "home/streets/EnterScene.h"
 #include "support/shell/ShellTest.h"
@@ -60,6 +61,27 @@ TEST_F(CityTest, EachGuideLocksWhatComesLaterAndEndsWithItsBuildingInView) {
         EXPECT_EQ(arrivals, callbacks) << open;
         const Node& view = *city.Scroller->node;
         EXPECT_LT(std::abs(building(city)->node->LocalTo(view, {}).x), view.Size().x / 2 - 60) << open;
+    }
+}
+
+TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSight) {
+    City& city = Enter<City>("City");
+    const Rect view = city.Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
+    for (const float position : {0.f, 0.3f, 0.515f, 0.8f, 1.f}) {
+        city.Scroller->SetHorizontalNormalizedPosition(position);
+        Step(2);
+        for (const Animator* building : {city.mallAnimator, city.contestAnimator, city.ladyClubAnimator,
+                                         city.partyCenterAnimator, city.carnivalAnimator, city.petShopAnimator}) {
+            const Rect plate = building->node->Find("nameplate")->CanvasBounds();
+            const Rect own = building->node->CanvasBounds();
+            // Where the screen shows enough of its building for its name, the whole name shows.
+            if (own.Intersection(view).Width() < plate.Width() + 20) continue;
+            SCOPED_TRACE(building->node->Path());
+            EXPECT_GE(plate.min.x, view.min.x) << position;
+            EXPECT_LE(plate.max.x, view.max.x) << position;
+            EXPECT_GE(plate.min.x, own.min.x - 1);
+            EXPECT_LE(plate.max.x, own.max.x + 1);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/input/HitTest.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Box.h"
@@ -11,6 +12,7 @@
 #include "support/tutorial/TutorialTest.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialServices.h"
+#include "tutorial/overlay/HandPlacement.h"
 #include "tutorial/overlay/TooltipPlacement.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TutorialHand.h"
@@ -221,6 +223,85 @@ TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {
     EXPECT_FALSE(tutorial->hand->IsActive());
 }
 
+// Words around a control, where a hand that comes in from the right would lie: the control's own label across its
+// middle, a figure above it to the right, a name on its right. The hand points at the control and hides none of them.
+TEST_F(TutorialOverlayTest, TheHandPointsAtItsTargetWithoutHidingTheWordsAroundIt) {
+    target->SetSize({240, 90});
+    target->SetAnchoredPosition({0, -200});
+    const auto addWord = [](const char* text, Vec2 at, Vec2 size, Node* parent) {
+        Node* word = parent->AddChild(text);
+        word->SetSize(size);
+        word->SetAnchoredPosition(at);
+        word->Add<Label>()->SetText(text);
+        return word->Get<Label>();
+    };
+    Node* root = target->Parent();
+    Label* words[] = {
+        addWord("Collect 504", {0, 0}, {240, 90}, target),
+        addWord("5", {0, -200 + 120}, {60, 40}, root),
+        addWord("Day 14", {160, -200 + 100}, {100, 40}, root),
+        addWord("Salon", {200, -200}, {120, 40}, root),
+    };
+    for (const HandType handType : {HandType::RightHand, HandType::LeftHand}) {
+        tutorial->ShowHand(target, handType);
+        RunFor(2);
+        ASSERT_TRUE(tutorial->hand->IsTapping());
+        EXPECT_TRUE(target->CanvasBounds().Contains(tutorial->hand->node->CanvasPosition()));
+        for (Label* word : words) {
+            ASSERT_FALSE(word->LineBounds().empty()) << word->Text();
+            for (const Rect& line : word->LineBounds()) {
+                const Rect inked = word->node->ToCanvas().Bounds(line);
+                for (int step = 0; step < 25; ++step) {
+                    const Vec2 at{Lerp(inked.min.x, inked.max.x, static_cast<float>(step % 5) / 4),
+                                  Lerp(inked.min.y, inked.max.y, static_cast<float>(step / 5) / 4)};
+                    EXPECT_FALSE(tutorial->hand->Covers(at)) << word->Text() << " at " << at.x << "," << at.y;
+                }
+            }
+        }
+        tutorial->HideHand();
+        RunFor(0.3);
+    }
+}
+
+TEST(HandPlacement, TheHandTakesTheFirstPoseThatHidesNoWordStayingOnTheScreen) {
+    // A stick of a finger along -y from the tip, and a palm at its end.
+    std::vector<Vec2> shape;
+    for (float y = -5; y > -60; y -= 10) shape.push_back({0, y});
+    for (float y = -60; y > -100; y -= 10) {
+        for (float x = -20; x <= 20; x += 10) shape.push_back({x, y});
+    }
+    const Rect screen{{0, 0}, {600, 1000}};
+    const Rect target{{200, 400}, {400, 480}};
+    const Vec2 middle = target.Center();
+    const struct {
+        const char* name;
+        std::vector<Rect> words;
+        Vec2 tip;
+        float rotation;
+    } cases[] = {
+        {"nothing to read", {}, middle, 0},
+        {"a word under the arm", {Rect{{280, 300}, {320, 380}}}, middle, 45},
+        {"the target's label across its middle", {Rect{{230, 425}, {370, 455}}}, {384, 440}, 0},
+        {"the arm off the screen", {}, middle, 0},
+    };
+    for (const auto& [name, words, tip, rotation] : cases) {
+        SCOPED_TRACE(name);
+        const bool isLow = std::string_view(name) == "the arm off the screen";
+        const Rect shownTarget = isLow ? Rect{{200, 10}, {400, 90}} : target;
+        const std::vector<Vec2> tips = TipsOn(shownTarget, 16);
+        const std::vector<HandPose> poses = PosesAt(tips, 0);
+        const HandPose best = LeastHiding(poses, shape, words, screen);
+        EXPECT_EQ(HiddenBy(best, shape, words, screen), 0);
+        EXPECT_TRUE(shownTarget.Contains(best.tip));
+        if (isLow) {
+            EXPECT_NE(best.rotation, 0);
+        } else {
+            EXPECT_EQ(best.tip, tip);
+            EXPECT_FLOAT_EQ(best.rotation, rotation);
+        }
+    }
+}
+
 TEST_F(TutorialOverlayTest, ABubbleThatWouldCoverItsHoleOrWhatItSpeaksOfStepsAboveOrBelowIt) {
     const auto bubble = [this] { return tutorial->bigTooltip->txtTooltip->node->Parent()->CanvasBounds(); };
     tutorial->BlockEverything();
@@ -307,6 +388,8 @@ TEST(TooltipPlacement, ABubbleGoesToTheNearestPlaceThatCoversNothingAndFits) {
         {{Rect{{0, 0}, {100, 450}}}, 60},
         // No room anywhere: it stays.
         {{Rect{{0, 0}, {100, 1000}}}, 0},
+        // No room that leaves all in sight: it leaves the first, the hole.
+        {{Rect{{40, 480}, {60, 520}}, Rect{{0, 0}, {100, 470}}, Rect{{0, 530}, {100, 1000}}}, -30},
     };
     for (const auto& [keepInSight, up] : cases) {
         EXPECT_FLOAT_EQ(ShiftClearOf(bubble, keepInSight, room, 10), up);

@@ -119,6 +119,18 @@ int Label::IndexAt(Vec2 point) {
     return Layout().IndexAt((point - TopLeft()) * Vec2{1, -1});
 }
 
+std::vector<Rect> Label::LineBounds() {
+    std::vector<Rect> bounds;
+    if (literal.empty()) return bounds;
+    const Vec2 topLeft = TopLeft();
+    for (const TextLine& line : Lines()) {
+        if (line.width <= 0) continue;
+        const Vec2 min = topLeft + Vec2{line.left, -line.top - line.height};
+        bounds.push_back(Rect::FromSize(min, {line.width, line.height}));
+    }
+    return bounds;
+}
+
 void Label::OnPropertyChanged() {
     Graphic::OnPropertyChanged();
     Invalidate();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayout.h"
@@ -104,6 +105,8 @@ public:
     int IndexAt(Vec2 point);
     /// Whether text is drawn outside the rectangle.
     bool Spills() { return Layout().Spills(); }
+    /// Where its shown lines are inked, one rectangle a line, in the node's space; none for an empty text.
+    std::vector<Rect> LineBounds();
 
     void OnPropertyChanged() override;
 

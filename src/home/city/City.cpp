@@ -1,5 +1,7 @@
 #include "home/city/City.h"
 
+#include <algorithm>
+
 #include "core/ports/TutorialPort.h"
 #include "core/state/MallEntry.h"
 #include "core/state/PlayerData.h"
@@ -8,6 +10,7 @@
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
@@ -33,6 +36,31 @@ void City::OnStarted() {
                    StaticData.arenaBlackFridayPromoTimeLeft, StaticData.arenaBlackFridayPromoEndTime);
     StartPromotion(*goPageantPromoLabel, StaticData.isPageantBlackFridayPromoActive,
                    StaticData.pageantBlackFridayPromoTimeLeft, StaticData.pageantBlackFridayPromoEndTime);
+}
+
+void City::OnLateFrame() {
+    KeepNamesInView();
+}
+
+// The name stays wholly under its building, which may leave it cut where the building itself is.
+void City::KeepNamesInView() {
+    constexpr float kMargin = 8;
+    const Rect view = Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
+    for (const Animator* building : {mallAnimator, furnitureAnimator, beautySalonAnimator, petShopAnimator,
+                                     arenaAnimator, beautyPageantAnimator, contestAnimator, carnivalAnimator,
+                                     ladyClubAnimator, partyCenterAnimator}) {
+        Node* plate = building->node->Find("nameplate");
+        if (!plate || !plate->IsActiveInTree()) continue;
+        const float scale = plate->Parent()->CanvasBounds().Width() / std::max(plate->Parent()->Width(), 1.f);
+        const Rect shown = plate->CanvasBounds();
+        const float half = shown.Width() / 2;
+        const float home = shown.Center().x - plate->AnchoredPosition().x * scale;
+        float centre = std::clamp(home, view.min.x + half + kMargin, std::max(view.min.x, view.max.x - half - kMargin));
+        const Rect own = building->node->CanvasBounds();
+        if (own.Width() > 2 * half) centre = std::clamp(centre, own.min.x + half, own.max.x - half);
+        const Vec2 place{(centre - home) / scale, plate->AnchoredPosition().y};
+        if (std::abs(place.x - plate->AnchoredPosition().x) > 0.5f) plate->SetAnchoredPosition(place);
+    }
 }
 
 void City::WireBuildings() {

@@ -28,6 +28,8 @@ public:
     void TransitionToPartyCenter();
 
     void CheckLevelRequirements();
+    /// A building at the screen's edge keeps its name in sight: the name slides along under it, into the screen.
+    void KeepNamesInView();
     void HideNewPins();
     void UpdateCityPinsPin();
 
@@ -76,6 +78,7 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void OnLateFrame() override;
     void OnScrollValueChange(Vec2 position);
     void OnSceneMissing();
 

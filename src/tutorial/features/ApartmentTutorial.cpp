@@ -16,6 +16,7 @@
 #include "tutorial/prompts/TutorialRecapPopup.h"
 #include "ui_kit/effects/repeating/PulseEffect.h"
 #include "ui_kit/effects/repeating/ShakeEffect.h"
+#include "ui_kit/panels/PopupController.h"
 #include "ui_kit/pickers/ColorPickerController.h"
 
 namespace velmora {
@@ -29,6 +30,13 @@ const bool added = TutorialScripts::Add(TutorialMainStep::ApartmentCollectIncome
 // Up to the colours that a picked piece offers above the shelf.
 const Insets kStorageShelf{130, 0, 0, -105};
 const Insets kAboveSaveBar{0, 0, 120, 0};
+
+/// The panel of the dialog that a control lies in, as the blocker outlines it, or the control.
+const Node* PanelAround(const Node& control) {
+    const auto* popup = control.GetInParents<PopupController>();
+    if (!popup) return &control;
+    return popup->panelAlphaTween ? popup->panelAlphaTween->node : popup->node;
+}
 
 } // namespace
 
@@ -89,7 +97,8 @@ Routine ApartmentTutorial::ShowIncomePopup() {
     Node* close = apartment->transformBtnCloseIncomePopup;
     Tutorial::Unshine(open);
     tutorial.Shine(close);
-    tutorial.BlockAroundTarget(close);
+    // The bubble speaks of the whole dialog, which stays lit around its close button rather than dimmed under the bars.
+    tutorial.BlockAroundTarget(PanelAround(*close));
     tutorial.ShowHand(close, HandType::LeftHand);
     tutorial.ShowBigTooltip(Translate("tutorial_apartment_income_popup"), {0, 205});
     co_await Until([] { return TutorialData.isApartmentIncomePopupClosed; });

@@ -193,7 +193,11 @@ Routine BoyfriendTutorial::MakeHomeActions() {
     }
 
     BoyfriendActionView& kiss = *boyfriend->lowerActionsPanelController->kiss;
-    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_action_kiss_call"), {0, 980});
+    // Low on the screen, as his panel's figures, gifts and entries stand in its columns from the top.
+    for (const char* column :
+         {"btnHappinessInfo", "boyfriendPanelController", "btnHisWardrobe", "btnHisStore", "btnHisSalon"})
+        tutorial.KeepTooltipsClearOf(boyfriend->node->Find(column));
+    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_action_kiss_call"), {0, 410});
     tutorial.ShowHand(kiss.node, HandType::RightHand);
     tutorial.Shine(kiss.node);
     co_await Until([boyfriend] { return !boyfriend || boyfriend->canvasAlpha->Alpha() == 1; });

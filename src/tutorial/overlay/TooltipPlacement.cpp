@@ -31,7 +31,9 @@ float ShiftClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const 
         if (moved.min.y < room.min.y || moved.max.y > room.max.y || CoversAny(moved, keepInSight)) continue;
         if (!nearest || std::abs(up) < std::abs(*nearest)) nearest = up;
     }
-    return nearest.value_or(0);
+    if (nearest) return *nearest;
+    // No place leaves all in sight: the first, the hole that she must tap, above all.
+    return keepInSight.size() > 1 ? ShiftClearOf(bubble, keepInSight.first(1), room, gap) : 0;
 }
 
 } // namespace velmora

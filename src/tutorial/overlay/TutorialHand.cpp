@@ -1,19 +1,41 @@
 #include "tutorial/overlay/TutorialHand.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "engine/fields/ComponentType.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/graphics/Group.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kNear = 0.02f;
 constexpr float kHidingSeconds = 0.1f;
+/// How often it looks again at what lies around it, as a popup settles or a list moves under it.
+constexpr float kReconsiderSeconds = 0.3f;
+/// Between the points of its picture that count, in the picture's units.
+constexpr float kShapeStep = 7;
+constexpr float kOpaque = 0.5f;
+/// How far in from a target's edge its finger may rest, in canvas units.
+constexpr float kTipInset = 16;
+/// Of the way to a better pose, what a hand at rest goes in a frame.
+constexpr float kSettleShare = 0.3f;
+constexpr float kFaintestWord = 0.1f;
+/// Around each line of a word, so that the hand keeps a little clear of it, in canvas units.
+constexpr float kWordMargin = 6;
 
 /// The turn from one angle to another the short way round, in degrees.
 float TurnBetween(float from, float to) {
     return std::remainder(to - from, 360.0f);
+}
+
+const Image* PictureOf(const Node& node) {
+    const auto* picture = dynamic_cast<const Image*>(node.graphic);
+    return picture && picture->GetSprite() ? picture : nullptr;
 }
 
 } // namespace
@@ -32,38 +54,133 @@ void TutorialHand::OnCreate() {
 void TutorialHand::ShowHand(const Node* target, Vec2 offset, HandType handType, bool isRotationNeeded) {
     // An offset beside a control is on the other side in a right-to-left layout, as the control is.
     if (target->IsInMirroredTree()) offset.x = -offset.x;
-    ShowHand(target->CanvasBounds().Center() + offset * Unit(), handType, isRotationNeeded);
     targetNode = const_cast<Node*>(target);
     targetOffset = offset;
+    Start(ScriptedPoint(), handType, isRotationNeeded);
 }
 
 void TutorialHand::ShowHand(Vec2 position, HandType handType, bool isRotationNeeded) {
     targetNode = nullptr;
+    targetOffset = {};
+    Start(position, handType, isRotationNeeded);
+}
+
+void TutorialHand::Start(Vec2 position, HandType handType, bool isRotationNeeded) {
     hidingHandRoutine.Stop();
     SetActive(true);
     canvasGroup->SetAlpha(1);
     Rest(false);
+    scriptedPosition = position;
+    tipShift = {};
     targetPosition = position;
     if (handType == HandType::MovingHand) {
+        comingRotation = isRotationNeeded ? AngleTo(position) : node->CanvasRotation();
+        restRotation = comingRotation;
+        ChoosePose(true);
         StartRoutine(TurningGlide(isRotationNeeded));
         return;
     }
     const float side = handType == HandType::RightHand ? 1 : -1;
     node->SetCanvasPosition(node->Parent()->LocalToCanvas({side * startDistance, 0}));
     SetInitialRotation();
+    comingRotation = node->CanvasRotation();
+    restRotation = comingRotation;
+    ChoosePose(true);
     StartRoutine(Glide());
 }
 
-void TutorialHand::FollowTarget() {
+Vec2 TutorialHand::ScriptedPoint() const {
     if (targetNode && targetNode->IsActiveInTree())
-        targetPosition = targetNode->CanvasBounds().Center() + targetOffset * Unit();
+        return targetNode->CanvasBounds().Center() + targetOffset * Unit();
+    return scriptedPosition;
 }
 
-// A hand at rest stays on its control while a list scrolls or a panel slides.
+void TutorialHand::FollowTarget() {
+    if (!targetNode || targetNode->IsActiveInTree()) targetPosition = ScriptedPoint() + tipShift;
+}
+
+// Its finger stays on the target, where the script put it unless that hides a word; the script's offset beside a
+// control is kept as it stands, since the script chose it to point from there.
+void TutorialHand::ChoosePose(bool isFirst) {
+    if (targetNode && !targetNode->IsActiveInTree()) return;
+    const Vec2 point = ScriptedPoint();
+    std::vector<Vec2> tips{point};
+    if (targetNode && targetOffset == Vec2{}) tips = TipsOn(targetNode->CanvasBounds(), kTipInset);
+    std::vector<HandPose> poses;
+    if (!isFirst) poses.push_back({point + tipShift, restRotation});
+    std::ranges::copy(PosesAt(tips, comingRotation), std::back_inserter(poses));
+
+    const std::vector<Vec2>& picture = Shape();
+    float length = 0;
+    for (const Vec2 at : picture) length = std::max(length, at.Length());
+    Rect reach{point, point};
+    for (const Vec2 tip : tips) reach = reach.Union({tip, tip});
+    reach = reach.Inset({-length, -length, -length, -length});
+    const std::vector<Rect> words = WordsWithin(reach);
+
+    const HandPose best = LeastHiding(poses, picture, words, Screen::CanvasSafeArea());
+    tipShift = best.tip - point;
+    restRotation = best.rotation;
+    FollowTarget();
+}
+
+const std::vector<Vec2>& TutorialHand::Shape() {
+    const Image* picture = PictureOf(*goPointerHand);
+    if (!shape.empty() || !picture) return shape;
+    const Rect local = goPointerHand->LocalRect();
+    const Vec2 tip = node->CanvasPosition();
+    const float turn = node->CanvasRotation();
+    for (float y = local.min.y + kShapeStep / 2; y < local.max.y; y += kShapeStep) {
+        for (float x = local.min.x + kShapeStep / 2; x < local.max.x; x += kShapeStep) {
+            if (picture->OpacityAt({x, y}) < kOpaque) continue;
+            shape.push_back(Turned(goPointerHand->LocalToCanvas({x, y}) - tip, -turn));
+        }
+    }
+    return shape;
+}
+
+std::vector<Rect> TutorialHand::WordsWithin(const Rect& reach) const {
+    std::vector<Rect> words;
+    for (const ComponentType* type : ComponentType::All()) {
+        const std::vector<Component*>& instances = type->Instances();
+        if (instances.empty() || !dynamic_cast<Label*>(instances.front())) continue;
+        for (Component* component : instances) {
+            auto* label = static_cast<Label*>(component);
+            const Node& at = *label->node;
+            if (!label->IsLive() || label->Alpha() < kFaintestWord || label->Text().empty()) continue;
+            if (!at.IsActiveInTree() || at.IsWithin(node) || !at.CanvasBounds().Overlaps(reach)) continue;
+            for (const Rect& line : label->LineBounds()) {
+                words.push_back(at.ToCanvas().Bounds(line).Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
+            }
+        }
+    }
+    return words;
+}
+
+bool TutorialHand::Covers(Vec2 canvasPoint) const {
+    const Image* picture = PictureOf(*goPointerHand);
+    if (!node->IsActiveInTree() || !picture || canvasGroup->Alpha() < kOpaque) return false;
+    const Vec2 local = goPointerHand->CanvasToLocal(canvasPoint);
+    return goPointerHand->LocalRect().Contains(local) && picture->OpacityAt(local) >= kOpaque;
+}
+
+// A hand at rest stays on its control while a list scrolls or a panel slides, and eases to a better pose when what
+// lies around it has changed.
 void TutorialHand::OnLateFrame() {
+    if ((secondsToReconsider -= Time::Delta()) <= 0) {
+        secondsToReconsider = kReconsiderSeconds;
+        ChoosePose(false);
+    }
     if (!isTapping) return;
     FollowTarget();
-    node->SetCanvasPosition(targetPosition);
+    shownShift = Lerp(shownShift, tipShift, kSettleShare);
+    node->SetCanvasPosition(targetPosition - tipShift + shownShift);
+    TurnTowardRest(kSettleShare);
+}
+
+void TutorialHand::TurnTowardRest(float share) {
+    const float now = node->CanvasRotation();
+    node->SetCanvasRotation(now + TurnBetween(now, restRotation) * share);
 }
 
 void TutorialHand::HideHand() {
@@ -91,6 +208,7 @@ float TutorialHand::AngleTo(Vec2 position) const {
 
 void TutorialHand::Rest(bool isResting) {
     isTapping = isResting;
+    shownShift = tipShift;
     goPointerRipple->SetActive(isResting);
     handAnimator->SetFlag("tapping", isResting);
     if (!isResting) goPointerHand->SetScale(1);
@@ -104,25 +222,23 @@ Routine TutorialHand::Glide() {
         FollowTarget();
         const float share = Clamp01(curve.Evaluate(time));
         node->SetCanvasPosition(Lerp(node->CanvasPosition(), targetPosition, share));
+        TurnTowardRest(share);
         co_await FixedStep();
     }
     Rest(true);
     canvasGroup->SetAlpha(1);
 }
 
+// It turns toward its pose at rest, which with no turn asked for is the one that it has unless that would hide a word.
 Routine TutorialHand::TurningGlide(bool isRotationNeeded) {
     const float distance = Distance(node->CanvasPosition(), targetPosition) / Unit();
     const float step = distance > 0 ? handRotationSpeed / distance * static_cast<float>(Time::kFixedStep) : 1;
-    const float goal = AngleTo(targetPosition);
     for (float time = 0; Distance(node->CanvasPosition(), targetPosition) >= kNear * Unit();) {
         time += step;
         FollowTarget();
-        if (isRotationNeeded) {
-            const float share = Clamp01(curveRotation.Evaluate(handRotationAccelerationFactor * time));
-            const float now = node->CanvasRotation();
-            node->SetCanvasRotation(now + TurnBetween(now, goal) * share);
-        }
         const float share = Clamp01(curve.Evaluate(handMovementAccelerationFactor * time));
+        TurnTowardRest(isRotationNeeded ? Clamp01(curveRotation.Evaluate(handRotationAccelerationFactor * time))
+                                        : share);
         node->SetCanvasPosition(Lerp(node->CanvasPosition(), targetPosition, share));
         co_await FixedStep();
     }

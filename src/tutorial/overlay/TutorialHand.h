@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Curve.h"
 #include "engine/scene/Component.h"
+#include "tutorial/overlay/HandPlacement.h"
 #include "tutorial/overlay/HandType.h"
 
 namespace velmora {
@@ -10,6 +11,10 @@ namespace velmora {
 class Group;
 
 /// The guide's pointing hand: it glides to a target, turns to point at it, and taps there with a ripple.
+///
+/// It points without hiding what she must read (docs/tutorial.md): its finger rests on the target, in its middle or
+/// near an edge, and the hand lies the way that covers the fewest words of the screen, the target's own label first
+/// among them; with nothing to read around, it rests where the script put it, as it came in.
 class TutorialHand : public Component {
 public:
     /// Canvas units in a world unit, a tenth of the screen's height, in which its speeds, offsets and nearness count.
@@ -25,6 +30,10 @@ public:
     void SetInitialRotation();
     /// At rest on its target and tapping.
     bool IsTapping() const { return isTapping; }
+    /// Whether its picture hides a point of the canvas.
+    bool Covers(Vec2 canvasPoint) const;
+    /// The words shown on the screen within a rectangle of the canvas, a rectangle a line, but for the hand's own.
+    std::vector<Rect> WordsWithin(const Rect& reach) const;
 
     /// Where the hand goes, in canvas units.
     Vec2 targetPosition;
@@ -43,6 +52,14 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
     void FollowTarget();
+    /// Where the script's point is now: the target's middle and its offset, or the position it was given.
+    Vec2 ScriptedPoint() const;
+    /// Takes the pose that hides the least of what is to be read, unless the one that it has hides as little.
+    void ChoosePose(bool isFirst);
+    void Start(Vec2 position, HandType handType, bool isRotationNeeded);
+    /// Points of its picture as seen from the tip at no turn, in canvas units; made once its picture shows.
+    const std::vector<Vec2>& Shape();
+    void TurnTowardRest(float share);
 
     float AngleTo(Vec2 position) const;
     void Rest(bool isResting);
@@ -55,6 +72,16 @@ private:
     PIECE(Animator, handAnimator);
     Ref<Node> targetNode;
     Vec2 targetOffset;
+    Vec2 scriptedPosition;
+    /// From the script's point to where the finger rests, in canvas units.
+    Vec2 tipShift;
+    /// As it comes in, and at rest, in degrees.
+    float comingRotation = 0;
+    float restRotation = 0;
+    /// Of `tipShift`, how much a hand at rest has gone.
+    Vec2 shownShift;
+    float secondsToReconsider = 0;
+    std::vector<Vec2> shape;
     Ref<Group> canvasGroup;
     RoutineHandle hidingHandRoutine;
     bool isTapping = false;

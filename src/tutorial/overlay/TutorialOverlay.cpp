@@ -1,4 +1,7 @@
 // The overlay half of `Tutorial`: what the scripts show and block with.
+#include <algorithm>
+#include <span>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -22,20 +25,25 @@ constexpr float kBlockerFadeSeconds = 0.3f;
 /// Between a bubble and what it leaves in sight, in canvas units.
 constexpr float kTooltipGap = 12;
 
-/// A screen's tooltip closes at her next tap, which it catches all over the screen; under the blocker that tap could
-/// only land in the hole, where it would close the tooltip instead of reaching what the guide points at.
-/// The safe area between the header and the footer, where a bubble that steps aside may go.
-Rect TooltipRoom() {
+/// The safe area between the header and the footer, where a bubble that steps aside may go. A footer that the guide
+/// holds under its bars, none of its buttons in the hole nor kept in sight, takes a bubble too: she can tap none of
+/// them, and a panel that fills the screen above it, as the daily wheel, leaves no other room.
+Rect TooltipRoom(std::span<const Rect> keepInSight, bool isBlocked) {
     Rect room = Screen::CanvasSafeArea();
     const GUIManager* shell = GUIManager::instance.Get();
     if (!shell) return room;
     if (const Node& header = *shell->Header->node; header.IsActiveInTree())
         room.max.y = std::min(room.max.y, header.CanvasBounds().min.y);
-    if (const Node& footer = *shell->Footer->node; footer.IsActiveInTree())
-        room.min.y = std::max(room.min.y, footer.CanvasBounds().max.y);
+    if (const Node& footer = *shell->Footer->node; footer.IsActiveInTree()) {
+        const Rect bar = footer.CanvasBounds();
+        const bool isInSight = std::ranges::any_of(keepInSight, [&bar](const Rect& thing) { return thing.Overlaps(bar); });
+        if (isInSight || !isBlocked) room.min.y = std::max(room.min.y, bar.max.y);
+    }
     return room;
 }
 
+/// A screen's tooltip closes at her next tap, which it catches all over the screen; under the blocker that tap could
+/// only land in the hole, where it would close the tooltip instead of reaching what the guide points at.
 void CloseScreenTooltips() {
     for (int open = 0; open < 8; ++open) {
         TooltipController* tooltip = FindAnywhere<TooltipController>();
@@ -95,7 +103,7 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
         bounds = bounds.Union(tooltip.imgGuide->node->CanvasBounds());
         const float toWanted = (wanted.y - container.AnchoredPosition().y) * unitsPerCanvas;
         bounds = {bounds.min + Vec2{0, toWanted}, bounds.max + Vec2{0, toWanted}};
-        place.y += ShiftClearOf(bounds, keepInSight, TooltipRoom(), kTooltipGap) / unitsPerCanvas;
+        place.y += ShiftClearOf(bounds, keepInSight, TooltipRoom(keepInSight, blocker->IsActive() && blocker->IsHolding()), kTooltipGap) / unitsPerCanvas;
     }
     if (container.AnchoredPosition() != place) container.SetAnchoredPosition(place);
 }

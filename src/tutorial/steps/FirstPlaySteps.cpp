@@ -127,6 +127,7 @@ Routine Tutorial::IntroToDailyWheel() {
 
 void Tutorial::PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& tag, HandType hand) {
     HideTooltips();
+    KeepTooltipsClearOf(wheel.node->Find("wheelContent"));
     KeepTooltipsClearOf(wheel.sliderContent);
     KeepTooltipsClearOf(wheel.extraSpinsBlock);
     ShowBigTooltip(Translate(tag), {0, 300});

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Image.h"
 #include "screen/Sight.h"
+#include "tutorial/overlay/TutorialHand.h"
 
 namespace velmora {
 namespace {
@@ -72,6 +73,37 @@ bool IsHiddenBetween(Vec2 point, std::vector<Node*>::const_iterator lower, std::
     return std::any_of(std::next(lower), upper, [&](const Node* node) { return HidesPoint(*node, point); });
 }
 
+/// The share of a label's inked lines that the guide's hand hides.
+float HiddenByHand(Label& label, const TutorialHand& hand) {
+    int covered = 0;
+    int tried = 0;
+    for (const Rect& local : label.LineBounds()) {
+        const Rect line = label.node->ToCanvas().Bounds(local);
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const Vec2 share{(column + 0.5f) / kColumns, (row + 0.5f) / kRows};
+                covered += hand.Covers(line.min + line.Size() * share);
+                ++tried;
+            }
+        }
+    }
+    return tried > 0 ? static_cast<float>(covered) / static_cast<float>(tried) : 0;
+}
+
+/// Texts under the guide's hand: it points at a control, and would hide what she must read to choose it.
+void FindHandOverTexts(const std::vector<Node*>& shown, std::vector<std::string>& faults) {
+    for (auto hand = shown.begin(); hand != shown.end(); ++hand) {
+        const auto* pointing = (*hand)->Get<TutorialHand>();
+        if (!pointing || !pointing->IsTapping()) continue;
+        for (auto text = shown.begin(); text != hand; ++text) {
+            auto* label = (*text)->Get<Label>();
+            if (!label || Sight::TextOf(**text).empty() || HiddenByHand(*label, *pointing) < kCoveredShare) continue;
+            faults.push_back(fmt::format("the guide's hand stands over the text \"{}\" of {}", Sight::TextOf(**text),
+                                         (*text)->Path()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> FindFiguresOverTexts() {
@@ -92,6 +124,7 @@ std::vector<std::string> FindFiguresOverTexts() {
                                          Sight::TextOf(**text), (*text)->Path()));
         }
     }
+    FindHandOverTexts(shown, faults);
     return faults;
 }
 

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// Texts that a figure drawn after them stands over, as a lady's legs over a row of rewards.
+/// Texts that a figure drawn after them stands over, as a lady's legs over a row of rewards, or the guide's hand over
+/// the label of what it points at.
 std::vector<std::string> FindFiguresOverTexts();
 
 } // namespace velmora
