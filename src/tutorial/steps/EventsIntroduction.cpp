@@ -54,6 +54,11 @@ Routine Tutorial::IntroToEvents() {
         if (button) button->onClick.Connect(this, [isEventOpened] { *isEventOpened = true; });
     }
     bool isOkPressed = false;
+    // The list fills the panel: the bubble lies low over it, where the script puts it, and leaves the tabs and the
+    // first events in sight.
+    LetTooltipsOverHole();
+    if (const Node* tab = events->node->Find("tabs")) KeepTooltipsClearOf(tab->Parent());
+    for (size_t row = 0; row < events->contentItems.size() && row < 2; ++row) KeepTooltipsClearOf(events->contentItems[row].Get());
     ShowBigTooltip(Translate("tutorial_events_finish"), {0, 350}, true, Translate("Global_Ok"),
                    {this, [&isOkPressed] { isOkPressed = true; }});
     co_await Until([&isOkPressed] { return isOkPressed; });
