@@ -57,6 +57,22 @@ TEST_F(HomeScreenTest, TheFirstPlayShowsTheWheelOnceItComesToIt) {
     EXPECT_TRUE(Enter(3).sideEntries->canvasDailyWheel->IsActive());
 }
 
+// The first play shows the entries one by one; those that it shows fade as the room glides to her pet all the same.
+TEST_F(HomeScreenTest, InTheFirstPlayTheEntriesThatItShowsFadeAtThePetsEnd) {
+    TutorialData.isEnabled = true;
+    TutorialData.mainSteps = {TutorialMainStep::WelcomeBoutique, TutorialMainStep::CheckDailyWheel};
+    TutorialData.currentStep = TutorialMainStep::CheckDailyWheel;
+    const ProfileController& home = Enter(3);
+    const Group& wheel = *home.sideEntries->canvasDailyWheel;
+    ASSERT_TRUE(wheel.IsActive());
+    for (const auto& [position, isFaded] : {std::pair{0.9f, true}, {0.f, false}}) {
+        home.homeScroller->OnScrollChange({position, 0});
+        EXPECT_EQ(wheel.Alpha() < 0.1f, isFaded) << position;
+        EXPECT_EQ(wheel.CatchesTaps(), !isFaded) << position;
+        EXPECT_TRUE(wheel.IsActive());
+    }
+}
+
 TEST_F(HomeScreenTest, TheSpecialSaleComesBeforeTheFirstPurchaseAndEndsEvenWhileScrolledAway) {
     const ProfileController& home = Enter(9);
     home.sales->Show(Json::Parse(R"({"first_purchase": [{"id": "1"}], "special_sale": [{"id": "2", "timeleft": 2}],

@@ -16,6 +16,12 @@ public:
         Offer(group, isOffered);
     }
 
+    /// Fades a group that something else shows or hides; faded out, it takes no taps.
+    void Dim(Group& group) const {
+        group.SetAlpha(alpha);
+        group.SetCatchesTaps(alpha > kFaintest);
+    }
+
     /// Shows or hides a group, leaving it as faded as it is.
     static void Offer(Group& group, bool isOffered) { group.SetActive(isOffered && group.Alpha() > kFaintest); }
 

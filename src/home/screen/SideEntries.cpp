@@ -37,8 +37,14 @@ void SideEntries::EnableButtons() {
 }
 
 void SideEntries::Fade(const ScrollFade& fade) {
-    // The first play shows the entries one by one, as it comes to them.
-    if (TutorialData.isEnabled || !TutorialData.IsUnlocked("DailyWheel")) return;
+    // The first play shows the entries one by one, as it comes to them: those that it shows fade all the same, or
+    // they would float over her pet and her boyfriend.
+    if (TutorialData.isEnabled || !TutorialData.IsUnlocked("DailyWheel")) {
+        for (Group* entry : {canvasSuperSale, canvasLimitedSale, canvasGiftsButton, canvasDailyWheel, canvasDailyTasks,
+                             canvasFashionSeasons})
+            fade.Dim(*entry);
+        return;
+    }
     fade.Apply(*canvasSuperSale, StaticData.activeSuperSale);
     fade.Apply(*canvasLimitedSale, StaticData.activeLimitedSale);
     fade.Apply(*canvasGiftsButton);
