@@ -1,6 +1,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/graphics/Group.h"
 #include "home/city/City.h"
 #include "home/streets/EnterScene.h"
 #include "support/shell/ShellTest.h"
@@ -64,23 +65,27 @@ TEST_F(CityTest, EachGuideLocksWhatComesLaterAndEndsWithItsBuildingInView) {
     }
 }
 
-TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSight) {
+// A name shows whole or not at all; where the screen shows enough of its building, it shows, under its building.
+TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSightOrNoneOfIt) {
     City& city = Enter<City>("City");
     const Rect view = city.Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
     for (const float position : {0.f, 0.3f, 0.515f, 0.8f, 1.f}) {
         city.Scroller->SetHorizontalNormalizedPosition(position);
         Step(2);
         for (const Animator* building : {city.mallAnimator, city.contestAnimator, city.ladyClubAnimator,
-                                         city.partyCenterAnimator, city.carnivalAnimator, city.petShopAnimator}) {
-            const Rect plate = building->node->Find("nameplate")->CanvasBounds();
+                                         city.partyCenterAnimator, city.carnivalAnimator, city.petShopAnimator,
+                                         city.furnitureAnimator, city.beautySalonAnimator}) {
+            const Node& nameplate = *building->node->Find("nameplate");
+            const Rect plate = nameplate.CanvasBounds();
             const Rect own = building->node->CanvasBounds();
-            // Where the screen shows enough of its building for its name, the whole name shows.
-            if (own.Intersection(view).Width() < plate.Width() + 20) continue;
-            SCOPED_TRACE(building->node->Path());
-            EXPECT_GE(plate.min.x, view.min.x) << position;
-            EXPECT_LE(plate.max.x, view.max.x) << position;
-            EXPECT_GE(plate.min.x, own.min.x - 1);
-            EXPECT_LE(plate.max.x, own.max.x + 1);
+            const Group* group = nameplate.Get<Group>();
+            const bool isShown = !group || group->Alpha() > 0;
+            SCOPED_TRACE(building->node->Path() + " at " + std::to_string(position));
+            if (own.Intersection(view).Width() >= plate.Width() + 20) EXPECT_TRUE(isShown);
+            if (!isShown) continue;
+            EXPECT_GE(plate.min.x, view.min.x);
+            EXPECT_LE(plate.max.x, view.max.x);
+            EXPECT_TRUE(own.Contains({plate.Center().x, own.Center().y}));
         }
     }
 }

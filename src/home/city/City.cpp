@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Group.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 
@@ -42,7 +43,8 @@ void City::OnLateFrame() {
     KeepNamesInView();
 }
 
-// The name stays wholly under its building, which may leave it cut where the building itself is.
+// The name slides as far as its building's edge; one that still cannot show whole there waits out of sight until the
+// map brings its building in, rather than showing a piece of a word.
 void City::KeepNamesInView() {
     constexpr float kMargin = 8;
     const Rect view = Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
@@ -55,11 +57,14 @@ void City::KeepNamesInView() {
         const Rect shown = plate->CanvasBounds();
         const float half = shown.Width() / 2;
         const float home = shown.Center().x - plate->AnchoredPosition().x * scale;
-        float centre = std::clamp(home, view.min.x + half + kMargin, std::max(view.min.x, view.max.x - half - kMargin));
+        const float least = view.min.x + half + kMargin;
+        const float most = std::max(least, view.max.x - half - kMargin);
         const Rect own = building->node->CanvasBounds();
-        if (own.Width() > 2 * half) centre = std::clamp(centre, own.min.x + half, own.max.x - half);
+        const float centre = std::clamp(std::clamp(home, least, most), own.min.x, own.max.x);
         const Vec2 place{(centre - home) / scale, plate->AnchoredPosition().y};
         if (std::abs(place.x - plate->AnchoredPosition().x) > 0.5f) plate->SetAnchoredPosition(place);
+        const bool isWhole = centre - half >= view.min.x && centre + half <= view.max.x;
+        plate->GetOrAdd<Group>()->SetAlpha(isWhole ? 1 : 0);
     }
 }
 

@@ -28,7 +28,8 @@ public:
     void TransitionToPartyCenter();
 
     void CheckLevelRequirements();
-    /// A building at the screen's edge keeps its name in sight: the name slides along under it, into the screen.
+    /// A building at the screen's edge keeps its name in sight, or none of it: the name slides along under it, into
+    /// the screen.
     void KeepNamesInView();
     void HideNewPins();
     void UpdateCityPinsPin();
