@@ -141,7 +141,8 @@ public:
     Routine CreateLadyStep();
     Routine IntroToDailyWheel();
     Routine IntroToDailyTasks();
-    /// The wheel's bubble, with its button in the hole: the wheel, the days' rewards and the spins in hand stay in sight.
+    /// The wheel's bubble, with its button in the hole: the wheel, the days' rewards and the spins in hand stay in
+    /// sight.
     void PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& tag, HandType hand);
     Routine IntroToGallery();
     Routine IntroToProfile();

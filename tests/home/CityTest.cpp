@@ -72,9 +72,9 @@ TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSightOrNoneOfIt) {
     for (const float position : {0.f, 0.3f, 0.515f, 0.8f, 1.f}) {
         city.Scroller->SetHorizontalNormalizedPosition(position);
         Step(2);
-        for (const Animator* building : {city.mallAnimator, city.contestAnimator, city.ladyClubAnimator,
-                                         city.partyCenterAnimator, city.carnivalAnimator, city.petShopAnimator,
-                                         city.furnitureAnimator, city.beautySalonAnimator}) {
+        for (const Animator* building :
+             {city.mallAnimator, city.contestAnimator, city.ladyClubAnimator, city.partyCenterAnimator,
+              city.carnivalAnimator, city.petShopAnimator, city.furnitureAnimator, city.beautySalonAnimator}) {
             const Node& nameplate = *building->node->Find("nameplate");
             const Rect plate = nameplate.CanvasBounds();
             const Rect own = building->node->CanvasBounds();

@@ -48,9 +48,9 @@ void City::OnLateFrame() {
 void City::KeepNamesInView() {
     constexpr float kMargin = 8;
     const Rect view = Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
-    for (const Animator* building : {mallAnimator, furnitureAnimator, beautySalonAnimator, petShopAnimator,
-                                     arenaAnimator, beautyPageantAnimator, contestAnimator, carnivalAnimator,
-                                     ladyClubAnimator, partyCenterAnimator}) {
+    for (const Animator* building :
+         {mallAnimator, furnitureAnimator, beautySalonAnimator, petShopAnimator, arenaAnimator, beautyPageantAnimator,
+          contestAnimator, carnivalAnimator, ladyClubAnimator, partyCenterAnimator}) {
         Node* plate = building->node->Find("nameplate");
         if (!plate || !plate->IsActiveInTree()) continue;
         const float scale = plate->Parent()->CanvasBounds().Width() / std::max(plate->Parent()->Width(), 1.f);

@@ -90,8 +90,7 @@ void TutorialHand::Start(Vec2 position, HandType handType, bool isRotationNeeded
 }
 
 Vec2 TutorialHand::ScriptedPoint() const {
-    if (targetNode && targetNode->IsActiveInTree())
-        return targetNode->CanvasBounds().Center() + targetOffset * Unit();
+    if (targetNode && targetNode->IsActiveInTree()) return targetNode->CanvasBounds().Center() + targetOffset * Unit();
     return scriptedPosition;
 }
 
@@ -150,7 +149,8 @@ std::vector<Rect> TutorialHand::WordsWithin(const Rect& reach) const {
             if (!label->IsLive() || label->Alpha() < kFaintestWord || label->Text().empty()) continue;
             if (!at.IsActiveInTree() || at.IsWithin(node) || !at.CanvasBounds().Overlaps(reach)) continue;
             for (const Rect& line : label->LineBounds()) {
-                words.push_back(at.ToCanvas().Bounds(line).Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
+                words.push_back(
+                    at.ToCanvas().Bounds(line).Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
             }
         }
     }

@@ -36,7 +36,8 @@ Rect TooltipRoom(std::span<const Rect> keepInSight, bool isBlocked) {
         room.max.y = std::min(room.max.y, header.CanvasBounds().min.y);
     if (const Node& footer = *shell->Footer->node; footer.IsActiveInTree()) {
         const Rect bar = footer.CanvasBounds();
-        const bool isInSight = std::ranges::any_of(keepInSight, [&bar](const Rect& thing) { return thing.Overlaps(bar); });
+        const bool isInSight =
+            std::ranges::any_of(keepInSight, [&bar](const Rect& thing) { return thing.Overlaps(bar); });
         if (isInSight || !isBlocked) room.min.y = std::max(room.min.y, bar.max.y);
     }
     return room;
@@ -103,7 +104,9 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
         bounds = bounds.Union(tooltip.imgGuide->node->CanvasBounds());
         const float toWanted = (wanted.y - container.AnchoredPosition().y) * unitsPerCanvas;
         bounds = {bounds.min + Vec2{0, toWanted}, bounds.max + Vec2{0, toWanted}};
-        place.y += ShiftClearOf(bounds, keepInSight, TooltipRoom(keepInSight, blocker->IsActive() && blocker->IsHolding()), kTooltipGap) / unitsPerCanvas;
+        place.y += ShiftClearOf(bounds, keepInSight,
+                                TooltipRoom(keepInSight, blocker->IsActive() && blocker->IsHolding()), kTooltipGap) /
+                   unitsPerCanvas;
     }
     if (container.AnchoredPosition() != place) container.SetAnchoredPosition(place);
 }

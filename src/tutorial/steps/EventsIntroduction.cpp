@@ -58,7 +58,8 @@ Routine Tutorial::IntroToEvents() {
     // first events in sight.
     LetTooltipsOverHole();
     if (const Node* tab = events->node->Find("tabs")) KeepTooltipsClearOf(tab->Parent());
-    for (size_t row = 0; row < events->contentItems.size() && row < 2; ++row) KeepTooltipsClearOf(events->contentItems[row].Get());
+    for (size_t row = 0; row < events->contentItems.size() && row < 2; ++row)
+        KeepTooltipsClearOf(events->contentItems[row].Get());
     ShowBigTooltip(Translate("tutorial_events_finish"), {0, 350}, true, Translate("Global_Ok"),
                    {this, [&isOkPressed] { isOkPressed = true; }});
     co_await Until([&isOkPressed] { return isOkPressed; });
