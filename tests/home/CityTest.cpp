@@ -1,7 +1,6 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "engine/scene/Screen.h"
-#include "engine/ui/graphics/Group.h"
 #include "home/city/City.h"
 #include "home/streets/EnterScene.h"
 #include "support/shell/ShellTest.h"
@@ -65,8 +64,8 @@ TEST_F(CityTest, EachGuideLocksWhatComesLaterAndEndsWithItsBuildingInView) {
     }
 }
 
-// A name shows whole or not at all; where the screen shows enough of its building, it shows, under its building.
-TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSightOrNoneOfIt) {
+// While any of a building shows, its name shows whole, touching the building.
+TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSight) {
     City& city = Enter<City>("City");
     const Rect view = city.Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
     for (const float position : {0.f, 0.3f, 0.515f, 0.8f, 1.f}) {
@@ -75,17 +74,13 @@ TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSightOrNoneOfIt) {
         for (const Animator* building :
              {city.mallAnimator, city.contestAnimator, city.ladyClubAnimator, city.partyCenterAnimator,
               city.carnivalAnimator, city.petShopAnimator, city.furnitureAnimator, city.beautySalonAnimator}) {
-            const Node& nameplate = *building->node->Find("nameplate");
-            const Rect plate = nameplate.CanvasBounds();
+            const Rect plate = building->node->Find("nameplate")->CanvasBounds();
             const Rect own = building->node->CanvasBounds();
-            const Group* group = nameplate.Get<Group>();
-            const bool isShown = !group || group->Alpha() > 0;
+            if (own.Intersection(view).Width() < 10) continue;
             SCOPED_TRACE(building->node->Path() + " at " + std::to_string(position));
-            if (own.Intersection(view).Width() >= plate.Width() + 20) EXPECT_TRUE(isShown);
-            if (!isShown) continue;
             EXPECT_GE(plate.min.x, view.min.x);
             EXPECT_LE(plate.max.x, view.max.x);
-            EXPECT_TRUE(own.Contains({plate.Center().x, own.Center().y}));
+            EXPECT_TRUE(plate.max.x >= own.min.x - 1 && plate.min.x <= own.max.x + 1);
         }
     }
 }

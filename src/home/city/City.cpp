@@ -12,7 +12,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Group.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 
@@ -43,8 +42,8 @@ void City::OnLateFrame() {
     KeepNamesInView();
 }
 
-// The name slides as far as its building's edge; one that still cannot show whole there waits out of sight until the
-// map brings its building in, rather than showing a piece of a word.
+// The name slides into the screen as far as it still touches its building, so that it shows whole while any of the
+// building does, and leads the way to the rest of it.
 void City::KeepNamesInView() {
     constexpr float kMargin = 8;
     const Rect view = Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
@@ -60,11 +59,9 @@ void City::KeepNamesInView() {
         const float least = view.min.x + half + kMargin;
         const float most = std::max(least, view.max.x - half - kMargin);
         const Rect own = building->node->CanvasBounds();
-        const float centre = std::clamp(std::clamp(home, least, most), own.min.x, own.max.x);
+        const float centre = std::clamp(std::clamp(home, least, most), own.min.x - half, own.max.x + half);
         const Vec2 place{(centre - home) / scale, plate->AnchoredPosition().y};
         if (std::abs(place.x - plate->AnchoredPosition().x) > 0.5f) plate->SetAnchoredPosition(place);
-        const bool isWhole = centre - half >= view.min.x && centre + half <= view.max.x;
-        plate->GetOrAdd<Group>()->SetAlpha(isWhole ? 1 : 0);
     }
 }
 

@@ -28,8 +28,7 @@ public:
     void TransitionToPartyCenter();
 
     void CheckLevelRequirements();
-    /// A building at the screen's edge keeps its name in sight, or none of it: the name slides along under it, into
-    /// the screen.
+    /// A building at the screen's edge keeps its name in sight: the name slides into the screen beside it.
     void KeepNamesInView();
     void HideNewPins();
     void UpdateCityPinsPin();
