@@ -64,7 +64,7 @@ TEST_F(CityTest, EachGuideLocksWhatComesLaterAndEndsWithItsBuildingInView) {
     }
 }
 
-// While any of a building shows, its name shows whole, touching the building.
+// Where the screen shows enough of a building for its name, the whole name shows, under its building.
 TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSight) {
     City& city = Enter<City>("City");
     const Rect view = city.Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
@@ -76,11 +76,11 @@ TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSight) {
               city.carnivalAnimator, city.petShopAnimator, city.furnitureAnimator, city.beautySalonAnimator}) {
             const Rect plate = building->node->Find("nameplate")->CanvasBounds();
             const Rect own = building->node->CanvasBounds();
-            if (own.Intersection(view).Width() < 10) continue;
+            if (own.Intersection(view).Width() < plate.Width() + 20) continue;
             SCOPED_TRACE(building->node->Path() + " at " + std::to_string(position));
             EXPECT_GE(plate.min.x, view.min.x);
             EXPECT_LE(plate.max.x, view.max.x);
-            EXPECT_TRUE(plate.max.x >= own.min.x - 1 && plate.min.x <= own.max.x + 1);
+            EXPECT_TRUE(plate.min.x >= own.min.x - 1 && plate.max.x <= own.max.x + 1);
         }
     }
 }

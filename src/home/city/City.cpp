@@ -42,8 +42,8 @@ void City::OnLateFrame() {
     KeepNamesInView();
 }
 
-// The name slides into the screen as far as it still touches its building, so that it shows whole while any of the
-// building does, and leads the way to the rest of it.
+// The name slides into the screen, but no farther than its building's side: the buildings in front of it would hide
+// it there. A building mostly off the screen leaves its name cut, as it is itself.
 void City::KeepNamesInView() {
     constexpr float kMargin = 8;
     const Rect view = Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
@@ -59,7 +59,8 @@ void City::KeepNamesInView() {
         const float least = view.min.x + half + kMargin;
         const float most = std::max(least, view.max.x - half - kMargin);
         const Rect own = building->node->CanvasBounds();
-        const float centre = std::clamp(std::clamp(home, least, most), own.min.x - half, own.max.x + half);
+        float centre = std::clamp(home, least, most);
+        if (own.Width() > 2 * half) centre = std::clamp(centre, own.min.x + half, own.max.x - half);
         const Vec2 place{(centre - home) / scale, plate->AnchoredPosition().y};
         if (std::abs(place.x - plate->AnchoredPosition().x) > 0.5f) plate->SetAnchoredPosition(place);
     }

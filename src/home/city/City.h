@@ -28,7 +28,7 @@ public:
     void TransitionToPartyCenter();
 
     void CheckLevelRequirements();
-    /// A building at the screen's edge keeps its name in sight: the name slides into the screen beside it.
+    /// A building at the screen's edge keeps its name in sight: the name slides along under it, into the screen.
     void KeepNamesInView();
     void HideNewPins();
     void UpdateCityPinsPin();
