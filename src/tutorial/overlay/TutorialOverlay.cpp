@@ -149,7 +149,7 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
 }
 
 bool Tutorial::IsWholeRoom(const Rect& hole) {
-    const Rect room = TooltipRoom();
+    const Rect room = TooltipRoom({}, false);
     return hole.min.x <= room.min.x && hole.min.y <= room.min.y && hole.max.x >= room.max.x && hole.max.y >= room.max.y;
 }
 
