@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/render/gl/GlTextures.h"
 #include "engine/render/textures/TexturePage.h"
 #include "engine/templates/Templates.h"
 #include "engine/time/WorkTally.h"
@@ -104,6 +105,7 @@ public:
         double settledMegabytes = 0;
         for (int number = 1; number <= count; ++number) {
             PlayOnce(number);
+            if (number == kSettledTour || number == count) Settle();
             if (number <= kSettledTour) settledMegabytes = Megabytes("VmRSS:");
             if (std::getenv("TOUR_PAGES")) ShowPages(number);
         }
@@ -201,6 +203,15 @@ private:
             split += fmt::format(" {} {:.1f}", WorkTally::Name(static_cast<Work>(work)), sum[work]);
         }
         fmt::print(stderr, "the slowest {} frames, in ms:{}\n", slowest.size() - first, split);
+    }
+
+    /// Stays on the screen that the tour ends on until the renderer has let go of the idle textures of the screens
+    /// before it: read sooner, the resident memory would hold some of them or not as the moment fell, by 2 MB. The
+    /// frames of the wait are not the tour's.
+    void Settle() {
+        const size_t counted = frames.size();
+        client.Wait(GlTextures::kIdleSeconds + kSecondsOnEachScreen);
+        frames.resize(counted);
     }
 
     /// A frame runs as far as the list that goes to the graphics driver.

@@ -26,10 +26,6 @@ constexpr float kTexelsReadFromTheFinest = 1.5f;
 /// than 3 at 0.2 % of their pixels.
 constexpr float kTexelsPastTheFinest = 2;
 
-/// A software renderer holds a copy of every texture in the process's memory. One that no draw has read for this long
-/// goes, and comes back from the picture's file when it is drawn again.
-constexpr double kIdleSeconds = 5;
-
 /// A page of one picture, such as a backdrop.
 bool IsLargePicture(const TexturePage& page) {
     return page.Use() == TextureUse::Picture && page.Residents().size() == 1 &&

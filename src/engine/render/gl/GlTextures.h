@@ -15,6 +15,10 @@ namespace velmora {
 /// The graphics card's copies of texture pages, made when a page is first drawn and dropped when it is gone.
 class GlTextures {
 public:
+    /// A software renderer holds a copy of every texture in the process's memory. One that no draw has read for this
+    /// long goes, and comes back from the picture's file when it is drawn again.
+    static constexpr double kIdleSeconds = 5;
+
     GlTextures() = default;
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
