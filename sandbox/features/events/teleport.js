@@ -233,11 +233,17 @@ export const hasFreeTry = (player) => {
     return Boolean(visit) && clock.now() < visit.endsAt && isFree(visit);
 };
 
+/** Takes her into the first zone for a preset, at no cost, unless a preset given before has her there already. */
+function inFirstZone(player) {
+    if (player.eventTeleport.visit) return;
+    enterZone(player, 1);
+    player.diamonds += TRAVEL_PRICE;
+}
+
 export const presets = {
     /** She is in the first zone, with its free try taken. */
     teleportInZone(player) {
-        enterZone(player, 1);
-        player.diamonds += TRAVEL_PRICE;
+        inFirstZone(player);
         player.eventTeleport.visit.nextFreeAt = clock.now() + 20 * MINUTE;
     },
     /** In the first zone, whose time runs out in half a minute. */
@@ -255,8 +261,7 @@ export const presets = {
     teleportAlmostDone(player) {
         const zone = ZONES[0];
         player.eventTeleport.found = { '1-0': 1, '1-1': 1 };
-        enterZone(player, 1);
-        player.diamonds += TRAVEL_PRICE;
+        inFirstZone(player);
         const { visit } = player.eventTeleport;
         const last = rewardSquares(zone).at(-1);
         visit.opened = rewardSquares(zone).slice(0, -1).map((square) => square + 1);
