@@ -4,6 +4,12 @@ import { journal, reportProblem } from './journal.js';
 
 const EXCERPT_LENGTH = 300;
 
+/** The head of an answer, for the journal. A cut through a pair of surrogates, as in an emoji of a name, would leave
+ * half of one, which no JSON reader takes, and the driver could then read no entry of the journal at all. */
+function excerptOf(body) {
+    return body.slice(0, EXCERPT_LENGTH).toWellFormed();
+}
+
 /** The "X-Request-Id" of each request that is being kept waiting on purpose. */
 export const heldRequests = new Set();
 
@@ -50,7 +56,7 @@ export async function exchange(request, response, details, serve) {
         reply = mangled(reply, script.mangle);
     }
     entry.status = reply.status ?? 200;
-    if (entry.kind === 'api' && typeof reply.body === 'string') entry.answer = reply.body.slice(0, EXCERPT_LENGTH);
+    if (entry.kind === 'api' && typeof reply.body === 'string') entry.answer = excerptOf(reply.body);
     for (const [name, value] of Object.entries(script.cookies ?? {})) response.cookie(name, value);
     return response.status(entry.status).type(reply.type).send(reply.body);
 }

@@ -36,6 +36,17 @@ test('a wrong token is a 403, and an unknown route a 404 that is noted with its 
     assert.deepEqual(entry.fields, fields);
 });
 
+test('the journal cuts an answer short between characters, never through an emoji', async (context) => {
+    const sandbox = await startSandbox(context);
+    // The emoji's first half is the last character that the excerpt keeps.
+    const answer = JSON.stringify({ status: '1', name: `${'a'.repeat(277)}👗` });
+    await sandbox.control('script', { route: 'player/get/stats', answer });
+    await sandbox.post('player/get/stats');
+    const [entry] = await sandbox.control('requests');
+    assert.ok(entry.answer.isWellFormed());
+    assert.ok(answer.startsWith(entry.answer.slice(0, -1)));
+});
+
 test('a delayed answer is held until the clock has moved', async (context) => {
     const sandbox = await startSandbox(context);
     await sandbox.control('script', { route: 'game/*', delay: 5 });
