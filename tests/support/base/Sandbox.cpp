@@ -95,6 +95,8 @@ void Sandbox::Stop() {
 
 Json Sandbox::Control(const std::string& command, Json::Object arguments) const {
     Json answer = Json::Parse(Post(origin, "/control/" + command, Json(std::move(arguments)).Serialize()));
+    // Read as nothing, a journal that cannot be read would pass every check and excuse no error.
+    if (!answer.HasValue()) throw std::runtime_error(fmt::format("The sandbox's answer to \"{}\" is no JSON", command));
     if (answer.Has("error")) throw std::runtime_error(answer["error"].Text());
     return answer;
 }

@@ -125,9 +125,18 @@ void Interpreter::Perform(const Command& command) {
 void Interpreter::Report(std::string_view heading, std::string_view reason) {
     std::fflush(stdout);
     fmt::print(stderr, "{}\nFailed: {}\n{}", heading, reason, Sight::Summary());
-    fmt::print(stderr, "The last requests:\n{}", client.journal.Describe(kRequestsReported));
+    fmt::print(stderr, "The last requests:\n{}", LastRequests());
     if (const std::string log = client.RecentLog(); !log.empty()) fmt::print(stderr, "The last log lines:\n{}", log);
     fmt::print(stderr, "Picture: {}\n", std::filesystem::absolute(SavePicture("failure")).string());
+}
+
+// The rest of a report is worth having even when the journal is what failed.
+std::string Interpreter::LastRequests() const {
+    try {
+        return client.journal.Describe(kRequestsReported);
+    } catch (const std::exception& error) {
+        return fmt::format("  (unread: {})\n", error.what());
+    }
 }
 
 std::filesystem::path Interpreter::SavePicture(const std::string& name) {

@@ -27,6 +27,7 @@ private:
 
     void Perform(const Command& command);
     void Report(std::string_view heading, std::string_view reason);
+    std::string LastRequests() const;
     std::filesystem::path SavePicture(const std::string& name);
     Vec2 Aim(const Command& command, Hand::Purpose purpose = Hand::Purpose::Tap);
 
