@@ -69,6 +69,7 @@ const Interpreter::Verb Interpreter::kVerbs[] = {
     {"open NAME", &Interpreter::Open},
     {"see TARGET [TEXT...]", &Interpreter::See},
     {"gone TARGET", &Interpreter::Gone},
+    {"apart TARGET TARGET", &Interpreter::Apart},
     {"scene NAME", &Interpreter::Scene},
     {"sent ROUTE [FIELD=VALUE...]", &Interpreter::Sent},
     {"unsent ROUTE [FIELD=VALUE...]", &Interpreter::Unsent},
@@ -272,6 +273,23 @@ void Interpreter::Gone(const Command& command) {
     client.Await([&] {
         const std::vector<Node*> nodes = target.OnScreen();
         return nodes.empty() ? Obstacle() : nodes.front()->Path() + " is still on screen";
+    });
+}
+
+void Interpreter::Apart(const Command& command) {
+    const Target first(command.Word(0));
+    const Target second(command.Word(1));
+    client.Await([&]() -> Obstacle {
+        const std::vector<Node*> firsts = first.OnScreen();
+        const std::vector<Node*> seconds = second.OnScreen();
+        if (firsts.empty()) return first.ExplainAbsence();
+        if (seconds.empty()) return second.ExplainAbsence();
+        const Rect a = Sight::UnmaskedBounds(*firsts.front());
+        const Rect b = Sight::UnmaskedBounds(*seconds.front());
+        if (!a.Overlaps(b)) return std::nullopt;
+        return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) lies over {} ({:.0f},{:.0f} to {:.0f},{:.0f})",
+                           firsts.front()->Path(), a.min.x, a.min.y, a.max.x, a.max.y, seconds.front()->Path(), b.min.x,
+                           b.min.y, b.max.x, b.max.y);
     });
 }
 

@@ -55,6 +55,7 @@ private:
     // Checks and listings
     void See(const Command& command);
     void Gone(const Command& command);
+    void Apart(const Command& command);
     void Scene(const Command& command);
     void Sent(const Command& command);
     void Unsent(const Command& command);

@@ -7,6 +7,7 @@
 #include "avatar/models/BasicModelController.h"
 #include "avatar/models/ModelController.h"
 #include "competitions/pageant/views/BeautyPageantLadyView.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Image.h"
@@ -104,6 +105,89 @@ void FindHandOverTexts(const std::vector<Node*>& shown, std::vector<std::string>
     }
 }
 
+/// A head's height, as a share of the figure's height; a figure stands some eight heads tall.
+constexpr float kHeadShare = 0.11f;
+constexpr int kHeadSamples = 6;
+// A band or a button that lets the head show through this little is as good as opaque.
+constexpr float kVisibleFill = 0.3f;
+// What covers this share of the screen is a panel or a backdrop, which may well hide her.
+constexpr float kPanelShare = 0.4f;
+
+/// Her head: from the first opaque row of the figure's middle, a head's height down and a head's width wide; the points
+/// of it where she shows. Empty when no part of her middle shows.
+std::vector<Vec2> HeadOf(const Rect& reach, const std::vector<const Image*>& layers) {
+    const float head = reach.Height() * kHeadShare;
+    const float step = head / kHeadSamples;
+    for (float y = reach.max.y - step / 2; y > reach.max.y - reach.Height() / 2; y -= step) {
+        float sum = 0;
+        int found = 0;
+        for (int column = 0; column < 4 * kHeadSamples; ++column) {
+            const float x = reach.min.x + reach.Width() * (0.25f + 0.5f * (column + 0.5f) / (4 * kHeadSamples));
+            if (IsOpaqueAt(layers, {x, y})) sum += x, ++found;
+        }
+        if (found == 0) continue;
+        const Vec2 crown{sum / found, y};
+        std::vector<Vec2> points;
+        for (int row = 0; row < kHeadSamples; ++row) {
+            for (int column = 0; column < kHeadSamples; ++column) {
+                const Vec2 point = crown + Vec2{head * ((column + 0.5f) / kHeadSamples - 0.5f) * 0.8f, -row * step};
+                if (IsOpaqueAt(layers, point)) points.push_back(point);
+            }
+        }
+        return points;
+    }
+    return {};
+}
+
+/// Whether what a node draws hides a point of a head: a box or a control's face that is not nearly clear, a picture
+/// where it is opaque, a line of text.
+bool CoversPoint(const Node& node, Vec2 point) {
+    const Graphic* graphic = node.graphic;
+    if (!graphic || !graphic->IsEnabled() || graphic->Alpha() < kVisibleFill) return false;
+    if (!Sight::UnmaskedBounds(node).Contains(point)) return false;
+    if (const auto* image = dynamic_cast<const Image*>(graphic))
+        return image->GetSprite() && image->OpacityAt(node.CanvasToLocal(point)) >= kOpaque;
+    if (const auto* box = dynamic_cast<const Box*>(graphic)) {
+        const Paint& fill = box->Fill();
+        return std::max({fill.start.a, fill.middle.a, fill.end.a}) >= kVisibleFill;
+    }
+    return !Sight::TextOf(node).empty();
+}
+
+/// Whether a node drawn after a figure belongs to her own screen, rather than to a panel, a dialog or the guide that
+/// comes over the screen as a whole: none of what holds it, up to what holds her too, is as large as a panel.
+bool IsOnFiguresOwnScreen(const Node& cover, Node& figure, float panelArea) {
+    for (const Node* node = &cover; node && !figure.IsWithin(node); node = node->Parent()) {
+        const Rect bounds = Sight::UnmaskedBounds(*node);
+        if (bounds.Width() * bounds.Height() > panelArea) return false;
+        if (!node->Parent()) return false;
+    }
+    return true;
+}
+
+/// Bands, buttons and texts drawn over a figure's head, which a player would have to look past to see her. A panel or
+/// a dialog that covers her whole is no fault, nor is what comes over a cover drawn after her.
+void FindBandsOverHeads(const std::vector<Node*>& shown, std::vector<std::string>& faults) {
+    const Rect safeArea = Screen::CanvasSafeArea();
+    const float screenArea = safeArea.Width() * safeArea.Height();
+    for (auto figure = shown.begin(); figure != shown.end(); ++figure) {
+        if (!IsFigure(**figure)) continue;
+        const std::vector<const Image*> layers = LayersOf(**figure);
+        const Rect reach = Sight::UnmaskedBounds(**figure);
+        if (layers.empty() || reach.IsEmpty()) continue;
+        const std::vector<Vec2> head = HeadOf(reach, layers);
+        if (head.empty()) continue;
+        for (auto cover = std::next(figure); cover != shown.end(); ++cover) {
+            if ((*cover)->blocking) break;
+            if ((*cover)->IsWithin(*figure) || Sight::IsOnBars(**cover)) continue;
+            if (!IsOnFiguresOwnScreen(**cover, **figure, kPanelShare * screenArea)) continue;
+            const auto hidden = std::ranges::count_if(head, [&](Vec2 point) { return CoversPoint(**cover, point); });
+            if (static_cast<float>(hidden) < kCoveredShare * static_cast<float>(head.size())) continue;
+            faults.push_back(fmt::format("{} lies over the head of {}", (*cover)->Path(), (*figure)->Path()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> FindFiguresOverTexts() {
@@ -125,6 +209,7 @@ std::vector<std::string> FindFiguresOverTexts() {
         }
     }
     FindHandOverTexts(shown, faults);
+    FindBandsOverHeads(shown, faults);
     return faults;
 }
 

@@ -6,7 +6,7 @@
 namespace velmora {
 
 /// Texts that a figure drawn after them stands over, as a lady's legs over a row of rewards, or the guide's hand over
-/// the label of what it points at.
+/// the label of what it points at; and the bands, buttons and texts that lie over a figure's head.
 std::vector<std::string> FindFiguresOverTexts();
 
 } // namespace velmora
