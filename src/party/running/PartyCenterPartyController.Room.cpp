@@ -41,7 +41,9 @@ void PartyCenterPartyController::ToggleLikesTooltip(bool show) {
                                          : "party_partyvote_cooldown_error";
     TooltipViewData data;
     data.SetTooltipBasicTexts("", Translate(tag, Utilities::FormatNumbers(currentParty->votesCount, true, false)));
-    data.SetTooltipView(ChildAlignment::TopLeft, TextAlign::Left, TooltipDirection::Right, {-15, 4}, Insets{}, 0,
+    // The vote button stands in the top bar, between the way back and the other buttons: beside it the tooltip would
+    // lie over them, so it hangs below with the margins of the gifts' tooltip, which keep its lines within it.
+    data.SetTooltipView(ChildAlignment::TopLeft, TextAlign::Left, TooltipDirection::Bottom, {0, -15}, std::nullopt, 0,
                         TooltipHorizontalPivot::Center);
     if (show && !isLikesTooltipShown) {
         tooltipController->Show(btnLike->node, data);
@@ -70,7 +72,8 @@ void PartyCenterPartyController::ShowGiftsCooldown() {
     TooltipViewData data;
     data.SetTooltipBasicTexts(Translate("party_gifts_send_cooldown"),
                               Utilities::GetFormattedRemainingTime(secondsLeft));
-    data.direction = TooltipDirection::Top;
+    // The gifts button stands in the top bar, so the tooltip hangs below it, where the screen has room.
+    data.direction = TooltipDirection::Bottom;
     data.descriptionAlignment = TextAlign::Left;
     data.offset = {0, -15};
     tooltipController->Show(goGiftsButton->node, data);
