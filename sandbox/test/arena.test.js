@@ -52,3 +52,20 @@ test('a booster that runs raises its stat in the duels, as long as it runs', asy
     await sandbox.control('advance', { seconds: 3601 });
     assert.equal(styleOf(await ask('arena/get/challenge')), before);
 });
+
+test("her pet's training raises the loyalty that the arena and her stats show, as the pets panel counts it", async (context) => {
+    const sandbox = await startSandbox(context);
+    const ask = asker(sandbox);
+    const loyaltyShown = async () => ({
+        arena: Number((await ask('arena/duel')).total_popularity.loyalty),
+        stats: Number((await ask('popularity/get/details')).loyalty.stats_all),
+    });
+    const before = await loyaltyShown();
+    assert.equal(before.arena, before.stats);
+    const { pets } = await sandbox.control('player');
+    const pet = pets.find(({ loyalty, maxLoyalty }) => loyalty < maxLoyalty);
+    assert.equal((await ask('pets/remove/train/cooldown')).status, '1');
+    const trained = await ask('pets/train', { pet_id: String(pet.id) });
+    assert.equal(trained.message, 'loyalty_trained', JSON.stringify(trained));
+    assert.deepEqual(await loyaltyShown(), { arena: before.arena + 1, stats: before.stats + 1 });
+});

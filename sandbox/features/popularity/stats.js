@@ -12,10 +12,13 @@ const VIP_PART = 4;
 /** Her parts of a stat, which can be changed; loyalty is trained by her pet, and has no fashion part. */
 export const trainingOf = (player, stat) => (player.popularity.trained[stat] ??= { direct: 0, fashion: 0 });
 
+/** What her pets' trainings gave her: the loyalty that the pets panel sums, which her stat counts with the rest. */
+const petsLoyaltyOf = (player) => (player.pets ?? []).reduce((sum, pet) => sum + (pet.loyalty ?? 0), 0);
+
 export function partsOf(player, stat) {
     const { direct, fashion } = trainingOf(player, stat);
     return {
-        direct,
+        direct: stat === 'loyalty' ? direct + petsLoyaltyOf(player) : direct,
         fashion: stat === 'loyalty' ? 0 : fashion,
         club: player.town.club ? CLUB_PART : 0,
         boyfriend: player.boyfriend && stat !== 'loyalty' ? BOYFRIEND_PART : 0,
