@@ -5,6 +5,7 @@
 #include "base/EnumNames.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "monkey/Monkey.h"
@@ -70,6 +71,7 @@ const Interpreter::Verb Interpreter::kVerbs[] = {
     {"see TARGET [TEXT...]", &Interpreter::See},
     {"gone TARGET", &Interpreter::Gone},
     {"apart TARGET TARGET", &Interpreter::Apart},
+    {"whole TARGET", &Interpreter::Whole},
     {"scene NAME", &Interpreter::Scene},
     {"sent ROUTE [FIELD=VALUE...]", &Interpreter::Sent},
     {"unsent ROUTE [FIELD=VALUE...]", &Interpreter::Unsent},
@@ -265,6 +267,23 @@ void Interpreter::See(const Command& command) {
         if (texts.empty()) texts.emplace_back();
         if (std::ranges::any_of(texts, [&](auto& text) { return FitsPattern(text, wanted); })) return std::nullopt;
         return fmt::format("{} reads \"{}\"", target.written, Join(texts, "\", \""));
+    });
+}
+
+void Interpreter::Whole(const Command& command) {
+    const Target target(command.Word(0));
+    client.Await([&]() -> Obstacle {
+        const std::vector<Node*> nodes = target.OnScreen();
+        if (nodes.empty()) return target.ExplainAbsence();
+        const Rect screen{{}, Screen::CanvasSize()};
+        const Rect bounds = Sight::UnmaskedBounds(*nodes.front());
+        // Half a unit of rounding is still whole.
+        const bool isWithin = bounds.min.x > -0.5f && bounds.min.y > -0.5f && bounds.max.x < screen.max.x + 0.5f &&
+                              bounds.max.y < screen.max.y + 0.5f;
+        if (isWithin) return std::nullopt;
+        return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) reaches past the screen (0,0 to {:.0f},{:.0f})",
+                           nodes.front()->Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y,
+                           screen.max.x, screen.max.y);
     });
 }
 

@@ -56,6 +56,7 @@ private:
     void See(const Command& command);
     void Gone(const Command& command);
     void Apart(const Command& command);
+    void Whole(const Command& command);
     void Scene(const Command& command);
     void Sent(const Command& command);
     void Unsent(const Command& command);
