@@ -12,6 +12,7 @@
 #include "platform/pictures/PictureCodec.h"
 #include "platform/stand_ins/StandIns.h"
 #include "screen/Blemishes.h"
+#include "screen/Figures.h"
 #include "screen/Sight.h"
 #include "script/Failure.h"
 
@@ -280,10 +281,14 @@ void Interpreter::Whole(const Command& command) {
         // Half a unit of rounding is still whole.
         const bool isWithin = bounds.min.x > -0.5f && bounds.min.y > -0.5f && bounds.max.x < screen.max.x + 0.5f &&
                               bounds.max.y < screen.max.y + 0.5f;
-        if (isWithin) return std::nullopt;
-        return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) reaches past the screen (0,0 to {:.0f},{:.0f})",
+        if (!isWithin)
+            return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) reaches past the screen (0,0 to {:.0f},{:.0f})",
                            nodes.front()->Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y,
-                           screen.max.x, screen.max.y);
+                               screen.max.x, screen.max.y);
+        if (const float hidden = HiddenShareOfText(*nodes.front()); hidden > 0)
+            return fmt::format("{:.0f}% of the text of {} lies under what is drawn after it", 100 * hidden,
+                               nodes.front()->Path());
+        return std::nullopt;
     });
 }
 

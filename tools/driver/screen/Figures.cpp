@@ -194,6 +194,29 @@ void FindBandsOverHeads(const std::vector<Node*>& shown, std::vector<std::string
 
 } // namespace
 
+float HiddenShareOfText(const Node& text) {
+    auto* label = text.Get<Label>();
+    if (!label) return 0;
+    const std::vector<Node*> shown = Sight::AllOnScreen();
+    const auto self = std::ranges::find(shown, &text);
+    if (self == shown.end()) return 0;
+    int hidden = 0;
+    int tried = 0;
+    for (const Rect& local : label->LineBounds()) {
+        const Rect line = text.ToCanvas().Bounds(local);
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const Vec2 point = line.min + line.Size() * Vec2{(column + 0.5f) / kColumns, (row + 0.5f) / kRows};
+                hidden += std::any_of(std::next(self), shown.end(), [&](const Node* node) {
+                    return !node->IsWithin(&text) && HidesPoint(*node, point);
+                });
+                ++tried;
+            }
+        }
+    }
+    return tried > 0 ? static_cast<float>(hidden) / static_cast<float>(tried) : 0;
+}
+
 std::vector<std::string> FindFiguresOverTexts() {
     std::vector<std::string> faults;
     const std::vector<Node*> shown = Sight::AllOnScreen();

@@ -9,4 +9,7 @@ namespace velmora {
 /// the label of what it points at; and the bands, buttons and texts that lie over a figure's head.
 std::vector<std::string> FindFiguresOverTexts();
 
+/// The share of a text's inked lines that a picture or a filled box drawn after it hides.
+float HiddenShareOfText(const class Node& text);
+
 } // namespace velmora
