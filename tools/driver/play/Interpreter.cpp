@@ -283,7 +283,7 @@ void Interpreter::Whole(const Command& command) {
                               bounds.max.y < screen.max.y + 0.5f;
         if (!isWithin)
             return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) reaches past the screen (0,0 to {:.0f},{:.0f})",
-                           nodes.front()->Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y,
+                               nodes.front()->Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y,
                                screen.max.x, screen.max.y);
         if (const float hidden = HiddenShareOfText(*nodes.front()); hidden > 0)
             return fmt::format("{:.0f}% of the text of {} lies under what is drawn after it", 100 * hidden,
