@@ -69,3 +69,16 @@ test("her pet's training raises the loyalty that the arena and her stats show, a
     assert.equal(trained.message, 'loyalty_trained', JSON.stringify(trained));
     assert.deepEqual(await loyaltyShown(), { arena: before.arena + 1, stats: before.stats + 1 });
 });
+
+test('a booster in effect raises the stat that the arena shows, as her duels count it', async (context) => {
+    const sandbox = await startSandbox(context);
+    const ask = asker(sandbox);
+    const boosters = Object.values(await ask('vipshop/get/boosters'));
+    const { id, booster: { stats } } = boosters.find(({ booster }) => !booster.stats.startsWith('loy'));
+    const before = await ask('arena/duel');
+    assert.equal((await ask('vipshop/buy/item', { id })).status, '1');
+    assert.equal((await ask('items/consume', { item_id: id })).status, '1');
+    const after = await ask('arena/duel');
+    assert.ok(after.lady_boosters_info.some((each) => each.stats === stats));
+    assert.ok(Number(after.total_popularity[stats]) > Number(before.total_popularity[stats]));
+});

@@ -2,10 +2,10 @@ import { ok } from '#sandbox';
 import { energyOf, spendEnergy } from '#features/player/energy.js';
 import { reward } from '#features/player/rewards.js';
 import { gainExperience, playerData } from '#features/player/stats.js';
-import { averageAt, STATS, statFlags, totalsOf } from '#features/popularity/stats.js';
+import { averageAt, STATS, statFlags } from '#features/popularity/stats.js';
 import { imageUrls } from '#features/avatar/catalogue.js';
 import { advanceQuest, gainKeys } from '#features/seasons/quests.js';
-import { activeBoosters, activeCar, challenge } from './duel.js';
+import { activeBoosters, activeCar, boostedTotalsOf, challenge } from './duel.js';
 
 const texts = (values) => Object.fromEntries(Object.entries(values).map(([key, value]) => [key, String(value)]));
 
@@ -23,7 +23,8 @@ export default {
                 ...Object.fromEntries(STATS.map((stat) => [`${stat}_basic_average`, String(averageAt(player.level))])),
             },
             popularity_stat_flags: statFlags(player),
-            total_popularity: texts(totalsOf(player)),
+            // What her duels count: a booster that runs raises the stat that it marks.
+            total_popularity: texts(boostedTotalsOf(player)),
             lady_boosters_info: activeBoosters(player).map((stat) => ({ stats: stat })),
             lady_car_active: carBoosts(player),
         }),
