@@ -194,6 +194,22 @@ TEST_F(TutorialOverlayTest, APopupOverTheTargetIsHersWholeAndTheHoleComesBackWhe
     EXPECT_EQ(barShade(), 1);
 }
 
+TEST_F(TutorialOverlayTest, AScriptThatBlocksAroundAPopupsPanelLeavesNoLitFrameAroundIt) {
+    GUIManager::instance->ShowNotEnoughtDiamonds(25);
+    RunFor(1);
+    auto* prompt = FindAnywhere<PopupController>();
+    ASSERT_TRUE(prompt && prompt->panelAlphaTween);
+    const auto barShade = [this] { return tutorial->blocker->blockerTop->GetOrAdd<Group>()->Alpha(); };
+    // The popup dims the screen itself, as the refill offer does when her energy is spent.
+    tutorial->BlockAroundTarget(prompt->panelAlphaTween->node);
+    Step();
+    EXPECT_EQ(barShade(), 0);
+    prompt->Hide();
+    tutorial->BlockAroundTarget(target);
+    Step();
+    EXPECT_EQ(barShade(), 1);
+}
+
 TEST_F(TutorialOverlayTest, TheGuideStandsOverANoticeThatItPointsIntoAndBackUnderItAfter) {
     Node* guide = tutorial->node->Parent();
     Node* notices = guide->Parent()->Find("noticeContainer");

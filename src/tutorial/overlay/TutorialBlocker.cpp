@@ -75,7 +75,8 @@ void TutorialBlocker::OnLateFrame() {
 void TutorialBlocker::Renew(const Node* newTarget, bool isNewEverything) {
     const bool isSame = isNewEverything ? isEverything : newTarget && newTarget == target.Get();
     isEverything = isNewEverything;
-    if (popupInTheWay) ShadeBars(true);
+    // A script may block around a popup's panel itself: that popup dims the screen too.
+    ShadeBars(!newTarget || !IsPopupPanel(*newTarget));
     popupInTheWay = nullptr;
     if (isSame) return;
     strandedSeconds = 0;
@@ -190,10 +191,14 @@ void TutorialBlocker::BlockAroundTarget() {
     BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored, margins);
 }
 
+bool TutorialBlocker::IsPopupPanel(const Node& node) {
+    const auto* popup = node.GetInParents<PopupController>();
+    return popup && popup->panelAlphaTween && popup->panelAlphaTween->node == &node;
+}
+
 Rect TutorialBlocker::OutlineOf(const Node& around) {
     const Rect bounds = around.CanvasBounds();
-    const auto* popup = around.GetInParents<PopupController>();
-    if (!popup || !popup->panelAlphaTween || popup->panelAlphaTween->node != &around) return bounds;
+    if (!IsPopupPanel(around)) return bounds;
     // A popup's medal, ribbon and close button may stand out of its panel's rectangle.
     Rect outline = bounds;
     for (const Graphic* graphic : around.GetAllInChildren<Graphic>()) {

@@ -45,6 +45,8 @@ public:
     /// Taps in a row on what it leaves open that change nothing there, after which it lets her go too.
     static constexpr int kTapsInVain = 12;
 
+    /// Whether a node is the panel of a popup, which dims the screen around it by itself.
+    static bool IsPopupPanel(const Node& node);
     /// What the hole is made around, in canvas units: a node's rectangle, and a popup's panel with all that stands out
     /// of it.
     static Rect OutlineOf(const Node& around);
