@@ -1,6 +1,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/graphics/Group.h"
 #include "home/city/City.h"
 #include "home/streets/EnterScene.h"
 #include "support/shell/ShellTest.h"
@@ -64,25 +65,42 @@ TEST_F(CityTest, EachGuideLocksWhatComesLaterAndEndsWithItsBuildingInView) {
     }
 }
 
-// Where the screen shows enough of a building for its name, the whole name shows, under its building.
-TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsNameInSight) {
+// A building's name and "New" chip show whole in the screen, along their building, or not at all.
+TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsSignsWholeOrOutOfSight) {
+    PlayerData.isMallFirstVisited = false;
+    PlayerData.isFurnitureStoreFirstVisited = false;
     City& city = Enter<City>("City");
     const Rect view = city.Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
-    for (const float position : {0.f, 0.3f, 0.515f, 0.8f, 1.f}) {
+    int shown = 0;
+    int hidden = 0;
+    for (const float position : {0.f, 0.1f, 0.3f, 0.515f, 0.7f, 0.8f, 0.9f, 1.f}) {
         city.Scroller->SetHorizontalNormalizedPosition(position);
         Step(2);
         for (const Animator* building :
              {city.mallAnimator, city.contestAnimator, city.ladyClubAnimator, city.partyCenterAnimator,
               city.carnivalAnimator, city.petShopAnimator, city.furnitureAnimator, city.beautySalonAnimator}) {
-            const Rect plate = building->node->Find("nameplate")->CanvasBounds();
             const Rect own = building->node->CanvasBounds();
-            if (own.Intersection(view).Width() < plate.Width() + 20) continue;
-            SCOPED_TRACE(building->node->Path() + " at " + std::to_string(position));
-            EXPECT_GE(plate.min.x, view.min.x);
-            EXPECT_LE(plate.max.x, view.max.x);
-            EXPECT_TRUE(plate.min.x >= own.min.x - 1 && plate.max.x <= own.max.x + 1);
+            for (const std::string name : {"nameplate", "newMall", "newFurniture"}) {
+                const Node* sign = building->node->Find(name);
+                if (!sign || !sign->IsActiveInTree()) continue;
+                SCOPED_TRACE(building->node->Path() + "/" + name + " at " + std::to_string(position));
+                const Group* group = sign->Get<Group>();
+                if (group && group->Alpha() == 0) {
+                    ++hidden;
+                    continue;
+                }
+                ++shown;
+                const Rect plate = sign->CanvasBounds();
+                EXPECT_GE(plate.min.x, view.min.x);
+                EXPECT_LE(plate.max.x, view.max.x);
+                EXPECT_TRUE(plate.min.x >= own.min.x - 1 && plate.max.x <= own.max.x + 1);
+                // What shows is not left where its building is mostly off the screen and no longer under it.
+                EXPECT_GT(own.Intersection(view).Width(), 0);
+            }
         }
     }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0);
 }
 
 TEST_F(CityTest, AStreetsButtonLoadsTheSceneNamedAfterTheStreet) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Group.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 
@@ -21,6 +22,7 @@ REGISTER_COMPONENT(City);
 
 void City::OnCreate() {
     WireBuildings();
+    FindSigns();
     Scroller->onValueChanged.Connect(this, &City::OnScrollValueChange);
     Scenes::onMissing.Connect(this, &City::OnSceneMissing);
     clouds->Open();
@@ -42,27 +44,42 @@ void City::OnLateFrame() {
     KeepNamesInView();
 }
 
-// The name slides into the screen, but no farther than its building's side: the buildings in front of it would hide
-// it there. A building mostly off the screen leaves its name cut, as it is itself.
+// A sign (a name, a "New" chip) slides into the screen, but no farther than its building's side: the buildings in
+// front of it would hide it there. One that cannot show whole so waits out of sight until its building comes in.
 void City::KeepNamesInView() {
     constexpr float kMargin = 8;
     const Rect view = Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
-    for (const Animator* building :
-         {mallAnimator, furnitureAnimator, beautySalonAnimator, petShopAnimator, arenaAnimator, beautyPageantAnimator,
-          contestAnimator, carnivalAnimator, ladyClubAnimator, partyCenterAnimator}) {
-        Node* plate = building->node->Find("nameplate");
-        if (!plate || !plate->IsActiveInTree()) continue;
-        const float scale = plate->Parent()->CanvasBounds().Width() / std::max(plate->Parent()->Width(), 1.f);
-        const Rect shown = plate->CanvasBounds();
+    for (Sign& sign : signs) {
+        if (!sign.node || !sign.building || !sign.building->IsActiveInTree()) continue;
+        Node& node = *sign.node;
+        const float scale = node.Parent()->CanvasBounds().Width() / std::max(node.Parent()->Width(), 1.f);
+        const Rect shown = node.CanvasBounds();
         const float half = shown.Width() / 2;
-        const float home = shown.Center().x - plate->AnchoredPosition().x * scale;
+        const float home = shown.Center().x - (node.AnchoredPosition().x - sign.homeX) * scale;
         const float least = view.min.x + half + kMargin;
         const float most = std::max(least, view.max.x - half - kMargin);
-        const Rect own = building->node->CanvasBounds();
+        const Rect own = sign.building->CanvasBounds();
         float centre = std::clamp(home, least, most);
         if (own.Width() > 2 * half) centre = std::clamp(centre, own.min.x + half, own.max.x - half);
-        const Vec2 place{(centre - home) / scale, plate->AnchoredPosition().y};
-        if (std::abs(place.x - plate->AnchoredPosition().x) > 0.5f) plate->SetAnchoredPosition(place);
+        const Vec2 place{sign.homeX + (centre - home) / scale, node.AnchoredPosition().y};
+        if (std::abs(place.x - node.AnchoredPosition().x) > 0.5f) node.SetAnchoredPosition(place);
+        const bool isWhole = centre - half >= view.min.x - 0.5f && centre + half <= view.max.x + 0.5f;
+        Group& group = *node.GetOrAdd<Group>();
+        if (group.Alpha() != (isWhole ? 1.f : 0.f)) group.SetAlpha(isWhole ? 1 : 0);
+    }
+}
+
+void City::FindSigns() {
+    const std::pair<Animator*, Node*> buildings[] = {
+        {mallAnimator, newMall},         {furnitureAnimator, newFurniture},   {beautySalonAnimator, newBeautySalon},
+        {petShopAnimator, newPetShop},   {arenaAnimator, newArena},           {beautyPageantAnimator, newBeautyPageant},
+        {contestAnimator, newContest},   {carnivalAnimator, newCarnival},     {ladyClubAnimator, newLadyClub},
+        {partyCenterAnimator, newPartyCenter},
+    };
+    for (const auto& [building, mark] : buildings) {
+        for (Node* sign : {building->node->Find("nameplate"), mark}) {
+            if (sign) signs.push_back({building->node, sign, sign->AnchoredPosition().x});
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/net/TapGuard.h"
 #include "core/state/records/Places.h"
@@ -28,8 +29,10 @@ public:
     void TransitionToPartyCenter();
 
     void CheckLevelRequirements();
-    /// A building at the screen's edge keeps its name in sight: the name slides along under it, into the screen.
+    /// A building at the screen's edge keeps its name and its "New" chip in sight, slid along it into the screen, or
+    /// out of sight while they cannot show whole.
     void KeepNamesInView();
+    void FindSigns();
     void HideNewPins();
     void UpdateCityPinsPin();
 
@@ -121,6 +124,14 @@ private:
     PROPERTY(std::string, audioAmbient, "Sounds/Ambient");
     PROPERTY(std::string, soundTutorialPins, "Sounds/Pin");
     TapGuard isButtonClicked;
+
+    /// What `KeepNamesInView` moves: a name or a chip of a building, and where its template placed it.
+    struct Sign {
+        Ref<Node> building;
+        Ref<Node> node;
+        float homeX = 0;
+    };
+    std::vector<Sign> signs;
 };
 
 } // namespace velmora
