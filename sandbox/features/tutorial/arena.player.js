@@ -29,6 +29,12 @@ export const presets = {
         Object.assign(player, { level: 2, experience: 190 });
         player.arena.duels = 1;
     },
+    /** At the step that leads her to level 3, which richer purchases before have brought her to already. */
+    atLevelThreeReached: (player) => {
+        at(player, 200080);
+        Object.assign(player, { level: 3, experience: 10 });
+        player.arena.duels = 1;
+    },
     /** At level 3 with two duels left in her. */
     atSpendEnergy: (player) => {
         at(player, 200081);

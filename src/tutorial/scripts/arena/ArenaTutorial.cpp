@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "competitions/arena/Arena.h"
+#include "engine/input/Input.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
@@ -408,9 +409,8 @@ Routine ArenaTutorial::ContinueChallengingToReachLevelThree() {
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_winresources_reachlevel", 3), GetTopPosition(220));
     KeepTooltipsClearOfDuel();
-    GuideOn(ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton), HandType::LeftHand);
     ShineChallengeButtons(true);
-    co_await overlay.WaitForUserInput(HideTooltips());
+    co_await ReadWhileFollowingChallenge(HandType::LeftHand);
     while (PlayerData.level < 3) {
         // Her energy spent short of level 3, the arena offers a refill over the button: the guide leaves the offer to
         // her whole, and brings the hand back to the button once it has closed.
@@ -433,9 +433,8 @@ Routine ArenaTutorial::ContinueChallengingToSpendEnergy() {
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_energy_keep_playing", PlayerData.level), GetTopPosition(250));
     KeepTooltipsClearOfDuel();
-    GuideOn(ShownOf(arena->rectContinueChallengeButton, arena->rectChallengeButton), HandType::LeftHand);
     ShineChallengeButtons(true);
-    co_await overlay.WaitForUserInput(HideTooltips());
+    co_await ReadWhileFollowingChallenge(HandType::LeftHand);
     HandType handType = HandType::LeftHand;
     while (true) {
         if (PlayerData.arenaEnergy < 1) {
@@ -493,6 +492,23 @@ void ArenaTutorial::GuideOn(Node* target, HandType handType) {
     guided = target;
     Overlay().ShowHand(target, handType);
     Overlay().BlockAroundTarget(target);
+}
+
+// A step may begin as the duel that the step before let her start sets off, and hides both buttons: until her tap
+// ends the reading, the hand follows them as it does after.
+Routine ArenaTutorial::ReadWhileFollowingChallenge(HandType handType) {
+    guided = nullptr;
+    FollowChallengeButton(handType);
+    if (!guided) {
+        Overlay().HideHand();
+        Overlay().BlockEverything();
+    }
+    co_await NextFrame();
+    while (!Input::PointerUp()) {
+        FollowChallengeButton(handType);
+        co_await NextFrame();
+    }
+    Overlay().HideTooltips();
 }
 
 void ArenaTutorial::FollowChallengeButton(HandType handType) {

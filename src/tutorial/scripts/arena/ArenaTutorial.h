@@ -72,6 +72,8 @@ private:
     void GuideOn(Node* target, HandType handType);
     /// The same, unless the hand is there already, so that it does not glide in again every frame.
     void KeepGuidingOn(Node* target, HandType handType);
+    /// Until her tap, the tooltip stays and the hand keeps to the challenge button that shows.
+    Routine ReadWhileFollowingChallenge(HandType handType);
     /// Keeps the hand on whichever challenge button the arena shows, between duels and on their results.
     void FollowChallengeButton(HandType handType);
     void ShineChallengeButtons(bool isShining);
