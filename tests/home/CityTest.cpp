@@ -65,7 +65,8 @@ TEST_F(CityTest, EachGuideLocksWhatComesLaterAndEndsWithItsBuildingInView) {
     }
 }
 
-// A building's name and "New" chip show whole in the screen, along their building, or not at all.
+// A building's name and "New" chip show whole in the screen, along their building, or not at all: never cut at its
+// edge.
 TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsSignsWholeOrOutOfSight) {
     PlayerData.isMallFirstVisited = false;
     PlayerData.isFurnitureStoreFirstVisited = false;
@@ -89,8 +90,9 @@ TEST_F(CityTest, ABuildingAtTheScreensEdgeKeepsItsSignsWholeOrOutOfSight) {
                     ++hidden;
                     continue;
                 }
-                ++shown;
                 const Rect plate = sign->CanvasBounds();
+                if (plate.max.x <= view.min.x || plate.min.x >= view.max.x) continue;
+                ++shown;
                 EXPECT_GE(plate.min.x, view.min.x);
                 EXPECT_LE(plate.max.x, view.max.x);
                 EXPECT_TRUE(plate.min.x >= own.min.x - 1 && plate.max.x <= own.max.x + 1);

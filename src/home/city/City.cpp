@@ -45,7 +45,7 @@ void City::OnLateFrame() {
 }
 
 // A sign (a name, a "New" chip) slides into the screen, but no farther than its building's side: the buildings in
-// front of it would hide it there. One that cannot show whole so waits out of sight until its building comes in.
+// front of it would hide it there. One that would show cut at the edge waits out of sight until its building comes in.
 void City::KeepNamesInView() {
     constexpr float kMargin = 8;
     const Rect view = Scroller->node->CanvasBounds().Intersection(Screen::CanvasSafeArea());
@@ -63,17 +63,26 @@ void City::KeepNamesInView() {
         if (own.Width() > 2 * half) centre = std::clamp(centre, own.min.x + half, own.max.x - half);
         const Vec2 place{sign.homeX + (centre - home) / scale, node.AnchoredPosition().y};
         if (std::abs(place.x - node.AnchoredPosition().x) > 0.5f) node.SetAnchoredPosition(place);
+        // One wholly beyond the edge is left as it is: out of sight, it is still there to be scrolled to.
         const bool isWhole = centre - half >= view.min.x - 0.5f && centre + half <= view.max.x + 0.5f;
+        const bool isBeyond = centre + half <= view.min.x || centre - half >= view.max.x;
+        const float alpha = isWhole || isBeyond ? 1 : 0;
         Group& group = *node.GetOrAdd<Group>();
-        if (group.Alpha() != (isWhole ? 1.f : 0.f)) group.SetAlpha(isWhole ? 1 : 0);
+        if (group.Alpha() != alpha) group.SetAlpha(alpha);
     }
 }
 
 void City::FindSigns() {
     const std::pair<Animator*, Node*> buildings[] = {
-        {mallAnimator, newMall},         {furnitureAnimator, newFurniture},   {beautySalonAnimator, newBeautySalon},
-        {petShopAnimator, newPetShop},   {arenaAnimator, newArena},           {beautyPageantAnimator, newBeautyPageant},
-        {contestAnimator, newContest},   {carnivalAnimator, newCarnival},     {ladyClubAnimator, newLadyClub},
+        {mallAnimator, newMall},
+        {furnitureAnimator, newFurniture},
+        {beautySalonAnimator, newBeautySalon},
+        {petShopAnimator, newPetShop},
+        {arenaAnimator, newArena},
+        {beautyPageantAnimator, newBeautyPageant},
+        {contestAnimator, newContest},
+        {carnivalAnimator, newCarnival},
+        {ladyClubAnimator, newLadyClub},
         {partyCenterAnimator, newPartyCenter},
     };
     for (const auto& [building, mark] : buildings) {

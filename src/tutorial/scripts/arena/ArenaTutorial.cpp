@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 #include "competitions/arena/Arena.h"
-#include "engine/input/Input.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "home/city/City.h"
 #include "notices/level_up/LevelUpInformPopup.h"
