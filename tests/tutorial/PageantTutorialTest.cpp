@@ -2,8 +2,14 @@
 #include "competitions/pageant/BeautyPageantJudge.h"
 #include "competitions/pageant/BeautyPageantScrollerPanel.h"
 #include "core/state/PlayerData.h"
+#include "competitions/pageant/views/BeautyPageantLadyView.h"
+#include "core/ports/TutorialPort.h"
 #include "support/shell/ShellTest.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialServices.h"
+#include "tutorial/scripts/TopPosition.h"
 #include "tutorial/scripts/pageant/BeautyPageantTutorial.h"
+#include "ui_kit/guide/TutorialTooltip.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +59,42 @@ TEST_F(PageantTutorialTest, TheJudgingOpeningTakesInBothVotes) {
         const Rect bounds = vote->node->CanvasBounds();
         EXPECT_EQ(opening.Union(bounds), opening) << vote->node->name;
     }
+}
+
+// The guide's bubbles near the top of the stage step clear of what she judges by: the day's theme, her passes, the
+// name plates and the heads of the ladies, hers on the runway and the two of a duel.
+TEST_F(PageantTutorialTest, TheBubblesLeaveTheThemeThePassesAndTheLadiesHeadsInSight) {
+    InstallTutorialServices();
+    BeautyPageant& pageant = Enter();
+    // The theme shows once the day's answer has come.
+    pageant.goThemeContainer->SetActive(true);
+    Tutorial& tutorial = Tutorial::Create();
+    Step();
+    const auto bubble = [&tutorial] { return tutorial.bigTooltip->txtTooltip->node->Parent()->CanvasBounds(); };
+    const auto expectClear = [&](const std::vector<const Node*>& things, const char* stage) {
+        for (const Node* thing : things)
+            EXPECT_FALSE(bubble().Overlaps(thing->CanvasBounds())) << stage << ": " << thing->name;
+    };
+
+    tutorial.BlockAroundTarget(pageant.rectJudgeButton);
+    BeautyPageantTutorial::KeepTooltipsClearOfStage(tutorial, pageant);
+    tutorial.ShowBigTooltip("Judge a duel", GetTopPosition(170));
+    RunFor(0.5);
+    expectClear({pageant.goThemeContainer.Get(), pageant.rectPasses.Get(), pageant.rectLadyHead.Get()}, "runway");
+
+    BeautyPageantJudge& judge = *pageant.panelJudge;
+    judge.node->SetActive(true);
+    judge.ladyViewLeft->node->SetAnchoredPosition(judge.node->Find("trDuelPositionLeft")->AnchoredPosition());
+    judge.ladyViewRight->node->SetAnchoredPosition(judge.node->Find("trDuelPositionRight")->AnchoredPosition());
+    tutorial.HideTooltips();
+    tutorial.BlockEverything();
+    BeautyPageantTutorial::KeepTooltipsClearOfStage(tutorial, pageant);
+    tutorial.ShowBigTooltip("Off to the pet shop", GetTopPosition(250));
+    RunFor(0.5);
+    expectClear({judge.duelHeaderPanel->node, judge.ladyViewLeft->rectHead.Get(), judge.ladyViewRight->rectHead.Get()},
+                "duel");
+    Ports::tutorial->Destroy();
+    Step();
 }
 
 } // namespace

@@ -76,6 +76,7 @@ public:
     PIECE(Node, rectJudgeAgain);
     PIECE(Node, rectBackFromJudging);
     PIECE(Node, rectPasses);
+    PIECE(Node, rectLadyHead);
     PIECE(Node, rectCompeteButton);
     PIECE(Node, rectScrollerButton);
 

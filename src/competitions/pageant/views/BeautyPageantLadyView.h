@@ -40,6 +40,8 @@ public:
 
     std::string LadyId;
     PIECE(Node, rectShadows);
+    /// Her head, for a guide that leaves it in sight.
+    PIECE(Node, rectHead);
 
 private:
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "competitions/pageant/BeautyPageantJudge.h"
 #include "competitions/pageant/BeautyPageantScrollerCellView.h"
 #include "competitions/pageant/BeautyPageantScrollerPanel.h"
+#include "competitions/pageant/views/BeautyPageantLadyView.h"
 #include "core/state/PlayerData.h"
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
@@ -206,7 +207,7 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
     overlay.BlockAroundTarget(button);
     overlay.Shine(button);
     // Near the top, under the day's theme, the judged duel's name plates and her passes rather than over them.
-    KeepTooltipsClearOfStage();
+    if (beautyPageant) KeepTooltipsClearOfStage(Overlay(), *beautyPageant);
     overlay.ShowBigTooltip(firstMessage, GetTopPosition(170));
     co_await Until([this] { return !beautyPageantJudge || IsShown(beautyPageantJudge->node); });
     // A new judging hides the judge-again button. Should she leave the panel instead, the loop offers the judge
@@ -224,7 +225,7 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
     co_await Until([this] { return !beautyPageantJudge || !IsShown(beautyPageantJudge->goWaiting); });
     Tutorial::Unshine(button);
     // Clear of the day's theme, which she judges by.
-    KeepTooltipsClearOfStage();
+    if (beautyPageant) KeepTooltipsClearOfStage(Overlay(), *beautyPageant);
     overlay.ShowSmallTooltip(secondMessage, GetTopPosition(150));
     // The winner's answer pays the judging's passes; a failed one pays none and she may leave the panel.
     co_await Until([this, initialPasses] {
@@ -234,11 +235,15 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
     overlay.HideTooltips();
 }
 
-void BeautyPageantTutorial::KeepTooltipsClearOfStage() {
-    if (!beautyPageant) return;
-    Overlay().KeepTooltipsClearOf(beautyPageant->goThemeContainer);
-    Overlay().KeepTooltipsClearOf(beautyPageant->rectPasses);
-    if (beautyPageantJudge) Overlay().KeepTooltipsClearOf(beautyPageantJudge->duelHeaderPanel->node);
+void BeautyPageantTutorial::KeepTooltipsClearOfStage(Tutorial& overlay, const BeautyPageant& pageant) {
+    overlay.KeepTooltipsClearOf(pageant.goThemeContainer);
+    overlay.KeepTooltipsClearOf(pageant.rectPasses);
+    overlay.KeepTooltipsClearOf(pageant.rectLadyHead);
+    const BeautyPageantJudge* judge = pageant.panelJudge.Get();
+    if (!judge) return;
+    overlay.KeepTooltipsClearOf(judge->duelHeaderPanel->node);
+    for (const BeautyPageantLadyView* lady : {judge->ladyViewLeft.Get(), judge->ladyViewRight.Get()})
+        if (lady) overlay.KeepTooltipsClearOf(lady->rectHead);
 }
 
 // The judged duel's rewards stand over the judge-again button, their amounts at the start of each: over the button's
@@ -282,7 +287,7 @@ Routine BeautyPageantTutorial::Compete() {
     overlay.ShowHand(compete, HandType::LeftHand);
     overlay.BlockAroundTarget(compete);
     overlay.Shine(compete);
-    KeepTooltipsClearOfStage();
+    if (beautyPageant) KeepTooltipsClearOfStage(Overlay(), *beautyPageant);
     overlay.ShowBigTooltip(Translate("tutorial_pageant_compete_gocompete"), GetTopPosition(250));
     co_await Until([this, currentData] {
         return !beautyPageantJudge ||
@@ -304,7 +309,7 @@ Routine BeautyPageantTutorial::SendToCity() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
     // Her duel stays in sight: what it waits for, its ladies and her passes.
-    KeepTooltipsClearOfStage();
+    if (beautyPageant) KeepTooltipsClearOfStage(Overlay(), *beautyPageant);
     overlay.ShowBigTooltip(Translate("tutorial_buypet_gotopetshop"), GetTopPosition(250));
     overlay.ShowHand(CityButton(), HandType::RightHand);
     overlay.BlockAroundTarget(CityButton());

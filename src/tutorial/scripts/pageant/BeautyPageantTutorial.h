@@ -9,6 +9,7 @@
 namespace velmora {
 
 class BeautyPageant;
+class Tutorial;
 class BeautyPageantJudge;
 class BeautyPageantScrollerCellView;
 class BeautyPageantScrollerPanel;
@@ -33,6 +34,9 @@ public:
     enum class History { Listed, Empty, Unanswered };
     static History HistoryOf(const BeautyPageant* pageant, const BeautyPageantScrollerPanel& scroller);
 
+    /// Keeps the bubbles clear of the day's theme, her passes, the judged duel's name plates and the ladies' heads.
+    static void KeepTooltipsClearOfStage(Tutorial& overlay, const BeautyPageant& pageant);
+
     Ref<BeautyPageant> beautyPageant;
     Ref<BeautyPageantJudge> beautyPageantJudge;
     Ref<BeautyPageantScrollerPanel> beautyPageantScroller;
@@ -51,7 +55,6 @@ private:
     Routine CityStage();
     Routine HandleJudgings();
     Routine Judge(Ref<Node> judgeButton, std::string firstMessage, std::string secondMessage, float handOffsetX);
-    void KeepTooltipsClearOfStage();
     /// The hand's offset, in world units, that puts its fingertip near a button's trailing end.
     static float AtTrailingEnd(const Node& button);
     Routine GoBackFromJudging();
