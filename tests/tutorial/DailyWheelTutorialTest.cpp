@@ -11,8 +11,9 @@ namespace {
 
 class DailyWheelTutorialTest : public TutorialTest {};
 
-// The bubbles at the spin and at the close button leave the rewards of the days to come and the spins in hand in
-// sight: she is to see what tomorrow's spin brings.
+// The bubbles at the spin and at the close button leave the rewards of the days to come, the spins in hand and the row
+// of spin buttons in sight: she is to see what tomorrow's spin brings, and after the spin the button that is left
+// would show through the bubble.
 TEST_F(DailyWheelTutorialTest, TheWheelsBubblesLeaveTheDaysAndTheExtraSpinsInSight) {
     Tutorial& tutorial = Tutorial::Create();
     auto& wheel = *Templates::Create<DailyWheelController>(DailyWheelController::kTemplate, Root());
@@ -27,6 +28,7 @@ TEST_F(DailyWheelTutorialTest, TheWheelsBubblesLeaveTheDaysAndTheExtraSpinsInSig
         EXPECT_FALSE(bubble().Overlaps(wheel.sliderContent->CanvasBounds())) << button->node->Path();
         EXPECT_FALSE(bubble().Overlaps(wheel.extraSpinsBlock->CanvasBounds())) << button->node->Path();
         EXPECT_FALSE(bubble().Overlaps(button->node->CanvasBounds())) << button->node->Path();
+        EXPECT_FALSE(bubble().Overlaps(wheel.btnSpin->node->Parent()->CanvasBounds())) << button->node->Path();
     }
     Ports::tutorial->Destroy();
     Step();

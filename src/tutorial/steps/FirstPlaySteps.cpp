@@ -130,6 +130,9 @@ void Tutorial::PointAtWheelButton(DailyWheelController& wheel, Button& button, c
     KeepTooltipsClearOf(wheel.node->Find("wheelContent"));
     KeepTooltipsClearOf(wheel.sliderContent);
     KeepTooltipsClearOf(wheel.extraSpinsBlock);
+    // The row of its spin buttons too: after the spin, the one that is left would show through the bubble as it fades
+    // in, its words under the bubble's.
+    KeepTooltipsClearOf(wheel.btnSpin->node->Parent());
     ShowBigTooltip(Translate(tag), {0, 300});
     BlockAroundTarget(button.node);
     ShowHand(button.node, hand);
