@@ -196,6 +196,10 @@ private:
     static bool IsWholeRoom(const Rect& hole);
     /// Over a later layer of the shell, such as the notices, while the hole is on what that layer shows.
     void ComeOverWhatItPointsAt();
+    /// A later layer of the shell shows something over the guide: a notice that she is to read first.
+    bool IsUnderNotice() const;
+    /// The bubbles wait unseen under such a notice, where their words would run through its own.
+    void HideTooltipsUnderNotice();
 
     void InstallSceneLoadingHook();
     bool EndsTheFirstPlayUnbegun();

@@ -227,6 +227,35 @@ TEST_F(TutorialOverlayTest, TheGuideStandsOverANoticeThatItPointsIntoAndBackUnde
     EXPECT_LT(guide->SiblingIndex(), notices->SiblingIndex());
 }
 
+// A notice that comes in a step's way, as the level-up after her first purchase, is read first: the guide's bubble
+// waits unseen under it, or its words would run through the notice's own, and shows again once it has closed. Over
+// a notice that the guide points into, the bubble shows.
+TEST_F(TutorialOverlayTest, TheBubbleWaitsUnseenUnderANoticeAndShowsOverOneThatItPointsInto) {
+    const auto alpha = [this] { return tutorial->bigTooltip->node->Get<Group>()->Alpha(); };
+    Node* notices = tutorial->node->Parent()->Parent()->Find("noticeContainer");
+    ASSERT_TRUE(notices);
+    tutorial->BlockAroundTarget(target);
+    tutorial->ShowBigTooltip("It's yours!", {0, 340});
+    RunFor(0.5);
+    EXPECT_EQ(alpha(), 1);
+
+    Node* notice = notices->AddChild("notice");
+    notice->SetSize({100, 60});
+    RunFor(0.5);
+    EXPECT_EQ(alpha(), 0);
+
+    tutorial->BlockAroundTarget(notice);
+    RunFor(0.5);
+    EXPECT_EQ(alpha(), 1);
+
+    tutorial->BlockAroundTarget(target);
+    RunFor(0.5);
+    EXPECT_EQ(alpha(), 0);
+    notice->Destroy();
+    RunFor(0.5);
+    EXPECT_EQ(alpha(), 1);
+}
+
 TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {
     tutorial->ShowHand(target, HandType::RightHand);
     EXPECT_FALSE(tutorial->hand->IsTapping());

@@ -82,6 +82,7 @@ void Tutorial::KeepTooltipsClearOf(const Node* thing) {
 
 void Tutorial::OnLateFrame() {
     ComeOverWhatItPointsAt();
+    HideTooltipsUnderNotice();
     if (bigTooltip->IsActive()) PlaceClear(*bigTooltip, bigTooltipPosition);
     if (smallTooltip->IsActive()) PlaceClear(*smallTooltip, smallTooltipPosition);
 }
@@ -129,6 +130,25 @@ void Tutorial::ComeOverWhatItPointsAt() {
     } else if (!holder && placeUnderNotice >= 0) {
         ours->SetSiblingIndex(placeUnderNotice);
         placeUnderNotice = -1;
+    }
+}
+
+bool Tutorial::IsUnderNotice() const {
+    const Node* ours = node->Parent();
+    const Node* host = ours ? ours->Parent() : nullptr;
+    if (!host) return false;
+    for (const Node* layer : host->Children()) {
+        if (layer->SiblingIndex() <= ours->SiblingIndex() || !layer->IsActiveInTree()) continue;
+        for (const Node* shown : layer->Children())
+            if (shown->IsActiveInTree()) return true;
+    }
+    return false;
+}
+
+void Tutorial::HideTooltipsUnderNotice() {
+    const float alpha = IsUnderNotice() ? 0.f : 1.f;
+    for (TutorialTooltip* tooltip : {bigTooltip.Get(), smallTooltip.Get()}) {
+        if (Group* group = tooltip->node->Get<Group>(); group && group->Alpha() != alpha) group->SetAlpha(alpha);
     }
 }
 
