@@ -250,18 +250,17 @@ Routine BoutiqueTutorial::CheckoutItems() {
     overlay.BlockEverything();
 
     isOkPressed = false;
-    overlay.ShowBigTooltip(Translate("tutorial_boutique_give_resources"), {0, 600}, true, Translate("Global_Ok"),
-                           {this, [this] {
-                                if (GrantStartingCurrencies()) {
-                                    const Vec2 start = Overlay().bigTooltip->node->WorldPosition();
-                                    RewardAnimations::Instance->IncreaseDiamondsAnimation(
-                                        start, TutorialData.startingDiamonds, LerpType::Lerp);
-                                    RewardAnimations::Instance->IncreaseEmeraldsAnimation(
-                                        start, TutorialData.startingEmeralds, LerpType::Lerp);
-                                    GUIManager::instance->PopulateHud();
-                                }
-                                isOkPressed = true;
-                            }});
+    ShowStartingCurrencies(overlay, *mall, {this, [this] {
+                               if (GrantStartingCurrencies()) {
+                                   const Vec2 start = Overlay().bigTooltip->node->WorldPosition();
+                                   RewardAnimations::Instance->IncreaseDiamondsAnimation(
+                                       start, TutorialData.startingDiamonds, LerpType::Lerp);
+                                   RewardAnimations::Instance->IncreaseEmeraldsAnimation(
+                                       start, TutorialData.startingEmeralds, LerpType::Lerp);
+                                   GUIManager::instance->PopulateHud();
+                               }
+                               isOkPressed = true;
+                           }});
     co_await Until([this] { return isOkPressed; });
     overlay.HideTooltips();
     if (!mall) co_return;
@@ -413,6 +412,13 @@ Routine BoutiqueTutorial::UnlockStore() {
 }
 
 // Helpers
+
+void BoutiqueTutorial::ShowStartingCurrencies(Tutorial& overlay, Mall& mall, Action onOk) {
+    // Above the shelf, whose title names the collection that she has just opened.
+    overlay.KeepTooltipsClearOf(mall.goBottomPanel);
+    overlay.ShowBigTooltip(Translate("tutorial_boutique_give_resources"), {0, 600}, true, Translate("Global_Ok"),
+                           std::move(onOk));
+}
 
 bool BoutiqueTutorial::GrantStartingCurrencies() {
     if (PlayerData.diamonds != 0 || PlayerData.emeralds != 0) return false;

@@ -9,6 +9,7 @@ namespace velmora {
 class CartDraggableManager;
 class EventsPopupController;
 class Mall;
+class Tutorial;
 
 /// The boutique's steps of the first play: the welcome at home into the boutique of the events, and a collection of
 /// the boutique unlocked when it is locked, the starting currencies, a first purchase there, and home.
@@ -21,6 +22,8 @@ public:
 
     /// Gives the starting currencies to a player who holds neither diamonds nor emeralds; true when it did.
     static bool GrantStartingCurrencies();
+    /// The bubble that hands them out, with its OK.
+    static void ShowStartingCurrencies(Tutorial& overlay, Mall& mall, Action onOk);
 
     bool isStepActive = false;
     bool isOtherBoutiqueOpened = false;
