@@ -251,16 +251,16 @@ Routine BoutiqueTutorial::CheckoutItems() {
 
     isOkPressed = false;
     ShowStartingCurrencies(overlay, *mall, {this, [this] {
-                               if (GrantStartingCurrencies()) {
-                                   const Vec2 start = Overlay().bigTooltip->node->WorldPosition();
-                                   RewardAnimations::Instance->IncreaseDiamondsAnimation(
-                                       start, TutorialData.startingDiamonds, LerpType::Lerp);
-                                   RewardAnimations::Instance->IncreaseEmeraldsAnimation(
-                                       start, TutorialData.startingEmeralds, LerpType::Lerp);
-                                   GUIManager::instance->PopulateHud();
-                               }
-                               isOkPressed = true;
-                           }});
+                                                if (GrantStartingCurrencies()) {
+                                                    const Vec2 start = Overlay().bigTooltip->node->WorldPosition();
+                                                    RewardAnimations::Instance->IncreaseDiamondsAnimation(
+                                                        start, TutorialData.startingDiamonds, LerpType::Lerp);
+                                                    RewardAnimations::Instance->IncreaseEmeraldsAnimation(
+                                                        start, TutorialData.startingEmeralds, LerpType::Lerp);
+                                                    GUIManager::instance->PopulateHud();
+                                                }
+                                                isOkPressed = true;
+                                            }});
     co_await Until([this] { return isOkPressed; });
     overlay.HideTooltips();
     if (!mall) co_return;
