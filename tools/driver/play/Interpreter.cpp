@@ -282,9 +282,8 @@ void Interpreter::Whole(const Command& command) {
         const bool isWithin = bounds.min.x > -0.5f && bounds.min.y > -0.5f && bounds.max.x < screen.max.x + 0.5f &&
                               bounds.max.y < screen.max.y + 0.5f;
         if (!isWithin)
-            return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) reaches past the screen (0,0 to {:.0f},{:.0f})",
-                               nodes.front()->Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y,
-                               screen.max.x, screen.max.y);
+            return fmt::format("{} {} reaches past the screen {}", nodes.front()->Path(), Sight::Span(bounds),
+                               Sight::Span(screen));
         if (const float hidden = HiddenShareOfText(*nodes.front()); hidden > 0)
             return fmt::format("{:.0f}% of the text of {} lies under what is drawn after it", 100 * hidden,
                                nodes.front()->Path());
@@ -311,9 +310,8 @@ void Interpreter::Apart(const Command& command) {
         const Rect a = Sight::UnmaskedBounds(*firsts.front());
         const Rect b = Sight::UnmaskedBounds(*seconds.front());
         if (!a.Overlaps(b)) return std::nullopt;
-        return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) lies over {} ({:.0f},{:.0f} to {:.0f},{:.0f})",
-                           firsts.front()->Path(), a.min.x, a.min.y, a.max.x, a.max.y, seconds.front()->Path(), b.min.x,
-                           b.min.y, b.max.x, b.max.y);
+        return fmt::format("{} {} lies over {} {}", firsts.front()->Path(), Sight::Span(a), seconds.front()->Path(),
+                           Sight::Span(b));
     });
 }
 

@@ -43,10 +43,7 @@ void CheckControl(const Node& node, std::vector<std::string>& blemishes) {
     if (Sight::Scrolls(node) || AreaOf(bounds) > kBackdropShare * AreaOf(safeArea)) return;
     if (AreaOf(bounds.Intersection(safeArea)) >= kLeastSafeShare * AreaOf(bounds)) return;
     blemishes.push_back(
-        fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) lies outside the safe area ({:.0f},{:.0f} to "
-                    "{:.0f},{:.0f})",
-                    node.Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y, safeArea.min.x, safeArea.min.y,
-                    safeArea.max.x, safeArea.max.y));
+        fmt::format("{} {} lies outside the safe area {}", node.Path(), Sight::Span(bounds), Sight::Span(safeArea)));
 }
 
 } // namespace

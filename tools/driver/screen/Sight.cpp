@@ -115,6 +115,10 @@ Rect UnmaskedBounds(const Node& node) {
     return bounds;
 }
 
+std::string Span(const Rect& rect) {
+    return fmt::format("({:.0f},{:.0f} to {:.0f},{:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
 std::string WhyUnseen(const Node& node) {
     const Node* hider = Hider(node);
     if (!hider) return fmt::format("{} is out of view: {}", node.Path(), LineOf(node));

@@ -19,6 +19,8 @@ bool Scrolls(const Node& node);
 bool IsOnBars(const Node& node);
 /// What the masks above it leave of it, in canvas units.
 Rect UnmaskedBounds(const Node& node);
+/// A rectangle as a report gives it: "(0,0 to 540,960)".
+std::string Span(const Rect& rect);
 /// Why a node is not on screen, such as "Home/panel is inactive".
 std::string WhyUnseen(const Node& node);
 
