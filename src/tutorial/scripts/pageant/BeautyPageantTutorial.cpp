@@ -327,6 +327,8 @@ Routine BeautyPageantTutorial::OpenPageantsScroller() {
     overlay.ShowHand(button, HandType::RightHand);
     overlay.BlockAroundTarget(button);
     overlay.Shine(button);
+    // Clear of the day's theme, her passes and her lady, as at the other steps on the stage.
+    if (beautyPageant) KeepTooltipsClearOfStage(overlay, *beautyPageant);
     overlay.ShowBigTooltip(Translate("tutorial_pageant_collect_viewresult"), GetTopPosition(250));
     co_await overlay.WaitForUserInput(HideTooltips());
     co_await Until([this] {
