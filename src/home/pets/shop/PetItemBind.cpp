@@ -38,12 +38,17 @@ std::string PetItemBind::RequiredLevelText() const {
 
 Rect PetItemBind::ShownSignsBounds() const {
     Rect bounds;
-    if (!signs->IsActiveInTree()) return bounds;
-    for (const Node* sign : {priceSign, lockedSign, limitedPetSign}) {
-        if (!sign->IsActiveInTree()) continue;
-        bounds = bounds.IsEmpty() ? sign->CanvasBounds() : bounds.Union(sign->CanvasBounds());
-    }
+    for (const Node* sign : ShownSigns()) bounds = bounds.IsEmpty() ? sign->CanvasBounds() : bounds.Union(sign->CanvasBounds());
     return bounds;
+}
+
+std::vector<const Node*> PetItemBind::ShownSigns() const {
+    std::vector<const Node*> shown;
+    if (!signs->IsActiveInTree()) return shown;
+    for (const Node* sign : {priceSign.Get(), lockedSign.Get(), limitedPetSign.Get()}) {
+        if (sign->IsActiveInTree()) shown.push_back(sign);
+    }
+    return shown;
 }
 
 } // namespace velmora

@@ -18,6 +18,8 @@ public:
     std::string RequiredLevelText() const;
     /// What its shown signs take on the canvas, the price below the place among them; empty without any.
     Rect ShownSignsBounds() const;
+    /// Its signs that show: the price, the level that it asks, the limited offer's.
+    std::vector<const Node*> ShownSigns() const;
 
     PetData data;
     PIECE(Button, selectPetButton);

@@ -11,6 +11,7 @@
 #include "core/text/Translation.h"
 #include "engine/time/Time.h"
 #include "home/city/City.h"
+#include "home/pets/shop/PetShop.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 #include "tutorial/ScriptReadings.h"
@@ -20,6 +21,7 @@
 #include "tutorial/overlay/TutorialHand.h"
 #include "tutorial/scripts/CityGuide.h"
 #include "tutorial/scripts/TopPosition.h"
+#include "tutorial/scripts/pets/PetsTutorial.h"
 
 namespace velmora {
 namespace {
@@ -159,8 +161,12 @@ Routine BeautyPageantTutorial::SendToBeautyPageantIfNeeded() {
 
 Routine BeautyPageantTutorial::FooterStage() {
     Tutorial& overlay = Overlay();
-    const char* tag = CurrentScene() == "PetShop" ? "tutorial_petshop_gotopageant" : "tutorial_pageant_judge_gotocity";
-    overlay.ShowBigTooltip(Translate(tag), {0, 310});
+    const bool isAtPetShop = CurrentScene() == "PetShop";
+    const char* tag = isAtPetShop ? "tutorial_petshop_gotopageant" : "tutorial_pageant_judge_gotocity";
+    // Low, by the city button; in the pet shop that would lie over the bottom row's pets and their signs.
+    constexpr Vec2 low{0, 310};
+    const PetShop* shop = isAtPetShop ? FindAnywhere<PetShop>() : nullptr;
+    overlay.ShowBigTooltip(Translate(tag), shop ? PetsTutorial::BetweenShelves(overlay, *shop, low) : low);
     overlay.ShowHand(CityButton(), HandType::RightHand);
     overlay.BlockAroundTarget(CityButton());
     const std::string from = CurrentScene();

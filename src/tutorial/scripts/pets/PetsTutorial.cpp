@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/text/Translation.h"
 #include "engine/animation/Motion.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
 #include "home/city/City.h"
 #include "home/pets/Pets.h"
@@ -15,6 +17,7 @@
 #include "home/screen/ProfileController.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
+#include "shell/hud/HeaderBar.h"
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
@@ -59,6 +62,30 @@ Insets PetsTutorial::PlacePadding(const Node& place) {
     if (signs.IsEmpty()) return padding;
     padding.bottom = std::max(padding.bottom, place.CanvasBounds().min.y - signs.min.y + kPetPlacePadding.bottom);
     return padding;
+}
+
+Vec2 PetsTutorial::BetweenShelves(Tutorial& overlay, const PetShop& shop, Vec2 usual) {
+    constexpr float gap = 12;
+    constexpr float halfHeight = 80;
+    const Rect safe = Screen::CanvasSafeArea();
+    // The foot of the top row: the lowest edge of the signs below its places that show on the screen.
+    std::optional<float> topRowFoot;
+    for (const Node* place : shop.petsPredefindedPlaceholders) {
+        const auto* bind = place->GetInChildren<PetItemBind>();
+        if (!bind || !place->IsActiveInTree()) continue;
+        for (const Node* sign : bind->ShownSigns()) {
+            const Rect bounds = sign->CanvasBounds();
+            if (!bounds.Overlaps(safe)) continue;
+            overlay.KeepTooltipsClearOf(sign);
+            if (bounds.Center().y < place->CanvasBounds().Center().y)
+                topRowFoot = std::max(topRowFoot.value_or(bounds.min.y), bounds.min.y);
+        }
+    }
+    const float floor = GUIManager::instance->Footer->node->CanvasBounds().max.y;
+    if (!topRowFoot || *topRowFoot - gap - 2 * halfHeight < floor) return usual;
+    const float bottom = std::min(safe.min.y, safe.max.y);
+    const float height = std::abs(safe.max.y - safe.min.y);
+    return {0, (*topRowFoot - gap - halfHeight - bottom) / height * Tutorial::kTooltipReferenceHeight};
 }
 
 // Buying the first pet
@@ -124,7 +151,9 @@ Routine PetsTutorial::PickAndBuy() {
         Tutorial::Unshine(popup.petPlaceholder);
         Tutorial::Unshine(panel);
         overlay.BlockAroundTarget(panel, kBuyPanelPadding);
-        // Above the popup, which it would cover in the middle of the screen: the pet, its name and its loyalty.
+        // Above the popup, which it would cover in the middle of the screen: the pet, its name and its loyalty. Her
+        // counters stay in sight, her dollars among them; where the popup leaves no room under them, it goes below.
+        overlay.KeepTooltipsClearOf(GUIManager::instance->Header->node);
         overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), GetTopPosition(kBuyTooltipFromTop));
         overlay.ShowHand(popup.buttonPriceLabel->node, HandType::RightHand);
         co_await Until([this] { return !petShop || !petShop->petBuyPopup->node->IsActiveInTree(); });

@@ -8,6 +8,7 @@ namespace velmora {
 class PetShop;
 class Pets;
 class ProfileController;
+class Tutorial;
 
 /// The pets' steps of the first play: through the city to the pet shop and a first pet bought, then home to the pets
 /// panel and a first training. Each moves the tutorial on by itself.
@@ -23,6 +24,10 @@ public:
     /// The margins of the opening around a pet's place, which take in the sign below it: the price that she is to
     /// pay, or the level that it asks.
     static Insets PlacePadding(const Node& place);
+    /// Where a bubble of the shop stands, in the units of `Tutorial::ShowBigTooltip`: over the counter, just below
+    /// the top row's signs and above the bottom row's pets, with every sign kept in sight; `usual` where the rows
+    /// leave it no room above the footer.
+    static Vec2 BetweenShelves(Tutorial& overlay, const PetShop& shop, Vec2 usual);
 
     Ref<PetShop> petShop;
     Ref<ProfileController> profileController;
