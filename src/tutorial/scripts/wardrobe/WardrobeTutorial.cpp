@@ -16,6 +16,7 @@
 #include "home/pets/Pets.h"
 #include "home/screen/HomeFigures.h"
 #include "home/screen/HomeScroller.h"
+#include "home/screen/LadyInfoPanel.h"
 #include "home/screen/ProfileController.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
@@ -125,12 +126,22 @@ Routine WardrobeTutorial::SaveLadyLook() {
     overlay.PopulateTutorial();
 }
 
+// Her name plate, above her, opens her profile: the opening around her stops below it rather than cut across it.
+Insets WardrobeTutorial::OpeningBelow(const Node& plate, const Node& target, Insets margins) {
+    const Rect name = plate.CanvasBounds();
+    const Rect bounds = target.CanvasBounds();
+    const bool isAcross = name.max.x > bounds.min.x && name.min.x < bounds.max.x;
+    const bool isInside = name.min.y < bounds.max.y + margins.top && name.max.y > bounds.min.y;
+    if (plate.IsActiveInTree() && isAcross && isInside) margins.top = name.min.y - bounds.max.y;
+    return margins;
+}
+
 Routine WardrobeTutorial::LeadToLadyWardrobe() {
     Tutorial& overlay = *Tutorial::instance;
     Ref<ProfileController> home;
     co_await Until([&home] { return (home = FindAnywhere<ProfileController>()) != nullptr; });
     Node* button = home->figures->btnLadyWardrobe->node;
-    overlay.BlockAroundTarget(button);
+    overlay.BlockAroundTarget(button, OpeningBelow(*home->ladyInfo->node, *button, overlay.blocker->padding));
     overlay.ShowHandWithRipple(button, HandType::RightHand, false, kWardrobeButtonHand);
     home->homeScroller->ToggleScroller(false);
 }

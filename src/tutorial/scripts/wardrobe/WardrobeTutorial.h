@@ -20,6 +20,9 @@ public:
     Routine SavePetLook();
     Routine SendToPetWardrobeIfNeeded();
     Routine FindReferences();
+    /// The opening's margins around the lady at home, its top brought down to the foot of her name plate where the
+    /// plate lies across it.
+    static Insets OpeningBelow(const Node& plate, const Node& target, Insets margins);
 
     // The wardrobe's hooks
     void OnWardrobeCategorySelected();
