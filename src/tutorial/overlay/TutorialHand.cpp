@@ -18,7 +18,7 @@ constexpr float kHidingSeconds = 0.1f;
 /// How often it looks again at what lies around it, as a popup settles or a list moves under it.
 constexpr float kReconsiderSeconds = 0.3f;
 /// Between the points of its picture that count, in the picture's units.
-constexpr float kShapeStep = 7;
+constexpr float kShapeStep = 4;
 constexpr float kOpaque = 0.5f;
 /// How far in from a target's edge its finger may rest, in canvas units.
 constexpr float kTipInset = 16;
@@ -26,7 +26,7 @@ constexpr float kTipInset = 16;
 constexpr float kSettleShare = 0.3f;
 constexpr float kFaintestWord = 0.1f;
 /// Around each line of a word, so that the hand keeps a little clear of it, in canvas units.
-constexpr float kWordMargin = 6;
+constexpr float kWordMargin = 10;
 
 /// The turn from one angle to another the short way round, in degrees.
 float TurnBetween(float from, float to) {

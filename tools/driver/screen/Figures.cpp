@@ -75,21 +75,24 @@ bool IsHiddenBetween(Vec2 point, std::vector<Node*>::const_iterator lower, std::
     return std::any_of(std::next(lower), upper, [&](const Node* node) { return HidesPoint(*node, point); });
 }
 
-/// The share of a label's inked lines that the guide's hand hides.
-float HiddenByHand(Label& label, const TutorialHand& hand) {
-    int covered = 0;
-    int tried = 0;
+/// Between the points at which a line is tried for the guide's hand, in canvas units: finer than a letter, so that a
+/// fingertip on one letter of a long line shows.
+constexpr float kHandProbeStep = 4;
+
+/// Whether the guide's hand lies on a label's inked lines: on any point of a fine grid across the middle of each line,
+/// where its letters are, so that a finger that only grazes the line's box above or below its letters is let be.
+bool IsHiddenByHand(Label& label, const TutorialHand& hand) {
     for (const Rect& local : label.LineBounds()) {
         const Rect line = label.node->ToCanvas().Bounds(local);
+        const int columns = std::max(1, static_cast<int>(line.Width() / kHandProbeStep));
         for (int row = 0; row < kRows; ++row) {
-            for (int column = 0; column < kColumns; ++column) {
-                const Vec2 share{(column + 0.5f) / kColumns, (row + 0.5f) / kRows};
-                covered += hand.Covers(line.min + line.Size() * share);
-                ++tried;
+            for (int column = 0; column < columns; ++column) {
+                const Vec2 share{(column + 0.5f) / columns, (row + 1.f) / (kRows + 1)};
+                if (hand.Covers(line.min + line.Size() * share)) return true;
             }
         }
     }
-    return tried > 0 ? static_cast<float>(covered) / static_cast<float>(tried) : 0;
+    return false;
 }
 
 /// Texts under the guide's hand: it points at a control, and would hide what she must read to choose it.
@@ -99,7 +102,7 @@ void FindHandOverTexts(const std::vector<Node*>& shown, std::vector<std::string>
         if (!pointing || !pointing->IsTapping()) continue;
         for (auto text = shown.begin(); text != hand; ++text) {
             auto* label = (*text)->Get<Label>();
-            if (!label || Sight::TextOf(**text).empty() || HiddenByHand(*label, *pointing) < kCoveredShare) continue;
+            if (!label || Sight::TextOf(**text).empty() || !IsHiddenByHand(*label, *pointing)) continue;
             faults.push_back(fmt::format("the guide's hand stands over the text \"{}\" of {}", Sight::TextOf(**text),
                                          (*text)->Path()));
         }
