@@ -38,7 +38,8 @@ std::string PetItemBind::RequiredLevelText() const {
 
 Rect PetItemBind::ShownSignsBounds() const {
     Rect bounds;
-    for (const Node* sign : ShownSigns()) bounds = bounds.IsEmpty() ? sign->CanvasBounds() : bounds.Union(sign->CanvasBounds());
+    for (const Node* sign : ShownSigns())
+        bounds = bounds.IsEmpty() ? sign->CanvasBounds() : bounds.Union(sign->CanvasBounds());
     return bounds;
 }
 
