@@ -101,6 +101,13 @@ void PartyPlanningGifts::AddCategoryViews() {
 
 // Browsing
 
+/// What the empty podium says: a pet's picture stands there once she picks one, and a pet's clothes need her own pet.
+const char* PartyPlanningGifts::HintOf(PartyGiftType type) {
+    if (type == PartyGiftType::Pets) return "goPetHint";
+    if (type == PartyGiftType::PetClothes && !PlayerData.hasPet) return "goNoPetHint";
+    return "goFurnitureHint";
+}
+
 void PartyPlanningGifts::OnCategoryClicked(PartyPlanningGiftCategoryView* view) {
     selectedGiftType = view->giftsType;
     for (const auto& each : categoryViews) each->SetSelected(each.Get() == view);
@@ -108,6 +115,7 @@ void PartyPlanningGifts::OnCategoryClicked(PartyPlanningGiftCategoryView* view) 
     // A pet's clothes are shown without a pet when she has none.
     const StoreType figure = PartyGifts::FigureOf(selectedGiftType);
     StaticData.storeType = figure == StoreType::Pet && !PlayerData.hasPet ? StoreType::Furniture : figure;
+    fittingRoom->SetHint(HintOf(selectedGiftType));
     fittingRoom->Reset();
     browsingShelf->ShowItems(Translate(PartyGifts::TitleTagOf(selectedGiftType)), false);
     ShowCatalogue();

@@ -36,6 +36,7 @@ private:
     void OnWishList(const Json& answer);
     void AddCategoryViews();
 
+    static const char* HintOf(PartyGiftType type);
     void OnCategoryClicked(PartyPlanningGiftCategoryView* view);
     void ShowCatalogue();
     void PreviewWearItem(const ItemPtr& gift);

@@ -66,9 +66,20 @@ void FittingRoom::TryOnFeature(const AppearancePtr& item, StoreType person) {
 void FittingRoom::ShowPicture(const std::string& path) {
     Present(StoreType::Furniture, "");
     shownFurniture = nullptr;
-    goFurnitureHint->SetActive(false);
+    ShowHint(false);
     modelImage->SetActive(true);
     modelImage->Load(path, {this, &FittingRoom::FitFurniture});
+}
+
+void FittingRoom::SetHint(const std::string& name) {
+    const std::vector<Node*> hints = goHints->Children();
+    const bool isShown = std::ranges::any_of(hints, [](const Node* each) { return each->IsActive(); });
+    hint = name;
+    ShowHint(isShown);
+}
+
+void FittingRoom::ShowHint(bool isShown) {
+    for (Node* each : goHints->Children()) each->SetActive(isShown && each->name == hint);
 }
 
 void FittingRoom::MakeRoom(bool isNeeded) {
@@ -117,7 +128,7 @@ void FittingRoom::ShowFurniture(const ItemPtr& item) {
     modelImage->SetActive(item != nullptr);
     const bool isPodiumEmpty =
         !item && std::ranges::none_of(kFigures, [this](StoreType figure) { return ModelOf(figure)->IsActive(); });
-    goFurnitureHint->SetActive(isPodiumEmpty);
+    ShowHint(isPodiumEmpty);
     if (!item) return;
     modelImage->Load(Replace(item->modelUri, "$color", std::to_string(item->selectedColor.id)),
                      {this, &FittingRoom::FitFurniture});

@@ -29,6 +29,9 @@ public:
     /// Steps aside, for the cart's panel.
     void MakeRoom(bool isNeeded);
 
+    /// The hint that an empty podium shows, by its name among `goHints`: what the shelf beside it offers.
+    void SetHint(const std::string& name);
+
 private:
     void OnCreate() override;
 
@@ -37,6 +40,7 @@ private:
     void LoadPerson(ModelPartsController& model, bool& isLoaded);
     void LoadPet(const std::string& petId);
     void ShowFurniture(const ItemPtr& item);
+    void ShowHint(bool isShown);
     void FitFurniture();
     LayeredModel* ModelOf(StoreType store) const;
     void Sparkle();
@@ -45,8 +49,8 @@ private:
     PIECE(ModelPartsController, boyPartsController);
     PIECE(PetModelController, petController);
     PIECE(DownloadedImageHandler, modelImage);
-    /// Stands on the furniture store's podium until a piece does.
-    PIECE(Node, goFurnitureHint);
+    /// Says, on an empty podium, what will stand there: the furniture store's piece unless a scene names another.
+    PIECE(Node, goHints);
     PIECE(LoadingSparkleController, sparkle);
     PIECE(BetweenBase, stepAside);
     PIECE(BetweenBase, stepBack);
@@ -55,6 +59,7 @@ private:
     bool isBoyLoaded = false;
     std::string loadedPetId;
     ItemPtr shownFurniture;
+    std::string hint = "goFurnitureHint";
 };
 
 } // namespace velmora
