@@ -13,7 +13,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "screen/Sight.h"
 #include "tutorial/overlay/TutorialHand.h"
-#include "ui_kit/controls/SwitchExpandableButtons.h"
 
 namespace velmora {
 namespace {
@@ -159,14 +158,13 @@ bool CoversPoint(const Node& node, Vec2 point) {
 }
 
 /// Whether a node drawn after a figure belongs to her own screen, rather than to a panel, a dialog or the guide that
-/// comes over the screen as a whole, or to a menu, tooltip or row of options that she opened and that closes at her
-/// next tap: none of what holds it, up to what holds her too, is as large as a panel, drawn on top of all or opened.
+/// comes over the screen as a whole, or to a menu or tooltip that she opened and that closes at her next tap: none of
+/// what holds it, up to what holds her too, is as large as a panel or drawn on top of all. A row of options that she
+/// opens stays on her screen, and must keep clear of her head as the closed one does.
 bool IsOnFiguresOwnScreen(const Node& cover, Node& figure, float panelArea) {
     for (const Node* node = &cover; node && !figure.IsWithin(node); node = node->Parent()) {
         const Rect bounds = Sight::UnmaskedBounds(*node);
         if (bounds.Width() * bounds.Height() > panelArea || node->DrawsOnTop()) return false;
-        const auto* switcher = node->Get<SwitchExpandableButtons>();
-        if (switcher && switcher->isExpanded) return false;
         if (!node->Parent()) return false;
     }
     return true;
