@@ -3,6 +3,7 @@
 #include "party/planning/PartyPlanningController.h"
 #include "party/planning/PartyPlanningHirePlanner.h"
 #include "party/planning/PlanningStepFinishedPopup.h"
+#include "party/planning/PlanningStepTab.h"
 #include "party/planning/steps/PartyPlanningStepBuyCar.h"
 #include "party/planning/steps/PartyPlanningStepChooseDate.h"
 #include "party/planning/views/CurrencyPriceView.h"
@@ -119,6 +120,32 @@ TEST_F(PartyPlanningTest, ThePlannersTimeCountsDownOnTheUnlockedTabAsAClockOrFro
     AnswerPlanning("3", "90000");
     EXPECT_EQ(window.TabsCurrent()[2]->CurrentTimer()->Text(), "25:00:00");
     EXPECT_EQ(PartyPlanningController::FormatPlannerTime(125), "02:05");
+}
+
+// The bridesmaids' step is one tab of two halves: her bridesmaids beside their tasks, at the height of the other tabs,
+// and, while it is the step under way, both halves risen alike over the countdown under the tasks.
+TEST_F(PartyPlanningTest, TheBridesmaidsTabHoldsItsTasksBesideItAtTheHeightOfTheOtherTabs) {
+    PartyPlanningController& window = Window();
+    const auto iconOf = [](Node* tab) { return tab->Find("imageTabIcon")->CanvasBounds(); };
+    const auto nameOf = [](Node* tab) { return tab->Find("txtTabName")->CanvasBounds(); };
+    window.Open(nullptr, true);
+    AnswerPlanning("2", "3725");
+    Step();
+    Node* date = window.TabsCurrent()[0]->node;
+    PlanningStepTab& bridesmaids = *window.TabsCurrent()[2];
+    Node* tasks = bridesmaids.SubTab()->node;
+    EXPECT_NEAR(iconOf(bridesmaids.node).Center().y, iconOf(date).Center().y, 1);
+    EXPECT_NEAR(iconOf(tasks).Center().y, iconOf(bridesmaids.node).Center().y, 1);
+    EXPECT_TRUE(nameOf(bridesmaids.node).Intersection(tasks->CanvasBounds()).IsEmpty());
+
+    window.Open(nullptr, false);
+    AnswerPlanning("3", "3725");
+    Step();
+    const Rect timer = bridesmaids.CurrentTimer()->node->CanvasBounds();
+    EXPECT_TRUE(bridesmaids.CurrentTimer()->node->IsActiveInTree());
+    EXPECT_NEAR(iconOf(tasks).Center().y, iconOf(bridesmaids.node).Center().y, 1);
+    EXPECT_GT(iconOf(tasks).Center().y, iconOf(date).Center().y + 1);
+    EXPECT_GE(nameOf(tasks).min.y, timer.max.y - 1);
 }
 
 TEST_F(PartyPlanningTest, ABridesmaidsTasksOpenAtTheFirstUnderWayAndWithNoneUnderWayTheWindowCloses) {

@@ -159,7 +159,7 @@ void PartyPlanningController::SelectTab(int index, bool isSub) {
 }
 
 void PartyPlanningController::MoveUnderline(PlanningStepTab& tab, bool isSub) {
-    Node* chosen = isSub && tab.IsSubTabSet() ? tab.SubTab()->node : tab.node;
+    Node* chosen = isSub && tab.IsSubTabSet() ? tab.SubTab()->node : tab.Face();
     Node* marker = tabSelectedUnderline->node;
     marker->SetActive(true);
     marker->SetParent(ScrollRectCurrent()->Content(), Keep::World);

@@ -14,6 +14,12 @@ void Colour(Node* tab, Color color) {
             if (auto* graphic = piece->Get<Graphic>()) graphic->SetColor(color);
 }
 
+void SetSpacer(Node* spacer, float height) {
+    if (!spacer) return;
+    spacer->SetHeight(height);
+    spacer->SetActive(height > 0);
+}
+
 } // namespace
 
 REGISTER_COMPONENT(PlanningStepTab);
@@ -39,18 +45,25 @@ void PlanningStepTab::SetInteractable(bool isInteractable) {
     if (subTab) subTab->SetInteractable(isInteractable);
 }
 
+Node* PlanningStepTab::Face() const {
+    if (!IsSubTabSet()) return node;
+    // The column of its icon and name, which leaves the sub tab's half to the sub tab.
+    Node* icon = node->Find("imageTabIcon");
+    return icon && icon->Parent() != node ? icon->Parent() : node;
+}
+
 Label* PlanningStepTab::CurrentTimer() const {
     return IsSubTabSet() ? txtSubTimer.Get() : txtTimer.Get();
 }
 
 void PlanningStepTab::SetTimerEnabled(bool isEnabled, int topPadding) {
-    if (Label* timer = CurrentTimer()) timer->node->SetActive(isEnabled);
-    // A sub tab's timer stands under the sub tab, in the room that the spacing would take.
-    if (IsSubTabSet()) return;
-    if (Node* spacer = node->Find("timerSpacer")) {
-        spacer->SetHeight(static_cast<float>(topPadding));
-        spacer->SetActive(topPadding > 0);
-    }
+    Label* timer = CurrentTimer();
+    if (timer) timer->node->SetActive(isEnabled);
+    if (!IsSubTabSet()) return SetSpacer(node->Find("timerSpacer"), static_cast<float>(topPadding));
+    // The tab and its sub tab read as one: the sub tab's countdown stands under it, and both halves rise alike.
+    const float room = isEnabled && timer ? static_cast<float>(topPadding) + timer->node->Height() : 0;
+    SetSpacer(node->Find("timerSpacer"), room);
+    SetSpacer(subTab->node->Find("subTimerSpacer"), room);
 }
 
 void PlanningStepTab::UpdatePanel(PartyPlanningController& window, Node* parent, bool selected, bool isSub) {

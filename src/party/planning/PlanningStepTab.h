@@ -35,6 +35,8 @@ public:
     /// The tab's button, and the sub tab's.
     UnderlineTab* Tab() const { return node->Get<UnderlineTab>(); }
     UnderlineTab* SubTab() const { return subTab.Get(); }
+    /// What the underline goes under when the tab is chosen: the whole tab, or beside a sub tab only its own half.
+    Node* Face() const;
 
     PROPERTY(std::string, resourcePath, "");
     Ref<Node> goPanel;
