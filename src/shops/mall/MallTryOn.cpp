@@ -86,9 +86,9 @@ void MallTryOn::PreviewWearColor(const Ref<ColorCellView>& colorCell) {
 
 void MallTryOn::UpdateControls() {
     const ItemPtr& item = mallShelf->Selected();
-    const bool hasChoice = item && colorPicker->selectedTab && !IsCartOpen();
-    colorPickerTween->Play(hasChoice);
-    addToCartButton->Play(hasChoice && !IsAboveHerLevel(*item));
+    const bool hasColors = item && !colorPicker->Cells().empty() && !IsCartOpen();
+    colorPickerTween->Play(hasColors);
+    addToCartButton->Play(hasColors && colorPicker->selectedTab && !IsAboveHerLevel(*item));
     onChanged();
 }
 
@@ -113,7 +113,13 @@ void MallTryOn::OnCartAddRequestDone(const ItemPtr& entry) {
     const bool hasColorsLeft = !ColorsOnOffer(*item).empty();
     mallShelf->Take(entry, hasColorsLeft);
     if (item != mallShelf->Selected()) return;
-    hasColorsLeft ? LoadItemColors(item->selectedColor.id) : SelectOnShelf(nullptr);
+    hasColorsLeft ? OfferColorsLeft(*item) : SelectOnShelf(nullptr);
+}
+
+// She goes on wearing the colour that she added: another goes on only when she picks it.
+void MallTryOn::OfferColorsLeft(const ItemBase& item) {
+    colorPicker->Show(ColorsOnOffer(item), GameColors::Category::Clothes, -1);
+    UpdateControls();
 }
 
 // From the cart
