@@ -20,6 +20,12 @@ FooterBar& Footer() {
     return *GUIManager::instance->Footer;
 }
 
+Ref<Node> FirstEventRow(const EventsPopupController& events) {
+    for (const Ref<Node>& item : events.contentItems)
+        if (item && item->Get<EventsPopupEventView>()) return item;
+    return {};
+}
+
 } // namespace
 
 Routine Tutorial::IntroToEvents() {
@@ -64,6 +70,8 @@ Routine Tutorial::IntroToEvents() {
                    {this, [&isOkPressed] { isOkPressed = true; }});
     co_await Until([&isOkPressed] { return isOkPressed; });
     HideTooltips();
+    // Only an event opens from here on: the hand shows her where, so the dimmed panel never waits without a word.
+    if (const Ref<Node> first = FirstEventRow(*events)) ShowHand(first.Get(), HandType::LeftHand);
     co_await Until([isEventOpened, events] { return *isEventOpened || !events; });
 
     MarkStepAsCompleted();
