@@ -20,10 +20,13 @@ FooterBar& Footer() {
     return *GUIManager::instance->Footer;
 }
 
-Ref<Node> FirstEventRow(const EventsPopupController& events) {
-    for (const Ref<Node>& item : events.contentItems)
-        if (item && item->Get<EventsPopupEventView>()) return item;
-    return {};
+// The picture of the first event: the hand lies over it, clear of the row's words in either reading direction.
+const Node* FirstEventPicture(const EventsPopupController& events) {
+    for (const Ref<Node>& item : events.contentItems) {
+        if (!item || !item->Get<EventsPopupEventView>()) continue;
+        if (const Node* picture = item->Find("picture")) return picture;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -71,7 +74,7 @@ Routine Tutorial::IntroToEvents() {
     co_await Until([&isOkPressed] { return isOkPressed; });
     HideTooltips();
     // Only an event opens from here on: the hand shows her where, so the dimmed panel never waits without a word.
-    if (const Ref<Node> first = FirstEventRow(*events)) ShowHand(first.Get(), HandType::LeftHand);
+    if (const Node* first = FirstEventPicture(*events)) ShowHand(first, HandType::LeftHand);
     co_await Until([isEventOpened, events] { return *isEventOpened || !events; });
 
     MarkStepAsCompleted();
