@@ -50,3 +50,22 @@ test('a wedding contest takes photos of her gallery while it is open, then votes
     assert.equal(finished.photo_contest_status, '3');
     assert.equal(finished.winners.length, 5);
 });
+
+test('taking a mission reward pays every amount its card shows, hearts and experience too', async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    const take = async (partyId) => {
+        const { completed_missions: [mission] } = await send('party/get/quests', { party_id: partyId });
+        assert.equal((await send('party/quests/take/reward', { party_id: partyId, quest_id: mission.quest_data_id })).status, '1');
+        return mission.reward;
+    };
+
+    const before = await sandbox.control('player');
+    assert.deepEqual(await take(501), { dollars: '100', fp: '20' });
+    assert.deepEqual(await take(502), { emeralds: '5', exp: '40' });
+    const after = await sandbox.control('player');
+    assert.equal(after.dollars - before.dollars, 100);
+    assert.equal(after.fashionPoints - before.fashionPoints, 20);
+    assert.equal(after.emeralds - before.emeralds, 5);
+    assert.equal(after.experience - before.experience, 40);
+});

@@ -164,6 +164,9 @@ function firstMissions(party) {
     return { active: missions.active && number({ ...missions.active, time_left_until: null }), completed: missions.completed.map(number) };
 }
 
+/** What the mission in progress pays each guest who scored, once it is done. */
+export const ACTIVE_MISSION_REWARD = { fp: '15' };
+
 export function describeActiveMission(player, party, share) {
     const mission = share.missions.active;
     if (!mission) return [];
@@ -183,7 +186,7 @@ export function describeActiveMission(player, party, share) {
         time_left: String(Math.max(60, clock.until(party.end) - 30 * MINUTE)),
         type: String(mission.type),
         can_take_reward: String(mission.score >= mission.required && (mission.participants[-1] ?? 0) > 0 && !mission.claimed),
-        reward: { fp: '15' },
+        reward: ACTIVE_MISSION_REWARD,
         participants,
     };
 }

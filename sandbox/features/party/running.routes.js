@@ -4,16 +4,25 @@
 import { clock, found, ok, refuse } from '#sandbox';
 import { ladyById } from '#features/town/cast.js';
 import { reward } from '#features/player/rewards.js';
+import { gainExperience } from '#features/player/stats.js';
 import { photoFile, storagePath } from '#features/gallery/photos.js';
 import { roomImageOf } from './room.js';
 import { APPLY, BRIDESMAID, CONTEST_FINISHED, GUEST, HOST, partyById, RUNNING, statusOf, VIEWER } from './parties.js';
 import {
-    addLog, BONUS_COOLDOWN, BOUQUET, CEREMONY, COCKTAIL, contestStatusOf, contestTimeLeft, DANCE, describeActiveMission,
+    ACTIVE_MISSION_REWARD, addLog, BONUS_COOLDOWN, BOUQUET, CEREMONY, COCKTAIL, contestStatusOf, contestTimeLeft, DANCE, describeActiveMission,
     describeGuest, describeLog, describeMessage, GUEST_TOAST, guestCounts, liveOn, MEAL, pushToParty, roleOf, roomOf,
     shareOf, TOAST, winnersOf,
 } from './running.js';
 
 const GUESTS_PAGE = 50;
+
+/** Pays every amount that a mission's card shows: dollars, emeralds, diamonds ("credits"), experience and hearts. */
+function payMission(player, amounts) {
+    const amount = (name) => Number(amounts[name] ?? 0);
+    reward(player, { dollars: amount('dollars'), emeralds: amount('emeralds'), diamonds: amount('credits') });
+    if (amount('exp') > 0) gainExperience(player, amount('exp'));
+    player.fashionPoints += Math.max(0, amount('fp'));
+}
 
 /** A party that is on, and her share of it. */
 function running(player, fields) {
@@ -204,8 +213,7 @@ export default {
         const completed = share.missions.completed.find(({ quest_data_id }) => quest_data_id === id);
         if (completed) {
             share.missions.completed = share.missions.completed.filter((each) => each !== completed);
-            const { dollars, emeralds } = completed.reward;
-            reward(player, { dollars: Number(dollars ?? 0), emeralds: Number(emeralds ?? 0) });
+            payMission(player, completed.reward);
             return ok();
         }
         const active = share.missions.active;
@@ -213,5 +221,6 @@ export default {
             refuse('This mission is not done yet.');
         if (active.claimed) refuse('You have taken this reward already.');
         active.claimed = true;
+        payMission(player, ACTIVE_MISSION_REWARD);
     },
 };
