@@ -53,3 +53,19 @@ test('the card and the car complete their steps, and a car is bought only in its
     assert.equal((await send('party/planning/get/data')).unlockedStepPosition, '12');
     assert.equal((await send('party/planning/get/step/data', { step: 'nostep', type: 3 })).status, '0');
 });
+
+test('every number that a spin lights on the food board can be taken before the next spin', async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    await sandbox.control('preset', { name: 'planning-food' });
+    await sandbox.control('preset', { name: 'food-line' });
+
+    // The preset's spin lights the last cell of the first row and the four cells of the second before it.
+    assert.equal((await send('party/planning/food/new/spin', { type: 1, step: 'food' })).status, '1');
+    const mark = async (row, column) => (await send('party/planning/food/mark/number', { step: 'food', row, column })).status;
+    assert.equal(await mark(1, 0), '1');
+    assert.equal(await mark(1, 1), '1');
+    assert.equal(await mark(1, 0), '0', 'a collected number');
+    const { data } = await send('party/planning/get/step/data', { step: 'food' });
+    assert.equal(data.game.spin_active, false, 'lit numbers still wait');
+});

@@ -1,5 +1,6 @@
 // The fashion machine: a board of 25 numbers, five reels, and components for every line. A cell is collected when
-// its reel shows its number, or a joker covers it; one cell a spin.
+// its reel shows its number, or a joker covers it; each reel of a spin collects one cell, so every number that a spin
+// lights can be taken.
 
 import { charge, DIAMONDS, DOLLARS, EMERALDS, random, refuse } from '#sandbox';
 import { spendEnergy } from '#features/player/energy.js';
@@ -40,14 +41,29 @@ export const newGame = () => ({
     lines: [],
 });
 
-/** Whether a reel's value lets her collect that cell. */
-export function covers(spin, index, value) {
-    if (value === 0 || spin.length < SIZE) return false;
-    const reel = spin[columnOf(index)];
-    return reel === value || reel === MINI_JOKER || spin.includes(SUPER_JOKER);
+/** The reel of this spin that can still collect the cell: its column's own, else a super joker's; -1 for none. */
+function reelFor(game, index) {
+    const value = game.grid[index];
+    if (value === 0 || game.spin.length < SIZE) return -1;
+    const used = game.usedReels ?? [];
+    const column = columnOf(index);
+    const own = game.spin[column];
+    if (!used.includes(column) && (own === value || own === MINI_JOKER)) return column;
+    return game.spin.findIndex((reel, at) => reel === SUPER_JOKER && !used.includes(at));
 }
 
-export const hasCollectable = (game) => game.grid.some((value, index) => covers(game.spin, index, value));
+export const hasCollectable = (game) => game.grid.some((_, index) => reelFor(game, index) >= 0);
+
+/** Collects a lit cell with its reel; the next spin opens once no reel can collect another. */
+export function collect(game, index) {
+    if (game.spinActive) return false;
+    const reel = reelFor(game, index);
+    if (reel < 0) return false;
+    game.grid[index] = 0;
+    game.usedReels = [...(game.usedReels ?? []), reel];
+    game.spinActive = !hasCollectable(game);
+    return true;
+}
 
 /**
  * The reels' new values: mostly numbers of their column, a number on the board now and then, and her jokers. A game
@@ -57,6 +73,7 @@ export function spinReels(machine) {
     const { game } = machine;
     if (game.nextSpin) {
         game.spin = game.nextSpin;
+        game.usedReels = [];
         delete game.nextSpin;
         game.spinActive = !hasCollectable(game);
         return;
@@ -74,6 +91,7 @@ export function spinReels(machine) {
         spin[random.int(0, SIZE - 1)] = MINI_JOKER;
     }
     game.spin = spin;
+    game.usedReels = [];
     game.spinActive = !hasCollectable(game);
 }
 

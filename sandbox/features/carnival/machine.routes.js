@@ -2,8 +2,8 @@ import { charge, DIAMONDS, ok, refuse } from '#sandbox';
 import { playerData } from '#features/player/stats.js';
 import {
     buyJokers,
+    collect,
     completedLines,
-    covers,
     isNewGameFree,
     jokerOffers,
     NEW_GAME_PRICE,
@@ -70,9 +70,7 @@ export default {
     'fashionmachine/mark'(player, fields) {
         const game = gameOf(player);
         const index = fields.number('col') + SIZE * fields.number('row');
-        if (game.spinActive || !covers(game.spin, index, game.grid[index])) refuse('This number is not lit.');
-        game.grid[index] = 0;
-        game.spinActive = true;
+        if (!collect(game, index)) refuse('This number is not lit.');
         const lines = completedLines(game);
         for (const { kind, key } of lines) addComponents(player, kind, { [key]: 1 });
         const animate = lines.map(({ line, kind, key }) => ({ line: line.map(String), reward: `type_${kind}_${key}` }));

@@ -2,7 +2,7 @@
 // food step's bingo. Each keeps its state in the step's own record (`stepState`) and describes it for the step data.
 
 import { clock, MINUTE, HOUR } from '#sandbox';
-import { completedLines, covers, newGame, SIZE, spinReels } from '#features/carnival/machine.js';
+import { collect, completedLines, newGame, SIZE, spinReels } from '#features/carnival/machine.js';
 import { defineSteps, stepState } from './planning.js';
 
 // Searches
@@ -220,9 +220,7 @@ export function describeFood(player) {
 export function markFood(player, index) {
     const state = foodOf(player);
     const { game } = state;
-    if (!game || game.spinActive || !covers(game.spin, index, game.grid[index])) return null;
-    game.grid[index] = 0;
-    game.spinActive = true;
+    if (!game || !collect(game, index)) return null;
     const lines = completedLines(game);
     state.lines += lines.length;
     return lines;
