@@ -73,8 +73,10 @@ Routine Tutorial::IntroToEvents() {
                    {this, [&isOkPressed] { isOkPressed = true; }});
     co_await Until([&isOkPressed] { return isOkPressed; });
     HideTooltips();
-    // Only an event opens from here on: the hand shows her where, so the dimmed panel never waits without a word.
-    if (const Node* first = FirstEventPicture(*events)) ShowHand(first, HandType::LeftHand);
+    // Only an event opens from here on: the hand shows her where, so the dimmed panel never waits without a word. One
+    // that she opened before the OK may have taken the panel away already.
+    const Node* first = events && !*isEventOpened ? FirstEventPicture(*events) : nullptr;
+    if (first) ShowHand(first, HandType::LeftHand);
     co_await Until([isEventOpened, events] { return *isEventOpened || !events; });
 
     MarkStepAsCompleted();
