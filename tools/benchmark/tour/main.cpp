@@ -9,6 +9,7 @@
 #include "engine/render/gl/GlTextures.h"
 #include "engine/render/textures/TexturePage.h"
 #include "engine/templates/Templates.h"
+#include "engine/time/SlowestShare.h"
 #include "engine/time/WorkTally.h"
 #include "platform/desktop/SdlAudioDevice.h"
 #include "play/Interpreter.h"
@@ -78,8 +79,8 @@ std::optional<std::string> ScreenName(std::string_view path) {
     return file.lexically_relative(base).string();
 }
 
-/// A frame's time, where in the tour it came, and what it went to. Kept only when `TOUR_SLOWEST` asks, since the
-/// tour's 10,000 frames would take a megabyte, which `memory.peak_mb` would count.
+/// A frame's time, where in the tour it came, and what it went to. Kept only when `TOUR_SLOWEST` asks, and then only
+/// for the slowest thousand: all of a tour's 16,000 frames would take 1.7 MB, which `memory.peak_mb` would count.
 struct Frame {
     double ms = 0;
     int line = 0;
@@ -123,7 +124,7 @@ public:
 private:
     void PlayOnce(int number) {
         frames.clear();
-        slowest.clear();
+        slowest.Clear();
         places.clear();
         std::ifstream file(kTourFile);
         Script script(kTourFile, file);
@@ -184,11 +185,9 @@ private:
 
     /// The slowest hundredth of the tour's frames, slowest first, with what their time went to.
     void ShowSlowest() {
-        std::ranges::sort(slowest);
+        const std::vector<Frame> listed = slowest.Slowest();
         WorkTally::Milliseconds sum{};
-        const size_t first = slowest.size() * 99 / 100;
-        for (size_t index = slowest.size(); index-- > first;) {
-            const Frame& frame = slowest[index];
+        for (const Frame& frame : listed) {
             double named = 0;
             for (size_t work = 1; work < frame.split.size(); ++work) {
                 sum[work] += frame.split[work];
@@ -202,7 +201,7 @@ private:
         for (size_t work = 0; work < sum.size(); ++work) {
             split += fmt::format(" {} {:.1f}", WorkTally::Name(static_cast<Work>(work)), sum[work]);
         }
-        fmt::print(stderr, "the slowest {} frames, in ms:{}\n", slowest.size() - first, split);
+        fmt::print(stderr, "the slowest {} frames, in ms:{}\n", listed.size(), split);
     }
 
     /// Stays on the screen that the tour ends on until the renderer has let go of the idle textures of the screens
@@ -225,8 +224,9 @@ private:
         frames.push_back(ms);
         ++framesOfLine;
         if (std::getenv("TOUR_SLOWEST")) {
-            slowest.push_back({ms, static_cast<int>(places.size()) - 1, framesOfLine, WorkTally::Take()});
-            if (const char* line = std::getenv("TOUR_LINE"); line && place == line) ShowFrame(slowest.back());
+            const Frame frame{ms, static_cast<int>(places.size()) - 1, framesOfLine, WorkTally::Take()};
+            if (const char* line = std::getenv("TOUR_LINE"); line && place == line) ShowFrame(frame);
+            slowest.Add(frame);
         }
         countedMs = client.meter.TotalMilliseconds();
         // Nothing is instantiated outside a frame's time, so no screen took longer to open than the slowest frame.
@@ -309,7 +309,8 @@ private:
     std::string screen;
     std::map<std::string, Opening> openings;
     std::vector<double> frames;
-    std::vector<Frame> slowest;
+    /// Under `TOUR_SLOWEST`, the slowest hundredth of this tour's frames, for tours of up to 100,000 frames.
+    SlowestShare<Frame> slowest{1000};
     /// The lines of this tour, as they read in `place`.
     std::vector<std::string> places;
     int framesOfLine = 0;
