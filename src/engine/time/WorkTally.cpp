@@ -1,14 +1,22 @@
 #include "engine/time/WorkTally.h"
 
+#include <cstdint>
 #include <ctime>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 namespace velmora {
 namespace {
 
 struct Account {
     Work current = Work::Other;
-    double since = 0;
-    WorkTally::Milliseconds spent{};
+    uint64_t since = 0;
+    std::array<uint64_t, static_cast<size_t>(Work::Count)> spent{};
+    /// When it was switched on, by the wall clock and in ticks, to turn ticks into milliseconds.
+    double startMs = 0;
+    uint64_t startTicks = 0;
 };
 
 thread_local Account account;
@@ -21,9 +29,19 @@ double WallMilliseconds() {
     return static_cast<double>(reading.tv_sec) * 1e3 + static_cast<double>(reading.tv_nsec) / 1e6;
 }
 
+/// The processor's counter where it has one, which runs with the wall clock and is read in a third of its time: a
+/// change of work comes at each call of a component, and the slowest frames have thousands.
+uint64_t Ticks() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<uint64_t>(WallMilliseconds() * 1e6);
+#endif
+}
+
 /// Charges the time since the last change to the work under way, and goes on with another.
 Work ChangeTo(Work work) {
-    const double now = WallMilliseconds();
+    const uint64_t now = Ticks();
     account.spent[static_cast<size_t>(account.current)] += now - account.since;
     account.since = now;
     const Work former = account.current;
@@ -47,13 +65,18 @@ Work WorkTally::Current() {
 
 void WorkTally::SwitchOn() {
     isOn = true;
-    account = {.since = WallMilliseconds()};
+    const uint64_t now = Ticks();
+    account = {.since = now, .startMs = WallMilliseconds(), .startTicks = now};
 }
 
 WorkTally::Milliseconds WorkTally::Take() {
     if (!isOn) return {};
     ChangeTo(account.current);
-    const Milliseconds spent = account.spent;
+    const uint64_t ticks = account.since - account.startTicks;
+    const double msPerTick = ticks > 0 ? (WallMilliseconds() - account.startMs) / static_cast<double>(ticks) : 0;
+    Milliseconds spent{};
+    for (size_t work = 0; work < spent.size(); ++work)
+        spent[work] = static_cast<double>(account.spent[work]) * msPerTick;
     account.spent = {};
     return spent;
 }
