@@ -6,7 +6,7 @@ import { address, clock, gameSocket, MINUTE } from '#sandbox';
 import { cast, ladyById, pictureOf } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 import { roomImageOf } from './room.js';
-import { APPLY, BRIDESMAID, contestOf, CONTEST_FINISHED, GUEST, HOST, partyById, VIEWER, VOTING, WEDDING } from './parties.js';
+import { APPLY, BIRTHDAY, BRIDESMAID, contestOf, CONTEST_FINISHED, GUEST, HOST, partyById, VIEWER, VOTING, WEDDING } from './parties.js';
 
 export const [COCKTAIL, MEAL, TOAST, DANCE, CEREMONY, BOUQUET] = [1, 2, 3, 4, 5, 6];
 export const [PARTY_START, PROGRAM_CHANGE, GUEST_TOAST, LADY_FIANCE_TOAST, CATCH_BOUQUET, CONTEST_START] = [0, 1, 2, 3, 4, 5];
@@ -55,6 +55,16 @@ const CHAT = [
     [-1, 'I love it here. Thank you for inviting me!'],
     [2119, 'Cheers to the happy couple'],
 ];
+/** A birthday has one lady to toast, not a couple. */
+const BIRTHDAY_CHAT = new Map([
+    ['Congratulations to you both!!   ', 'Happy birthday!!   '],
+    ['Cheers to the happy couple', 'Cheers to the birthday girl'],
+]);
+const chatOf = (party) => (party.type === BIRTHDAY ? CHAT.map(([ladyId, message]) => [ladyId, BIRTHDAY_CHAT.get(message) ?? message]) : CHAT);
+
+/** What a lady of the town wished the hosts in the program's log, before she came. */
+const toastOf = (player, party) =>
+    party.type === BIRTHDAY ? `Happy birthday, ${hostLady(player, party).name}! Here is to many more.` : 'To love, laughter and happily ever after!';
 
 function hostLady(player, party) {
     return party.host ? ladyById(party.host) : { id: player.ladyId, playerId: player.id, name: player.name, level: player.level };
@@ -81,7 +91,7 @@ function firstShare(player, party, now) {
         guests,
         photo: null,
         nextChat: CHAT.length + 1,
-        chat: CHAT.map(([ladyId, message], index) => ({ id: index + 1, ladyId, message, at: now - (CHAT.length - index) * 4 * MINUTE })),
+        chat: chatOf(party).map(([ladyId, message], index) => ({ id: index + 1, ladyId, message, at: now - (CHAT.length - index) * 4 * MINUTE })),
         nextLog: 0,
         log: [],
         missions: firstMissions(party),
@@ -101,7 +111,7 @@ export function shareOf(player, party) {
         for (let step = COCKTAIL; step <= share.program; step++)
             addLog(share, party.start + (step - 1) * 10 * MINUTE, PROGRAM_CHANGE, { program: step });
         if (party.type === WEDDING && party.contest) addLog(share, party.start + 5 * MINUTE, CONTEST_START, { theme: party.contest.theme, end_date: clock.date(party.contest.voting ?? party.contest.end) });
-        addLog(share, party.start + 12 * MINUTE, GUEST_TOAST, { lady_name: ladyById(2111).name, toast: 'To love, laughter and happily ever after!' });
+        addLog(share, party.start + 12 * MINUTE, GUEST_TOAST, { lady_name: ladyById(2111).name, toast: toastOf(player, party) });
         // The log reads in the order of its moments, and its ids follow it.
         share.log.sort((a, b) => a.at - b.at).forEach((line, index) => (line.id = 1001 + index));
     }
@@ -149,7 +159,7 @@ function firstMissions(party) {
     const byParty = {
         103: { active: { quest_id: '89', title: 'Home sweet home', description: 'Visit your home and greet your companion.', score: 1, required: 3, type: GROUP, participants: { 2111: 1 } }, completed: [] },
         501: {
-            active: { quest_id: '85', title: 'Dress to impress', description: 'Buy 5 items in the mall.', score: 2, required: 5, type: SOLO, participants: { [-1]: 2 } },
+            active: { quest_id: '85', title: 'Dress to impress', description: 'Buy 5 items in the mall.', score: 2, required: 5, type: GROUP, participants: { [-1]: 2 } },
             completed: [{ quest_id: '83', title: 'Arena star', description: 'Win 3 duels in the arena.', reward: { dollars: '100', fp: '20' } }],
         },
         502: {
@@ -238,8 +248,23 @@ export function liveOn(player, party, share) {
         live.votes += 3;
         pushToParty(party, 'partyVote', { votes: String(live.votes) });
     });
+    // A new mission begins only once the one in progress is reached: the town scores the rest, and the reward of
+    // those who took part waits for them to take it.
+    at(80, (current, now) => {
+        const mission = now.missions.active;
+        if (!mission || mission.score >= mission.required) return;
+        const lady = ladyById(2111);
+        mission.participants[lady.id] = (mission.participants[lady.id] ?? 0) + mission.required - mission.score;
+        mission.score = mission.required;
+        pushToParty(party, 'quests', { active_mission: { time_left: String(clock.until(party.end) - 30 * MINUTE), score: String(mission.score), required: String(mission.required), lady_id: String(lady.id), lady_name: lady.name } });
+    });
     at(90, (current, now) => {
-        if (!now.missions.active) return;
+        const done = now.missions.active;
+        if (!done || done.score < done.required) return;
+        if ((done.participants[-1] ?? 0) > 0 && !done.claimed) {
+            const { quest_id, quest_data_id, title, description } = done;
+            now.missions.completed.push({ quest_id, quest_data_id, title, description, reward: ACTIVE_MISSION_REWARD });
+        }
         now.nextMission += 1;
         now.missions.active = { ...now.missions.active, quest_id: '107', quest_data_id: String(party.id * 100 + 50 + now.nextMission), title: 'Duel night', score: 0, required: 3, type: GROUP, participants: {}, claimed: false };
         pushToParty(party, 'activeMission', { active_mission: { quest_id: '107', quest_data_id: now.missions.active.quest_data_id, title: 'Duel night', score: '0', required: '3', time_left: String(clock.until(party.end) - 40 * MINUTE), type: String(GROUP), tag_values: { description: '3' } } });

@@ -35,7 +35,8 @@ function joining(role) {
     if (role === VIEWER) refuse('Only the guests of the party can do that.');
 }
 
-const canTakeBonus = (share) => share.bonusUntil <= clock.now() && !share.bouquetSigned;
+// The toast is the guests' to give: the host has no bonus to take while they raise their glasses to her.
+const canTakeBonus = (share, role) => share.bonusUntil <= clock.now() && !share.bouquetSigned && !(role === HOST && share.program === TOAST);
 
 /** What each step of the program gives: energy, a booster, experience, or a place among those who catch the bouquet. */
 function bonusOf(program) {
@@ -145,7 +146,7 @@ export default {
         const lines = share.log.filter(({ id }) => id > last);
         return ok({
             program: String(share.program),
-            program_can_take_bonus: canTakeBonus(share) ? 'True' : 'False',
+            program_can_take_bonus: canTakeBonus(share, role) ? 'True' : 'False',
             program_bonus_cooldown: String(clock.until(share.bonusUntil)),
             log_messages: Object.fromEntries(lines.map((line) => [String(line.id), describeLog(line)])),
         });
@@ -155,7 +156,7 @@ export default {
         const { party, share, role } = running(player, fields);
         joining(role);
         if (share.program === TOAST) refuse('Say a few words for the couple instead.');
-        if (!canTakeBonus(share)) refuse('The next bonus comes a little later.', { program_bonus_cooldown: String(clock.until(share.bonusUntil)) });
+        if (!canTakeBonus(share, role)) refuse('The next bonus comes a little later.', { program_bonus_cooldown: String(clock.until(share.bonusUntil)) });
         if (share.program === BOUQUET) {
             if (role === HOST) refuse('The bride throws the bouquet.');
             share.bouquetSigned = true;
