@@ -51,3 +51,15 @@ test('the guests come in pages, a search finds them by name, and a gift waits fo
     const sent = await send('party/get/gifts', { party_id: 501, tab: 'sent', page: 1 });
     assert.ok(sent.gifts.some((gift) => gift.wish_id === wish), 'it is among the sent gifts now');
 });
+
+test('a town party’s room shows a crowd of its guests, and her own opens with one guest beside her and her partner', async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    const { firstRoom } = await import('../features/party/room.js');
+    const guestsIn = (party) => firstRoom(party).placed.filter(({ kind }) => kind === 'guest');
+
+    assert.ok(guestsIn({ id: 501, host: 2101, guests: 48 }).length >= 5, 'a party of 48 is more than its host');
+    assert.equal(guestsIn({ id: 503, host: 2109, guests: 3 }).length, 3);
+    const own = await send('party/room/data', { party_id: 103, offset: 0 });
+    assert.deepEqual(own.used_items.furniture.filter(({ type }) => type !== 'item' && !Number(type)).map(({ type }) => type).sort(), ['boyfriend', 'guest', 'lady']);
+});

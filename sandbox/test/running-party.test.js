@@ -69,3 +69,39 @@ test('taking a mission reward pays every amount its card shows, hearts and exper
     assert.equal(after.emeralds - before.emeralds, 5);
     assert.equal(after.experience - before.experience, 40);
 });
+
+test('her own birthday wishes her a happy birthday and offers her no bonus while her guests toast her', async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+
+    const birthday = await send('party/get/schedule', { party_id: 103, last_id: 0 });
+    assert.equal(birthday.program, '3');
+    assert.equal(birthday.program_can_take_bonus, 'False', 'the toast is the guests’ to give');
+    const toasts = Object.values(birthday.log_messages).filter(({ message }) => message.toast).map(({ message }) => message.toast);
+    assert.deepEqual(toasts, ['Happy birthday, Vivienne! Here is to many more.']);
+    const chat = Object.values(await send('party/chat/getChatMessages', { party_id: 103, last_id: 0 })).map(({ message }) => message);
+    assert.ok(chat.includes('Cheers to the birthday girl') && !chat.includes('Cheers to the happy couple'));
+
+    const wedding = await send('party/get/schedule', { party_id: 502, last_id: 0 });
+    const weddingToasts = Object.values(wedding.log_messages).filter(({ message }) => message.toast);
+    assert.equal(weddingToasts[0].message.toast, 'To love, laughter and happily ever after!');
+    assert.equal((await send('party/get/schedule', { party_id: 501, last_id: 0 })).program_can_take_bonus, 'True');
+});
+
+test('a new mission begins only once the one in progress is reached, and her share of it waits to be taken', async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+
+    await send('party/main/data', { party_id: 501 });
+    const before = (await send('party/get/quests', { party_id: 501 })).active_mission;
+    await sandbox.control('advance', { seconds: 85 });
+    const reached = (await send('party/get/quests', { party_id: 501 })).active_mission;
+    assert.equal(reached.quest_data_id, before.quest_data_id);
+    assert.equal(reached.score, reached.required);
+    await sandbox.control('advance', { seconds: 10 });
+    const { active_mission: next, completed_missions: completed } = await send('party/get/quests', { party_id: 501 });
+    assert.equal(next.title, 'Duel night');
+    const done = completed.find(({ quest_data_id }) => quest_data_id === before.quest_data_id);
+    assert.ok(done, 'the reached mission waits among the completed ones');
+    assert.equal((await send('party/quests/take/reward', { party_id: 501, quest_id: done.quest_data_id })).status, '1');
+});

@@ -72,10 +72,24 @@ export function firstRoom(party) {
             placed('item', pieceOf('Crystal Chandelier'), 560, 20, 0.5, 1),
             placed('item', pieceOf('Shell Sofa'), 120, 300, 0.5, 2),
             placed('item', pieceOf('Balloon Bouquet'), 980, 260, 0.5, 3),
-            ...(party.guests ? [placed('guest', 1, 760, 150, 0.5, 4)] : []),
+            ...(party.host ? townGuests(party) : party.guests ? [placed('guest', 1, 760, 150, 0.5, 4)] : []),
             ...(party.host ? [] : [placed('lady', 0, 480, 150, 0.25, 5), placed('boyfriend', 0, 610, 150, 0.25, 5)]),
         ],
     };
+}
+
+/** Where the guests of a town party stand in its room, from the back of the floor to its front. */
+const GUEST_PLACES = [[560, 100], [300, 110], [820, 120], [680, 160], [180, 170], [940, 180], [430, 200]];
+
+/** A town party's room shows a crowd: as many of its guests as have a figure, up to a room's worth. */
+function townGuests(party) {
+    return guestsOf(party)
+        .filter(({ hasFigure }) => hasFigure)
+        .slice(0, GUEST_PLACES.length)
+        .map(({ id }, index) => {
+            const [x, y] = GUEST_PLACES[index];
+            return { kind: 'guest', id, x, y, scale: 0.5, rotation: 0, flipped: index % 2, z: 4 + index };
+        });
 }
 
 export const roomOf = (player, party) => player.partyRoom.rooms[party.id] ?? firstRoom(party);
