@@ -24,6 +24,7 @@ void PartyCenterPartyGiftsPanel::OnCreate() {
         gifts[index].Initiate<PartyGiftItem>(
             giftsScrollers.at(index), [this](PartyGiftItem& cell, PartyGiftData& gift) { cell.Populate(gift, this); });
     }
+    rowHeight = gifts[0].cellHeight;
     // The host's second tab is what she has received, everyone else's the whole list.
     goTabs->onChanged.Connect(this, [this](int tab) { SelectCategory(tab == 0 ? 0 : IsHost() ? 2 : 1); });
     btnClose->onClick.Connect(this, &PartyCenterPartyGiftsPanel::OnBackClick);
@@ -42,6 +43,7 @@ void PartyCenterPartyGiftsPanel::OpenGiftsPanel() {
     Open();
     goTabAll->SetActive(!IsHost());
     goTabReceived->SetActive(IsHost());
+    for (PagedList<PartyGiftData>& list : gifts) list.cellHeight = rowHeight - (IsHost() ? sendRowHeight : 0);
     currentIndex = -1;
     isRequested = {};
     // A page that is still on its way from an earlier opening is dropped by the next `Load`.

@@ -51,6 +51,9 @@ private:
     PIECE(Node, goLoading);
     PIECES(ListView, giftsScrollers);
 
+    /// What the send button's strip adds to a row; the host, who sends nothing, has rows without it.
+    PROPERTY(float, sendRowHeight, 80);
+    float rowHeight = 0;
     std::array<PagedList<PartyGiftData>, CategoriesCount> gifts;
     /// The tabs whose first page has been asked for since the panel opened.
     std::array<bool, CategoriesCount> isRequested{};

@@ -27,6 +27,8 @@ void PartyGiftItem::Populate(const PartyGiftData& data, PartyCenterPartyGiftsPan
     const bool isLocked = giftData.IsLocked();
     Utilities::ChangeMaterialTo(itemThumbView->node, isLocked ? Utilities::GrayScaleMaterial() : nullptr);
     goLockedParent->SetActive(isLocked);
+    imgSent->SetActive(giftData.isBought);
+    imgLocked->SetActive(!giftData.isBought);
     goTxtSentBy->SetActive(isLocked && giftData.isBought);
     txtSenderName->SetText(giftData.buyerName);
     txtCantSend->SetActive(isLocked && !giftData.isBought);
@@ -37,6 +39,7 @@ void PartyGiftItem::Populate(const PartyGiftData& data, PartyCenterPartyGiftsPan
     goPriceParent->Show(giftData.price);
     if (goCheckedItem) goCheckedItem->SetActive(!isLocked && giftData.isItemOwned);
     goSendButton->SetActive(!isLocked && !panel->IsHost());
+    goSendRow->SetActive(!panel->IsHost());
 }
 
 void PartyGiftItem::OnSendGiftClick() {

@@ -24,11 +24,15 @@ private:
 
     PIECE(ItemThumbView, itemThumbView);
     PIECE(Node, goLockedParent);
+    PIECE(Node, imgLocked);
+    PIECE(Node, imgSent);
     PIECE(Node, goTxtSentBy);
     PIECE(Label, txtSenderName);
     PIECE(Label, txtCantSend);
     PIECE(PriceView, goPriceParent);
     PIECE(Button, goSendButton);
+    /// The send button's strip, which the host's rows leave out.
+    PIECE(Node, goSendRow);
     PIECE(Button, btnPreview);
     OPTIONAL_PIECE(Node, goCheckedItem);
 
