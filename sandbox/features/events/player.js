@@ -37,7 +37,7 @@ const gameTry = (event, hasFreeTry) => ({
     type: 'event',
 });
 
-/** Two of the dice event's tokens are taken by others soon after she comes in. */
+/** Another lady of the town wins one of the dice event's tokens soon after she comes in: the pool is the town's. */
 export const beats = () => ({
     'dice.tokens': {
         at: 2 * MINUTE,

@@ -68,9 +68,11 @@ void EventDice::OnCreate() {
     });
     btnHelp->onClick.Connect(this, [this] { helpPopup->Show(); });
     btnCloseFinalReward->onClick.Connect(this, &EventDice::HideFinalRewardPopup);
+    // The exit's own popup is the question already: its button leaves without asking again.
     btnExitFromExitPopup->onClick.Connect(this, [this] {
+        if (isButtonClicked) return;
         cavePathController->caveExitPopup->Hide();
-        ExitCave();
+        SendExitCave();
     });
     const auto preview = [this](const Ref<EventItemThumbView>& thumb) {
         if (thumb) OpenPreviewPopup(*thumb);
@@ -276,13 +278,12 @@ void EventDice::OnEnterCaveDone(const Json& answer) {
 
 void EventDice::ExitCave() {
     if (isButtonClicked) return;
-    GUIManager::instance->OpenConfirmationPopup(Translate("event_dice_exitstage"),
-                                                {this, [this] {
-                                                     if (isButtonClicked) return;
-                                                     WebCom::instance->Request(this, Route("exit/cave"), {},
-                                                                               &EventDice::OnExitCaveDone,
-                                                                               {.holding = isButtonClicked});
-                                                 }});
+    GUIManager::instance->OpenConfirmationPopup(Translate("event_dice_exitstage"), {this, &EventDice::SendExitCave});
+}
+
+void EventDice::SendExitCave() {
+    if (isButtonClicked) return;
+    WebCom::instance->Request(this, Route("exit/cave"), {}, &EventDice::OnExitCaveDone, {.holding = isButtonClicked});
 }
 
 void EventDice::OnExitCaveDone(const Json& answer) {

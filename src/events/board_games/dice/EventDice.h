@@ -90,6 +90,7 @@ private:
     void BuyExtraConfirmed(int packageAmount);
     void BuyEventCurrencyRequestDone(const Json& answer);
     void OnEnterCaveDone(const Json& answer);
+    void SendExitCave();
     void OnExitCaveDone(const Json& answer);
     void OnResetCaveDone(const Json& answer);
 

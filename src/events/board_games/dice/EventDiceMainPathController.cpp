@@ -1,7 +1,9 @@
 #include "events/board_games/dice/EventDiceMainPathController.h"
 
+#include "core/text/Translation.h"
 #include "events/board_games/dice/EventDice.h"
 #include "events/board_games/dice/EventDiceMainPathTile.h"
+#include "shell/GUIManager.h"
 
 namespace velmora {
 
@@ -54,11 +56,19 @@ Routine EventDiceMainPathController::Walk() {
         const Node* tile = TileAt(currentPlayerIndex);
         if (tile && tile->Get<EventDiceMainPathTile>()->tileData.type == EventDiceTileType::Cave) {
             nextMoves.clear();
+            SayCaveReached(tile->Get<EventDiceMainPathTile>()->tileData);
             if (EventDice::instance) EventDice::instance->GetStageData();
         }
     }
     isMoving = false;
     movingRoutine = {};
+}
+
+// The pawn stops at the mouth of a cave that she has not finished: she is told that she may enter it, since the walk
+// ends there. Its tile was read before she reached it, when it was still closed; the stage data opens it.
+void EventDiceMainPathController::SayCaveReached(const EventDiceTileData& cave) {
+    if (cave.isCompleted) return;
+    GUIManager::instance->ShowNotification(Translate("event_dice_cave_reached"));
 }
 
 Routine EventDiceMainPathController::Blink(Ref<Graphic> tile) {

@@ -23,6 +23,7 @@ protected:
 
 private:
     Routine Walk();
+    void SayCaveReached(const EventDiceTileData& cave);
     Routine Blink(Ref<Graphic> tile);
 };
 
