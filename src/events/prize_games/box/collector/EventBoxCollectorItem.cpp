@@ -1,10 +1,39 @@
 #include "events/prize_games/box/collector/EventBoxCollectorItem.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "avatar/models/BasicModelController.h"
+#include "avatar/models/ModelController.h"
 #include "core/state/EventsData.h"
 #include "engine/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "events/prize_games/box/collector/EventBoxArt.h"
+#include "shell/GUIManager.h"
+#include "ui_kit/panels/PanelController.h"
+#include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
+
+namespace {
+
+/// How often the item looks whether something has come over the scene.
+constexpr float kLookEverySeconds = 0.2f;
+/// The places tried, across and up the container, when the random one has a figure at it.
+constexpr int kColumnsTried = 5;
+constexpr int kRowsTried = 7;
+
+bool HasPopupUp(const Node& root) {
+    // A dialog that waits in its scene is there all along, unseen until it is shown.
+    for (const PopupController* popup : root.GetAllInChildren<PopupController>())
+        if (!popup->HidingInProgress && popup->shaderAlphaTween->Factor > 0) return true;
+    for (const PanelController* panel : root.GetAllInChildren<PanelController>())
+        if (panel->isPanelOpened && !panel->isHidingInProgress) return true;
+    return false;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(EventBoxCollectorItem);
 
@@ -20,16 +49,56 @@ void EventBoxCollectorItem::Show(Node& container, Callback<Ref<EventBoxCollector
         halfHeight = itemToCollect->node->Height() / 2;
     }
     PlaceInside(container);
+    itemToCollect->node->SetActive(!IsUnderPopup());
     node->SetActive(true);
 }
 
 void EventBoxCollectorItem::PlaceInside(const Node& container) {
     const float width = container.Width();
     const float height = container.Height();
-    const float x = Random::Range(overallPadding + halfWidth - width / 2, width / 2 - halfWidth - overallPadding);
-    const float y = Random::Range(halfHeight + overallPadding + bottomPadding - height / 2,
-                                  height / 2 - halfHeight - overallPadding - topPadding);
-    node->SetLocalPosition({x, y});
+    const Vec2 least{overallPadding + halfWidth - width / 2, halfHeight + overallPadding + bottomPadding - height / 2};
+    const Vec2 most{width / 2 - halfWidth - overallPadding, height / 2 - halfHeight - overallPadding - topPadding};
+    const Vec2 chosen{Random::Range(least.x, most.x), Random::Range(least.y, most.y)};
+    node->SetLocalPosition(chosen);
+    if (IsClearOfFigures(node->CanvasBounds())) return;
+    // The nearest place of a grid that no figure stands at; without one, the random place stays. The grid draws no
+    // random numbers, so that what comes after stays as it would be.
+    std::vector<Vec2> places;
+    for (int column = 0; column < kColumnsTried; ++column)
+        for (int row = 0; row < kRowsTried; ++row)
+            places.push_back({least.x + (most.x - least.x) * column / (kColumnsTried - 1),
+                              least.y + (most.y - least.y) * row / (kRowsTried - 1)});
+    std::ranges::sort(places, {}, [&chosen](const Vec2& place) { return (place - chosen).Length(); });
+    for (const Vec2& place : places) {
+        node->SetLocalPosition(place);
+        if (IsClearOfFigures(node->CanvasBounds())) return;
+    }
+    node->SetLocalPosition(chosen);
+}
+
+bool EventBoxCollectorItem::IsClearOfFigures(const Rect& place) {
+    const Node* scene = Scenes::Current().Root();
+    if (!scene) return true;
+    const auto isClear = [&place](const Component* figure) {
+        return !figure->node->IsActiveInTree() || !figure->node->CanvasBounds().Overlaps(place);
+    };
+    return std::ranges::all_of(scene->GetAllInChildren<ModelController>(), isClear) &&
+           std::ranges::all_of(scene->GetAllInChildren<BasicModelController>(), isClear);
+}
+
+bool EventBoxCollectorItem::IsUnderPopup() {
+    const Node* scene = Scenes::Current().Root();
+    return (scene && HasPopupUp(*scene)) || (GUIManager::instance && HasPopupUp(*GUIManager::instance->node));
+}
+
+// A popup that comes while the item lies over the scene covers it, as its dim covers the scene: the item is drawn
+// over the scene and would otherwise stand bright over the popup.
+void EventBoxCollectorItem::OnFrame() {
+    secondsSinceLook += Time::Delta();
+    if (secondsSinceLook < kLookEverySeconds) return;
+    secondsSinceLook = 0;
+    const bool isShown = !IsUnderPopup();
+    if (itemToCollect->node->IsActive() != isShown) itemToCollect->node->SetActive(isShown);
 }
 
 void EventBoxCollectorItem::OnClickItem() {

@@ -15,9 +15,15 @@ public:
     /// Hands the item over once; later taps on it do nothing.
     void OnClickItem();
 
+    /// Whether a popup or a panel is up, over the scene or in the shell: the item then waits under it, out of sight.
+    static bool IsUnderPopup();
+
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void PlaceInside(const Node& container);
+    /// Clear of every figure of the scene, so that the item never stands over her.
+    static bool IsClearOfFigures(const Rect& place);
 
     PIECE(Button, itemToCollect);
     PIECE(ItemThumbView, itemThumbView);
@@ -26,6 +32,7 @@ private:
     PROPERTY(float, bottomPadding, 120);
     float halfWidth = -1;
     float halfHeight = -1;
+    float secondsSinceLook = 0;
     Callback<Ref<EventBoxCollectorItem>> onButtonClickedAction;
 };
 
