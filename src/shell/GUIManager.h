@@ -52,6 +52,9 @@ public:
     /// Is asked in place of a scene change, and lets the player go by clearing itself and asking for the change again.
     /// It is passed over in the tutorial and on the way to "Login".
     Callback<std::string, bool> onExitCurrentSceneAction;
+    /// Asked first on Back, after the shell's panels: a scene that has something of its own open, as a drawer, closes
+    /// it and sets the flag, and the scene stays.
+    Callback<bool*> onBackInScene;
     /// A change to that scene has begun, outside the tutorial: the place to clean up, since it cannot be refused.
     Signal<std::string> onLeavingScene;
 

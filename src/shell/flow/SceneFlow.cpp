@@ -114,6 +114,7 @@ void SceneFlow::BeginChange(const std::string& scene, bool async) {
     if (!Ports::tutorial->IsActive()) shell.onLeavingScene(scene);
     if (scene != kLogin && !shell.currentScene.empty()) StaticData.ValidationPush(shell.currentScene);
     shell.CloseAllPanelOpenPanels();
+    shell.onBackInScene = {};
     shell.CloseExtendedFooter();
     shell.extendedHeader->Hide();
     shell.OnNotificationsDataUpdate.Clear();
@@ -200,6 +201,9 @@ bool SceneFlow::IsCovered() const {
 
 void SceneFlow::GoBack() {
     if (Ports::tutorial->IsActive() || panelHost->CloseForBack()) return;
+    bool isTakenByScene = false;
+    GUIManager::instance->onBackInScene(&isTakenByScene);
+    if (isTakenByScene) return;
 
     auto earlier = StaticData.scenesTimeline;
     if (earlier.empty()) return;

@@ -38,6 +38,8 @@ public:
     Json::List deckBigReward;
     ItemsPreviewType rewardPreviewType = ItemsPreviewType::LadyClothes;
 
+    bool IsOpen() const { return bottomPanelDraggable->IsOpen(); }
+
     /// The drawer, with its blocker and grip.
     PIECE(RewardsDrawer, bottomPanelDraggable);
 
@@ -48,8 +50,6 @@ private:
     void OnFinalRewardPicture(SpritePtr sprite);
     void OnClaimed(const Json& answer, const Json::List& reward, ItemsPreviewType type);
     void HideFinalReward();
-
-    bool IsOpen() const { return bottomPanelDraggable->IsOpen(); }
 
     PIECE(LuckyCardsItemView, requiredItemPrefab);
     PIECE(LadyModelController, ladyContainer);
