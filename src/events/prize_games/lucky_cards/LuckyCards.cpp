@@ -24,12 +24,14 @@ void LuckyCards::OnCreate() {
     deckTemplate->SetActive(false);
     btnBack->onClick.Connect(this, &LuckyCards::OnBackClicked);
     btnResetCards->onClick.Connect(this, &LuckyCards::ResetCards);
-    // Back closes the open collection first, as a drag down would, and leaves her at the cards.
-    GUIManager::instance->onBackInScene = {this, [this](bool* isTaken) {
-        if (!collection->IsOpen()) return;
-        collection->Close();
-        *isTaken = true;
-    }};
+    GUIManager::instance->onBackInScene = {this, &LuckyCards::CloseCollectionOnBack};
+}
+
+// Back closes the open collection first, as a drag down would, and leaves her at the cards.
+void LuckyCards::CloseCollectionOnBack(bool* isTaken) {
+    if (!collection->IsOpen()) return;
+    collection->Close();
+    *isTaken = true;
 }
 
 void LuckyCards::OnStarted() {

@@ -40,6 +40,7 @@ private:
 
     void ShowDeckList(bool isList);
     void BackToDeckList();
+    void CloseCollectionOnBack(bool* isTaken);
     void RequestDecks();
     void OnDecks(const Json& answer);
     void DressCards(const DeckData& deck);
