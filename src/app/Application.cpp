@@ -75,9 +75,11 @@ void Application::WaitUntil(double moment) {
 
 void Application::InstallShell() {
     hasShell = true;
-    // Windows that lie outside those folders, and whose compiling would otherwise make their first frame the slowest.
+    // Windows that lie outside those folders, and whose compiling would otherwise make their first frame the slowest,
+    // such as the panels that Home lays over the boyfriend and the pet.
     readAhead.emplace(std::vector<std::string>{"Scenes", "Prefabs/Panels", "Prefabs/Chat/ChatWindow",
-                                               "Prefabs/Events/ChristmasCalendar"});
+                                               "Prefabs/Events/ChristmasCalendar", "Prefabs/Home/BoyfriendPrefab",
+                                               "Prefabs/Home/PetsPrefab"});
     GUIManager::Install();
     InstallNoticeServices();
     InstallStoreServices();

@@ -31,6 +31,13 @@ struct Owl : Component {
 };
 REGISTER_COMPONENT(Owl);
 
+/// Counts the instances that have been created.
+struct Sleeper : Component {
+    void OnCreate() override { ++created; }
+    static inline int created = 0;
+};
+REGISTER_COMPONENT(Sleeper);
+
 class TemplateTest : public MarkupTest {
 protected:
     void SetUp() override {
@@ -156,6 +163,63 @@ TEST_F(TemplateTest, AHiddenSceneEndsBeforeTheFrameThatBringsTheNextOne) {
     EXPECT_TRUE(two->isDone);
     EXPECT_EQ(scenes.ActiveName(), "Two");
     EXPECT_EQ(Root()->Children().size(), 1u);
+}
+
+// Behind a cover, once the old scene has ended, a large scene is made over frames: the screen stays empty and nothing of
+// it lives until it comes, whole.
+TEST_F(TemplateTest, AHiddenSceneIsMadeOverFramesOnceTheOldOneHasEnded) {
+    Sleeper::created = 0;
+    Write("Scenes/One", "<Node/>");
+    std::string rows;
+    for (int row = 0; row < 6000; ++row) rows += "<Sleeper name='row'/>";
+    Write("Scenes/Hall", "<Owl>" + rows + "<Dot name='eye' word='last'/></Owl>");
+    Scenes& scenes = Scenes::Current();
+    scenes.Load("One");
+    Step();
+    const Ref<Node> one = Root()->Child(0);
+    Templates::Preload("Scenes/Hall");
+
+    const auto hall = scenes.LoadInBackground("Hall");
+    hall->allowActivation = false;
+    Step();
+    engine.Step([&] { hall->allowActivation = hall->isHidden = true; });
+    EXPECT_FALSE(one);
+    int frames = 0;
+    for (; !hall->isDone && frames < 1000; ++frames) {
+        EXPECT_TRUE(Root()->Children().empty());
+        EXPECT_EQ(Sleeper::created, 0);
+        Step();
+    }
+    ASSERT_TRUE(hall->isDone);
+    EXPECT_GT(frames, 1) << "six thousand rows take more than one slice";
+    EXPECT_EQ(scenes.ActiveName(), "Hall");
+    ASSERT_EQ(Root()->Children().size(), 1u);
+    EXPECT_EQ(Root()->Child(0)->Get<Owl>()->eye->word, "last");
+    EXPECT_EQ(Sleeper::created, 6000);
+}
+
+// An instance begun a slice at a time is the one that the next instance of its template takes, and another template
+// begun drops it.
+TEST_F(TemplateTest, AnInstanceMadeASliceAtATimeIsTheNextOneBuilt) {
+    Write("Parts/Flock", "<Owl><Dot name='eye' word='a'/><Dot name='claws' repeat='40'/></Owl>");
+    Write("Parts/Other", "<Node/>");
+    const auto past = std::chrono::steady_clock::time_point{};
+    EXPECT_TRUE(Templates::BuildSome("Parts/Flock", past)) << "not compiled: left for its instance";
+    Templates::Preload("Parts/Flock");
+    Templates::Preload("Parts/Other");
+    int slices = 1;
+    while (!Templates::BuildSome("Parts/Flock", past)) ++slices;
+    EXPECT_GT(slices, 2);
+    const std::unique_ptr<Node> flock = Templates::Build("Parts/Flock");
+    ASSERT_TRUE(flock);
+    EXPECT_EQ(flock->Get<Owl>()->eye->word, "a");
+    EXPECT_EQ(flock->Get<Owl>()->claws.size(), 40u);
+    EXPECT_FALSE(flock->Get<Owl>()->IsLive()) << "asleep until it has a parent";
+
+    EXPECT_FALSE(Templates::BuildSome("Parts/Flock", past));
+    EXPECT_TRUE(Templates::BuildSome("Parts/Other", past));
+    const std::unique_ptr<Node> again = Templates::Build("Parts/Flock");
+    EXPECT_EQ(again->Get<Owl>()->claws.size(), 40u) << "made whole, since the begun one was dropped";
 }
 
 TEST_F(TemplateTest, EachInstanceIsAnnouncedByItsPathAndAMissingOneIsNot) {

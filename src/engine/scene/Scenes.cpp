@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include <chrono>
 #include <limits>
 
 #include "base/Log.h"
@@ -13,6 +14,9 @@ namespace {
 
 /// Some 0.4 ms of a frame on this machine, in which a cover takes a twelfth of its time to come up.
 constexpr int kNodesPerFrame = 150;
+/// Once the scene before it has ended behind a cover, a scene's instance is made in slices of this much of a frame, so
+/// that a large one, which takes some milliseconds, comes over a few frames of the cover rather than in one.
+constexpr std::chrono::microseconds kBuildingSlice{800};
 
 std::string TemplatePath(std::string_view scene) {
     return "Scenes/" + std::string(scene);
@@ -36,6 +40,7 @@ void Scenes::Load(std::string name) {
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string name) {
     if (pending) pending->isDone = true;
+    hasEndedForPending = false;
     pending = std::make_shared<SceneLoad>(SceneLoad{.name = std::move(name)});
     return pending;
 }
@@ -60,6 +65,9 @@ void Scenes::Advance() {
         if (!(isBegun && pending->allowActivation)) return;
     }
     if (pending->allowActivation) {
+        // The old scene has gone and the cover hides the empty screen: the new one may take a few frames to make.
+        const auto stop = std::chrono::steady_clock::now() + kBuildingSlice;
+        if (hasEndedForPending && !Templates::BuildSome(TemplatePath(pending->name), stop)) return;
         const auto load = std::exchange(pending, nullptr);
         load->progress = 1;
         load->isDone = true;
@@ -76,7 +84,9 @@ std::string Scenes::WaitingTemplate() const {
 void Scenes::EndHidden() {
     if (!pending || !pending->isHidden || !pending->allowActivation || pending->progress < SceneLoad::kReady) return;
     // A template with a mistake counts as ready too, but it would leave the old scene where it is.
-    if (Templates::IsCompiled(TemplatePath(pending->name))) EndCurrent();
+    if (hasEndedForPending || !Templates::IsCompiled(TemplatePath(pending->name))) return;
+    EndCurrent();
+    hasEndedForPending = true;
 }
 
 void Scenes::EndCurrent() {
@@ -94,6 +104,7 @@ void Scenes::Swap(const std::string& name) {
         onMissing(name);
         return;
     }
+    hasEndedForPending = false;
     EndCurrent();
     activeName = name;
     sceneRoot->Adopt(std::move(scene));

@@ -70,6 +70,8 @@ private:
     Node* offstage;
     std::string activeName;
     std::shared_ptr<SceneLoad> pending;
+    /// The scene on screen was ended for the pending load, which is made from then on.
+    bool hasEndedForPending = false;
 };
 
 } // namespace velmora

@@ -249,10 +249,20 @@ void Blueprint::Compiler::TakeProperties() {
 }
 
 std::unique_ptr<Node> Blueprint::Build() const {
-    std::unique_ptr<Node> root;
-    std::vector<Node*> madeNodes;
-    madeNodes.reserve(nodes.size());
-    for (const NodePlan& plan : nodes) {
+    Builder builder(*this);
+    builder.Advance(std::numeric_limits<int>::max());
+    return builder.Take();
+}
+
+Blueprint::Builder::Builder(const Blueprint& blueprint) : blueprint(blueprint) {
+    madeNodes.reserve(blueprint.nodes.size());
+    madeComponents.reserve(blueprint.components.size());
+}
+
+bool Blueprint::Builder::Advance(int steps) {
+    for (; madeNodes.size() < blueprint.nodes.size(); --steps) {
+        if (steps <= 0) return false;
+        const NodePlan& plan = blueprint.nodes[madeNodes.size()];
         auto node = std::make_unique<Node>();
         node->name = plan.name;
         node->tag = plan.tag;
@@ -265,24 +275,30 @@ std::unique_ptr<Node> Blueprint::Build() const {
         }
     }
 
-    std::vector<Component*> madeComponents;
-    madeComponents.reserve(components.size());
-    for (const ComponentPlan& plan : components) {
+    for (; madeComponents.size() < blueprint.components.size(); --steps) {
+        if (steps <= 0) return false;
+        const ComponentPlan& plan = blueprint.components[madeComponents.size()];
         std::unique_ptr<Component> component = plan.type->Make();
         for (int property = plan.firstProperty; property < plan.propertiesEnd; ++property) {
-            const auto& [field, value] = properties[property];
+            const auto& [field, value] = blueprint.properties[property];
             field->property->assign(component->Address(*field), value);
         }
         component->SetEnabled(plan.isEnabled);
         madeComponents.push_back(madeNodes[plan.node]->Attach(std::move(component)));
     }
 
-    for (const auto& [component, field, target] : bindings) {
+    for (; boundCount < blueprint.bindings.size(); --steps) {
+        if (steps <= 0) return false;
+        const auto& [component, field, target] = blueprint.bindings[boundCount++];
         Tracked* piece = madeNodes[target.node];
         if (target.component >= 0) piece = madeComponents[target.component];
         field->piece->add(madeComponents[component]->Address(*field), piece);
     }
-    return root;
+    return true;
+}
+
+std::unique_ptr<Node> Blueprint::Builder::Take() {
+    return std::move(root);
 }
 
 int Blueprint::LookAtShown(const ComponentType& type, int first, const std::function<bool(Component&)>& look) const {

@@ -59,6 +59,9 @@ struct Blueprint {
     /// Compiles a template a few nodes at a time.
     class Compiler;
 
+    /// Makes an instance a few nodes at a time.
+    class Builder;
+
     std::unique_ptr<Node> Build() const;
     /// Makes the components of the type that a new instance would show at once, enabled on a node that is active with
     /// all its parents, one after another from the `first`th of all the plans, and hands each to `look` until it
@@ -97,6 +100,26 @@ private:
 
     Blueprint blueprint;
     std::unique_ptr<Walk> walk;
+};
+
+/// Makes an instance of a blueprint a few nodes, components or bindings at a time, so that a large scene can be made
+/// over frames. The instance has no parent until it is taken, so nothing in it is created, enabled or started before
+/// that. The blueprint must outlive it.
+class Blueprint::Builder {
+public:
+    explicit Builder(const Blueprint& blueprint);
+
+    /// Makes up to that many more of its nodes, components and bindings, and tells whether the instance is whole.
+    bool Advance(int steps);
+    /// Once it has advanced to the end.
+    std::unique_ptr<Node> Take();
+
+private:
+    const Blueprint& blueprint;
+    std::unique_ptr<Node> root;
+    std::vector<Node*> madeNodes;
+    std::vector<Component*> madeComponents;
+    size_t boundCount = 0;
 };
 
 } // namespace velmora

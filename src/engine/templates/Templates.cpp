@@ -82,6 +82,20 @@ bool WaitsToBeRead(std::string_view path) {
     return ++frames <= kFramesToWaitForReading && ReadAhead::Hurry(path);
 }
 
+/// An instance that is being made a slice at a time, and the path of its template.
+struct Begun {
+    std::string path;
+    std::unique_ptr<Blueprint::Builder> builder;
+};
+
+Begun& BegunInstance() {
+    static auto* begun = new Begun;
+    return *begun;
+}
+
+/// Making a node or a component takes about a microsecond: the clock is read between a few of them.
+constexpr int kPartsBetweenLooks = 32;
+
 /// The template that is being compiled ahead, if any.
 std::string& CompilingAhead() {
     static auto* path = new std::string;
@@ -152,7 +166,28 @@ std::unique_ptr<Node> Build(std::string_view path) {
     const Blueprint* blueprint = TryLoad(path);
     if (blueprint) Built()(std::string(path));
     const WorkTally::Stretch building(Work::Building);
+    if (Begun& begun = BegunInstance(); begun.builder && begun.path == path) {
+        const std::unique_ptr<Blueprint::Builder> builder = std::move(begun.builder);
+        begun.path.clear();
+        builder->Advance(std::numeric_limits<int>::max());
+        return builder->Take();
+    }
     return blueprint ? blueprint->Build() : nullptr;
+}
+
+bool BuildSome(std::string_view path, std::chrono::steady_clock::time_point stop) {
+    const auto blueprint = Blueprints().find(path);
+    if (blueprint == Blueprints().end()) return true;
+    Begun& begun = BegunInstance();
+    if (!begun.builder || begun.path != path) {
+        begun.path = path;
+        begun.builder = std::make_unique<Blueprint::Builder>(blueprint->second);
+    }
+    const WorkTally::Stretch building(Work::Building);
+    while (!begun.builder->Advance(kPartsBetweenLooks)) {
+        if (std::chrono::steady_clock::now() >= stop) return false;
+    }
+    return true;
 }
 
 void Check(std::string_view path) {
@@ -217,6 +252,7 @@ void CompileAhead(std::chrono::steady_clock::time_point frameBegan) {
 
 void Forget() {
     ReadAhead::Stop();
+    BegunInstance() = {};
     Preparations().clear();
     CompilingAhead().clear();
     Blueprints().clear();
