@@ -165,8 +165,8 @@ TEST_F(TemplateTest, AHiddenSceneEndsBeforeTheFrameThatBringsTheNextOne) {
     EXPECT_EQ(Root()->Children().size(), 1u);
 }
 
-// Behind a cover, once the old scene has ended, a large scene is made over frames: the screen stays empty and nothing of
-// it lives until it comes, whole.
+// Behind a cover, once the old scene has ended, a large scene is made over frames: the screen stays empty and nothing
+// of it lives until it comes, whole.
 TEST_F(TemplateTest, AHiddenSceneIsMadeOverFramesOnceTheOldOneHasEnded) {
     Sleeper::created = 0;
     Write("Scenes/One", "<Node/>");
