@@ -151,6 +151,8 @@ void SceneFlow::OnSceneLoaded(const std::string& scene) {
     GUIManager& shell = *GUIManager::instance;
     isChanging = IsLeaving();
     shell.previousScene = std::exchange(shell.currentScene, scene);
+    // Her own home is where every way back ends: Back there leaves it for nothing that she saw before.
+    if (IsAtOwnHome()) StaticData.scenesTimeline.clear();
     ShowBarsFor(scene);
     shell.GetNotificationsFlags();
     shell.CloseAllPanelOpenPanels();
