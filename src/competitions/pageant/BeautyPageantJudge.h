@@ -56,6 +56,7 @@ public:
     static void ParseUpdatedPlayerResource(const Json& data);
     void DisplayLadyWinner(const BeautyPageantData& data);
     void DisplayHeaderWinner(const BeautyPageantData& data);
+    void PlaceRibbonAt(float x);
     void StartButtonsReminder();
     void ResetButtonPulseEffect();
 

@@ -103,11 +103,14 @@ void BeautyPageantJudge::TakeVoteRewardsElsewhere(const Json& answer) {
 
 void BeautyPageantJudge::DisplayLadyWinner(const BeautyPageantData& data) {
     goRibbonWinner->SetActive(true);
+    PlaceRibbonAt(0);
     if (!data.report) return;
     const std::string& winner = data.report->winnerLadyId;
     const bool leftWon = data.ladyDataLeft && data.ladyDataLeft->ladyId == winner;
     const bool rightWon = !leftWon && data.ladyDataRight && data.ladyDataRight->ladyId == winner;
     if (!leftWon && !rightWon) return;
+    // The ribbon crowns the winner alone, under her and clear of the other lady.
+    PlaceRibbonAt((leftWon ? trWinPositionLeft : trWinPositionRight)->AnchoredPosition().x);
     BeautyPageantLadyView& won = leftWon ? *ladyViewLeft : *ladyViewRight;
     BeautyPageantLadyView& lost = leftWon ? *ladyViewRight : *ladyViewLeft;
     won.node->SetAsLastSibling();
@@ -116,6 +119,10 @@ void BeautyPageantJudge::DisplayLadyWinner(const BeautyPageantData& data) {
     lost.SetGrayscale(true);
     lost.SetAlpha(1);
     MoveLadyView(lost, leftWon ? trLossPositionRight : trLossPositionLeft);
+}
+
+void BeautyPageantJudge::PlaceRibbonAt(float x) {
+    goRibbonWinner->SetAnchoredPosition({x, goRibbonWinner->AnchoredPosition().y});
 }
 
 void BeautyPageantJudge::DisplayHeaderWinner(const BeautyPageantData& data) {
