@@ -277,6 +277,8 @@ void BeautySalon::OnSaveCurrentItemsRequestDone(const Json& answer) {
     ReadIfPresent(answer, "boyfriend_image_url", PlayerData.boy_image_url);
     initialAppearanceItems = CopyOfLook(stage->Look());
     SetUnsaved(false);
+    // The save pays for the styles priced in dollars that she wears.
+    shelf->MarkWornAsOwned();
 
     if (!TutorialData.isEnabled) return;
     TutorialData.isBeautySalonOnSaveAppearanceClicked = true;

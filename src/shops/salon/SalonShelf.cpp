@@ -91,6 +91,17 @@ void SalonShelf::SetSelection(AppearancePtr item, bool isActive) {
     itemsScroller.ReloadData();
 }
 
+void SalonShelf::MarkWornAsOwned() {
+    for (const auto& [type, items] : appearanceByCategory) {
+        for (const AppearancePtr& item : items) {
+            if (!IsSameItem(item, stage->Worn(item->appearanceType))) continue;
+            item->price = 0;
+            item->currencyType = Resource::None;
+        }
+    }
+    itemsScroller.ReloadData();
+}
+
 void SalonShelf::FillCell(BeautySalonItemCellView& cell, const AppearancePtr& item) const {
     cell.Bind(item);
     cell.node->name = std::to_string(item->dataIndex);

@@ -26,6 +26,8 @@ public:
 
     /// Marks an item, or none, as the selection, and the worn ones as such. Only the active one has the whole border.
     void SetSelection(AppearancePtr item, bool isActive);
+    /// A saved look has paid for what she wears: those styles show no price any more.
+    void MarkWornAsOwned();
 
     Signal<AppearanceType> onCategoryClick;
     Signal<AppearanceType> onCategoryLoaded;
