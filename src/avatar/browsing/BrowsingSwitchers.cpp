@@ -29,14 +29,22 @@ void BrowsingSwitchers::SetStoreOffered(std::string_view name, bool isOffered) {
     storeViewSwitcher->SortButtons();
 }
 
+void BrowsingSwitchers::CaptionStore(std::string_view name, std::string tag) {
+    captions.insert_or_assign(std::string(name), std::move(tag));
+    WordStores();
+}
+
 void BrowsingSwitchers::Collapse() {
     characterViewSwitcher->CollapseOptions();
     storeViewSwitcher->ChangeToggleState(false);
 }
 
 void BrowsingSwitchers::WordStores() {
-    for (const auto* option : storeViewSwitcher->node->GetAllInChildren<SwitchExpandableButton>(Search::All))
-        option->node->GetInChildren<Label>(Search::All)->SetTextTag("store_switch_" + ToLower(option->node->name));
+    for (const auto* option : storeViewSwitcher->node->GetAllInChildren<SwitchExpandableButton>(Search::All)) {
+        const auto caption = captions.find(option->node->name);
+        option->node->GetInChildren<Label>(Search::All)
+            ->SetTextTag(caption != captions.end() ? caption->second : "store_switch_" + ToLower(option->node->name));
+    }
 }
 
 } // namespace velmora

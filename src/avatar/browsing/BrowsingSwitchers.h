@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "avatar/browsing/SwitchCharacter.h"
 
 namespace velmora {
@@ -11,6 +14,8 @@ public:
     /// Puts that store on the main button.
     void SelectStore(std::string_view name);
     void SetStoreOffered(std::string_view name, bool isOffered);
+    /// The word under a store's option, where the store that it opens is not the one of its name.
+    void CaptionStore(std::string_view name, std::string tag);
     void Collapse();
 
     // They only announce a choice.
@@ -25,6 +30,7 @@ private:
     void WordStores();
 
     PIECE(SwitchCharacter, characterViewSwitcher);
+    std::map<std::string, std::string, std::less<>> captions;
 };
 
 } // namespace velmora

@@ -80,6 +80,7 @@ void Mall::MarkFirstVisit() {
 // Categories
 
 void Mall::ShowMall() {
+    if (StaticData.storeType == StoreType::Furniture) mallSwitches->ShowForFurniture();
     ShowCategories();
     goCategoriesLoading->SetActive(true);
     WebCom::instance->Request(this, "mall/get/categories", {{"mallType", itemsType}}, &Mall::OnGetAllCategories,

@@ -33,6 +33,10 @@ void MallSwitches::ShowForCollection() {
     browsingSwitchers->storeViewSwitcher->SetActive(MallEntry::collectionType > MallEntry::kRegularCollection);
 }
 
+void MallSwitches::ShowForFurniture() {
+    browsingSwitchers->CaptionStore("Mall", "store_switch_furniture");
+}
+
 // Characters
 
 void MallSwitches::OnSwitchCharacterClicked(StoreType character) {

@@ -12,6 +12,8 @@ class MallSwitches : public Component {
 public:
     /// In a collection there is no one else to shop for, and only the outlet's has the store switch.
     void ShowForCollection();
+    /// The store's own option names the furniture, which it opens again.
+    void ShowForFurniture();
 
     void OnBackToCollectioClick();
     void OpenPetsPopup();
