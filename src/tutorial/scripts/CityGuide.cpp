@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/state/TutorialData.h"
 #include "home/city/City.h"
@@ -21,19 +22,47 @@ bool FoundCityOrLeft(Ref<City>& city) {
 
 } // namespace
 
+namespace {
+
+float LitArea(const Rect& opening, const Rect& building) {
+    const Rect lit = opening.Intersection(building);
+    return lit.IsEmpty() ? 0 : lit.Width() * lit.Height();
+}
+
+} // namespace
+
+Insets OpeningClearOf(const Rect& building, std::span<const Rect> names, Insets margins) {
+    Rect opening{building.min - Vec2{margins.left, margins.bottom}, building.max + Vec2{margins.right, margins.top}};
+    const Vec2 middle = building.Center();
+    for (const Rect& name : names) {
+        if (name.Center().y <= middle.y || !name.Overlaps(opening)) continue;
+        Rect lowered = opening;
+        lowered.max.y = std::max(name.min.y, middle.y);
+        Rect narrowed = opening;
+        if (name.Center().x > middle.x) {
+            narrowed.max.x = std::max(name.min.x, middle.x);
+        } else {
+            narrowed.min.x = std::min(name.max.x, middle.x);
+        }
+        opening = LitArea(narrowed, building) > LitArea(lowered, building) ? narrowed : lowered;
+    }
+    return {opening.max.y - building.max.y, opening.max.x - building.max.x, building.min.y - opening.min.y,
+            building.min.x - opening.min.x};
+}
+
 Insets OpeningClearOfNeighbours(const City& city, const Node& building, Insets margins) {
-    const Rect bounds = building.CanvasBounds();
-    float top = bounds.max.y + margins.top;
+    std::vector<Rect> names;
     for (const Animator* other : city.node->GetAllInChildren<Animator>()) {
         const Node* plate = other->node->Find("nameplate");
         if (!plate || other->node == &building || !plate->IsActiveInTree()) continue;
-        const Rect name = plate->CanvasBounds();
-        const bool isAbove = name.Center().y > bounds.Center().y && name.min.y < top;
-        const bool isAcross = name.max.x > bounds.min.x && name.min.x < bounds.max.x;
-        if (isAbove && isAcross) top = std::max(name.min.y, bounds.Center().y);
+        names.push_back(plate->CanvasBounds());
     }
-    margins.top = top - bounds.max.y;
-    return margins;
+    // The blocker turns the sides of a mirrored screen round again.
+    const bool isMirrored = building.IsInMirroredTree();
+    if (isMirrored) std::swap(margins.left, margins.right);
+    Insets clear = OpeningClearOf(building.CanvasBounds(), names, margins);
+    if (isMirrored) std::swap(clear.left, clear.right);
+    return clear;
 }
 
 namespace {

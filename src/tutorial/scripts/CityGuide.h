@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "base/Geometry.h"
 #include "engine/time/Routine.h"
@@ -10,9 +11,14 @@ namespace velmora {
 class City;
 class Node;
 
-/// The margins of the opening around a building: its top comes down below the name of any building behind it, a way
-/// elsewhere that the opening would otherwise take in, though never below the building's middle.
+/// The margins of the opening around a building, clear of the names of the buildings behind it, ways elsewhere that it
+/// would otherwise take in.
 Insets OpeningClearOfNeighbours(const City& city, const Node& building, Insets margins);
+
+/// The same in canvas units, with the margins of a screen read from left to right. A name that stands above the
+/// building's middle is left out either by bringing the top down below it or, for one at a side, by taking that side in
+/// to it, whichever keeps more of the building lit; neither goes past the building's middle.
+Insets OpeningClearOf(const Rect& building, std::span<const Rect> names, Insets margins);
 
 /// Points at the footer's city button, after `delay`, until she leaves the screen that she is on; then everything is
 /// blocked and, in the city, the guide waits for its cover to go. The caller's tooltip says why; it goes with the hand.
