@@ -143,7 +143,7 @@ public:
     Routine IntroToDailyTasks();
     /// The wheel's bubble, with its button in the hole: the wheel, the days' rewards and the spins in hand stay in
     /// sight.
-    void PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& tag, HandType hand);
+    void PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& text, HandType hand);
     Routine IntroToGallery();
     Routine IntroToProfile();
     Routine IntroToEvents();

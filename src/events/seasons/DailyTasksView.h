@@ -25,6 +25,11 @@ public:
     void OnArenaShortcutClick();
     void OnPageantShortcutClick();
     void OnHelpPopupCellSnap();
+    /// The day's keys and chests, the shortcuts and the tasks: what the guide speaks of, and keeps in sight.
+    std::vector<Node*> KeysChestsAndTasks() const {
+        return {rollingCurrentDailyKeysAmount->node->Parent()->Parent(), btnArenaShortcut->node->Parent(),
+                scrollRectDailyTasks->node};
+    }
 
     bool isTasksViewLoaded = false;
     float dailyKeys = 0;

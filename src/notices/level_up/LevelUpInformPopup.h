@@ -25,6 +25,8 @@ public:
 
     /// What the tutorial points at.
     PIECE(Node, rectCloseButton);
+    /// The button comes in last, at the celebration's end, or at once when a tap skips it.
+    bool IsButtonIn() const { return rectCloseButton->Parent()->Scale().x >= 0.99f; }
     /// The level, its rewards and the button, which the tutorial's bubble keeps clear of.
     Node* Contents() const { return txtDescription->node->Parent(); }
 

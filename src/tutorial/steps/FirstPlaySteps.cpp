@@ -6,6 +6,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/graphics/Group.h"
 #include "events/daily_wheel/DailyWheelController.h"
+#include "events/seasons/DailyTasksView.h"
 #include "home/banners/HomeBadges.h"
 #include "home/screen/ProfileController.h"
 #include "home/screen/SideEntries.h"
@@ -58,6 +59,18 @@ Routine UntilHomeShown(Ref<Tutorial> tutorial) {
     co_await Until(IsHomeShown);
 }
 
+/// The prize of the spin that she has just made, in words.
+std::string WonOnWheel(const DailyWheelController& wheel) {
+    switch (wheel.rewardType) {
+        case WheelRewardType::Dollars: return Translate("tutorial_wheel_won_dollars", wheel.rewardAmount);
+        case WheelRewardType::Energy: return Translate("tutorial_wheel_won_energy", wheel.rewardAmount);
+        case WheelRewardType::EnergyAll: return Translate("tutorial_wheel_won_energy_all", wheel.rewardAmount);
+        case WheelRewardType::Emeralds: return Translate("tutorial_wheel_won_emeralds", wheel.rewardAmount);
+        case WheelRewardType::Diamonds: return Translate("tutorial_wheel_won_diamonds", wheel.rewardAmount);
+    }
+    return {};
+}
+
 } // namespace
 
 Routine Tutorial::CreateLadyStep() {
@@ -87,6 +100,8 @@ Routine Tutorial::IntroToDailyWheel() {
     co_await UntilHomeShown(Ref(this));
     Ref<DailyWheelController> wheel;
     while (!wheel) {
+        // Low on the home, it would lie over the wardrobe's entry and its word.
+        KeepTooltipsClearOf(ProfileController::instance->node->Find("btnWardrobe"));
         ShowBigTooltip(Translate("tutorial_wheel_spin_openwheel"), {0, 420});
         Node* wheelEntry = ProfileController::instance->sideEntries->canvasDailyWheel->node;
         wheelEntry->SetActive(true);
@@ -108,7 +123,7 @@ Routine Tutorial::IntroToDailyWheel() {
     for (float waited = 0; wheel && !wheel->HasLoaded() && waited < kAnswerPatience; waited += Time::Delta())
         co_await NextFrame();
     while (wheel && wheel->btnSpin->IsActive()) {
-        PointAtWheelButton(*wheel, *wheel->btnSpin, "tutorial_wheel_spin_spinwheel", HandType::RightHand);
+        PointAtWheelButton(*wheel, *wheel->btnSpin, Translate("tutorial_wheel_spin_spinwheel"), HandType::RightHand);
         co_await Until([] { return TutorialData.isDailyWheelSpinClicked; });
         HideAll();
         BlockEverything();
@@ -118,14 +133,18 @@ Routine Tutorial::IntroToDailyWheel() {
         TutorialData.isDailyWheelSpinClicked = false;
     }
 
-    if (wheel)
-        PointAtWheelButton(*wheel, *wheel->btnClose, "tutorial_dailytasks_opentasks_collectkeys", HandType::LeftHand);
+    if (wheel) {
+        // The wheel's middle shows the prize only until the wheel has been read again: the guide names it.
+        const std::string won = TutorialData.isDailyWheelSpun ? WonOnWheel(*wheel) + " " : "";
+        PointAtWheelButton(*wheel, *wheel->btnClose, won + Translate("tutorial_dailytasks_opentasks_collectkeys"),
+                           HandType::LeftHand);
+    }
     co_await Until([wheel] { return !wheel; });
     ContinueToNextStep();
     PopulateTutorial();
 }
 
-void Tutorial::PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& tag, HandType hand) {
+void Tutorial::PointAtWheelButton(DailyWheelController& wheel, Button& button, const std::string& text, HandType hand) {
     HideTooltips();
     KeepTooltipsClearOf(wheel.node->Find("wheelContent"));
     KeepTooltipsClearOf(wheel.sliderContent);
@@ -133,7 +152,7 @@ void Tutorial::PointAtWheelButton(DailyWheelController& wheel, Button& button, c
     // The row of its spin buttons too: after the spin, the one that is left would show through the bubble as it fades
     // in, its words under the bubble's.
     KeepTooltipsClearOf(wheel.btnSpin->node->Parent());
-    ShowBigTooltip(Translate(tag), {0, 300});
+    ShowBigTooltip(text, {0, 300});
     BlockAroundTarget(button.node);
     ShowHand(button.node, hand);
 }
@@ -154,6 +173,13 @@ Routine Tutorial::IntroToDailyTasks() {
     const Node* medallion = entry->Find("medallion");
     ShowHand(medallion ? medallion : entry, HandType::RightHand, false, {0, kHandAboveEntryTimer});
     co_await Until([] { return TutorialData.isDailyTasksOpened; });
+    // The bubble speaks of the tasks, their keys and the chests: it stands over the panel's title and tabs instead.
+    const DailyTasksView* tasks = nullptr;
+    for (float waited = 0; !(tasks = FindAnywhere<DailyTasksView>()) && waited < kPanelPatience;
+         waited += Time::Delta())
+        co_await NextFrame();
+    if (tasks)
+        for (const Node* part : tasks->KeysChestsAndTasks()) KeepTooltipsClearOf(part);
 
     ShowDarkBackground(kWelcomeShade);
     ShowBigTooltip(Translate("tutorial_dailytasks_winchests_finish", EscapeMarkup(PlayerData.lady_name)), {0, 400},

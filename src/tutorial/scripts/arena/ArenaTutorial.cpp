@@ -300,9 +300,13 @@ Routine ArenaTutorial::WaitForLevelUp(std::string tooltip, bool checkForInformPo
     overlay.KeepTooltipsClearOf(notice->Contents());
     if (!tooltip.empty()) overlay.ShowSmallTooltip(tooltip, {0, kTooltipYLevelUp});
     guided = notice->rectCloseButton;
+    // The hand comes with the button, not to the empty place where it is still to grow.
+    Ref<LevelUpInformPopup> shown = notice;
+    co_await Until([shown] { return !shown || shown->IsButtonIn(); });
+    if (!shown) co_return;
     // On a mirrored screen the leading end is on the right, and the hand comes from there.
-    const HandType side = notice->rectCloseButton->IsInMirroredTree() ? HandType::RightHand : HandType::LeftHand;
-    overlay.ShowHand(notice->rectCloseButton, side, false, BesideTheWord(*notice->rectCloseButton));
+    const HandType side = shown->rectCloseButton->IsInMirroredTree() ? HandType::RightHand : HandType::LeftHand;
+    overlay.ShowHand(shown->rectCloseButton, side, false, BesideTheWord(*shown->rectCloseButton));
     co_await Until([] { return FindAnywhere<LevelUpInformPopup>(Search::All) == nullptr; });
     overlay.HideHand();
 }

@@ -175,10 +175,9 @@ Routine BoutiqueTutorial::SendToBoutiqueShop() {
         GuardBoutiquePanel(*popup);
         // Without margins, which would take in the tabs above the cards.
         overlay.BlockAroundTarget(popup->goPanelBoutique, Insets{});
-        // The bubble speaks of the cards: it may lie over the draws below them, which are off while she picks, rather
-        // than go up over the panel's title and tabs.
+        // The bubble speaks of the cards: it stands over the panel's title and tabs, out of her reach while she
+        // picks, and leaves the cards and the draws below them, their words and buttons, in sight.
         for (const Ref<Node>& card : popup->boutiqueViews()) overlay.KeepTooltipsClearOf(card.Get());
-        overlay.LetTooltipsOverHole();
         // Cards that were still on their way when it showed, or that a later list brings, take it along.
         while (popup && IsShown(popup->goPanelBoutique) && CurrentScene() != "MallStore") {
             overlay.MoveBigTooltip(AnnouncementPosition(*popup));
@@ -218,23 +217,22 @@ Routine BoutiqueTutorial::CardsAtRest(Ref<EventsPopupController> popup) {
     }
 }
 
-// Just below the cards, so that the bubble hides none of their names; where they leave it no room above the footer,
-// at the guide's usual height.
+// Just above the cards, so that the bubble hides none of their names, nor the draws' words below them; the bubble
+// keeps clear of the panel's opening, and so stops above it.
 Vec2 BoutiqueTutorial::AnnouncementPosition(EventsPopupController& popup) {
     constexpr Vec2 usual{0, 1110};
     constexpr float gap = 24;
     constexpr float halfHeight = 110;
-    std::optional<float> lowest;
+    std::optional<float> highest;
     for (const Ref<Node>& card : popup.boutiqueViews()) {
         if (card && card->IsActiveInTree())
-            lowest = std::min(lowest.value_or(card->CanvasBounds().min.y), card->CanvasBounds().min.y);
+            highest = std::max(highest.value_or(card->CanvasBounds().max.y), card->CanvasBounds().max.y);
     }
-    const float floor = GUIManager::instance->Footer->node->CanvasBounds().max.y;
-    if (!lowest || *lowest - gap - 2 * halfHeight < floor) return usual;
+    if (!highest) return usual;
     const Rect safe = Screen::CanvasSafeArea();
     const float bottom = std::min(safe.min.y, safe.max.y);
     const float height = std::abs(safe.max.y - safe.min.y);
-    return {0, (*lowest - gap - halfHeight - bottom) / height * Tutorial::kTooltipReferenceHeight};
+    return {0, (*highest + gap + halfHeight - bottom) / height * Tutorial::kTooltipReferenceHeight};
 }
 
 Routine BoutiqueTutorial::CheckoutItems() {

@@ -266,7 +266,18 @@ Routine BeautyPageantTutorial::GoBackFromJudging() {
     overlay.ShowHand(back, HandType::RightHand);
     overlay.BlockAroundTarget(back);
     overlay.Shine(back);
+    // The hand comes with its word, which keeps clear of the theme, her passes, the judged duel's names, the winner's
+    // ribbon and the rewards: between them it can only stand over the ladies on the stage.
+    overlay.KeepTooltipsClearOf(beautyPageant->goThemeContainer);
+    overlay.KeepTooltipsClearOf(beautyPageant->rectPasses);
+    if (beautyPageantJudge) {
+        overlay.KeepTooltipsClearOf(beautyPageantJudge->duelHeaderPanel->node);
+        overlay.KeepTooltipsClearOf(beautyPageantJudge->goRewardsPanel);
+        overlay.KeepTooltipsClearOf(beautyPageantJudge->goRibbonWinner);
+    }
+    overlay.ShowSmallTooltip(Translate("tutorial_pageant_judge_goback"), GetTopPosition(250));
     co_await Until([this] { return !beautyPageantJudge || !IsShown(beautyPageantJudge->node); });
+    overlay.HideTooltips();
     overlay.HideHand();
     Tutorial::Unshine(back);
 }
@@ -424,9 +435,11 @@ Routine BeautyPageantTutorial::ReviewDuel() {
     overlay.ShowHand(review, HandType::RightHand);
     overlay.Shine(review);
     overlay.BlockAroundTarget(review);
+    overlay.ShowSmallTooltip(Translate("tutorial_pageant_review_viewduel"), {0, 940});
     // The review closes the history and shows the duel in the judge panel.
     co_await Until(
         [this, review] { return !beautyPageantScroller || !IsShown(review) || !beautyPageantScroller->isOpen; });
+    overlay.HideTooltips();
     overlay.HideHand();
     Tutorial::Unshine(review);
     // The recap stays until she has read it, before the guide moves on to the salon.

@@ -89,6 +89,7 @@ Routine WardrobeTutorial::SaveLadyLook() {
     // The opening over the lady at home would leave the shelf's categories open before the guide points at them.
     overlay.BlockEverything();
     overlay.HideHand();
+    overlay.HideTooltips();
     co_await Until([] { return !TutorialData.isChangingScenes; });
     co_await FindReferences();
 
@@ -143,6 +144,9 @@ Routine WardrobeTutorial::LeadToLadyWardrobe() {
     Node* button = home->figures->btnLadyWardrobe->node;
     overlay.BlockAroundTarget(button, OpeningBelow(*home->ladyInfo->node, *button, overlay.blocker->padding));
     overlay.ShowHandWithRipple(button, HandType::RightHand, false, kWardrobeButtonHand);
+    // Her name plate stays in sight with the word that comes with the hand.
+    overlay.KeepTooltipsClearOf(home->ladyInfo->node);
+    overlay.ShowBigTooltip(Translate("tutorial_wardrobe_savelook_gotowardrobe"), {0, 340});
     home->homeScroller->ToggleScroller(false);
 }
 
