@@ -182,6 +182,8 @@ private:
     Vec2 bigTooltipPosition;
     Vec2 smallTooltipPosition;
     std::vector<Ref<Node>> tooltipsClearOf;
+    /// Where the season's chest has shown while the bubbles show, which they keep in sight until they hide.
+    mutable std::optional<Rect> chestPlace;
     bool isHoleKeptInSight = true;
     /// Our place among the shell's layers while we stand over a later one, or -1.
     int placeUnderNotice = -1;

@@ -1,11 +1,13 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/input/HitTest.h"
 #include "engine/scene/Screen.h"
+#include "engine/templates/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/layout/Layout.h"
+#include "events/seasons/FSProgressChest.h"
 #include "platform/Platform.h"
 #include "shell/panels/Prompts.h"
 #include "support/engine/Fingers.h"
@@ -394,6 +396,36 @@ TEST_F(TutorialOverlayTest, ABubbleThatWouldCoverItsHoleOrWhatItSpeaksOfStepsAbo
     tutorial->BlockAroundTarget(tutorial->bigTooltip->goOkBtn->node);
     RunFor(0.5);
     EXPECT_EQ(bubble().max.y, wanted.max.y);
+}
+
+// The season's chest stays in sight while her keys fly into it, and its place after it has slid out: the bubble that
+// stepped below it stays where it came, rather than come back up from under a finger on its way to the Ok.
+TEST_F(TutorialOverlayTest, ABubbleStaysClearOfWhereTheSeasonsChestStoodUntilItHides) {
+    const auto bubble = [this] { return tutorial->bigTooltip->txtTooltip->node->Parent()->CanvasBounds(); };
+    tutorial->BlockEverything();
+    tutorial->ShowBigTooltip("You won!", {0, 960});
+    RunFor(0.5);
+    const Rect wanted = bubble();
+    auto& chest = *Templates::Create<FSProgressChest>(FSProgressChest::kTemplate, Scenes::Current().Root());
+    const float scale = chest.node->Parent()->CanvasBounds().Height() / chest.node->Parent()->Height();
+    chest.node->SetAnchoredPosition(chest.node->AnchoredPosition() +
+                                    (wanted.Center() - chest.node->CanvasBounds().Center()) / scale);
+    const Rect place = chest.node->CanvasBounds();
+    Step();
+    EXPECT_FALSE(bubble().Overlaps(place));
+    const Rect stepped = bubble();
+
+    chest.ResetView();
+    RunFor(0.5);
+    ASSERT_FALSE(chest.node->CanvasBounds().Overlaps(place));
+    EXPECT_EQ(bubble(), stepped);
+
+    tutorial->HideTooltips();
+    tutorial->ShowBigTooltip("You won!", {0, 960});
+    RunFor(0.5);
+    EXPECT_EQ(bubble(), wanted);
+    chest.node->Destroy();
+    Step();
 }
 
 TEST_F(TutorialOverlayTest, AHoleAsWideAsTheScreenLeavesTheBubbleToWhatTheScriptNames) {

@@ -54,6 +54,11 @@ void FSProgressChest::HideChest() {
     tweenPosition->PlayReverse();
 }
 
+bool FSProgressChest::IsComingIn() const {
+    return !forceReset && tweenPosition->Direction() == BetweenBase::DirectionType::Forward &&
+           tweenPosition->Factor < 1;
+}
+
 void FSProgressChest::ResetView() {
     forceReset = true;
     tweenPosition->ResetToBeginning();

@@ -16,6 +16,8 @@ public:
     void AnimateProgress();
     /// Out of view at once, and inert until the next `Show`.
     void ResetView();
+    /// Sliding in, not yet at the place where it takes her keys.
+    bool IsComingIn() const;
 
     PIECE(Node, trKey);
 

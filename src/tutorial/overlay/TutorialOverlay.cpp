@@ -153,7 +153,8 @@ void Tutorial::HideTooltipsUnderNotice() {
 }
 
 /// The hole, unless it is a bubble's own button or takes the whole screen (a notice open to her taps whole, where the
-/// script names what to leave in sight); what the script named; and the season's chest while her keys fly into it.
+/// script names what to leave in sight); what the script named; and the season's chest while her keys fly into it, and
+/// its place after.
 std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     std::vector<Rect> things;
     const Node* target = blocker->Target();
@@ -163,8 +164,13 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     for (const Ref<Node>& thing : tooltipsClearOf) {
         if (thing && thing->IsActiveInTree()) things.push_back(thing->CanvasBounds());
     }
-    if (const FSProgressChest* chest = FSProgressChest::instance.Get(); chest && chest->node->IsActiveInTree())
-        things.push_back(chest->node->CanvasBounds());
+    // Where the chest has stood stays in sight until the bubble hides: as it slides out, the bubble would come back up
+    // from under its place, away from where her finger is on its way to the Ok.
+    if (const FSProgressChest* chest = FSProgressChest::instance.Get(); chest && chest->node->IsActiveInTree()) {
+        const Rect bounds = chest->node->CanvasBounds();
+        if (bounds.Overlaps(Screen::CanvasSafeArea())) chestPlace = chestPlace ? chestPlace->Union(bounds) : bounds;
+    }
+    if (chestPlace) things.push_back(*chestPlace);
     return things;
 }
 
@@ -189,6 +195,7 @@ void Tutorial::HideTooltips() {
     bigTooltip->SetActive(false);
     smallTooltip->SetActive(false);
     tooltipsClearOf.clear();
+    chestPlace.reset();
     isHoleKeptInSight = true;
 }
 

@@ -1,12 +1,16 @@
 #include "tutorial/scripts/arena/ArenaTutorial.h"
 
+#include <optional>
+
 #include "base/Log.h"
 #include "competitions/arena/Arena.h"
+#include "competitions/arena/DuelController.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "events/seasons/FSProgressChest.h"
 #include "home/city/City.h"
 #include "notices/level_up/LevelUpInformPopup.h"
 #include "shell/GUIManager.h"
@@ -20,6 +24,7 @@
 #include "tutorial/prompts/TutorialRecapPopup.h"
 #include "tutorial/scripts/CityGuide.h"
 #include "tutorial/scripts/TopPosition.h"
+#include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
@@ -29,8 +34,14 @@ namespace {
 constexpr float kCityScrollSeconds = 2.5f;
 constexpr float kTooltipYGoToArena = 280;
 constexpr float kTooltipYLevelUp = 577;
+/// Seconds that the first win's explanation waits for its rewards to come in.
+constexpr float kRewardsPatience = 3;
 /// How long the guide waits, after the last duel, for the offer of a refill that it opens.
 constexpr float kRefillOfferPatience = 1.5f;
+/// How long it waits, after the offer has closed, for the energy of a refill to land.
+constexpr float kRefillLandingPatience = 2;
+/// How long a popup stands still before the guide speaks beside it.
+constexpr float kStillSeconds = 0.2f;
 /// Where along a button the hand's fingertip lands, from its leading end, as a share of its width.
 constexpr float kHandShareFromEnd = 0.12f;
 
@@ -142,15 +153,18 @@ Routine ArenaTutorial::SpendTheEnergyBody() {
     // With nothing to spend and no result to continue from, the button she would be led to never comes.
     if (!HasNothingToSpend(PlayerData.arenaEnergy, duelController->IsDuelActive, isResultShown))
         co_await ContinueChallengingToSpendEnergy();
-    // The last duel opens the offer of a refill; one bought leads her on to spend it.
-    for (co_await AnswerRefillOffer(); isRefillOffered && PlayerData.arenaEnergy >= 1; co_await AnswerRefillOffer())
+    // The last duel opens the offer of a refill, and the guide tells of the energy as it comes; one bought leads her on
+    // to spend it.
+    isOkPressed = false;
+    for (co_await AnswerRefillOffer(true); isRefillOffered && PlayerData.arenaEnergy >= 1;
+         co_await AnswerRefillOffer(true))
         co_await ContinueChallengingToSpendEnergy();
     co_await EmeraldsIntro();
 }
 
-// The guide's bubble would hide the offer's title and close button: she answers it first, with the offer open to her
-// taps whole.
-Routine ArenaTutorial::AnswerRefillOffer() {
+// The offer is hers to answer, open to her taps whole. Its words come once it has grown in, beside it: over it they
+// would hide its title and close button.
+Routine ArenaTutorial::AnswerRefillOffer(bool isExplained) {
     Tutorial& overlay = Overlay();
     isRefillOffered = false;
     Ref<NotEnoughEnergyPanel> offer;
@@ -161,12 +175,58 @@ Routine ArenaTutorial::AnswerRefillOffer() {
     if (!offer) co_return;
     isRefillOffered = true;
     overlay.HideTooltips();
+    isOutOfEnergyTold = false;
     overlay.HideHand();
     ShineChallengeButtons(false);
     const auto* popup = offer->node->GetInChildren<PopupController>();
-    BetweenAlpha* panelFade = popup ? popup->panelAlphaTween.Get() : nullptr;
-    overlay.BlockAroundTarget(panelFade ? panelFade->node : offer->node);
-    co_await Until([offer] { return !offer || !offer->node->IsActiveInTree(); });
+    const BetweenAlpha* panelFade = popup ? popup->panelAlphaTween.Get() : nullptr;
+    const Ref<Node> panel = panelFade ? panelFade->node : offer->node;
+    overlay.BlockAroundTarget(panel);
+    if (isExplained && !isOkPressed) {
+        co_await UntilStill(panel);
+        if (offer) ShowOutOfEnergy();
+    }
+    const auto isClosed = [offer] { return !offer || !offer->node->IsActiveInTree(); };
+    co_await Until([this, isClosed] { return isClosed() || (isOutOfEnergyTold && isOkPressed); });
+    // Read first, the words go and leave the offer to her.
+    if (!isClosed()) {
+        co_await Seconds(0.1);
+        overlay.HideTooltips();
+        isOutOfEnergyTold = false;
+        co_await Until(isClosed);
+    }
+    // A refill's energy lands a moment after the offer has closed; the words of her last energy no longer hold then.
+    for (float waited = 0; PlayerData.arenaEnergy < 1 && waited < kRefillLandingPatience; waited += Time::Delta())
+        co_await NextFrame();
+    if (PlayerData.arenaEnergy >= 1) {
+        overlay.HideTooltips();
+        isOutOfEnergyTold = false;
+    }
+}
+
+void ArenaTutorial::ShowOutOfEnergy() {
+    isOutOfEnergyTold = true;
+    Overlay().ShowBigTooltip(Translate("tutorial_arena_emeralds_intro"), GetTopPosition(330), true,
+                             Translate("global_okay"), {this, [this] { isOkPressed = true; }});
+    KeepTooltipsClearOfDuel();
+}
+
+Routine ArenaTutorial::UntilStill(Ref<Node> node) {
+    std::optional<Rect> last;
+    for (float still = 0; node && still < kStillSeconds; co_await NextFrame()) {
+        const Rect now = node->CanvasBounds();
+        still = last && *last == now ? still + Time::Delta() : 0;
+        last = now;
+    }
+}
+
+bool ArenaTutorial::AreRewardsIn(const DuelController& duel) {
+    for (const Node* row : duel.trRewardsContainer->Children()) {
+        const auto* reward = row->Get<RewardElement>();
+        if (reward && row->IsActive() && reward->RewardAmount() > 0 && !reward->IsRewardActionTriggered()) return false;
+    }
+    const FSProgressChest* chest = FSProgressChest::instance.Get();
+    return !chest || !chest->node->IsActiveInTree() || !chest->IsComingIn();
 }
 
 bool ArenaTutorial::HasNothingToSpend(int energy, bool isDuelActive, bool isResultShown) {
@@ -240,6 +300,11 @@ Routine ArenaTutorial::ShowRewards() {
         duelController->IsCheckingInformPopups = false;
         co_await Until([this] { return !duelController || IsShown(duelController->goDuelComplete); });
     } while (!duelController);
+    // The rewards come in one after another, and her keys slide the season's chest in below the plates, which the
+    // bubble keeps in sight: it comes once they are in, at the place where it stays until her Ok.
+    for (float waited = 0; duelController && !AreRewardsIn(*duelController) && waited < kRewardsPatience;
+         waited += Time::Delta())
+        co_await NextFrame();
     co_await Explain("tutorial_arena_win_result", arena->rectRewards, false);
 }
 
@@ -419,7 +484,7 @@ Routine ArenaTutorial::ContinueChallengingToReachLevelThree() {
         // Her energy spent short of level 3, the arena offers a refill over the button: the guide leaves the offer to
         // her whole, and brings the hand back to the button once it has closed.
         if (PlayerData.arenaEnergy < 1 && FindAnywhere<NotEnoughEnergyPanel>()) {
-            co_await AnswerRefillOffer();
+            co_await AnswerRefillOffer(false);
             guided = nullptr;
             ShineChallengeButtons(true);
         }
@@ -461,10 +526,8 @@ Routine ArenaTutorial::ContinueChallengingToSpendEnergy() {
 
 Routine ArenaTutorial::EmeraldsIntro() {
     Tutorial& overlay = Overlay();
-    isOkPressed = false;
-    overlay.ShowBigTooltip(Translate("tutorial_arena_emeralds_intro"), GetTopPosition(330), true,
-                           Translate("global_okay"), {this, [this] { isOkPressed = true; }});
-    KeepTooltipsClearOfDuel();
+    // Its words may stand already, from beside the offer of a refill, or have been read there.
+    if (!isOkPressed && !(isOutOfEnergyTold && overlay.bigTooltip->IsActive())) ShowOutOfEnergy();
     overlay.BlockEverything();
     co_await Until([this] { return isOkPressed; });
 

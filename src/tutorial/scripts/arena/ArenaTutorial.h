@@ -35,6 +35,8 @@ public:
 
     /// The last dollar-priced row named `name`, once the rows sold otherwise are hidden; null when there is none.
     static PopularityBoosterView* ShowDollarRowsAndFind(Node& rows, const std::string& name);
+    /// Every reward of the duel's result has come in, and the season's chest that takes her keys stands in its place.
+    static bool AreRewardsIn(const DuelController& duel);
     /// The energy step has no duel left to wait for: no energy, no duel and no result to continue from.
     static bool HasNothingToSpend(int energy, bool isDuelActive, bool isResultShown);
 
@@ -63,7 +65,10 @@ private:
     Routine ContinueChallengingToReachLevelThree();
     Routine ContinueChallengingToSpendEnergy();
     Routine EmeraldsIntro();
-    Routine AnswerRefillOffer();
+    /// Leaves the offer of a refill to her; `isExplained`: with the words of her last energy beside it, until read.
+    Routine AnswerRefillOffer(bool isExplained);
+    void ShowOutOfEnergy();
+    static Routine UntilStill(Ref<Node> node);
 
     Routine FirstWinBody();
     Routine BoosterBody(std::string name, float scrollerVerticalPosition, bool closesPanel);
@@ -86,6 +91,8 @@ private:
     bool isOkPressed = false;
     bool isRecapClosed = false;
     bool isRefillOffered = false;
+    /// The words of her last energy stand, until her Ok or a refill.
+    bool isOutOfEnergyTold = false;
     bool wasLevelThreeAtStart = false;
     /// Set once the server has answered the request for the notice that the first win should have raised.
     bool isNoticeAnswered = false;
