@@ -22,11 +22,16 @@ constexpr float kShapeStep = 4;
 constexpr float kOpaque = 0.5f;
 /// How far in from a target's edge its finger may rest, in canvas units.
 constexpr float kTipInset = 16;
+/// The same for a small control whose word leaves little room around it for the ripple of its taps.
+constexpr float kEdgeInset = 6;
 /// Of the way to a better pose, what a hand at rest goes in a frame.
 constexpr float kSettleShare = 0.3f;
 constexpr float kFaintestWord = 0.1f;
 /// Around each line of a word, so that the hand keeps a little clear of it, in canvas units.
 constexpr float kWordMargin = 10;
+/// Of the ripple's spread, the part where it still hides what lies under it: it fades as it grows, and is past half
+/// its strength beyond its own size.
+constexpr float kRippleShownScale = 0.85f;
 
 /// The turn from one angle to another the short way round, in degrees.
 float TurnBetween(float from, float to) {
@@ -104,7 +109,11 @@ void TutorialHand::ChoosePose(bool isFirst) {
     if (targetNode && !targetNode->IsActiveInTree()) return;
     const Vec2 point = ScriptedPoint();
     std::vector<Vec2> tips{point};
-    if (targetNode && targetOffset == Vec2{}) tips = TipsOn(targetNode->CanvasBounds(), kTipInset);
+    if (targetNode && targetOffset == Vec2{}) {
+        tips = TipsOn(targetNode->CanvasBounds(), kTipInset);
+        const std::vector<Vec2> nearEdges = TipsOn(targetNode->CanvasBounds(), kEdgeInset);
+        tips.insert(tips.end(), std::next(nearEdges.begin()), nearEdges.end());
+    }
     std::vector<HandPose> poses;
     if (!isFirst) poses.push_back({point + tipShift, restRotation});
     std::ranges::copy(PosesAt(tips, comingRotation), std::back_inserter(poses));
@@ -123,9 +132,22 @@ void TutorialHand::ChoosePose(bool isFirst) {
     FollowTarget();
 }
 
+// The ripple of its taps spreads from the tip over what lies around it, as the finger does: it counts as a disc.
+float TutorialHand::RippleReach() const {
+    const float local = goPointerRipple->Width() / 2 * kRippleShownScale;
+    return Distance(node->LocalToCanvas({local, 0}), node->LocalToCanvas({0, 0}));
+}
+
 const std::vector<Vec2>& TutorialHand::Shape() {
     const Image* picture = PictureOf(*goPointerHand);
     if (!shape.empty() || !picture) return shape;
+    // The words count with a margin around them already, which the ripple's own reach takes in.
+    const float reach = std::max(0.0f, RippleReach() - kWordMargin);
+    for (float y = -reach + kShapeStep / 2; y < reach; y += kShapeStep) {
+        for (float x = -reach + kShapeStep / 2; x < reach; x += kShapeStep) {
+            if (x * x + y * y <= reach * reach) shape.push_back({x, y});
+        }
+    }
     const Rect local = goPointerHand->LocalRect();
     const Vec2 tip = node->CanvasPosition();
     const float turn = node->CanvasRotation();
@@ -160,6 +182,8 @@ std::vector<Rect> TutorialHand::WordsWithin(const Rect& reach) const {
 bool TutorialHand::Covers(Vec2 canvasPoint) const {
     const Image* picture = PictureOf(*goPointerHand);
     if (!node->IsActiveInTree() || !picture || canvasGroup->Alpha() < kOpaque) return false;
+    if (goPointerRipple->IsActiveInTree() && Distance(canvasPoint, node->CanvasPosition()) <= RippleReach())
+        return true;
     const Vec2 local = goPointerHand->CanvasToLocal(canvasPoint);
     return goPointerHand->LocalRect().Contains(local) && picture->OpacityAt(local) >= kOpaque;
 }

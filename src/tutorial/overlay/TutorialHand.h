@@ -30,7 +30,9 @@ public:
     void SetInitialRotation();
     /// At rest on its target and tapping.
     bool IsTapping() const { return isTapping; }
-    /// Whether its picture hides a point of the canvas.
+    /// The control that it points at, if it points at one.
+    const Node* Target() const { return targetNode.Get(); }
+    /// Whether its picture, or the ripple of its taps, hides a point of the canvas.
     bool Covers(Vec2 canvasPoint) const;
     /// The words shown on the screen within a rectangle of the canvas, a rectangle a line, but for the hand's own.
     std::vector<Rect> WordsWithin(const Rect& reach) const;
@@ -57,8 +59,11 @@ private:
     /// Takes the pose that hides the least of what is to be read, unless the one that it has hides as little.
     void ChoosePose(bool isFirst);
     void Start(Vec2 position, HandType handType, bool isRotationNeeded);
-    /// Points of its picture as seen from the tip at no turn, in canvas units; made once its picture shows.
+    /// Points of its picture and its ripple as seen from the tip at no turn, in canvas units; made once its picture
+    /// shows.
     const std::vector<Vec2>& Shape();
+    /// How far from the tip the ripple of its taps hides what lies under it, in canvas units.
+    float RippleReach() const;
     void TurnTowardRest(float share);
 
     float AngleTo(Vec2 position) const;

@@ -80,14 +80,17 @@ constexpr float kHandProbeStep = 4;
 
 /// Whether the guide's hand lies on a label's inked lines: on any point of a fine grid across the middle of each line,
 /// where its letters are, so that a finger that only grazes the line's box above or below its letters is let be.
-bool IsHiddenByHand(Label& label, const TutorialHand& hand) {
+/// A point of the line that a panel drawn between them already hides, as a screen's label under a panel, is let be.
+bool IsHiddenByHand(Label& label, const TutorialHand& hand, std::vector<Node*>::const_iterator text,
+                    std::vector<Node*>::const_iterator pointing) {
     for (const Rect& local : label.LineBounds()) {
         const Rect line = label.node->ToCanvas().Bounds(local);
         const int columns = std::max(1, static_cast<int>(line.Width() / kHandProbeStep));
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const Vec2 share{(column + 0.5f) / columns, (row + 1.f) / (kRows + 1)};
-                if (hand.Covers(line.min + line.Size() * share)) return true;
+                const Vec2 point = line.min + line.Size() * share;
+                if (hand.Covers(point) && !IsHiddenBetween(point, text, pointing)) return true;
             }
         }
     }
@@ -101,7 +104,9 @@ void FindHandOverTexts(const std::vector<Node*>& shown, std::vector<std::string>
         if (!pointing || !pointing->IsTapping()) continue;
         for (auto text = shown.begin(); text != hand; ++text) {
             auto* label = (*text)->Get<Label>();
-            if (!label || Sight::TextOf(**text).empty() || !IsHiddenByHand(*label, *pointing)) continue;
+            // A text that is itself what the hand taps, as a counter, cannot keep clear of the ripple of its taps.
+            if (!label || Sight::TextOf(**text).empty() || *text == pointing->Target()) continue;
+            if (!IsHiddenByHand(*label, *pointing, text, hand)) continue;
             faults.push_back(fmt::format("the guide's hand stands over the text \"{}\" of {}", Sight::TextOf(**text),
                                          (*text)->Path()));
         }
