@@ -127,6 +127,7 @@ Routine FashionPointsTutorial::TrainInPanel(PopularityStat::Type statType) {
         co_await OpenPopularity();
         isHandTurning = false;
         KeepTooltipsClearOfHeading();
+        KeepTooltipsClearOfRows();
         overlay.ShowBigTooltip(Translate("tutorial_fashionpoints_increase_stats", StatTrainingAmount),
                                GetTopPosition(440));
     }
@@ -242,6 +243,18 @@ Routine FashionPointsTutorial::SendToPet() {
 void FashionPointsTutorial::KeepTooltipsClearOfHeading() {
     if (!popularityPanel) return;
     for (const char* part : {"titleBar", "pointsBar"}) Overlay().KeepTooltipsClearOf(popularityPanel->node->Find(part));
+}
+
+// The words speak of the stats that she is to train: the rows that show above the footer stay in sight, and the
+// bubble goes below them, where the footer's buttons are hers to tap only later.
+void FashionPointsTutorial::KeepTooltipsClearOfRows() {
+    if (!popularityPanel) return;
+    const float footerTop = GUIManager::instance->Footer->node->CanvasBounds().max.y;
+    for (PopularityStatRow* row :
+         {popularityPanel->styleRow.Get(), popularityPanel->creativityRow.Get(), popularityPanel->devotionRow.Get(),
+          popularityPanel->beautyRow.Get(), popularityPanel->generosityRow.Get(), popularityPanel->loyaltyRow.Get()}) {
+        if (row && row->node->CanvasBounds().min.y >= footerTop) Overlay().KeepTooltipsClearOf(row->node);
+    }
 }
 
 Insets FashionPointsTutorial::ClearOfFooter(const ScrollView& list) {

@@ -52,6 +52,7 @@ private:
     Routine TrainInPanel(PopularityStat::Type statType);
     bool IsPanelOpen() const;
     void KeepTooltipsClearOfHeading();
+    void KeepTooltipsClearOfRows();
     Routine RunStep(PopularityStat::Type statType, bool sendsToPet, Action onFinish);
     Routine FashionPointsRoutine();
 };
