@@ -12,6 +12,17 @@ const energy = (code, kind) => ({
     pay: (player, points) => addEnergy(player, kind, points),
 });
 
+/** The dust that makes one emerald. */
+export const DUST_TARGET = 10;
+
+/** Dust fills a bar of ten, and each bar filled turns into an emerald. */
+function payDust(player, amount) {
+    player.emeraldDust += amount;
+    const made = Math.floor(player.emeraldDust / DUST_TARGET);
+    player.emeraldDust -= made * DUST_TARGET;
+    if (made > 0) grant(player, made, EMERALDS);
+}
+
 const KINDS = {
     diamonds: money('17', 'Diamonds', DIAMONDS),
     dollars: money('4', 'Dollars', DOLLARS),
@@ -19,7 +30,7 @@ const KINDS = {
     arena: energy('1', 'arena'),
     pageant: energy('2', 'pageant'),
     passes: { record: { type: '16' }, pay: (player, count) => (player.pageantPasses += count) },
-    dust: { pay: (player, amount) => (player.emeraldDust += amount) },
+    dust: { pay: payDust },
 };
 
 /**

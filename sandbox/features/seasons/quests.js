@@ -8,7 +8,7 @@ export const QUESTS = [
     { id: '400001', type: '4', title: 'Win 3 duels in the arena', required: 3, keys: 5 },
     { id: '400014', type: '4', title: 'Judge 5 looks at the pageant', required: 5, keys: 5 },
     { id: '400021', type: '4', title: 'Spin the daily wheel', required: 1, keys: 3 },
-    { id: '400013', type: '4', title: 'Have a look at the popularity ladder', required: 1, keys: 2 },
+    { id: '400013', type: '4', title: 'Have a look at your popularity', required: 1, keys: 2 },
     { id: '400026', type: '13', title: 'Follow Velmora on Facebook', required: 1, keys: 10 },
     { id: '400023', type: '4', title: 'Dress up in your wardrobe', required: 1, keys: 4 },
 ];
