@@ -227,8 +227,11 @@ void PartyPlanningStepChooseDate::OnSelectDateTime(int position) {
         const PlanningDate* date = ChosenDate();
         if (!date || !IsInside(position, date->validHours.size())) return;
         if (!date->validHours[position].isValid) {
+            // A booked hour is not taken, and is not shown as if it were: the texts keep the hour that she chose, or
+            // ask for one while she has chosen none, where the hour that the wheel opened on would read as hers and
+            // leave the grey save button without a reason.
             UpdateSaveButtonGrayscale();
-            RefreshDateText();
+            selectionType == SelectionType::DateAndHour ? UpdateHourText() : UpdateHourTextPlaceholder();
             return;
         }
         Highlight(selectedHourIndex, false);
