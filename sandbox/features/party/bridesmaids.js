@@ -22,13 +22,29 @@ export function bridesmaidsOf(player) {
     for (const invitation of state.invited.filter(({ at }) => at <= clock.now())) {
         if (!state.ladies.includes(invitation.ladyId) && state.ladies.length < MAX_BRIDESMAIDS) state.ladies.push(invitation.ladyId);
     }
+    // Her first bridesmaids set to work on the tasks, which wait for them untouched till then.
+    if (state.ladies.length > 0 && !hasBegun(state.tasks)) state.tasks = newTasks(state.ladies);
     state.invited = state.invited.filter(({ at }) => at > clock.now());
     if (!state.completed && state.ladies.length >= BRIDESMAIDS_NEEDED) completeStep(player, 'bridesmaids');
     return state;
 }
 
-/** The bouquet done and waiting for its reward, the glasses under way, the souvenirs and the shop to come. */
+const hasBegun = (tasks) => Object.values(tasks).some(({ status }) => status !== '0');
+
+/** The tasks that no bridesmaid has begun: a bride without bridesmaids has nobody to do them. */
+const untouchedTasks = () => ({
+    1: { name: 'bouquet', status: '0', rewarded: false, progress: 0, total: 30, share: [] },
+    2: { name: 'glasses', status: '0', rewarded: false, progress: 0, total: 10, share: [] },
+    3: { name: 'souvenirs', status: '0', rewarded: false, progress: 0, total: 20, share: [] },
+    4: { name: 'shop', status: '0', rewarded: false, progress: 0, total: 1, share: [] },
+});
+
+/**
+ * What her bridesmaids have done: the bouquet done and waiting for its reward, the glasses under way, the souvenirs and
+ * the shop to come. Without bridesmaids nothing is begun.
+ */
 export function newTasks(ladies) {
+    if (ladies.length === 0) return untouchedTasks();
     const [first, second] = ladies;
     const share = (counts) => counts.filter(([ladyId]) => ladyId).map(([ladyId, count]) => ({ ladyId, count }));
     return {

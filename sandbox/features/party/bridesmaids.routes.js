@@ -14,7 +14,13 @@ export default {
         if (state.ladies.length + ladies.length > MAX_BRIDESMAIDS) refuse(`A bride may have ${MAX_BRIDESMAIDS} bridesmaids.`);
         for (const ladyId of ladies.filter((each) => !state.ladies.includes(each)))
             state.invited.push({ ladyId, at: clock.now() + ACCEPTS_AFTER });
-        return ok({ message: 'Your invitations are on their way.' });
+        // She is told who is asked and when they answer, since her list shows them only once they have said yes.
+        const names = ladies.map((ladyId) => ladyById(ladyId).name);
+        return ok({
+            message: names.length === 1
+                ? `Your invitation is on its way to ${names[0]}. She will answer within a minute.`
+                : `Your invitations are on their way to ${names.join(', ')}. They will answer within a minute.`,
+        });
     },
 
     'party/planning/bridesmaids/kickout'(player, fields) {
@@ -36,7 +42,7 @@ export default {
         task.rewarded = true;
         const rewards = reward(player, TASK_REWARD);
         return ok({
-            message: `Your bridesmaids finished the ${task.name}. Here is your reward!`,
+            message: `Your bridesmaids finished the ${task.name}. Here are your ${TASK_REWARD.dollars} dollars!`,
             rewards: [...rewards, { item: { thumb: `img/layout/party-center/weddings/st21/reward-${id}.png` } }],
         });
     },
