@@ -80,11 +80,10 @@ defineSteps({
 
     car: () => ({ cars: PARTY_CARS.map(describeCar) }),
 
-    /** What stood in the room before, and what she has placed in it since; the goal reached completes the step. */
+    /** The pieces that stand in the hall, which she sees there; the goal reached completes the step. */
     decorate(player) {
         const state = stepState(player, 'decorate');
-        const placed = (player.partyRoom?.decoration?.placed ?? []).filter(({ kind }) => kind === 'item').length;
-        const used = (state.used ?? 0) + placed;
+        const used = (player.partyRoom?.decoration?.placed ?? []).filter(({ kind }) => kind === 'item').length;
         if (used >= DECORATION_GOAL && !state.completed) completeStep(player, 'decorate');
         return { usedItems: String(used), goal: String(DECORATION_GOAL) };
     },

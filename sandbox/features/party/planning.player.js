@@ -1,6 +1,7 @@
 import { clock, DAY, HOUR, MINUTE } from '#sandbox';
 import { BIRTHDAY, ENGAGEMENT, PLANNING } from './parties.js';
 import { ENGAGEMENT_STEPS, newPlanning, WEDDING_STEPS } from './planning.js';
+import { decoratedHall } from './room.js';
 import { sampleWishes } from './wishes.js';
 
 const done = (...keys) => Object.fromEntries(keys.map((key) => [key, { completed: true }]));
@@ -51,8 +52,9 @@ export const presets = {
             partyId: 102,
             position,
             agentUntil: clock.now() + 2 * DAY,
-            steps: { ...done(...WEDDING_STEPS.slice(0, position - 1)), decorate: { completed: false, used: 11 } },
+            steps: done(...WEDDING_STEPS.slice(0, position - 1)),
         });
+        player.partyRoom.decoration = decoratedHall();
     },
     /** Her wedding's planning has come to its last step, the wish list, with two wishes on it. */
     'planning-last-step': (player) => {

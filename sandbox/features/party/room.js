@@ -130,6 +130,30 @@ export const decorationPiece = (id) => {
 };
 export const decorationPieceId = (item, color) => item.id * 100 + color;
 
+/** The wedding hall with eleven pieces of the decoration step in place: a floor and a wallpaper, lights and the
+ * party's decorations. */
+export function decoratedHall() {
+    const piece = (item, color = item.colors[0]) => decorationPieceId(item, color);
+    const decoration = (name) => DECORATIONS.find((item) => item.name === name);
+    const pieces = [
+        [furnitureNamed('Chevron Parquet'), 0, 420, 1],
+        [furnitureNamed('Rose Trellis'), 0, 0, 1],
+        [furnitureNamed('Crystal Chandelier'), 560, 20],
+        [decoration('Party Bunting No. 4'), 160, 130],
+        [decoration('Lantern String No. 3'), 880, 110],
+        [decoration('Balloon Cluster No. 2'), 40, 250],
+        [decoration('Balloon Cluster No. 5'), 1160, 250],
+        [decoration('Gift Tower No. 3'), 300, 380],
+        [decoration('Gift Tower No. 4'), 960, 360],
+        [furnitureNamed('Pedestal Table'), 620, 420],
+        [furnitureNamed('Vase of Roses'), 645, 360],
+    ];
+    return {
+        saves: 1,
+        placed: pieces.map(([item, x, y, scale = 0.5], z) => ({ kind: 'item', id: piece(item), x, y, scale, rotation: 0, flipped: 0, z })),
+    };
+}
+
 /** A room as a picture, which the server renders each time it is saved. */
 export function roomPicture(party, placed, host) {
     const guests = party ? guestsOf(party) : [];
