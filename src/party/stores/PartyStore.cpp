@@ -93,9 +93,9 @@ void PartyStore::RemoveSelection() {
 
 void PartyStore::UpdateControls() {
     const ItemPtr& item = partyItemsScroller.selectedItem;
-    const bool hasChoice = item && colorPicker->selectedTab && !IsCartOpen();
-    colorPickerTween->Play(hasChoice);
-    addToCartButton->Play(hasChoice && PlayerData.level >= item->unlockLevel);
+    const bool hasColors = item && !colorPicker->Cells().empty() && !IsCartOpen();
+    colorPickerTween->Play(hasColors);
+    addToCartButton->Play(hasColors && colorPicker->selectedTab && PlayerData.level >= item->unlockLevel);
 }
 
 // To the cart
@@ -160,8 +160,22 @@ void PartyStore::OnCartAddRequestDone(const ItemPtr& entry) {
     if (!hasColorsLeft) partyItemsScroller.Remove(item);
     partyItemsScroller.ReloadData();
     if (!isSelected) return;
-    hasColorsLeft ? LoadItemColors(storeType == StoreType::Furniture ? entry->selectedColor.id : -1)
-                  : RemoveSelection();
+    if (!hasColorsLeft) return RemoveSelection();
+    storeType == StoreType::Furniture ? LoadItemColors(entry->selectedColor.id) : OfferColorsLeft(*item);
+}
+
+// As in the mall, she goes on wearing the garment in the colour that she added: the next colour goes on only when she
+// picks it, since the first of those left, put on at once, would show her in a colour that is not in the cart.
+void PartyStore::OfferColorsLeft(const ItemBase& item) {
+    colorPicker->Show(ColorsOnOffer(item), GameColors::Category::Clothes, -1);
+    UpdateControls();
+}
+
+// She stands in what she has just bought, the pieces together, rather than in nothing: what the step asks of her is
+// an outfit. A decoration's picture goes with the rest of the choice.
+void PartyStore::WearBought() {
+    if (storeType == StoreType::Furniture) return;
+    for (const ItemPtr& entry : cartController->checkedOut) fittingRoom->TryOn(entry);
 }
 
 // From the cart
@@ -214,6 +228,7 @@ void PartyStore::OnCheckoutRequestDone() {
     const int bought = std::exchange(cartCount, 0);
     cartDraggableManager->HideCart();
     RemoveSelection();
+    WearBought();
     SoundManager::instance->PlayOneShot("Sounds/Purchase");
     // As in the mall: the message tells her that she has everything, so it follows the list that she has emptied
     // rather than the server's count of the store, which stays as it was.

@@ -54,6 +54,8 @@ private:
     void OnRemoveRequestDone(const ItemPtr& entry);
     void OnClearCart(const std::vector<ItemPtr>& entries);
     void OnCheckoutRequestDone();
+    void WearBought();
+    void OfferColorsLeft(const ItemBase& item);
     /// A cart entry's item goes back on the list, with its colour free again.
     void ReturnItemFromCart(const ItemPtr& entry);
 

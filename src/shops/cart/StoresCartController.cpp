@@ -1,6 +1,7 @@
 #include "shops/cart/StoresCartController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/Answers.h"
@@ -199,7 +200,7 @@ void StoresCartController::CheckoutRequestDone(const Json& answer) {
                                                                 LerpType::MirrorSlerp);
     }
     Ports::tutorialHooks.onMallItemsCheckoutDone();
-    items.clear();
+    checkedOut = std::exchange(items, {});
     ShowItems();
     onCheckoutEvent();
     GUIManager::instance->UpdatePlayerResources();

@@ -40,6 +40,8 @@ public:
     std::vector<ItemPtr> items;
     /// Those added during this visit and not taken out again, paid for or not.
     std::vector<ItemPtr> boughtItems;
+    /// The entries of the last checkout, for the screen to show her what she has bought.
+    std::vector<ItemPtr> checkedOut;
 
     StoresRecycledList cartScrollerController;
     PIECE(Button, buyButton);
