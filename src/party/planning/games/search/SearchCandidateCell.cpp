@@ -7,6 +7,7 @@ REGISTER_COMPONENT(SearchCandidateCell);
 void SearchCandidateCell::Show(const std::string& key, bool isDone, const std::string& path) {
     node->name = key;
     goDone->SetActive(isDone);
+    if (txtHire) txtHire->SetActive(!isDone);
     if (button) button->SetInteractable(!isDone);
     picture->Load(path);
 }

@@ -15,6 +15,8 @@ public:
     OPTIONAL_PIECE(Button, button);
     PIECE(PictureView, picture);
     PIECE(Node, goDone);
+    /// The word that offers a candidate on the hire grid, which the done mark takes the place of.
+    OPTIONAL_PIECE(Node, txtHire);
     PIECE(Group, group);
 };
 
