@@ -51,6 +51,8 @@ function bonusOf(program) {
 
 function payBonus(player, bonus) {
     if (bonus.type === '5') reward(player, { [bonus.energy_type === '1' ? 'arena' : 'pageant']: Number(bonus.item) });
+    // The experience that she is told of is hers.
+    if (bonus.type === '4') gainExperience(player, Number(bonus.item));
 }
 
 export default {
