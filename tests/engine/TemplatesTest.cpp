@@ -203,12 +203,12 @@ TEST_F(TemplateTest, AHiddenSceneIsMadeOverFramesOnceTheOldOneHasEnded) {
 TEST_F(TemplateTest, AnInstanceMadeASliceAtATimeIsTheNextOneBuilt) {
     Write("Parts/Flock", "<Owl><Dot name='eye' word='a'/><Dot name='claws' repeat='40'/></Owl>");
     Write("Parts/Other", "<Node/>");
-    const auto past = std::chrono::steady_clock::time_point{};
-    EXPECT_TRUE(Templates::BuildSome("Parts/Flock", past)) << "not compiled: left for its instance";
+    constexpr int kSlice = 32;
+    EXPECT_TRUE(Templates::BuildSome("Parts/Flock", kSlice)) << "not compiled: left for its instance";
     Templates::Preload("Parts/Flock");
     Templates::Preload("Parts/Other");
     int slices = 1;
-    while (!Templates::BuildSome("Parts/Flock", past)) ++slices;
+    while (!Templates::BuildSome("Parts/Flock", kSlice)) ++slices;
     EXPECT_GT(slices, 2);
     const std::unique_ptr<Node> flock = Templates::Build("Parts/Flock");
     ASSERT_TRUE(flock);
@@ -216,8 +216,8 @@ TEST_F(TemplateTest, AnInstanceMadeASliceAtATimeIsTheNextOneBuilt) {
     EXPECT_EQ(flock->Get<Owl>()->claws.size(), 40u);
     EXPECT_FALSE(flock->Get<Owl>()->IsLive()) << "asleep until it has a parent";
 
-    EXPECT_FALSE(Templates::BuildSome("Parts/Flock", past));
-    EXPECT_TRUE(Templates::BuildSome("Parts/Other", past));
+    EXPECT_FALSE(Templates::BuildSome("Parts/Flock", kSlice));
+    EXPECT_TRUE(Templates::BuildSome("Parts/Other", kSlice));
     const std::unique_ptr<Node> again = Templates::Build("Parts/Flock");
     EXPECT_EQ(again->Get<Owl>()->claws.size(), 40u) << "made whole, since the begun one was dropped";
 }

@@ -1,6 +1,5 @@
 #include "engine/scene/Scenes.h"
 
-#include <chrono>
 #include <limits>
 
 #include "base/Log.h"
@@ -14,9 +13,11 @@ namespace {
 
 /// Some 0.4 ms of a frame on this machine, in which a cover takes a twelfth of its time to come up.
 constexpr int kNodesPerFrame = 150;
-/// Once the scene before it has ended behind a cover, a scene's instance is made in slices of this much of a frame, so
-/// that a large one, which takes some milliseconds, comes over a few frames of the cover rather than in one.
-constexpr std::chrono::microseconds kBuildingSlice{800};
+/// Once the scene before it has ended behind a cover, a scene's instance is made this many nodes, components and
+/// bindings a frame, some 0.8 ms on this machine, so that a large one, which takes some milliseconds, comes over a few
+/// frames of the cover rather than in one. A count rather than a clock, so that a scene comes in the same frame on
+/// every machine and a script replays alike.
+constexpr int kPartsPerFrame = 800;
 
 std::string TemplatePath(std::string_view scene) {
     return "Scenes/" + std::string(scene);
@@ -66,8 +67,7 @@ void Scenes::Advance() {
     }
     if (pending->allowActivation) {
         // The old scene has gone and the cover hides the empty screen: the new one may take a few frames to make.
-        const auto stop = std::chrono::steady_clock::now() + kBuildingSlice;
-        if (hasEndedForPending && !Templates::BuildSome(TemplatePath(pending->name), stop)) return;
+        if (hasEndedForPending && !Templates::BuildSome(TemplatePath(pending->name), kPartsPerFrame)) return;
         const auto load = std::exchange(pending, nullptr);
         load->progress = 1;
         load->isDone = true;

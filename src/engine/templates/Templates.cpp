@@ -93,8 +93,6 @@ Begun& BegunInstance() {
     return *begun;
 }
 
-/// Making a node or a component takes about a microsecond: the clock is read between a few of them.
-constexpr int kPartsBetweenLooks = 32;
 
 /// The template that is being compiled ahead, if any.
 std::string& CompilingAhead() {
@@ -175,7 +173,7 @@ std::unique_ptr<Node> Build(std::string_view path) {
     return blueprint ? blueprint->Build() : nullptr;
 }
 
-bool BuildSome(std::string_view path, std::chrono::steady_clock::time_point stop) {
+bool BuildSome(std::string_view path, int parts) {
     const auto blueprint = Blueprints().find(path);
     if (blueprint == Blueprints().end()) return true;
     Begun& begun = BegunInstance();
@@ -184,10 +182,7 @@ bool BuildSome(std::string_view path, std::chrono::steady_clock::time_point stop
         begun.builder = std::make_unique<Blueprint::Builder>(blueprint->second);
     }
     const WorkTally::Stretch building(Work::Building);
-    while (!begun.builder->Advance(kPartsBetweenLooks)) {
-        if (std::chrono::steady_clock::now() >= stop) return false;
-    }
-    return true;
+    return begun.builder->Advance(parts);
 }
 
 void Check(std::string_view path) {
