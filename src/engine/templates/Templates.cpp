@@ -93,7 +93,6 @@ Begun& BegunInstance() {
     return *begun;
 }
 
-
 /// The template that is being compiled ahead, if any.
 std::string& CompilingAhead() {
     static auto* path = new std::string;

@@ -28,8 +28,8 @@ T* Create(std::string_view path, Node* parent) {
 /// An instance without a parent, still asleep.
 std::unique_ptr<Node> Build(std::string_view path);
 /// Makes up to that many more nodes, components and bindings of an instance of a compiled template, and tells whether
-/// it is whole; the next `Build` of that template takes it. One instance is begun at a time, and beginning another drops it. A template
-/// that is not compiled, or does not exist, counts as whole, and `Build` does all of it as before.
+/// it is whole; the next `Build` of that template takes it. One instance is begun at a time, and beginning another
+/// drops it. A template that is not compiled, or does not exist, counts as whole, and `Build` does all of it as before.
 bool BuildSome(std::string_view path, int parts);
 /// Throws on the first mistake in a template.
 void Check(std::string_view path);
