@@ -295,16 +295,17 @@ Routine ArenaTutorial::Challenge() {
 
 Routine ArenaTutorial::ShowRewards() {
     // A duel that she leaves for another arena, as a challenge from a profile opens, has its result in the new one.
+    // The rewards come in one after another, and her keys slide the season's chest in below the plates, which the
+    // bubble keeps in sight: it comes once they are in, at the place where it stays until her Ok. An arena that she
+    // leaves while they come is looked for again.
     do {
         co_await FindReferences();
         duelController->IsCheckingInformPopups = false;
         co_await Until([this] { return !duelController || IsShown(duelController->goDuelComplete); });
-    } while (!duelController);
-    // The rewards come in one after another, and her keys slide the season's chest in below the plates, which the
-    // bubble keeps in sight: it comes once they are in, at the place where it stays until her Ok.
-    for (float waited = 0; duelController && !AreRewardsIn(*duelController) && waited < kRewardsPatience;
-         waited += Time::Delta())
-        co_await NextFrame();
+        for (float waited = 0; duelController && !AreRewardsIn(*duelController) && waited < kRewardsPatience;
+             waited += Time::Delta())
+            co_await NextFrame();
+    } while (!duelController || !arena);
     co_await Explain("tutorial_arena_win_result", arena->rectRewards, false);
 }
 
