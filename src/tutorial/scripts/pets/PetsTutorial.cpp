@@ -201,16 +201,17 @@ Routine PetsTutorial::PlayWithPet() {
     co_await FindProfileControllerReference();
 
     profileController->homeScroller->ToggleScroller(false);
-    Node* petButton = profileController->figures->btnPet->node;
-    overlay.Shine(petButton);
-    overlay.BlockAroundTarget(petButton);
-    overlay.ShowHand(petButton, HandType::RightHand);
+    // Held by reference: she may leave Home before the pets open, and its button goes with it.
+    const Ref<Node> petButton = profileController->figures->btnPet->node;
+    overlay.Shine(petButton.Get());
+    overlay.BlockAroundTarget(petButton.Get());
+    overlay.ShowHand(petButton.Get(), HandType::RightHand);
     co_await Until([this] { return (pets = FindAnywhere<Pets>()) != nullptr; });
 
     overlay.ShowBigTooltip(Translate("tutorial_pet_trainpet"), {0, 250});
     Node* train = pets->trainButton->node;
     overlay.BlockAroundTarget(train);
-    Tutorial::Unshine(petButton);
+    if (petButton) Tutorial::Unshine(petButton.Get());
     overlay.Shine(train);
     co_await Seconds(0.5);
     if (pets) overlay.ShowHand(pets->trainButton->node, HandType::MovingHand, true);
