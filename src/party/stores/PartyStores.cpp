@@ -28,8 +28,7 @@ void PartyStores::OnCreate() {
     ItemsPerPage = 15;
     PartyStore::OnCreate();
     // Her card comes with the step, not from the VIP shop.
-    cartController->UseProtocol(PlanningCarts::OfStep(storeType, PartyHandOver.PartyStores.PartyPlanningStep,
-                                                      PartyHandOver.PartyStores.PartyId, cartType, DiscountPercent));
+    cartController->UseProtocol(CartOf(storeType, PartyHandOver.PartyStores.PartyPlanningStep));
     // Back, by any way, reopens the planning window.
     GUIManager::instance->onLeavingScene.Connect(this, [](const std::string& scene) {
         if (scene == "PartyCenter") PartyHandOver.openPlanningOnLoad = true;
@@ -40,6 +39,18 @@ void PartyStores::OnStarted() {
     GUIManager::instance->TransitionToThisScene();
     WebCom::instance->Request(this, "party/planning/get/step/data",
                               {{"step", PartyHandOver.PartyStores.PartyPlanningStep}}, &PartyStores::OnStepData);
+}
+
+int PartyStores::SalePercent() {
+    return isPromotionAvailable ? promotionDiscount : 0;
+}
+
+// A promotion is named on a row of the cart, as her card is, so that the total below the prices is explained.
+CartProtocol PartyStores::CartOf(StoreType store, const std::string& stepKey) const {
+    CartProtocol protocol =
+        PlanningCarts::OfStep(store, stepKey, PartyHandOver.PartyStores.PartyId, cartType, DiscountPercent);
+    protocol.salePercent = SalePercent;
+    return protocol;
 }
 
 int PartyStores::DiscountPercent() {
@@ -60,6 +71,7 @@ void PartyStores::OnStepData(const Json& answer) {
         isPromotionAvailable = step.promotionDiscount > 0;
         promotionDiscount = step.promotionDiscount;
     }
+    ShowPromotion();
     // An answer that names no step sets nothing more up, not even the count; a step without a store still shows it.
     if (!step.stepKey) return;
     ShowCount();
@@ -67,8 +79,7 @@ void PartyStores::OnStepData(const Json& answer) {
     if (!store) return;
 
     txtStoreTitle->SetText(Translate(TitleOf(*store)));
-    cartController->UseProtocol(
-        PlanningCarts::OfStep(*store, *step.stepKey, PartyHandOver.PartyStores.PartyId, cartType, DiscountPercent));
+    cartController->UseProtocol(CartOf(*store, *step.stepKey));
     cartController->GetCart();
     OpenStore(*store);
 }
@@ -99,6 +110,12 @@ void PartyStores::OnBought(int count) {
     ShowCount();
     if (currentCount < goalCount || std::exchange(isCompleted, true)) return;
     PlanningStepFinished::Show(*node);
+}
+
+// The prices on the shelf are before the promotion, which the cart takes off its totals: the badge says so at once.
+void PartyStores::ShowPromotion() {
+    goDiscountContainer->SetActive(isPromotionAvailable);
+    txtDiscountAmount->SetText(fmt::format("-{}%", promotionDiscount));
 }
 
 void PartyStores::ShowCount() {

@@ -29,11 +29,16 @@ private:
     void ShowCount();
     void OnBackButtonClick() override;
 
-    /// The discount that the cart's totals take.
+    /// The discount that the cart's totals take, and the part of it that is the store's promotion.
     static int DiscountPercent();
+    static int SalePercent();
+    CartProtocol CartOf(StoreType store, const std::string& stepKey) const;
+    void ShowPromotion();
 
     PIECE(Node, goCount);
     PIECE(Label, countLabel);
+    PIECE(Node, goDiscountContainer);
+    PIECE(Label, txtDiscountAmount);
 
     std::string storeId;
     std::string cartType;

@@ -111,7 +111,9 @@ CartProtocol PlanningCarts::OfBridesmaids(const std::string& partyId, const std:
             },
         .hasItemLimit = false,
         .testsBalancesBeforeCheckout = false,
-        .discountPercent = std::move(discountPercent),
+        .discountPercent = discountPercent,
+        // The task's discount is the store's own: she holds no card here.
+        .salePercent = std::move(discountPercent),
     };
 }
 

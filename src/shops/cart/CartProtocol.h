@@ -45,6 +45,9 @@ struct CartProtocol {
 
     /// The percentage off every total. Without it, the player's loyalty card, which the cart asks for.
     std::function<int()> discountPercent = {};
+    /// The part of it that is the store's own sale rather than her card, which the cart names on a row of its own so
+    /// that a total below the sum of the prices is explained. Without it, no sale.
+    std::function<int()> salePercent = {};
 
     const PostFields& LoadFields() const { return loadFields ? *loadFields : cartFields; }
     const PostFields& ClearFields() const { return clearFields ? *clearFields : cartFields; }

@@ -23,13 +23,19 @@ void CartSummaryView::OnCreate() {
     tooltipTargetBtnInfo->onClick.Connect(this, &CartSummaryView::OpenTooltip);
 }
 
-void CartSummaryView::ShowTotals(const CartTotals& totals) {
+void CartSummaryView::ShowTotals(const CartTotals& totals, int salePercent) {
     ShowTotal(totalDollars, {Resource::Dollars, totals.totalDollars});
     ShowTotal(totalEmeralds, {Resource::Emeralds, totals.totalEmeralds});
     ShowTotal(totalDiamonds, {Resource::Diamonds, totals.totalDiamonds});
     totalFashionPointsLabel->SetText(Utilities::FormatNumbers(totals.totalFashionPoints));
     tooltipTargetBtnInfo->SetActive(totals.diamondsCoverEmeralds && !Ports::tutorial->IsActive());
     ShowLoyaltyCard();
+    ShowSale(salePercent);
+}
+
+void CartSummaryView::ShowSale(int percent) {
+    goSale->SetActive(percent > 0);
+    saleLabel->SetText(fmt::format("-{}%", percent));
 }
 
 void CartSummaryView::ShowLoyaltyCard() {

@@ -10,7 +10,8 @@ namespace velmora {
 /// The cart's figures, on its button and in its panel: how full it is, what it costs and what it brings.
 class CartSummaryView : public Component {
 public:
-    void ShowTotals(const CartTotals& totals);
+    /// `salePercent` is the store's own sale, above 0 while one applies.
+    void ShowTotals(const CartTotals& totals, int salePercent = 0);
     /// A limit of 0 is none.
     void ShowCount(int count, int limit, bool isNearLimit);
 
@@ -18,6 +19,7 @@ private:
     void OnCreate() override;
 
     void ShowLoyaltyCard();
+    void ShowSale(int percent);
     void OpenTooltip();
 
     PIECES(PriceView, totalDollars);
@@ -29,6 +31,9 @@ private:
     PIECE(Label, loyaltyCardLabel);
     PIECE(Image, imgLoayaltyCardIcon);
     PROPERTY(std::vector<SpritePtr>, loyaltyCardIcons, {});
+
+    PIECE(Node, goSale);
+    PIECE(Label, saleLabel);
 
     PIECE(Label, wearCountLabel);
     PIECE(Label, txtCartLimitCounterLabel);

@@ -221,7 +221,7 @@ CartTotals StoresCartController::Totals() const {
 
 void StoresCartController::UpdatePrices() {
     const int count = static_cast<int>(items.size());
-    cartSummaryView->ShowTotals(Totals());
+    cartSummaryView->ShowTotals(Totals(), protocol->salePercent ? protocol->salePercent() : 0);
     const int limit = protocol->hasItemLimit ? maxAmountOfItemsInCart : 0;
     cartSummaryView->ShowCount(count, limit, limit > 0 && count >= warningAmountOfItemsInCart);
 }
