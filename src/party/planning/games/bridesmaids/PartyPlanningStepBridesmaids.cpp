@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "core/net/Answers.h"
 #include "core/net/WebCom.h"
+#include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "party/center/PartyCenterController.h"
 #include "party/planning/PartyPlanningController.h"
@@ -122,8 +123,18 @@ void PartyPlanningStepBridesmaids::OnPressExpandMenuSend() {
 
 void PartyPlanningStepBridesmaids::OnInvitationsSent(const Json& answer) {
     if (!answer.IsObject()) return;
-    if (IsAccepted(answer)) invitees.Clear();
+    if (IsAccepted(answer)) {
+        invitees.Clear();
+        ShowInvitationsAway();
+    }
     NotifyMessage(answer);
+}
+
+// The list shows her bridesmaids only once they say yes, and the notification is soon gone: until then the empty
+// list says that her invitations are on their way rather than that she has asked no one.
+void PartyPlanningStepBridesmaids::ShowInvitationsAway() {
+    if (Node* empty = recycledListGuests->node->Find("txtEmpty"))
+        if (auto* label = empty->Get<Label>()) Translation::SetTextByTag(label, "planning_bridesmaids_invited");
 }
 
 // Tasks

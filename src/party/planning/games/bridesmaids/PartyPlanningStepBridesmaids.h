@@ -57,6 +57,7 @@ private:
     void AddTaskView(const std::string& id);
     Routine TaskCountdown(Ref<BridesmaidTaskView> view, double secondsLeft, int totalSeconds);
     void OnInvitationsSent(const Json& answer);
+    void ShowInvitationsAway();
     void OnKickedOut(const Json& answer);
     void OnRewardClaimed(BridesmaidTaskView* taskView, const Json& answer);
 
