@@ -241,7 +241,15 @@ void PartyPlanningStepChooseDate::OnSelectDateTime(int position) {
     }
     UpdateSaveButtonGrayscale();
     RefreshDateText();
+    ShowDayBooked();
     dropdownMenu->Close();
+}
+
+// A day that she picks with every hour booked would leave the hour's row with nothing to give and the save button grey
+// without a reason: the page says so, and what to do instead.
+void PartyPlanningStepChooseDate::ShowDayBooked() {
+    const PlanningDate* date = ChosenDate();
+    txtDayBooked->SetActive(selectionType >= SelectionType::Date && date && !date->IsDateValid());
 }
 
 // The save button and the texts

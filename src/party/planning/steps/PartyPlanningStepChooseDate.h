@@ -77,6 +77,7 @@ private:
     void UpdateWhenSaveNotAvailable();
     void UpdateWhenSaveIsAvailable();
     void RefreshDateText();
+    void ShowDayBooked();
     void UpdateDateText();
     void UpdateHourText();
     void UpdateDateTextPlaceholder();
@@ -88,6 +89,7 @@ private:
     PIECE(Button, btnChangeHour);
     PIECE(Label, txtSelectedDate);
     PIECE(Label, txtSelectedHour);
+    PIECE(Label, txtDayBooked);
     PIECE(Label, txtStartTime);
     PIECE(Node, goPriceContainer);
     PIECE(Label, txtPriceAmount);
