@@ -117,6 +117,10 @@ void PartyPlanningController::OnGetPartyPlanningDataDone(const Json& answer, boo
         PlanningStepTab& tab = *TabsCurrent()[target];
         SelectTab(target, tab.IsSubTabSet());
         MoveTabsScrollRectToTargetTab(tab, tabScrollDuration);
+    } else if (PlanningStepTab* chosen = TabAt(tabSelectedIndex)) {
+        // Reopened on the step she left, the row shows that step's tab, wherever she had scrolled it: a panel under
+        // a row of other steps would read as the step that the row shows.
+        MoveTabsScrollRectToTargetTab(*chosen, tabScrollDuration);
     }
     UpdateTabColors();
     FadeIn();
