@@ -1,5 +1,6 @@
 #include "party/stores/PartyStoreBridesmaids.h"
 
+#include "base/Unicode.h"
 #include "core/state/PartyHandOver.h"
 #include "core/text/Translation.h"
 #include "party/stores/PlanningCarts.h"
@@ -55,7 +56,7 @@ ListPage<ItemPtr> PartyStoreBridesmaids::OnTaskData(const Json& answer, int page
 
 void PartyStoreBridesmaids::ShowDiscount(bool isGiven) {
     goDiscountContainer->SetActive(isGiven && discount > 0);
-    txtDiscountAmount->SetText(fmt::format("-{}%", discount));
+    txtDiscountAmount->SetText(Isolated(fmt::format("-{}%", discount)));
 }
 
 void PartyStoreBridesmaids::OnBackButtonClick() {

@@ -1,5 +1,6 @@
 #include "party/stores/PartyStores.h"
 
+#include "base/Unicode.h"
 #include "core/net/WebCom.h"
 #include "core/state/PartyHandOver.h"
 #include "core/state/PlayerData.h"
@@ -115,7 +116,7 @@ void PartyStores::OnBought(int count) {
 // The prices on the shelf are before the promotion, which the cart takes off its totals: the badge says so at once.
 void PartyStores::ShowPromotion() {
     goDiscountContainer->SetActive(isPromotionAvailable);
-    txtDiscountAmount->SetText(fmt::format("-{}%", promotionDiscount));
+    txtDiscountAmount->SetText(Isolated(fmt::format("-{}%", promotionDiscount)));
 }
 
 void PartyStores::ShowCount() {

@@ -1,5 +1,6 @@
 #include "shops/cart/CartSummaryView.h"
 
+#include "base/Unicode.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
@@ -35,7 +36,8 @@ void CartSummaryView::ShowTotals(const CartTotals& totals, int salePercent) {
 
 void CartSummaryView::ShowSale(int percent) {
     goSale->SetActive(percent > 0);
-    saleLabel->SetText(fmt::format("-{}%", percent));
+    // Isolated, so that Arabic around it leaves the minus before the figure.
+    saleLabel->SetText(Isolated(fmt::format("-{}%", percent)));
 }
 
 void CartSummaryView::ShowLoyaltyCard() {
