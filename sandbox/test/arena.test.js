@@ -23,22 +23,21 @@ test('a duel spends a point of energy, names a lady of the town and pays what it
     assert.equal((await sandbox.control('player')).energy.arena.points, 0);
 });
 
-test('dust fills her bar and never past it, and each bar filled turns into an emerald', async (context) => {
+test('dust that passes a full bar makes an emerald for each ten and keeps the rest', async (context) => {
     const sandbox = await startSandbox(context);
     const ask = asker(sandbox);
-    const before = await sandbox.control('player');
-    let [dust, emeralds, filled] = [before.emeraldDust, before.emeralds, 0];
+    const before = await sandbox.control('player', { emeraldDust: 9 });
+    let [dust, emeralds, carried] = [before.emeraldDust, before.emeralds, 0];
     for (let duel = 0; duel < 20; duel += 1) {
         const { reward, lady_stats: stats } = await ask('arena/get/challenge');
         const reached = dust + Number(reward.emerald_dust);
-        assert.ok(reached <= 10, `dust ${dust} + ${reward.emerald_dust} reads ${reached}/10`);
-        const made = reached === 10 ? 1 : 0;
-        filled += made;
-        assert.equal(Number(stats.emerald_dust), reached - 10 * made);
+        const made = Math.floor(reached / 10);
+        if (made && reached % 10) carried += 1;
+        assert.equal(Number(stats.emerald_dust), reached % 10, `dust ${dust} + ${reward.emerald_dust}`);
         assert.equal(Number(stats.emeralds), emeralds + Number(reward.emeralds) + made);
         [dust, emeralds] = [Number(stats.emerald_dust), Number(stats.emeralds)];
     }
-    assert.ok(filled > 0, 'no duel filled the bar');
+    assert.ok(carried > 0, 'no win passed the bar with dust to spare');
 });
 
 test('a training pays its price, a stale fashion-points price is refused, and a reset gives every point back', async (context) => {

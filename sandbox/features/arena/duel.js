@@ -9,7 +9,6 @@ import { duelistRecord } from '#features/town/duelists.js';
 import { popularityOf } from '#features/town/standing.js';
 import { flatPath } from '#art/figures/index.js';
 import { imageUrls } from '#features/avatar/catalogue.js';
-import { DUST_TARGET } from '#features/player/rewards.js';
 import { playerData } from '#features/player/stats.js';
 import { STATS, totalOf, totalsOf } from '#features/popularity/stats.js';
 import { isLedToLevelThree } from '#features/tutorial/arena.quests.js';
@@ -65,8 +64,8 @@ function playRounds(attacker, victim) {
 
 function rewardsOf(player, won) {
     const emeralds = won > 0 && (player.arena.emeraldWins || random.chance(0.35)) ? 1 : 0;
-    // Dust fills her bar at most, which then turns into an emerald: the result never shows more than the bar holds.
-    const dust = won > 0 && !emeralds ? Math.max(1, Math.min(random.int(1, 3), DUST_TARGET - player.emeraldDust)) : 0;
+    // Dust that passes a full bar is kept: each bar filled turns into an emerald and the rest starts the next one.
+    const dust = won > 0 && !emeralds ? random.int(1, 3) : 0;
     return {
         exp: won > 0 ? 24 : won === 0 ? 14 : 8,
         emeralds,

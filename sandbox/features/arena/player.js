@@ -13,4 +13,6 @@ export const presets = {
     'no-arena-event': (player) => (player.arena.event = false),
     /** Each win pays an emerald, rather than now and then. */
     'emerald-wins': (player) => (player.arena.emeraldWins = true),
+    /** Her dust bar one short of full, so that a win's dust fills it and starts the next. */
+    'dust-nine': (player) => (player.emeraldDust = 9),
 };

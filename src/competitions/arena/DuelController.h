@@ -116,6 +116,7 @@ private:
     void SetExpReward(const Json& rewards);
     void SetEmeraldsReward(const Json& rewards);
     void SetDustReward(const Json& rewards);
+    Routine RollDust(int reached);
     void SetEventCurrencyReward(const Json& rewards);
     void SetBattlePassReward(const Json& rewards);
     void ShowDustTooltip();

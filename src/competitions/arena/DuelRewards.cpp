@@ -1,5 +1,7 @@
 // The reward panel of a finished duel: up to four rows, revealed one after another, each flying its reward home.
 
+#include <algorithm>
+
 #include "base/Unicode.h"
 #include "competitions/arena/Arena.h"
 #include "competitions/arena/DuelController.h"
@@ -78,14 +80,14 @@ void DuelController::SetDustReward(const Json& rewards) {
     if (amount < 1) return;
     // The player data of this duel's answer comes after its rewards have been set.
     dustCurrent = PlayerData.emeraldDust;
-    dustNew = dustCurrent + amount;
+    const int reached = dustCurrent + amount;
+    // The server turns each bar filled into an emerald and keeps the rest, which is her dust after this duel.
+    dustNew = reached % Arena::dustTarget;
     rewardEmeraldDust->SetActive(true);
-    rewardEmeraldDust->RewardAction = {
-        this, [this] {
-            rewardEmeraldDust->StartRoutine(rewardEmeraldDust->AnimateTargetProgress(
-                dustCurrent, dustNew, Arena::dustTarget, kDustFirstDelay, kDustRollDelay, kDustRollSeconds));
-            UpdateInformPopups();
-        }};
+    rewardEmeraldDust->RewardAction = {this, [this, reached] {
+                                           rewardEmeraldDust->StartRoutine(RollDust(reached));
+                                           if (reached < Arena::dustTarget) UpdateInformPopups();
+                                       }};
     if (TutorialData.isEnabled) {
         rewardEmeraldDust->SetAdAmount(0);
         rewardEmeraldDust->OnPressAction = {};
@@ -96,6 +98,21 @@ void DuelController::SetDustReward(const Json& rewards) {
     rewardEmeraldDust->SetAdAmount(canWatch ? offer.amount : 0);
     rewardEmeraldDust->OnAdPressAction = {this, &DuelController::OnEmeraldDustRewardPress};
     rewardEmeraldDust->OnPressAction = {this, &DuelController::ShowDustTooltip};
+}
+
+// A bar that fills reads full while its emeralds fly home, and then shows the dust left over for the next one, rather
+// than a figure past the bar.
+Routine DuelController::RollDust(int reached) {
+    const int target = Arena::dustTarget;
+    co_await rewardEmeraldDust->AnimateTargetProgress(dustCurrent, std::min(reached, target), target, kDustFirstDelay,
+                                                      kDustRollDelay, kDustRollSeconds);
+    if (reached < target) co_return;
+    RewardAnimations::Instance->IncreaseEmeraldsAnimation(CurrencyPosition(*rewardEmeraldDust), reached / target,
+                                                          LerpType::Lerp);
+    UpdateInformPopups();
+    co_await Seconds(kDustRollDelay);
+    rewardEmeraldDust->SetRewardAmount(reached % target);
+    Wiggle(transitions, rewardEmeraldDust->txtAmount->node, kWiggleSeconds);
 }
 
 void DuelController::ShowDustTooltip() {
