@@ -40,6 +40,23 @@ test('dust that passes a full bar makes an emerald for each ten and keeps the re
     assert.ok(carried > 0, 'no win passed the bar with dust to spare');
 });
 
+test('the first play keeps her short of level 3 until the duels that lead her there, her plate showing her level', async (context) => {
+    const sandbox = await startSandbox(context);
+    const ask = asker(sandbox);
+    await sandbox.control('reset', { player: 'fresh' });
+    await sandbox.control('preset', { name: 'atArena' });
+    await sandbox.control('player', { level: 2, experience: 190 });
+    const first = await ask('arena/get/challenge');
+    assert.equal(first.won, 1);
+    const { level, experience } = await sandbox.control('player');
+    assert.deepEqual([level, experience], [2, 199], 'her first win stops a point short of level 3');
+
+    await sandbox.control('preset', { name: 'atLevelThree' });
+    const answer = await ask('arena/get/challenge');
+    assert.equal(answer.lady_stats.level, '3');
+    assert.equal(answer.attacker_info.lady.level, '3', 'her plate shows the level that the duel brought her to');
+});
+
 test('a training pays its price, a stale fashion-points price is refused, and a reset gives every point back', async (context) => {
     const sandbox = await startSandbox(context);
     const ask = asker(sandbox);

@@ -35,6 +35,8 @@ export default {
         spendEnergy(player, 'arena');
         const { exp, emeralds, emerald_dust: dust, battlepass_keys: keys } = answer.reward;
         gainExperience(player, exp);
+        // Her plate on the result shows the level that the duel has brought her to, as the header does.
+        answer.attacker_info.lady.level = String(player.level);
         reward(player, { emeralds, dust });
         gainKeys(player, keys);
         player.arena.duels += 1;

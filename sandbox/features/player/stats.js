@@ -1,5 +1,6 @@
 import { announceLevel } from '#features/notices/notices.js';
 import { address, clock, gather } from '#sandbox';
+import { isLedToLevelThree } from '#features/tutorial/arena.quests.js';
 import { describeEnergy, SECONDS_PER_POINT } from './energy.js';
 
 /** The features that introduce themselves once. */
@@ -10,10 +11,21 @@ export const INTRODUCTIONS = [
 
 const experienceToPass = (level) => 100 * level;
 
+const GUIDED_LEVEL = 3;
+
+// The first play leads her to level 3 in the arena's duels, and its words count on it: until that step, what she earns
+// (her purchases, her judgings, her first win) stops a point short of that level.
+function experienceAllowed(player, points) {
+    if (player.tutorial?.current == null || player.level >= GUIDED_LEVEL || isLedToLevelThree(player)) return points;
+    let short = -player.experience - 1;
+    for (let level = player.level; level < GUIDED_LEVEL; level += 1) short += experienceToPass(level);
+    return Math.max(0, Math.min(points, short));
+}
+
 /** Adds experience and returns the number of levels that it brought. */
 export function gainExperience(player, points) {
     const before = player.level;
-    player.experience += points;
+    player.experience += experienceAllowed(player, points);
     while (player.experience >= experienceToPass(player.level)) {
         player.experience -= experienceToPass(player.level++);
         announceLevel(player);
