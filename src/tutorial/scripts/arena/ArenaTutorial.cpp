@@ -188,12 +188,12 @@ Routine ArenaTutorial::AnswerRefillOffer(bool isExplained) {
     }
     const auto isClosed = [offer] { return !offer || !offer->node->IsActiveInTree(); };
     co_await Until([this, isClosed] { return isClosed() || (isOutOfEnergyTold && isOkPressed); });
-    // Read first, the words go and leave the offer to her.
+    // Read first, the words go and leave the offer to her, the hand showing her the way on past it.
     if (!isClosed()) {
         co_await Seconds(0.1);
         overlay.HideTooltips();
         isOutOfEnergyTold = false;
-        co_await Until(isClosed);
+        co_await PointPastOffer(offer);
     }
     // A refill's energy lands a moment after the offer has closed; the words of her last energy no longer hold then.
     for (float waited = 0; PlayerData.arenaEnergy < 1 && waited < kRefillLandingPatience; waited += Time::Delta())
@@ -202,6 +202,23 @@ Routine ArenaTutorial::AnswerRefillOffer(bool isExplained) {
         overlay.HideTooltips();
         isOutOfEnergyTold = false;
     }
+}
+
+// The offer stays open to her taps whole: she may still buy a refill, and the hand only points at her way past it.
+// A video's claim hides that way, and the hand with it.
+Routine ArenaTutorial::PointPastOffer(Ref<NotEnoughEnergyPanel> offer) {
+    Tutorial& overlay = Overlay();
+    const Ref<Node> noThanks = offer ? offer->node->Find("btnNoThanks") : nullptr;
+    bool isPointing = false;
+    while (offer && offer->node->IsActiveInTree()) {
+        const bool isWayShown = noThanks && IsShown(noThanks);
+        if (isWayShown != isPointing) {
+            isWayShown ? overlay.ShowHand(noThanks, HandType::RightHand) : overlay.HideHand();
+            isPointing = isWayShown;
+        }
+        co_await NextFrame();
+    }
+    overlay.HideHand();
 }
 
 void ArenaTutorial::ShowOutOfEnergy() {

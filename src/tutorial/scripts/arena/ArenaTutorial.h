@@ -11,6 +11,7 @@ namespace velmora {
 
 class Arena;
 class DuelController;
+class NotEnoughEnergyPanel;
 class PopularityBoosterView;
 
 /// The arena's chapter of the first play: the first win, a dollar booster of each stat bought and used, duels up to
@@ -67,6 +68,7 @@ private:
     Routine EmeraldsIntro();
     /// Leaves the offer of a refill to her; `isExplained`: with the words of her last energy beside it, until read.
     Routine AnswerRefillOffer(bool isExplained);
+    Routine PointPastOffer(Ref<NotEnoughEnergyPanel> offer);
     void ShowOutOfEnergy();
     static Routine UntilStill(Ref<Node> node);
 
