@@ -1,9 +1,33 @@
 #include "events/seasons/FSProgressChest.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "competitions/arena/views/VersusHeaderPanel.h"
 #include "core/state/PlayerData.h"
 #include "shell/rewards/RewardAnimations.h"
 
 namespace velmora {
+namespace {
+
+/// Canvas units between the name plates and the chest below them.
+constexpr float kBelowPlates = 8;
+
+/// The lowest edge, on the canvas, of the duel's name plates that show; none shows: as low as can be.
+float PlatesBottom() {
+    float bottom = std::numeric_limits<float>::infinity();
+    for (const ComponentType* type : ComponentType::All()) {
+        for (Component* component : type->Instances()) {
+            const auto* plates = dynamic_cast<VersusHeaderPanel*>(component);
+            if (!plates) break;
+            if (plates->node->IsActiveInTree()) bottom = std::min(bottom, plates->node->CanvasBounds().min.y);
+        }
+    }
+    return bottom;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(FSProgressChest);
 
@@ -16,6 +40,8 @@ float FSProgressChest::Progress() {
 
 void FSProgressChest::OnCreate() {
     if (!instance) instance = this;
+    restingFrom = tweenPosition->From;
+    restingTo = tweenPosition->To;
     tweenSliderProgress->From = Progress();
     tweenSliderProgress->ResetToBeginning();
     tweenSliderProgress->OnFinish.Connect(this, &FSProgressChest::HideChest);
@@ -30,9 +56,25 @@ void FSProgressChest::Show() {
     RewardAnimations::Instance->fashionSeasonKeysAnimation->particlesTarget = trKey;
     goClosed->SetActive(true);
     goReached->SetActive(false);
+    KeepBelowPlates();
     tweenPosition->SetEnabled(true);
     tweenPosition->ResetToBeginning();
     tweenPosition->PlayForward();
+}
+
+// Its place suits the arena, whose plates stand at the top; the pageant's stand lower, below its title, and the chest
+// comes in below them there: over them it would hide the rival's name.
+void FSProgressChest::KeepBelowPlates() {
+    float drop = 0;
+    const float bottom = PlatesBottom();
+    const Rect shown = node->CanvasBounds();
+    if (std::isfinite(bottom) && node->Height() > 0) {
+        const float scale = shown.Height() / node->Height();
+        const float restingTop = shown.max.y + (restingTo.y - node->AnchoredPosition().y) * scale;
+        drop = std::max(0.0f, restingTop - (bottom - kBelowPlates)) / scale;
+    }
+    tweenPosition->From = {restingFrom.x, restingFrom.y - drop};
+    tweenPosition->To = {restingTo.x, restingTo.y - drop};
 }
 
 void FSProgressChest::AnimateProgress() {

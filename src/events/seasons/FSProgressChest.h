@@ -25,6 +25,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void HideChest();
+    void KeepBelowPlates();
     static float Progress();
 
     PIECE(Node, goClosed);
@@ -32,6 +33,9 @@ private:
     PIECE(BetweenPosition, tweenPosition);
     PIECE(BetweenSlider, tweenSliderProgress);
     bool forceReset = false;
+    /// The slide of the template, before it is moved below the plates of the screen it comes over.
+    Vec2 restingFrom;
+    Vec2 restingTo;
 };
 
 } // namespace velmora
