@@ -23,6 +23,13 @@ TEST_F(ArenaTutorialTest, TheEnergyStepSkipsToTheEmeraldsOnlyWithNothingLeftToCo
     }
 }
 
+// The first win waits for its level-up notice only while one may still come: a win that left her level brings none.
+TEST_F(ArenaTutorialTest, TheFirstWinWaitsForALevelUpNoticeOnlyWhenItRaisedHerLevel) {
+    EXPECT_TRUE(ArenaTutorial::IsLevelUpToCome(false, 1, 2));
+    EXPECT_FALSE(ArenaTutorial::IsLevelUpToCome(true, 1, 2));
+    EXPECT_FALSE(ArenaTutorial::IsLevelUpToCome(false, 2, 2));
+}
+
 PopularityBoosterView& AddRow(Node& rows, const PopularityBoosterView& prefab, const std::string& name,
                               Resource currency) {
     auto& row = *prefab.node->Clone(&rows)->Get<PopularityBoosterView>();

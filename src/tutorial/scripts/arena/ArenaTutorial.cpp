@@ -246,6 +246,10 @@ bool ArenaTutorial::AreRewardsIn(const DuelController& duel) {
     return !chest || !chest->node->IsActiveInTree() || !chest->IsComingIn();
 }
 
+bool ArenaTutorial::IsLevelUpToCome(bool isNoticeOpen, int levelBeforeDuel, int level) {
+    return !isNoticeOpen && level > levelBeforeDuel;
+}
+
 bool ArenaTutorial::HasNothingToSpend(int energy, bool isDuelActive, bool isResultShown) {
     return energy < 1 && !isDuelActive && !isResultShown;
 }
@@ -297,6 +301,7 @@ Routine ArenaTutorial::Challenge() {
     co_await FindReferences();
     // The level-up notice of the first win waits for the guide to ask for it.
     duelController->IsCheckingInformPopups = false;
+    levelBeforeDuel = PlayerData.level;
     overlay.ShowBigTooltip(Translate("tutorial_arena_win_challenge"), GetTopPosition(200));
     KeepTooltipsClearOfDuel();
     GuideOn(arena->rectChallengeButton, HandType::LeftHand);
@@ -366,8 +371,10 @@ Routine ArenaTutorial::WaitForLevelUp(std::string tooltip, bool checkForInformPo
         isNoticeAnswered = false;
         GUIManager::instance->GetInformPopupThen({this, [this] { isNoticeAnswered = true; }});
         co_await Until([this] { return isNoticeAnswered || IsLevelUpOpen(); });
+        // A win that raised no level, as when her purchases before brought her to level 2, brings no notice: the guide
+        // goes on at once rather than leave the arena dim and silent.
         float waited = 0;
-        while (!IsLevelUpOpen() && waited < kLevelUpPatience) {
+        while (IsLevelUpToCome(IsLevelUpOpen(), levelBeforeDuel, PlayerData.level) && waited < kLevelUpPatience) {
             waited += Time::Delta();
             co_await NextFrame();
         }

@@ -38,6 +38,8 @@ public:
     static PopularityBoosterView* ShowDollarRowsAndFind(Node& rows, const std::string& name);
     /// Every reward of the duel's result has come in, and the season's chest that takes her keys stands in its place.
     static bool AreRewardsIn(const DuelController& duel);
+    /// The first win's level-up notice is still to come: the notice has not opened, and the win raised her level.
+    static bool IsLevelUpToCome(bool isNoticeOpen, int levelBeforeDuel, int level);
     /// The energy step has no duel left to wait for: no energy, no duel and no result to continue from.
     static bool HasNothingToSpend(int energy, bool isDuelActive, bool isResultShown);
 
@@ -96,6 +98,8 @@ private:
     /// The words of her last energy stand, until her Ok or a refill.
     bool isOutOfEnergyTold = false;
     bool wasLevelThreeAtStart = false;
+    /// Her level as she challenges for her first win: a win that leaves it has no level-up notice to wait for.
+    int levelBeforeDuel = 0;
     /// Set once the server has answered the request for the notice that the first win should have raised.
     bool isNoticeAnswered = false;
 };
