@@ -57,6 +57,18 @@ test('the first play keeps her short of level 3 until the duels that lead her th
     assert.equal(answer.attacker_info.lady.level, '3', 'her plate shows the level that the duel brought her to');
 });
 
+test('the duels that spend her first energy after level 3 are close ones, against ladies of about her strength', async (context) => {
+    const sandbox = await startSandbox(context);
+    const ask = asker(sandbox);
+    await sandbox.control('reset', { player: 'fresh' });
+    await sandbox.control('preset', { name: 'atSpendEnergy' });
+    for (let duel = 0; duel < 2; duel += 1) {
+        const { rounds } = await ask('arena/get/challenge');
+        for (const { attacker, victim } of rounds.flatMap(({ stats }) => stats))
+            assert.ok(attacker - victim >= -2 && attacker - victim <= 4, `hers ${attacker} against ${victim}`);
+    }
+});
+
 test('a training pays its price, a stale fashion-points price is refused, and a reset gives every point back', async (context) => {
     const sandbox = await startSandbox(context);
     const ask = asker(sandbox);

@@ -11,7 +11,7 @@ import { flatPath } from '#art/figures/index.js';
 import { imageUrls } from '#features/avatar/catalogue.js';
 import { playerData } from '#features/player/stats.js';
 import { STATS, totalOf, totalsOf } from '#features/popularity/stats.js';
-import { isLedToLevelThree } from '#features/tutorial/arena.quests.js';
+import { isLedToLevelThree, isSpendingFirstEnergy } from '#features/tutorial/arena.quests.js';
 import { KEYS_REWARD } from '#features/seasons/quests.js';
 
 const ROUNDS = 3;
@@ -85,6 +85,9 @@ export function challenge(player) {
     // A newcomer's first duel is won, so that the arena welcomes her with its rewards; and so are those that the first
     // play has her fight to level 3, which her energy would not bring her to otherwise.
     if (player.arena.duels === 0 || isLedToLevelThree(player)) for (const stat of STATS) hers[stat] = Math.min(hers[stat], Math.max(0, mine[stat] - 1));
+    // The duels that spend the rest of her first energy are close ones, against ladies of about her strength: a newcomer
+    // wins more of them than she loses, where the town's stronger ladies would beat her in every one.
+    else if (isSpendingFirstEnergy(player)) for (const stat of STATS) hers[stat] = Math.max(0, mine[stat] + random.int(-4, 2));
     const rounds = playRounds(mine, hers);
     const won = sign(rounds.reduce((sum, { result }) => sum + result, 0));
     const victimImage = pictureOf(lady);

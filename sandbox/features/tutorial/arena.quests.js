@@ -10,6 +10,11 @@ const LEVEL_THREE_QUEST = 200080;
 /** The first play has her dueling up to level 3. */
 export const isLedToLevelThree = (player) => player.tutorial.current === LEVEL_THREE_QUEST;
 
+const SPEND_ENERGY_QUEST = 200081;
+
+/** The first play has her spend the energy that is left after level 3. */
+export const isSpendingFirstEnergy = (player) => player.tutorial.current === SPEND_ENERGY_QUEST;
+
 const BOOSTER_QUESTS = ['style', 'creativity', 'devotion', 'beauty', 'generosity', 'loyalty'];
 
 export default {
@@ -22,7 +27,7 @@ export default {
     ),
     [LEVEL_THREE_QUEST]: { order: 800, score: 3, advancesOn: { 'arena/get/challenge': (player) => player.level >= 3 } },
     // Led home with no energy left; a player who had none to spend goes home the same way.
-    200081: {
+    [SPEND_ENERGY_QUEST]: {
         order: 810,
         score: 1,
         advancesOn: { 'arena/get/challenge': isSpent, 'player/get/profile/by/lady/id': isSpent },
