@@ -17,6 +17,13 @@ export const presets = {
         for (const training of Object.values(player.popularity.trained)) training.fashion = 0;
         player.fashionPoints = 400;
     },
+    /** At the last of the five stats, the four before trained: once it is, the guide leads her on to loyalty. */
+    atGenerosity: (player) => {
+        player.tutorial.current = 200071;
+        withFirstPet(player);
+        for (const [stat, training] of Object.entries(player.popularity.trained)) training.fashion = stat === 'generosity' ? 0 : 2;
+        player.fashionPoints = 400;
+    },
     /** At the stats with all five trained already: the guide goes straight to loyalty and her pet. */
     atLoyalty: (player) => {
         player.tutorial.current = 200067;

@@ -478,10 +478,12 @@ Routine ArenaTutorial::BuyAndConsumeBooster(std::string name, float scrollerVert
             Tutorial::Unshine(buy);
             overlay.Shine(consume);
         } else {
-            // The whole entry opens its buttons to her tap; the hand points at its price, off the booster's name.
+            // The whole entry opens its buttons to her tap; the hand points at the arrow that says so, off the
+            // booster's name and its price.
             if (guided != view.node) {
                 GuideOn(view.node, HandType::RightHand);
-                overlay.ShowHand(view.objPriceContainer->node, HandType::RightHand);
+                const Node* opener = view.node->Find("goChevron");
+                overlay.ShowHand(opener ? opener : view.node, HandType::RightHand);
             }
             overlay.Shine(view.node);
             Tutorial::Unshine(buy);

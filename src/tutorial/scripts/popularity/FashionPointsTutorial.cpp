@@ -146,7 +146,7 @@ Routine FashionPointsTutorial::TrainInPanel(PopularityStat::Type statType) {
     if (!row || !IsPanelOpen()) co_return;
     if (isHandTurning) overlay.SetRotation(0.5f, 0.08f);
     Node* expand = row->rectExpandButton->node;
-    overlay.ShowHand(expand, HandType::MovingHand, isHandTurning);
+    overlay.ShowHand(PlusOf(*row), HandType::MovingHand, isHandTurning);
     overlay.BlockAroundTarget(expand);
     overlay.Shine(expand);
     co_await overlay.WaitForUserInput(HideTooltips());
@@ -215,8 +215,9 @@ Routine FashionPointsTutorial::SendToPet() {
     if (!row || !IsPanelOpen()) co_return;
     Node* expand = row->rectExpandButton->node;
     KeepTooltipsClearOfHeading();
+    KeepTooltipsClearOfTrainedRows();
     overlay.ShowSmallTooltip(Translate("tutorial_fashionpoints_loyalty_visit_pet"), GetTopPosition(140));
-    overlay.ShowHand(expand, HandType::MovingHand, isHandTurning);
+    overlay.ShowHand(PlusOf(*row), HandType::MovingHand, isHandTurning);
     overlay.BlockAroundTarget(expand);
     overlay.Shine(expand);
     co_await overlay.WaitForUserInput(HideTooltips());
@@ -255,6 +256,30 @@ void FashionPointsTutorial::KeepTooltipsClearOfRows() {
           popularityPanel->beautyRow.Get(), popularityPanel->generosityRow.Get(), popularityPanel->loyaltyRow.Get()}) {
         if (row && row->node->CanvasBounds().min.y >= footerTop) Overlay().KeepTooltipsClearOf(row->node);
     }
+}
+
+// The words of her pet come as the stat just trained stands open above the loyalty row: they stand clear of the
+// heading of every row in sight, with its name and value, of what the training brought and of the loyalty row, over
+// the open row's other details at most; there is no room for them below the last row.
+void FashionPointsTutorial::KeepTooltipsClearOfTrainedRows() {
+    if (!popularityPanel) return;
+    const Rect list = popularityPanel->scrollRect->node->CanvasBounds();
+    Overlay().KeepTooltipsClearOf(popularityPanel->loyaltyRow->node);
+    for (PopularityStatRow* row :
+         {popularityPanel->styleRow.Get(), popularityPanel->creativityRow.Get(), popularityPanel->devotionRow.Get(),
+          popularityPanel->beautyRow.Get(), popularityPanel->generosityRow.Get()}) {
+        const Node* heading = row ? row->rectExpandButton->node : nullptr;
+        if (heading && heading->CanvasBounds().Overlaps(list)) Overlay().KeepTooltipsClearOf(heading);
+    }
+    // The open row's line of fashion points tells what her trainings brought.
+    if (const Label* trained = popularityPanel->generosityRow->practiceWithPopularityValue.Get())
+        Overlay().KeepTooltipsClearOf(trained->node->Parent());
+}
+
+// A row opens at a tap anywhere on it; the hand points at its "+", which says so, rather than at the stat's name.
+const Node* FashionPointsTutorial::PlusOf(const PopularityStatRow& row) {
+    const Node* plus = row.rectExpandButton->node->Find("txtExpandButtonSign");
+    return plus ? plus : row.rectExpandButton->node;
 }
 
 Insets FashionPointsTutorial::ClearOfFooter(const ScrollView& list) {

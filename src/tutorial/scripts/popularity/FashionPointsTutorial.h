@@ -53,6 +53,8 @@ private:
     bool IsPanelOpen() const;
     void KeepTooltipsClearOfHeading();
     void KeepTooltipsClearOfRows();
+    void KeepTooltipsClearOfTrainedRows();
+    static const Node* PlusOf(const PopularityStatRow& row);
     Routine RunStep(PopularityStat::Type statType, bool sendsToPet, Action onFinish);
     Routine FashionPointsRoutine();
 };
