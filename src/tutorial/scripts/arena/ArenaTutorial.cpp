@@ -213,7 +213,10 @@ Routine ArenaTutorial::PointPastOffer(Ref<NotEnoughEnergyPanel> offer) {
     while (offer && offer->node->IsActiveInTree()) {
         const bool isWayShown = noThanks && IsShown(noThanks);
         if (isWayShown != isPointing) {
-            isWayShown ? overlay.ShowHand(noThanks, HandType::RightHand) : overlay.HideHand();
+            // The fingertip at the foot of the word, with the hand below it: over the word it would hide it.
+            isWayShown ? overlay.ShowHand(noThanks, HandType::RightHand, false,
+                                          {0, -noThanks->Height() / 2 / TutorialHand::Unit()})
+                       : overlay.HideHand();
             isPointing = isWayShown;
         }
         co_await NextFrame();
