@@ -17,13 +17,8 @@ constexpr float kBelowPlates = 8;
 /// The lowest edge, on the canvas, of the duel's name plates that show; none shows: as low as can be.
 float PlatesBottom() {
     float bottom = std::numeric_limits<float>::infinity();
-    for (const ComponentType* type : ComponentType::All()) {
-        for (Component* component : type->Instances()) {
-            const auto* plates = dynamic_cast<VersusHeaderPanel*>(component);
-            if (!plates) break;
-            if (plates->node->IsActiveInTree()) bottom = std::min(bottom, plates->node->CanvasBounds().min.y);
-        }
-    }
+    for (const Component* plates : ComponentType::Of<VersusHeaderPanel>().Instances())
+        if (plates->node->IsActiveInTree()) bottom = std::min(bottom, plates->node->CanvasBounds().min.y);
     return bottom;
 }
 
