@@ -70,7 +70,8 @@ export function mainTiles(dice) {
                 {
                     type: mainTileType(dice, tile),
                     ...(cave ? { entranceTo: String(cave.stage) } : {}),
-                    closed: Boolean(cave) && tile > dice.progress,
+                    // Every cave is drawn as one, ahead of her too, so that the caves' list can show where it is.
+                    closed: false,
                     completed: Boolean(cave) && caveOf(dice, cave.stage).done,
                     opened: false,
                 },
@@ -80,8 +81,9 @@ export function mainTiles(dice) {
 }
 
 export const isLastTile = (dice) => dice.progress >= BOARD_LENGTH;
+/** To the next cave that will stop her walk: one that she has been into already is passed, finished or not. */
 export const squaresToNextCave = (dice) => {
-    const next = CAVES.find(({ entrance, stage }) => entrance > dice.progress && !caveOf(dice, stage).done);
+    const next = CAVES.find(({ entrance, stage }) => entrance > dice.progress && !caveOf(dice, stage).entered);
     return next ? next.entrance - dice.progress : 0;
 };
 /** A cave that she has landed on and has not been into keeps her there. */
@@ -90,8 +92,14 @@ export function caveInTheWay(dice) {
     return cave && !caveOf(dice, cave.stage).entered ? cave : null;
 }
 
-/** Where a throw of `face` takes her: it stops at an obstacle, which breaks. A cave is for landing on, which a lucky
- * throw can make sure of. */
+/** A cave on the way that she has not been into: a walk ends at its mouth, so that no cave is passed unseen. */
+const caveToEnter = (dice, tile) => {
+    const cave = caveAt(tile);
+    return Boolean(cave) && !caveOf(dice, cave.stage).entered;
+};
+
+/** Where a throw of `face` takes her: it stops at an obstacle, which breaks, and at the mouth of a cave that she has
+ * not been into, which she lands on with the tiles walked as the face thrown. */
 export function walk(dice, face) {
     const target = Math.min(dice.progress + face, BOARD_LENGTH);
     for (let tile = dice.progress + 1; tile <= target; tile += 1) {
@@ -99,6 +107,7 @@ export function walk(dice, face) {
             dice.cleared.push(tile);
             return { blocker: tile };
         }
+        if (caveToEnter(dice, tile)) return { to: tile };
     }
     return { to: target };
 }
@@ -196,12 +205,25 @@ export const presets = {
         player.dice.progress = 4;
         player.dice.rolls = [2, 3, 6, 3];
     },
+    /** Three tiles before the first cave, with a throw of 5 to come: it ends at the cave's mouth. */
+    diceCaveOnTheWay(player) {
+        player.dice.progress = 3;
+        player.dice.rolls = [5];
+    },
     /** Two tiles before the first obstacle, past the first cave: a throw of 4 stops at it, the next goes past. */
     diceBeforeObstacle(player) {
         const { dice } = player;
         dice.progress = 9;
         caveOf(dice, CAVES[0].stage).entered = true;
         dice.rolls = [4, 2];
+    },
+    /** Past the first cave, six tiles before the first obstacle, with a throw of 6 to come: the obstacle lies out of
+     * sight until the throw meets it. */
+    diceFarObstacle(player) {
+        const { dice } = player;
+        dice.progress = 5;
+        caveOf(dice, CAVES[0].stage).entered = true;
+        dice.rolls = [6];
     },
     /** In the first cave, three tiles before the last chest of the event, whose grand prize it brings. */
     diceLastChest(player) {

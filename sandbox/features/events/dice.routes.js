@@ -86,8 +86,9 @@ function throwOnBoard(player, face) {
             ...counters(dice),
         });
     }
+    const walked = step.to - dice.progress;
     dice.progress = step.to;
-    return ok({ roll: face, movePawn: true, squaresToNextCave: squaresToNextCave(dice), ...counters(dice) });
+    return ok({ roll: walked, movePawn: true, squaresToNextCave: squaresToNextCave(dice), ...counters(dice) });
 }
 
 export default {

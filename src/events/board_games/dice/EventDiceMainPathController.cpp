@@ -1,5 +1,7 @@
 #include "events/board_games/dice/EventDiceMainPathController.h"
 
+#include <algorithm>
+
 #include "core/text/Translation.h"
 #include "events/board_games/dice/EventDice.h"
 #include "events/board_games/dice/EventDiceMainPathTile.h"
@@ -10,6 +12,7 @@ namespace velmora {
 namespace {
 
 constexpr int kBlinks = 7;
+constexpr int kTilesBelowBlocker = 2;
 
 } // namespace
 
@@ -39,7 +42,11 @@ void EventDiceMainPathController::ProcessDiceThrow(const Json& rollData) {
     }
     const std::optional<int> blocker =
         EventDiceWalk::BlockerPosition(rollData.TryGetInt("blockerTileIndex"), NumOfTiles());
-    if (blocker) StartRoutine(Blink(TileAt(*blocker)->Get<EventDiceMainPathTile>()->image.Get()));
+    if (!blocker) return;
+    // The blocking tile may lie beyond the view: the view climbs until it shows it in its upper part, so that the
+    // words about it point at something on the board, and stays on the pawn when both are in sight already.
+    ScrollToTile(std::max(currentPlayerIndex, *blocker - kTilesBelowBlocker), scrollerBetweenDuration);
+    StartRoutine(Blink(TileAt(*blocker)->Get<EventDiceMainPathTile>()->image.Get()));
 }
 
 Routine EventDiceMainPathController::Walk() {

@@ -22,6 +22,8 @@ private:
     void OnEnterCave();
 
     SpritePtr completedSprite;
+    /// The pawn had not reached this tile when it was drawn; a board is drawn again whenever she lands on a cave.
+    bool isAhead = false;
 };
 
 } // namespace velmora
