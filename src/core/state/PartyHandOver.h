@@ -14,6 +14,8 @@ struct PartyHandOverState {
     bool openPartyOnLoad = false;
     /// Kept until it is set again.
     PartyData partyOnLoadData;
+    /// The scene that she left her open party for: coming back from it, by Back, opens `partyOnLoadData` again.
+    std::string reopenPartyFrom;
     /// The party center's next main answer, after a party to open, reopens the planning window.
     bool openPlanningOnLoad = false;
 

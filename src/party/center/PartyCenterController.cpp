@@ -45,6 +45,20 @@ void PartyCenterController::OnCreate() {
         activePlanningTimeLeft = seconds;
         Translation::SetText(txtOrganizePinTimer->TextComponent(), GetFormattedRemainingTime(seconds));
     });
+    GUIManager::instance->onLeavingScene.Connect(this, &PartyCenterController::RememberOpenParty);
+}
+
+// A party's own links lead to other scenes (the box that she found there, a store): Back from them is back in the
+// party, not in the hall around it, which is what the party center would show as a new scene.
+void PartyCenterController::RememberOpenParty(const std::string& nextScene) {
+    const bool isPartyOpen = partyController && partyController->node->IsActiveInTree() && partyController->currentParty;
+    PartyHandOver.reopenPartyFrom = isPartyOpen ? nextScene : std::string();
+    if (isPartyOpen) PartyHandOver.partyOnLoadData = *partyController->currentParty;
+}
+
+bool PartyCenterController::IsBackFromOpenParty() {
+    const std::string from = std::exchange(PartyHandOver.reopenPartyFrom, {});
+    return !from.empty() && from == GUIManager::instance->previousScene;
 }
 
 void PartyCenterController::OnDetach() {
@@ -53,6 +67,7 @@ void PartyCenterController::OnDetach() {
 
 void PartyCenterController::OnStarted() {
     isFirstOpen = true;
+    isBackFromOpenParty = IsBackFromOpenParty();
     GetPartyCenterData();
     GUIManager::instance->splashScreen->SnapTo(true);
     GUIManager::instance->SetPerformance(Performance::High, 0);
@@ -84,7 +99,8 @@ void PartyCenterController::OnPartyCenterDataReceived(const Json& answer) {
         partiesPanel->isUpdatingPartiesData = false;
         partiesPanel->ReloadSelectedTab();
     }
-    if (std::exchange(PartyHandOver.openPartyOnLoad, false)) {
+    if (std::exchange(PartyHandOver.openPartyOnLoad, false) || isBackFromOpenParty) {
+        isBackFromOpenParty = false;
         OpenRunningParty(std::make_shared<PartyData>(PartyHandOver.partyOnLoadData));
     } else if (std::exchange(PartyHandOver.openPlanningOnLoad, false)) {
         OnOrganizePartyClick();

@@ -82,6 +82,9 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void RememberOpenParty(const std::string& nextScene);
+    /// Whether she comes back by Back from the scene that she left her open party for; asked once per visit.
+    bool IsBackFromOpenParty();
     void OnDetach() override;
 
     void OnPartyCenterDataReceived(const Json& answer);
@@ -133,6 +136,7 @@ private:
 
     PartyCenterRules::TimeUnits units;
     bool isFirstOpen = true;
+    bool isBackFromOpenParty = false;
 };
 
 } // namespace velmora
