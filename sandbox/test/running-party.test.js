@@ -105,3 +105,10 @@ test('a new mission begins only once the one in progress is reached, and her sha
     assert.ok(done, 'the reached mission waits among the completed ones');
     assert.equal((await send('party/quests/take/reward', { party_id: 501, quest_id: done.quest_data_id })).status, '1');
 });
+
+test("each step's bonus is what the program card draws for it: energy at the meal and the ceremony", async () => {
+    const { bonusOf } = await import('#features/party/running.routes.js');
+    const { COCKTAIL, MEAL, TOAST, DANCE, CEREMONY } = await import('#features/party/running.js');
+    const kinds = Object.fromEntries([COCKTAIL, MEAL, TOAST, DANCE, CEREMONY].map((step) => [step, bonusOf(step)?.type ?? null]));
+    assert.deepEqual(kinds, { [COCKTAIL]: '4', [MEAL]: '5', [TOAST]: null, [DANCE]: '1', [CEREMONY]: '5' });
+});

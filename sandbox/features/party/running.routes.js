@@ -38,13 +38,15 @@ function joining(role) {
 // The toast is the guests' to give: the host has no bonus to take while they raise their glasses to her.
 const canTakeBonus = (share, role) => share.bonusUntil <= clock.now() && !share.bouquetSigned && !(role === HOST && share.program === TOAST);
 
-/** What each step of the program gives: energy, a booster, experience, or a place among those who catch the bouquet. */
-function bonusOf(program) {
+/** What each step of the program gives: energy, a booster, experience, or a place among those who catch the bouquet.
+ * The program card draws the energy's icon at the meal and the ceremony, and none at the cocktails, so these give
+ * energy and the cocktails the experience that the popup names. */
+export function bonusOf(program) {
     switch (program) {
-        case COCKTAIL: return { type: '5', item: '3', energy_type: '1' };
+        case COCKTAIL: return { type: '4', item: '40' };
         case MEAL: return { type: '5', item: '2', energy_type: '2' };
         case DANCE: return { type: '1', count: '2', item: { name: 'Charm booster', thumb: 'img/party/bonus/charm.png' } };
-        case CEREMONY: return { type: '4', item: '40' };
+        case CEREMONY: return { type: '5', item: '3', energy_type: '1' };
         default: return null;
     }
 }

@@ -13,6 +13,7 @@ REGISTER_COMPONENT(EventBoxCollectorPopup);
 void EventBoxCollectorPopup::OnCreate() {
     btnEventThumb->onClick.Connect(this, &EventBoxCollectorPopup::OnClickEventThumb);
     btnToTheBox->onClick.Connect(this, &EventBoxCollectorPopup::OnClickEventThumb);
+    btnOk->onClick.Connect(this, [this] { popupController->HideAndDestroy(); });
 }
 
 void EventBoxCollectorPopup::ShowCollected(const std::string& description) {

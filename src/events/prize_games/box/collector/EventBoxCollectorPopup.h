@@ -23,6 +23,7 @@ private:
     PIECE(PictureView, rawEventThumb);
     PIECE(Button, btnEventThumb);
     PIECE(Button, btnToTheBox);
+    PIECE(Button, btnOk);
     PIECE(Node, collected);
     PIECE(PictureView, rawCurrencyThumb);
     PIECE(Label, txtDescription);
