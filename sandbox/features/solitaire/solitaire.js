@@ -65,7 +65,7 @@ function describeZone(state, zone) {
         unlock_price: free
             ? { price: '0' }
             : { price: String(zone.price.price), currency: zone.price.currency, free_after: clock.until(zone.freeAt) },
-        rewards: zone.rewards.map(({ item }) => ({ id: String(item + 1) })),
+        rewards: zone.rewards.map(({ item, owned }) => ({ id: String(item + 1), owned: owned ? 'True' : 'False' })),
     };
 }
 

@@ -1,8 +1,25 @@
 #include "events/prize_games/solitaire/SolitaireData.h"
 
+#include <optional>
+
 #include "base/Strings.h"
 
 namespace velmora {
+
+namespace {
+
+// The answer's one "countRewardsTaken" would give every table the same count, so that a table never played read as
+// begun: where a zone's rewards say which are owned, the zone counts its own.
+std::optional<int> RewardsWonIn(const Json& rewards) {
+    std::optional<int> won;
+    for (const Json& reward : rewards.Items()) {
+        if (!reward.Has("owned")) continue;
+        won = won.value_or(0) + (reward["owned"].Text() == "True" ? 1 : 0);
+    }
+    return won;
+}
+
+} // namespace
 
 std::vector<SolitaireZoneSimpleData> SolitaireZoneSimpleData::ParseList(const Json& answer) {
     std::vector<SolitaireZoneSimpleData> zones;
@@ -12,7 +29,7 @@ std::vector<SolitaireZoneSimpleData> SolitaireZoneSimpleData::ParseList(const Js
             .id = zone.At("id").Text(),
             .isCompleted = zone["completed"].Text() == "True",
             .isLocked = zone["unlockable"].Text() != "True",
-            .rewardsAlreadyWon = rewardsTaken,
+            .rewardsAlreadyWon = RewardsWonIn(zone["rewards"]).value_or(rewardsTaken),
             .rewardsCount = static_cast<int>(zone["rewards"].Items().size()),
         };
         const Json& price = zone["unlock_price"];
