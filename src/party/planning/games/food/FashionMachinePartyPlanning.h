@@ -72,6 +72,8 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void OnDetach() override;
+    void LiftDialogsOverWindow();
 
     void ReadGame(const Json& state);
     void ShowJokers();
@@ -102,6 +104,8 @@ private:
     std::map<std::string, Ref<Label>> componentTexts;
     /// A game-state request was asked for while the machine was busy.
     bool isGameRequestWaiting = false;
+    /// The dialogs laid over the planning window, which this board still owns.
+    std::vector<Ref<Node>> liftedDialogs;
 };
 
 } // namespace velmora
