@@ -1,5 +1,5 @@
 import { clock, DAY } from '#sandbox';
-import { newGame } from '#features/carnival/machine.js';
+import { MINI_JOKER, newGame } from '#features/carnival/machine.js';
 import { newPlanning, WEDDING_STEPS } from './planning.js';
 import { foodOf } from './planning-games.js';
 
@@ -27,4 +27,11 @@ function foodLine(player) {
     state.game = game;
 }
 
-export const presets = { 'planning-games': gamesUnlocked, 'food-line': foodLine };
+/** The same board, whose next spin stops on a star in the last column, which lights that cell among others. */
+function foodStar(player) {
+    foodLine(player);
+    const { game } = foodOf(player);
+    game.nextSpin[4] = MINI_JOKER;
+}
+
+export const presets = { 'planning-games': gamesUnlocked, 'food-line': foodLine, 'food-star': foodStar };

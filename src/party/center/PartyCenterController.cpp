@@ -51,7 +51,8 @@ void PartyCenterController::OnCreate() {
 // A party's own links lead to other scenes (the box that she found there, a store): Back from them is back in the
 // party, not in the hall around it, which is what the party center would show as a new scene.
 void PartyCenterController::RememberOpenParty(const std::string& nextScene) {
-    const bool isPartyOpen = partyController && partyController->node->IsActiveInTree() && partyController->currentParty;
+    const bool isPartyOpen =
+        partyController && partyController->node->IsActiveInTree() && partyController->currentParty;
     PartyHandOver.reopenPartyFrom = isPartyOpen ? nextScene : std::string();
     if (isPartyOpen) PartyHandOver.partyOnLoadData = *partyController->currentParty;
 }

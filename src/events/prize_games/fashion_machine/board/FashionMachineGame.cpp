@@ -1,8 +1,11 @@
 #include "events/prize_games/fashion_machine/board/FashionMachineGame.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/state/records/Price.h"
+#include "core/text/Translation.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 #include "shell/rewards/RewardAnimations.h"
@@ -73,10 +76,23 @@ void FashionMachineGame::CheckForMatchingNumbers() {
 }
 
 void FashionMachineGame::IsSpinningActive(bool value) {
+    const bool hasStopped = isSpinningActive && !value;
     isSpinningActive = value;
     if (!value) CheckForMatchingNumbers();
+    if (hasStopped) SayWhatJokersLight();
     ManageSpinButtonsVisability();
     ManageNewGameButtonVisability();
+}
+
+// A joker that the reels stop on leaves the spin buttons away until a lit number is taken, and the lit numbers only
+// blink: the words say that the joker lights them, and that a tap on one of them goes on.
+void FashionMachineGame::SayWhatJokersLight() {
+    const auto holds = [this](int joker) {
+        return std::find(spinCurrentValues.begin(), spinCurrentValues.end(), joker) != spinCurrentValues.end();
+    };
+    if (holds(superJokerValue))
+        return GUIManager::instance->ShowNotification(Translate("FashionMachine_SuperJokerStopped"));
+    if (holds(miniJokerValue)) GUIManager::instance->ShowNotification(Translate("FashionMachine_MiniJokerStopped"));
 }
 
 void FashionMachineGame::IsAnimatingActive(bool value) {

@@ -24,6 +24,7 @@ class FashionMachineGame : public Component {
 public:
     /// Lights the cells that the reels let the player collect.
     void CheckForMatchingNumbers();
+    void SayWhatJokersLight();
 
     bool IsSpinningActive() const { return isSpinningActive; }
     void IsSpinningActive(bool value);
