@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "base/Json.h"
@@ -14,8 +15,10 @@ struct PartyHandOverState {
     bool openPartyOnLoad = false;
     /// Kept until it is set again.
     PartyData partyOnLoadData;
-    /// The scene that she left her open party for: coming back from it, by Back, opens `partyOnLoadData` again.
+    /// The scene that she left her open party for, and how deep the back stack was then: coming back from it by Back,
+    /// to the same depth, opens `partyOnLoadData` again.
     std::string reopenPartyFrom;
+    size_t reopenPartyDepth = 0;
     /// The party center's next main answer, after a party to open, reopens the planning window.
     bool openPlanningOnLoad = false;
 

@@ -4,6 +4,7 @@
 #include "core/ports/TutorialPort.h"
 #include "core/state/PartyHandOver.h"
 #include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
 #include "core/state/TutorialData.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
@@ -54,12 +55,16 @@ void PartyCenterController::RememberOpenParty(const std::string& nextScene) {
     const bool isPartyOpen =
         partyController && partyController->node->IsActiveInTree() && partyController->currentParty;
     PartyHandOver.reopenPartyFrom = isPartyOpen ? nextScene : std::string();
+    // The party center goes on the back stack after this: Back from the next scene takes it off again.
+    PartyHandOver.reopenPartyDepth = StaticData.scenesTimeline.size();
     if (isPartyOpen) PartyHandOver.partyOnLoadData = *partyController->currentParty;
 }
 
+// From that scene, and by Back: a way forward from it (the city's party center) has put more scenes on the stack.
 bool PartyCenterController::IsBackFromOpenParty() {
     const std::string from = std::exchange(PartyHandOver.reopenPartyFrom, {});
-    return !from.empty() && from == GUIManager::instance->previousScene;
+    return !from.empty() && from == GUIManager::instance->previousScene &&
+           StaticData.scenesTimeline.size() == PartyHandOver.reopenPartyDepth;
 }
 
 void PartyCenterController::OnDetach() {
