@@ -17,7 +17,10 @@ public:
     void OnClosing() override;
 
     PIECE(Button, trainButton);
+    /// The room's ways out, which the first play's guide keeps in sight.
     PIECE(Button, wardrobeButton);
+    PIECE(Button, btnMall);
+    PIECE(Button, btnPetShop);
 
 private:
     /// An answer, for the pet that was chosen when the request left.
@@ -60,8 +63,6 @@ private:
     PIECE(PetChangeColorPopup, petChangeColorPopup);
     PIECE(Button, btnBack);
     PIECE(Button, defaultPetButton);
-    PIECE(Button, btnMall);
-    PIECE(Button, btnPetShop);
 
     PetsRecycledList petsScroller;
     PetsInfo info;

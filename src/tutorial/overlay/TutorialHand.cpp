@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Image.h"
+#include "ui_kit/prices/PriceView.h"
 
 namespace velmora {
 namespace {
@@ -175,6 +176,14 @@ std::vector<Rect> TutorialHand::WordsWithin(const Rect& reach) const {
                     at.ToCanvas().Bounds(line).Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
             }
         }
+    }
+    // A price is read whole: the currency's icon says what the figure beside it costs.
+    for (Component* component : ComponentType::Of<PriceView>().Instances()) {
+        const auto* price = static_cast<PriceView*>(component);
+        const Image* icon = price->imgCurrency.Get();
+        if (!price->IsLive() || !icon || !icon->node->IsActiveInTree() || icon->node->IsWithin(node)) continue;
+        const Rect bounds = icon->node->CanvasBounds();
+        if (bounds.Overlaps(reach)) words.push_back(bounds.Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
     }
     return words;
 }

@@ -40,8 +40,9 @@ const bool added =
 const Insets kPetPlacePadding{50, 30, 30, 30};
 // The popup is hers whole, its title and its close button too: closed, it brings the hand back to the place.
 const Insets kBuyPanelPadding{0, 0, 30, 0};
-/// Where the hand stands beside the pet's place, in hand units. The pet button is the pet herself, whom it touches.
-constexpr Vec2 kPetPlaceHandOffset{-0.45f, 0.6f};
+/// Where the hand stands beside the pet's place, in hand units. The pet button is the pet herself, whom it touches at
+/// her flank, below her face.
+constexpr Vec2 kPetPlaceHandOffset{0.45f, -0.35f};
 /// How far the shop's opening scroll has run before the guide points into it.
 constexpr float kShopScrollShare = 0.9f;
 /// The bubble over the buy popup, below the top of the screen.
@@ -208,6 +209,10 @@ Routine PetsTutorial::PlayWithPet() {
     overlay.ShowHand(petButton.Get(), HandType::RightHand);
     co_await Until([this] { return (pets = FindAnywhere<Pets>()) != nullptr; });
 
+    // Low on the screen, where the room's own ways out stand: the bubble keeps them in sight.
+    for (const Button* way : {pets->wardrobeButton.Get(), pets->btnMall.Get(), pets->btnPetShop.Get()}) {
+        if (way) overlay.KeepTooltipsClearOf(way->node);
+    }
     overlay.ShowBigTooltip(Translate("tutorial_pet_trainpet"), {0, 250});
     Node* train = pets->trainButton->node;
     overlay.BlockAroundTarget(train);
