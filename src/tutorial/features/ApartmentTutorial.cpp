@@ -70,6 +70,7 @@ Routine ApartmentTutorial::CollectRent() {
     // A refused collect keeps its button, for another try.
     while (!IsShown(apartment->transformBtnOpenIncomePopup)) {
         TutorialData.isApartmentIncomePopupBtnActive = false;
+        KeepTabsInSight();
         tutorial.ShowBigTooltip(Translate("tutorial_apartment_income_collect"), {0, 205});
         tutorial.Shine(collect);
         tutorial.BlockAroundTarget(collect, Insets{});
@@ -100,6 +101,7 @@ Routine ApartmentTutorial::ShowIncomePopup() {
     // The bubble speaks of the whole dialog, which stays lit around its close button rather than dimmed under the bars.
     tutorial.BlockAroundTarget(PanelAround(*close));
     tutorial.ShowHand(close, HandType::LeftHand);
+    KeepTabsInSight();
     tutorial.ShowBigTooltip(Translate("tutorial_apartment_income_popup"), {0, 205});
     co_await Until([] { return TutorialData.isApartmentIncomePopupClosed; });
 
@@ -108,6 +110,11 @@ Routine ApartmentTutorial::ShowIncomePopup() {
     // The bubble spoke of the dialog that she has closed; left under the recap it would speak of nothing there.
     tutorial.HideTooltips();
     tutorial.dollarsRecapPopup->Show({this, &ApartmentTutorial::OnRecapConfirmed});
+}
+
+// The bubbles' places fall on the row of the apartment's tabs, at the foot of its panel: they go above or below it.
+void ApartmentTutorial::KeepTabsInSight() const {
+    if (apartment) Tutorial::instance->KeepTooltipsClearOf(apartment->rectBtnInventory->Parent());
 }
 
 void ApartmentTutorial::OnRecapConfirmed() {
@@ -160,6 +167,7 @@ Routine ApartmentTutorial::PlaceChair() {
     Tutorial& tutorial = *Tutorial::instance;
     if (!apartment) co_return;
     apartment->TutorialDisableButtons();
+    KeepTabsInSight();
     tutorial.ShowSmallTooltip(Translate("tutorial_apartment_placechair"), {0, 445});
     tutorial.BlockAroundTarget(apartment->rectBtnInventory);
     tutorial.ShowHand(apartment->rectBtnInventory, HandType::RightHand);
@@ -189,6 +197,8 @@ Routine ApartmentTutorial::PlaceChair() {
     co_await Until([this] { return isChairChosen; });
 
     if (!apartment) co_return;
+    // The room and its save bar are lit down to the tray of tools, and the footer is too low for the bubble: it stands
+    // on the tabs, which are off for the step.
     tutorial.ShowSmallTooltip(Translate("tutorial_apartment_savechanges"), {0, 445});
     tutorial.BlockAroundTarget(apartment->RoomEditScroller->node, kAboveSaveBar);
     tutorial.ShowHand(apartment->rectBtnSave, HandType::RightHand);

@@ -38,6 +38,7 @@ private:
     Routine CollectRent();
     Routine ShowIncomePopup();
     void OnRecapConfirmed();
+    void KeepTabsInSight() const;
 
     RoutineHandle colorPulse;
 };
