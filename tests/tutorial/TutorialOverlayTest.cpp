@@ -465,8 +465,13 @@ TEST(TooltipPlacement, ABubbleGoesToTheNearestPlaceThatCoversNothingAndFits) {
         {{Rect{{0, 0}, {100, 450}}}, 60},
         // No room anywhere: it stays.
         {{Rect{{0, 0}, {100, 1000}}}, 0},
-        // No room that leaves all in sight: it leaves the first, the hole.
-        {{Rect{{40, 480}, {60, 520}}, Rect{{0, 0}, {100, 470}}, Rect{{0, 530}, {100, 1000}}}, -30},
+        // No room that leaves all in sight: it leaves those named first, the hole above all.
+        {{Rect{{40, 480}, {60, 520}}, Rect{{0, 0}, {100, 470}}, Rect{{0, 530}, {100, 1000}}}, 130},
+        {{Rect{{40, 480}, {60, 520}}, Rect{{0, 0}, {100, 470}}, Rect{{0, 530}, {100, 1000}}, Rect{{0, 0}, {100, 1000}}},
+         130},
+        {{Rect{{40, 480}, {60, 520}}, Rect{{0, 0}, {100, 1000}}}, -30},
+        {{Rect{{40, 480}, {60, 520}}, Rect{{0, 530}, {100, 600}}, Rect{{0, 0}, {100, 475}}, Rect{{0, 700}, {100, 1000}}},
+         210},
     };
     for (const auto& [keepInSight, up] : cases) {
         EXPECT_FLOAT_EQ(ShiftClearOf(bubble, keepInSight, room, 10), up);

@@ -23,6 +23,7 @@ public:
     PIECE(Button, goBtnSaveAppearance);
     /// What the tutorial's bubble leaves in sight.
     PIECE(ColorPickerController, colorPicker);
+    PIECE(Button, btnDiscard);
 
 private:
     struct Routes;

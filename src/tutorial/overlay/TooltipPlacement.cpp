@@ -32,8 +32,8 @@ float ShiftClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const 
         if (!nearest || std::abs(up) < std::abs(*nearest)) nearest = up;
     }
     if (nearest) return *nearest;
-    // No place leaves all in sight: the first, the hole that she must tap, above all.
-    return keepInSight.size() > 1 ? ShiftClearOf(bubble, keepInSight.first(1), room, gap) : 0;
+    // No place leaves all in sight: those named first, and the first of all, the hole that she must tap, above all.
+    return keepInSight.size() > 1 ? ShiftClearOf(bubble, keepInSight.first(keepInSight.size() - 1), room, gap) : 0;
 }
 
 } // namespace velmora

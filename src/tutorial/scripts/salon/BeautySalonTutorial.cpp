@@ -52,7 +52,12 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     co_await Until([] { return TutorialData.isBeautySalonLadyItemSelected; });
 
     overlay.HideTooltips();
-    if (beautySalon) overlay.KeepTooltipsClearOf(beautySalon->colorPicker->node);
+    // Where a tall strip of colours comes down close to the undo, no place leaves both in sight: the undo comes first,
+    // beside the button, and the bubble may lie over a colour or two, which are off for the step.
+    if (beautySalon) {
+        overlay.KeepTooltipsClearOf(beautySalon->btnDiscard->node);
+        overlay.KeepTooltipsClearOf(beautySalon->colorPicker->node);
+    }
     overlay.ShowSmallTooltip(Translate("tutorial_salon_change_save"), {0, 1000});
     // The blocker keeps her to the panel; a tap on the save button that it catches still saves.
     overlay.onInputCoordinates = {this, &BeautySalonTutorial::OnCertainCoordinatesClicked};
