@@ -177,12 +177,14 @@ std::vector<Rect> TutorialHand::WordsWithin(const Rect& reach) const {
             }
         }
     }
-    // A price is read whole: the currency's icon says what the figure beside it costs.
+    // A price is read whole, its figure with the currency's icon beside it: hiding either hides the price, and hiding
+    // the figure its words as well.
     for (Component* component : ComponentType::Of<PriceView>().Instances()) {
         const auto* price = static_cast<PriceView*>(component);
         const Image* icon = price->imgCurrency.Get();
-        if (!price->IsLive() || !icon || !icon->node->IsActiveInTree() || icon->node->IsWithin(node)) continue;
-        const Rect bounds = icon->node->CanvasBounds();
+        const Label* figure = price->txtPrice.Get();
+        if (!price->IsLive() || !icon || !figure || !icon->node->IsActiveInTree() || icon->node->IsWithin(node)) continue;
+        const Rect bounds = icon->node->CanvasBounds().Union(figure->node->CanvasBounds());
         if (bounds.Overlaps(reach)) words.push_back(bounds.Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
     }
     return words;
