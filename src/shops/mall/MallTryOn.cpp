@@ -113,13 +113,8 @@ void MallTryOn::OnCartAddRequestDone(const ItemPtr& entry) {
     const bool hasColorsLeft = !ColorsOnOffer(*item).empty();
     mallShelf->Take(entry, hasColorsLeft);
     if (item != mallShelf->Selected()) return;
-    hasColorsLeft ? OfferColorsLeft(*item) : SelectOnShelf(nullptr);
-}
-
-// She goes on wearing the colour that she added: another goes on only when she picks it.
-void MallTryOn::OfferColorsLeft(const ItemBase& item) {
-    colorPicker->Show(ColorsOnOffer(item), GameColors::Category::Clothes, -1);
-    UpdateControls();
+    // The first of the colours left goes on her, chosen: what she wears is always the colour ringed in the strip.
+    hasColorsLeft ? LoadItemColors() : SelectOnShelf(nullptr);
 }
 
 // From the cart

@@ -31,7 +31,6 @@ private:
     void OnClickClothItem(const ItemPtr& item);
     std::vector<ItemColor> ColorsOnOffer(const ItemBase& item) const;
     void LoadItemColors(int preferredId = -1);
-    void OfferColorsLeft(const ItemBase& item);
     void PreviewWearColor(const Ref<ColorCellView>& colorCell);
     void SelectOnShelf(const ItemPtr& item);
     void UpdateControls();
