@@ -470,7 +470,8 @@ TEST(TooltipPlacement, ABubbleGoesToTheNearestPlaceThatCoversNothingAndFits) {
         {{Rect{{40, 480}, {60, 520}}, Rect{{0, 0}, {100, 470}}, Rect{{0, 530}, {100, 1000}}, Rect{{0, 0}, {100, 1000}}},
          130},
         {{Rect{{40, 480}, {60, 520}}, Rect{{0, 0}, {100, 1000}}}, -30},
-        {{Rect{{40, 480}, {60, 520}}, Rect{{0, 530}, {100, 600}}, Rect{{0, 0}, {100, 475}}, Rect{{0, 700}, {100, 1000}}},
+        {{Rect{{40, 480}, {60, 520}}, Rect{{0, 530}, {100, 600}}, Rect{{0, 0}, {100, 475}},
+          Rect{{0, 700}, {100, 1000}}},
          210},
     };
     for (const auto& [keepInSight, up] : cases) {

@@ -183,9 +183,11 @@ std::vector<Rect> TutorialHand::WordsWithin(const Rect& reach) const {
         const auto* price = static_cast<PriceView*>(component);
         const Image* icon = price->imgCurrency.Get();
         const Label* figure = price->txtPrice.Get();
-        if (!price->IsLive() || !icon || !figure || !icon->node->IsActiveInTree() || icon->node->IsWithin(node)) continue;
+        if (!price->IsLive() || !icon || !figure || !icon->node->IsActiveInTree() || icon->node->IsWithin(node))
+            continue;
         const Rect bounds = icon->node->CanvasBounds().Union(figure->node->CanvasBounds());
-        if (bounds.Overlaps(reach)) words.push_back(bounds.Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
+        if (bounds.Overlaps(reach))
+            words.push_back(bounds.Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
     }
     return words;
 }
