@@ -35,6 +35,8 @@ public:
     PIECE(Node, goColorsPanel);
     PIECE(Node, goBtnStoresSwitcher);
     PIECE(Button, goBtnSaveCurrentAppearance);
+    /// The undo beside the save button, which the tutorial's bubble leaves in sight.
+    PIECE(Button, btnDiscard);
     PIECE(Node, rectBtnFavourite);
     PIECE(Node, rectFavouriteLabel);
     PIECE(Node, rectBtnAddToArchive);

@@ -109,9 +109,12 @@ Routine WardrobeTutorial::SaveLadyLook() {
     ShineItems(true);
     co_await Until([] { return TutorialData.isWardrobeLadyItemSelected; });
 
-    // Low, just above the shelf and the save button, and so clear of the dress to be saved.
+    // Low, just above the shelf and the save button, and so clear of the dress to be saved; above the undo too.
     Node* save = wardrobeAndArchive ? wardrobeAndArchive->goBtnSaveCurrentAppearance->node : nullptr;
-    if (wardrobeAndArchive) overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kAboveShelf);
+    if (wardrobeAndArchive) {
+        overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kAboveShelf);
+        overlay.KeepTooltipsClearOf(wardrobeAndArchive->btnDiscard->node);
+    }
     overlay.ShowSmallTooltip(Translate("tutorial_wardrobe_savelook_save"), {0, 515});
     ShineItems(false);
     overlay.Shine(save);
