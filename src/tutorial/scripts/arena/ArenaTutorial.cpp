@@ -24,6 +24,7 @@
 #include "tutorial/prompts/TutorialRecapPopup.h"
 #include "tutorial/scripts/CityGuide.h"
 #include "tutorial/scripts/TopPosition.h"
+#include "tutorial/scripts/pets/PetsTutorial.h"
 #include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/panels/PopupController.h"
 
@@ -109,7 +110,11 @@ Routine ArenaTutorial::RunStep(Routine body, Action onFinish, bool isFirstWin) {
     isStepActive = true;
     // Judged now, so that a restart at level 3 or more does not wait for a level-up that has already been.
     wasLevelThreeAtStart = PlayerData.level >= 3;
-    if (isFirstWin) Overlay().ShowBigTooltip(Translate("tutorial_arena_gotoarena"), {0, kTooltipYGoToArena});
+    if (isFirstWin) {
+        // Sent on from her pet's first training, whose room is still open.
+        PetsTutorial::KeepPetRoomInSight(Overlay());
+        Overlay().ShowBigTooltip(Translate("tutorial_arena_gotoarena"), {0, kTooltipYGoToArena});
+    }
     co_await SendToArenaIfNeeded();
     co_await std::move(body);
     isStepActive = false;

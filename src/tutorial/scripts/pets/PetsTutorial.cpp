@@ -43,6 +43,8 @@ const Insets kBuyPanelPadding{0, 0, 30, 0};
 /// Where the hand stands beside the pet's place, in hand units. The pet button is the pet herself, whom it touches at
 /// her flank, below her face.
 constexpr Vec2 kPetPlaceHandOffset{0.45f, -0.35f};
+/// The same at home, where the pet's button is her figure, her head at its middle.
+constexpr Vec2 kPetFigureHandOffset{0.35f, -0.45f};
 /// How far the shop's opening scroll has run before the guide points into it.
 constexpr float kShopScrollShare = 0.9f;
 /// The bubble over the buy popup, below the top of the screen.
@@ -206,13 +208,10 @@ Routine PetsTutorial::PlayWithPet() {
     const Ref<Node> petButton = profileController->figures->btnPet->node;
     overlay.Shine(petButton.Get());
     overlay.BlockAroundTarget(petButton.Get());
-    overlay.ShowHand(petButton.Get(), HandType::RightHand);
+    overlay.ShowHand(petButton.Get(), HandType::RightHand, false, kPetFigureHandOffset);
     co_await Until([this] { return (pets = FindAnywhere<Pets>()) != nullptr; });
 
-    // Low on the screen, where the room's own ways out stand: the bubble keeps them in sight.
-    for (const Button* way : {pets->wardrobeButton.Get(), pets->btnMall.Get(), pets->btnPetShop.Get()}) {
-        if (way) overlay.KeepTooltipsClearOf(way->node);
-    }
+    KeepPetRoomInSight(overlay);
     overlay.ShowBigTooltip(Translate("tutorial_pet_trainpet"), {0, 250});
     Node* train = pets->trainButton->node;
     overlay.BlockAroundTarget(train);
@@ -223,6 +222,18 @@ Routine PetsTutorial::PlayWithPet() {
     co_await Until([] { return TutorialData.isPetsTrainingEnabled; });
     overlay.ContinueToNextStep();
     overlay.PopulateTutorial();
+}
+
+void PetsTutorial::KeepPetRoomInSight(Tutorial& overlay) {
+    const Pets* room = FindAnywhere<Pets>();
+    if (!room || !room->node->IsActiveInTree()) return;
+    // The pet's card first, with her training on it, between the list above and the ways below.
+    const Node* card = room->trainButton ? room->trainButton->node : nullptr;
+    while (card && card->name != "goPetSettings") card = card->Parent();
+    if (card) overlay.KeepTooltipsClearOf(card);
+    for (const Button* way : {room->wardrobeButton.Get(), room->btnMall.Get(), room->btnPetShop.Get()}) {
+        if (way) overlay.KeepTooltipsClearOf(way->node);
+    }
 }
 
 // Lookups

@@ -28,6 +28,9 @@ public:
     /// the top row's signs and above the bottom row's pets, with every sign kept in sight; `usual` where the rows
     /// leave it no room above the footer.
     static Vec2 BetweenShelves(Tutorial& overlay, const PetShop& shop, Vec2 usual);
+    /// While her pet's room is open over Home, the bubbles leave the pet's card and the room's ways out in sight: the
+    /// wardrobe, the store and the pet shop, low on the screen where the bubbles' places fall.
+    static void KeepPetRoomInSight(Tutorial& overlay);
 
     Ref<PetShop> petShop;
     Ref<ProfileController> profileController;
