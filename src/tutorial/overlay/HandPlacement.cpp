@@ -6,7 +6,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kTurnStep = 45;
+constexpr float kTurnStep = 22.5f;
 /// A word that the hand touches weighs as much as this many of its points laid on a word.
 constexpr int kWordWeight = 8;
 
@@ -20,7 +20,9 @@ Vec2 Turned(Vec2 point, float degrees) {
 }
 
 std::vector<HandPose> PosesAt(std::span<const Vec2> tips, float rotation) {
-    static constexpr int kTurns[] = {0, 1, -1, 2, -2, 3, -3, 4};
+    // The eighths of a turn first; the sixteenths between them find a way past a small target among words, as a
+    // stat's "+" between its value and the next row.
+    static constexpr int kTurns[] = {0, 2, -2, 4, -4, 6, -6, 8, 1, -1, 3, -3, 5, -5, 7, -7};
     std::vector<HandPose> poses;
     for (const Vec2 tip : tips) {
         for (const int turn : kTurns) poses.push_back({tip, rotation + static_cast<float>(turn) * kTurnStep});
