@@ -263,6 +263,7 @@ Routine BoutiqueTutorial::CheckoutItems() {
     overlay.HideTooltips();
     if (!mall) co_return;
     overlay.Shine(mall->goBtnAddToCart);
+    SayOverScene("tutorial_boutique_pick_item");
 
     CreateSceneWindow();
     co_await EndOfFrame();
@@ -273,7 +274,14 @@ Routine BoutiqueTutorial::CheckoutItems() {
 
     // Filling the cart: the collection she is in, or another that she picks from the list.
     while (mall && std::ssize(mall->storesCartController->items) < TutorialData.boutiqueBuyItemsRequirement) {
-        if (isOtherBoutiqueOpened && !events) co_await TakeOverOtherCollection();
+        if (isOtherBoutiqueOpened && !events) {
+            co_await TakeOverOtherCollection();
+            SayOverScene("tutorial_boutique_pick_item");
+        }
+        // Once she has picked a piece, the words would lie over it as she wears it: Add, shining, is what they named.
+        const bool isPiecePicked = IsShown(mall->goBtnAddToCart);
+        if (!isOtherBoutiqueOpened && isPiecePicked == Overlay().bigTooltip->IsActive())
+            isPiecePicked ? Overlay().HideTooltips() : SayOverScene("tutorial_boutique_pick_item");
         if (!isItemsShineMaterialSet) ShineItems(true);
         co_await NextFrame();
     }
@@ -282,6 +290,7 @@ Routine BoutiqueTutorial::CheckoutItems() {
     ShineItems(false);
     Tutorial::Unshine(mall->goBtnAddToCart);
     overlay.Shine(mall->rectTrContainerToggleCartBtn);
+    SayOverScene("tutorial_boutique_open_cart");
     isBought = false;
     Ref<CartDraggableManager> cartDraggable = mall->goCartPanel->Get<CartDraggableManager>();
     AppendToggleCartEvents(*mall, *cartDraggable);
@@ -292,6 +301,7 @@ Routine BoutiqueTutorial::CheckoutItems() {
             co_await TakeOverOtherCollection();
             if (!mall) co_return;
             overlay.Shine(mall->rectTrContainerToggleCartBtn);
+            SayOverScene("tutorial_boutique_open_cart");
             cartDraggable = mall->goCartPanel->Get<CartDraggableManager>();
             AppendToggleCartEvents(*mall, *cartDraggable);
             handPointingCart.Stop();
@@ -385,6 +395,7 @@ Routine BoutiqueTutorial::UnlockStore() {
     if (mall) overlay.Shine(mall->btnUnlockPulseEffect->node);
     CreateSceneWindow();
     BlockAroundSceneWindow();
+    SayOverScene("tutorial_boutique_unlock");
     bool isBlockingEvents = false;
 
     // Ends as soon as the collection is no longer a locked one: unlocked, or another that was open already.
@@ -397,19 +408,36 @@ Routine BoutiqueTutorial::UnlockStore() {
         }
         EventsPopupController* popup = FindEvents();
         if (popup && !isBlockingEvents) {
+            // The words speak of the collection's screen, which the list of collections now hides.
+            overlay.HideTooltips();
             GuardBoutiquePanel(*popup);
             isBlockingEvents = true;
         } else if (isBlockingEvents && !popup) {
             BlockAroundSceneWindow();
+            SayOverScene("tutorial_boutique_unlock");
             isBlockingEvents = false;
         }
         co_await NextFrame();
     }
     if (sceneWindow) sceneWindow->Destroy();
+    overlay.HideTooltips();
     overlay.HideHand();
 }
 
 // Helpers
+
+// Each stage in the collection's screen says at once what she is to do there. The words stand above the shelf, as
+// those of the currencies do, and step aside for the unlock's box, the piece's price and Add, and the cart's button.
+void BoutiqueTutorial::SayOverScene(const char* tag) {
+    Tutorial& overlay = Overlay();
+    overlay.HideTooltips();
+    if (!mall) return;
+    overlay.KeepTooltipsClearOf(mall->goBottomPanel);
+    overlay.KeepTooltipsClearOf(mall->btnUnlockPulseEffect->node->Parent());
+    overlay.KeepTooltipsClearOf(mall->goBtnAddToCart->Parent());
+    overlay.KeepTooltipsClearOf(mall->rectTrContainerToggleCartBtn);
+    overlay.ShowBigTooltip(Translate(tag), {0, 600});
+}
 
 void BoutiqueTutorial::ShowStartingCurrencies(Tutorial& overlay, Mall& mall, Action onOk) {
     // Above the shelf, whose title names the collection that she has just opened.

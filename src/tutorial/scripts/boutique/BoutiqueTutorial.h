@@ -49,6 +49,7 @@ private:
     static Vec2 AnnouncementPosition(EventsPopupController& events);
     static Routine CardsAtRest(Ref<EventsPopupController> popup);
     void ShineItems(bool isShining);
+    void SayOverScene(const char* tag);
     void BlockAroundSceneWindow();
     Node& CreateSceneWindow();
 
