@@ -36,6 +36,18 @@ void DailyTasksView::OnDestroy() {
     coResetDailyChestsAnimations.Stop();
 }
 
+std::vector<Node*> DailyTasksView::KeysChestsAndTasks() const {
+    std::vector<Node*> parts{node->Find("rectDailyTimer"), rollingCurrentDailyKeysAmount->node->Parent()->Parent(),
+                             btnArenaShortcut->node->Parent()};
+    for (Node* quest : questsContainer->Children()) {
+        if (!quest->IsActive()) continue;
+        parts.push_back(quest);
+        break;
+    }
+    std::erase(parts, nullptr);
+    return parts;
+}
+
 void DailyTasksView::PopulateTasksView() {
     WebCom::instance->Request(this, "battlepass/daily/quests", {}, &DailyTasksView::OnQuestsData, Panel().Waiting());
 }

@@ -25,11 +25,9 @@ public:
     void OnArenaShortcutClick();
     void OnPageantShortcutClick();
     void OnHelpPopupCellSnap();
-    /// The day's keys and chests, the shortcuts and the tasks: what the guide speaks of, and keeps in sight.
-    std::vector<Node*> KeysChestsAndTasks() const {
-        return {rollingCurrentDailyKeysAmount->node->Parent()->Parent(), btnArenaShortcut->node->Parent(),
-                scrollRectDailyTasks->node};
-    }
+    /// What the guide speaks of, and keeps in sight: the tab's heading, the day's keys and chests, the shortcuts and
+    /// the first task. The tasks below it may lie under a bubble, as they lie under the footer until scrolled.
+    std::vector<Node*> KeysChestsAndTasks() const;
 
     bool isTasksViewLoaded = false;
     float dailyKeys = 0;

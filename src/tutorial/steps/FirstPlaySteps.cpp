@@ -173,13 +173,22 @@ Routine Tutorial::IntroToDailyTasks() {
     const Node* medallion = entry->Find("medallion");
     ShowHand(medallion ? medallion : entry, HandType::RightHand, false, {0, kHandAboveEntryTimer});
     co_await Until([] { return TutorialData.isDailyTasksOpened; });
-    // The bubble speaks of the tasks, their keys and the chests: it stands over the panel's title and tabs instead.
-    const DailyTasksView* tasks = nullptr;
+    // The bubble speaks of the tasks, their keys and the chests, below the panel's title and tabs: it leaves all of
+    // those in sight, down to the first task, and stands over the tasks after it.
+    Ref<DailyTasksView> tasks;
     for (float waited = 0; !(tasks = FindAnywhere<DailyTasksView>()) && waited < kPanelPatience;
          waited += Time::Delta())
         co_await NextFrame();
-    if (tasks)
+    // Its first task, which it keeps in sight, comes with the tasks' answer.
+    for (float waited = 0; tasks && !tasks->isTasksViewLoaded && waited < kAnswerPatience; waited += Time::Delta())
+        co_await NextFrame();
+    if (tasks) {
         for (const Node* part : tasks->KeysChestsAndTasks()) KeepTooltipsClearOf(part);
+        if (const FashionSeasonsController* panel = FashionSeasonsController::instance.Get()) {
+            KeepTooltipsClearOf(panel->node->Find("txtTitle"));
+            KeepTooltipsClearOf(panel->node->Find("tabDaily"));
+        }
+    }
 
     ShowDarkBackground(kWelcomeShade);
     ShowBigTooltip(Translate("tutorial_dailytasks_winchests_finish", EscapeMarkup(PlayerData.lady_name)), {0, 400},
