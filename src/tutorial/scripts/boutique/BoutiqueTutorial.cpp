@@ -102,6 +102,10 @@ Routine BoutiqueTutorial::OpenBoutiqueInEvents() {
     Tutorial& overlay = Overlay();
     co_await Seconds(0.2);
     Node* eventsButton = GUIManager::instance->Footer->rectEventsButton;
+    // The hand comes with its words: the welcome's, or on the way back to the boutique (after a restart, or from
+    // an event's scene that a card's tap took her to) words of its own.
+    const bool isSaidHere = !overlay.bigTooltip->IsActive();
+    if (isSaidHere) overlay.ShowBigTooltip(Translate("tutorial_boutique_back_to_events"), {0, 370});
     overlay.ShowHand(eventsButton, HandType::LeftHand);
     overlay.BlockAroundTarget(eventsButton);
     overlay.Shine(eventsButton);
@@ -109,6 +113,7 @@ Routine BoutiqueTutorial::OpenBoutiqueInEvents() {
     co_await Until([] { return FindEvents() != nullptr; });
     overlay.BlockEverything();
     overlay.HideHand();
+    if (isSaidHere) overlay.HideTooltips();
     Tutorial::Unshine(eventsButton);
 
     Ref<EventsPopupController> popup = FindEvents();
