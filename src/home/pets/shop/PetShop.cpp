@@ -12,7 +12,8 @@ namespace velmora {
 namespace {
 
 /// How far the scroll stops short of a place, or beyond it, toward the nearer end of the row.
-constexpr float kScrollMargin = 0.05f;
+/// Between the first pet for sale and the screen's edge, in canvas units: room for the guide's frame around it.
+constexpr float kPlaceMargin = 48;
 
 } // namespace
 
@@ -122,8 +123,12 @@ void PetShop::ScrollToFirstPet(const std::vector<int>& filledPlaces) {
     if (first == places - 2) {
         scrollRectPos->To = 1;
     } else {
-        const float share = petsPredefindedPlaceholders[first]->LocalPosition().x / scrollContentRect->Width();
-        scrollRectPos->To = share + (first <= places / 2 ? -kScrollMargin : kScrollMargin);
+        // The place comes whole into view, its leading edge a margin from the screen's: the share counts the
+        // distance that the row can scroll, which is its width less the screen's.
+        const Node& place = *petsPredefindedPlaceholders[first];
+        const float scrollable = scrollContentRect->Width() - scroller->node->Width();
+        const float leading = place.LocalPosition().x - place.Width() / 2 - kPlaceMargin;
+        scrollRectPos->To = scrollable > 0 ? std::clamp(leading / scrollable, 0.f, 1.f) : 0.f;
         scrollRectPos->OnFinish.Connect(this, [this] { scrollArrow->SetActive(true); });
     }
     scrollRectPos->PlayForward();

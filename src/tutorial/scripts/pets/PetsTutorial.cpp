@@ -37,7 +37,8 @@ const bool added =
                                                              return t.Script(&Tutorial::petsTutorial).PlayWithPet();
                                                          }});
 
-const Insets kPetPlacePadding{50, 30, 30, 30};
+/// Around a pet's place, whose arch and the paw over it rise above the place.
+const Insets kPetPlacePadding{110, 30, 30, 30};
 // The popup is hers whole, its title and its close button too: closed, it brings the hand back to the place.
 const Insets kBuyPanelPadding{0, 0, 30, 0};
 /// Where the hand stands beside the pet's place, in hand units. The pet button is the pet herself, whom it touches at
