@@ -1,8 +1,11 @@
 #include "ui_kit/panels/PopupController.h"
 
+#include <algorithm>
+
 #include "base/Errors.h"
 #include "core/ports/ShellPort.h"
 #include "core/ports/SoundPort.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
 
 namespace velmora {
@@ -17,10 +20,36 @@ void PopupController::OnCreate() {
     if (autoHide) ToggleVisibility(false);
 }
 
+std::vector<Ref<PopupController>>& PopupController::Open() {
+    static std::vector<Ref<PopupController>> open;
+    std::erase_if(open, [](const Ref<PopupController>& popup) { return !popup; });
+    return open;
+}
+
+void PopupController::CountAsOpen(bool isOpen) {
+    std::vector<Ref<PopupController>>& open = Open();
+    const auto ours = std::ranges::find_if(open, [this](const Ref<PopupController>& popup) { return popup == this; });
+    if (isOpen && ours == open.end()) open.emplace_back(this);
+    if (!isOpen && ours != open.end()) open.erase(ours);
+}
+
+Color PopupController::Shade() const {
+    const Node& shader = *shaderAlphaTween->node;
+    const Graphic* graphic = shader.Get<Graphic>();
+    if (!graphic || !shader.IsActiveInTree()) return Color{0, 0, 0, 0};
+    Color shade = graphic->GetColor();
+    for (const Node* faded = &shader; faded; faded = faded->Parent()) {
+        if (const Group* group = faded->Get<Group>()) shade.a *= group->Alpha();
+        if (faded == node) break;
+    }
+    return shade;
+}
+
 void PopupController::Show() {
     Ports::shell->SetPerformance(Performance::High, 1);
     HidingInProgress = destroysOnHide = false;
     afterHide.clear();
+    CountAsOpen(true);
     SetActive(true);
     SetCatchesTaps(true, true);
     shaderAlphaTween->Replay(true, 0);
@@ -44,6 +73,7 @@ void PopupController::HideAndDestroy(Action onHidden) {
 void PopupController::ShowElements() {
     HidingInProgress = destroysOnHide = false;
     afterHide.clear();
+    CountAsOpen(true);
     SetActive(true);
     ToggleVisibility(true);
 }
@@ -52,6 +82,7 @@ void PopupController::HideElements() {
     if (HidingInProgress) return FinishHide();
     ToggleVisibility(false);
     SetActive(false);
+    CountAsOpen(false);
 }
 
 void PopupController::HideItems(bool destroyOnHide, Action onHidden) {

@@ -20,6 +20,11 @@ public:
     void ShowElements();
     void HideElements();
 
+    /// The dialogs that show or fade now, for the shell, which dims its bars under those that lie below them.
+    static std::vector<Ref<PopupController>>& Open();
+    /// Its dim as it shows now: the colour of its background, faded as far as the background is.
+    Color Shade() const;
+
     Signal<> onShow;
     /// The hide has begun.
     Signal<> onHide;
@@ -44,6 +49,7 @@ private:
     void FinishHide();
     void ToggleVisibility(bool show);
     void SetCatchesTaps(bool background, bool content);
+    void CountAsOpen(bool isOpen);
 
     bool destroysOnHide = false;
     std::vector<Action> afterHide;
