@@ -196,6 +196,24 @@ TEST_F(TutorialOverlayTest, APopupOverTheTargetIsHersWholeAndTheHoleComesBackWhe
     EXPECT_EQ(barShade(), 1);
 }
 
+TEST_F(TutorialOverlayTest, TheMarginsTakingInAControlReachWhatStandsOutOfIt) {
+    EXPECT_EQ(TutorialBlocker::MarginsTakingIn(*target), (Insets{0, 0, 0, 0}));
+    // A badge over the top right corner, half out of the control, as on the rent's button.
+    Node* badge = target->AddChild("badge");
+    badge->Add<Box>();
+    badge->SetAnchors({1, 1}, {1, 1});
+    badge->SetSize({40, 40});
+    badge->SetAnchoredPosition({0, 0});
+    Step();
+    const Insets margins = TutorialBlocker::MarginsTakingIn(*target);
+    EXPECT_EQ(margins, (Insets{20, 20, 0, 0}));
+    tutorial->BlockAroundTarget(target, margins);
+    Step();
+    EXPECT_TRUE(tutorial->blocker->Hole()->Contains(badge->CanvasBounds().max - Vec2{1, 1}));
+    badge->SetActive(false);
+    EXPECT_EQ(TutorialBlocker::MarginsTakingIn(*target), (Insets{0, 0, 0, 0}));
+}
+
 TEST_F(TutorialOverlayTest, AScriptThatBlocksAroundAPopupsPanelLeavesNoLitFrameAroundIt) {
     GUIManager::instance->ShowNotEnoughtDiamonds(25);
     RunFor(1);

@@ -13,6 +13,7 @@
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
+#include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/prompts/TutorialRecapPopup.h"
 #include "ui_kit/effects/repeating/PulseEffect.h"
 #include "ui_kit/effects/repeating/ShakeEffect.h"
@@ -70,10 +71,12 @@ Routine ApartmentTutorial::CollectRent() {
     // A refused collect keeps its button, for another try.
     while (!IsShown(apartment->transformBtnOpenIncomePopup)) {
         TutorialData.isApartmentIncomePopupBtnActive = false;
+        // Above the rent's panel, which it would cover with the tabs below it.
+        tutorial.KeepTooltipsClearOf(apartment->rectBottomPanel);
         KeepTabsInSight();
         tutorial.ShowBigTooltip(Translate("tutorial_apartment_income_collect"), {0, 205});
         tutorial.Shine(collect);
-        tutorial.BlockAroundTarget(collect, Insets{});
+        tutorial.BlockAroundTarget(collect, TutorialBlocker::MarginsTakingIn(*collect));
         tutorial.ShowHand(collect, HandType::LeftHand);
         co_await Until(
             [] { return TutorialData.isApartmentIncomeCollected || TutorialData.isApartmentIncomePopupBtnActive; });

@@ -208,6 +208,19 @@ Rect TutorialBlocker::OutlineOf(const Node& around) {
     return outline;
 }
 
+Insets TutorialBlocker::MarginsTakingIn(const Node& control) {
+    const Rect bounds = control.CanvasBounds();
+    Rect outline = bounds;
+    for (const Graphic* graphic : control.GetAllInChildren<Graphic>()) {
+        if (dynamic_cast<const ParticleSystem*>(graphic) || !graphic->node->IsActiveInTree()) continue;
+        outline = outline.Union(graphic->node->CanvasBounds());
+    }
+    Insets margins{outline.max.y - bounds.max.y, outline.max.x - bounds.max.x, bounds.min.y - outline.min.y,
+                   bounds.min.x - outline.min.x};
+    if (control.IsInMirroredTree()) std::swap(margins.left, margins.right);
+    return margins;
+}
+
 void TutorialBlocker::CoverAll() {
     hole.reset();
     const Rect whole = node->LocalRect();

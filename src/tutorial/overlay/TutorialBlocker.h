@@ -50,6 +50,9 @@ public:
     /// What the hole is made around, in canvas units: a node's rectangle, and a popup's panel with all that stands out
     /// of it.
     static Rect OutlineOf(const Node& around);
+    /// Margins that take in what stands out of a control, as a badge over its corner, so that the opening lights it
+    /// whole. Written for a screen read from left to right, as the margins of a block are.
+    static Insets MarginsTakingIn(const Node& control);
 
     /// A tap that the bars caught, and so not one on what the blocker leaves open.
     void OnBarTapped() { ++barTaps; }
