@@ -94,6 +94,8 @@ Routine WardrobeTutorial::SaveLadyLook() {
     co_await FindReferences();
 
     wardrobeAndArchive->goDraggablePanel->SetActive(false);
+    // Above the save and discard buttons, which show as soon as her look changes.
+    overlay.KeepTooltipsClearOf(wardrobeAndArchive->node->Find("saveDiscardBar"));
     overlay.ShowBigTooltip(Translate("tutorial_wardrobe_savelook_pickcategory"), {0, 520});
     co_await Until([this] { return isLadyLoaded; });
     if (wardrobeAndArchive) wardrobeAndArchive->StripLady();
@@ -105,6 +107,7 @@ Routine WardrobeTutorial::SaveLadyLook() {
     co_await Until([] { return TutorialData.isWardrobeCategorySelected; });
 
     overlay.HideTooltips();
+    if (wardrobeAndArchive) overlay.KeepTooltipsClearOf(wardrobeAndArchive->node->Find("saveDiscardBar"));
     overlay.ShowSmallTooltip(Translate("tutorial_wardrobe_savelook_selectitem"), {0, 520});
     ShineItems(true);
     co_await Until([] { return TutorialData.isWardrobeLadyItemSelected; });
