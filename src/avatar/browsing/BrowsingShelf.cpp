@@ -42,9 +42,7 @@ void BrowsingShelf::TurnTo(bool showItems, const std::string& title, bool leadsB
 }
 
 void BrowsingShelf::SetCategoryLoading(std::string_view id) {
-    for (const CategoryList* list : CategoryLists()) {
-        for (CategoryItemView* view : list->Views()) view->SetLoading(view->id == id);
-    }
+    for (CategoryList* list : CategoryLists()) list->SetLoading(id);
 }
 
 void BrowsingShelf::ShowItemsScrollNotificationArrow() {

@@ -22,6 +22,7 @@ void WardrobeAndArchive::OnCreate() {
     WireShelf();
     WireLook();
     WireSwitching();
+    categories->onStripShown.Connect(this, [this] { goCategoriesLoading->SetActive(false); });
 }
 
 void WardrobeAndArchive::WireShelf() {
@@ -141,6 +142,8 @@ void WardrobeAndArchive::OnLoadDone(const Json& answer) {
     favourites->maxCountFavouriteItems = answer.TryGetInt("maxFavouriteItemsCount");
     favourites->SetCount(answer.TryGetInt("favouriteItemsCount"));
     shelf->ShowCategories(answer["categoriesData"]);
+    // The request's end has put the loading sign away, and the strip may make its buttons in later frames.
+    if (categories->IsStripWaiting()) goCategoriesLoading->SetActive(true);
     archive->SetCanEmpty(IsPetWardrobe() ? answer["pet"].TryGetBool("has_clothes") : categories->ItemCount() > 0);
 }
 
