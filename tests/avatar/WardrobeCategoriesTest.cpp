@@ -64,9 +64,13 @@ TEST_F(WardrobeCategoriesTest, TheListsMakeTheirButtonsAfterTheFrameThatGivesThe
     EXPECT_EQ(Grid().Views().size(), 3u);
     EXPECT_EQ(Grid().LoadingId(), "7");
 
-    // Counts that change later show at once, on buttons that are there.
+    // Counts that change later show at once, on buttons that are there, and so does a category more.
     Categories().MarkSeen("9");
     EXPECT_EQ(Shown(Strip()), "9 7 3 ");
+    std::vector<CategoryItemData> more = Given();
+    more.push_back({.itemCount = 1, .id = "5", .translatedName = "Bags"});
+    Categories().Show(more);
+    EXPECT_EQ(Shown(Strip()), "9 7 3 5 ");
     EXPECT_EQ(shownCount, 1);
 }
 

@@ -24,6 +24,8 @@ public:
     /// The same, a button at a time while `hasTime` says so, in a row that stays hidden until all are made; tells
     /// whether they are.
     bool ShowClothesInTime(const std::vector<CategoryItemData>& categories, const std::function<bool()>& hasTime);
+    /// Its row is hidden while `ShowClothesInTime` makes buttons.
+    bool IsMakingButtons() const { return !categoriesGrid->IsActive(); }
 
     /// Null where there is no such category.
     CategoryItemView* Find(std::string_view id) const;

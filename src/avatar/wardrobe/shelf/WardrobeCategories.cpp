@@ -56,7 +56,9 @@ void WardrobeCategories::Refresh() {
 bool WardrobeCategories::IsWaiting(const CategoryList& list) const {
     // A list in sight shows at once what it has buttons for; the strip waits even so, as its names would be made here.
     const bool isInSight = &list != &Strip() && list.node->IsActiveInTree();
-    return list.Views().size() < defaultCategories.size() && !isInSight;
+    // One that shows buttons already adds those that it lacks at once, rather than hide them meanwhile.
+    const bool isEmpty = list.Views().empty() || list.IsMakingButtons();
+    return list.Views().size() < defaultCategories.size() && isEmpty && !isInSight;
 }
 
 Routine WardrobeCategories::MakeLater() {
@@ -64,7 +66,8 @@ Routine WardrobeCategories::MakeLater() {
         co_await SpareTime();
         const bool hasTime = Engine::Current().FrameHasTimeLeft();
         if (IsStripWaiting()) {
-            const bool isNamed = !names || names->TryFinish();
+            // Keeping the glyphs makes their textures, which waits for a frame with time left too.
+            const bool isNamed = !names || (hasTime && names->TryFinish());
             if (++stripWaitedFrames >= kMostFramesWaited) {
                 Make(Strip());
             } else if (isNamed && hasTime) {
