@@ -363,9 +363,14 @@ void BoutiqueTutorial::OnBoutiqueTutorialBackClick() {
 
 void BoutiqueTutorial::AppendToggleCartEvents(Mall& shown, CartDraggableManager& cartDraggable) {
     if (Button* toggle = shown.rectTrContainerToggleCartBtn->GetInChildren<Button>())
-        toggle->onClick.Connect(this, [] {
-            Overlay().ShowBigTooltip(Translate("tutorial_boutique_buyitem_gocheckout"), {0, 340});
-            Overlay().HideHand();
+        toggle->onClick.Connect(this, [cart = Ref<Node>(shown.goCartPanel.Get())] {
+            // The words that sent her to the cart keep clear of the shelf; these keep clear of the cart that slides
+            // in, whose Buy they name, over the shelf that she is done with.
+            Tutorial& overlay = Overlay();
+            overlay.HideTooltips();
+            overlay.KeepTooltipsClearOf(cart.Get());
+            overlay.ShowBigTooltip(Translate("tutorial_boutique_buyitem_gocheckout"), {0, 340});
+            overlay.HideHand();
         });
     cartDraggable.onCloseCart.Connect(this, [this] {
         if (!isBought) Overlay().HideTooltips();
