@@ -16,9 +16,11 @@ struct PartyHandOverState {
     /// Kept until it is set again.
     PartyData partyOnLoadData;
     /// The scene that she left her open party for, and how deep the back stack was then: coming back from it by Back,
-    /// to the same depth, opens `partyOnLoadData` again.
+    /// to the same depth, opens `reopenPartyData` again. Apart from `partyOnLoadData`, which a party tapped elsewhere
+    /// sets as she leaves the one she is in.
     std::string reopenPartyFrom;
     size_t reopenPartyDepth = 0;
+    PartyData reopenPartyData;
     /// The party center's next main answer, after a party to open, reopens the planning window.
     bool openPlanningOnLoad = false;
 

@@ -57,7 +57,7 @@ void PartyCenterController::RememberOpenParty(const std::string& nextScene) {
     PartyHandOver.reopenPartyFrom = isPartyOpen ? nextScene : std::string();
     // The party center goes on the back stack after this: Back from the next scene takes it off again.
     PartyHandOver.reopenPartyDepth = StaticData.scenesTimeline.size();
-    if (isPartyOpen) PartyHandOver.partyOnLoadData = *partyController->currentParty;
+    if (isPartyOpen) PartyHandOver.reopenPartyData = *partyController->currentParty;
 }
 
 // From that scene, and by Back: a way forward from it (the city's party center) has put more scenes on the stack.
@@ -105,9 +105,11 @@ void PartyCenterController::OnPartyCenterDataReceived(const Json& answer) {
         partiesPanel->isUpdatingPartiesData = false;
         partiesPanel->ReloadSelectedTab();
     }
-    if (std::exchange(PartyHandOver.openPartyOnLoad, false) || isBackFromOpenParty) {
+    if (std::exchange(PartyHandOver.openPartyOnLoad, false)) {
         isBackFromOpenParty = false;
         OpenRunningParty(std::make_shared<PartyData>(PartyHandOver.partyOnLoadData));
+    } else if (std::exchange(isBackFromOpenParty, false)) {
+        OpenRunningParty(std::make_shared<PartyData>(PartyHandOver.reopenPartyData));
     } else if (std::exchange(PartyHandOver.openPlanningOnLoad, false)) {
         OnOrganizePartyClick();
     }
