@@ -114,7 +114,9 @@ export default {
         Object.assign(planning.party, { start, end: start + 6 * 3600 });
         const wasDone = state.completed;
         completeStep(player, step);
-        return ok({ message: wasDone ? `Your party now starts on ${date} at ${hour}.` : `Your party will start on ${date} at ${hour}. Save the date!` });
+        // Written as she reads dates in the game, not as the request carries them.
+        const day = date.split('-').reverse().join('.');
+        return ok({ message: wasDone ? `Your party now starts on ${day} at ${hour}.` : `Your party will start on ${day} at ${hour}. Save the date!` });
     },
 
     'party/planning/invitations/save'(player, fields) {

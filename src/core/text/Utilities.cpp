@@ -121,6 +121,14 @@ std::string DateAndTime(std::string_view serverDate) {
     return moment ? DateAndTime(*moment) : std::string(serverDate);
 }
 
+std::string ShownDate(std::string_view serverDate) {
+    const size_t space = serverDate.find(' ');
+    const std::optional<DateTime> day = ParseExactDateTime(serverDate.substr(0, space), "%F");
+    if (!day) return std::string(serverDate);
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : serverDate.substr(space);
+    return FormatDateTime(*day, "%d.%m.%Y") + std::string(rest);
+}
+
 DateTime UnixToDateTime(int64_t unixSeconds) {
     return DateTime(std::chrono::seconds(unixSeconds));
 }

@@ -32,6 +32,10 @@ std::string DateAndTime(DateTime moment);
 /// The same of a date that the server wrote as "2026-12-31 06:03:27"; a text in another form is shown as it came.
 std::string DateAndTime(std::string_view serverDate);
 
+/// "02.01.2027" of a day that the server wrote as "2027-01-02", as the party lists write it; what follows the day
+/// (" 18:00") is kept as it stands, and a text in another form is shown as it came.
+std::string ShownDate(std::string_view serverDate);
+
 int64_t GetUnixTimestamp();
 DateTime UnixToDateTime(int64_t unixSeconds);
 /// The seconds that the device's time zone is ahead of UTC.

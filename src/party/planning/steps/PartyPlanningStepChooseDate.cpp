@@ -6,6 +6,7 @@
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
+#include "core/text/Utilities.h"
 #include "core/views/ViewUtilities.h"
 #include "party/center/PartyCenterController.h"
 #include "shell/GUIManager.h"
@@ -134,7 +135,8 @@ void PartyPlanningStepChooseDate::ShowStartTime(const Json& data) {
     row->SetActive(data.Has("date"));
     if (!data.Has("date")) return;
     const std::string date = data["date"].Text();
-    Translation::SetText(txtStartTime, Translate("planning_date_start_time", Coloured("#ff0084", date)));
+    Translation::SetText(txtStartTime,
+                         Translate("planning_date_start_time", Coloured("#ff0084", Utilities::ShownDate(date))));
     WriteIntoPartyRecords(date);
 }
 
@@ -157,7 +159,7 @@ void PartyPlanningStepChooseDate::FillWheel(bool dates) {
     dateTimeWheel->Clear();
     if (dates) {
         for (int i = 0; i < std::ssize(planningDates); ++i) {
-            dateTimeWheel->Add(i, planningDates[i].date, planningDates[i].date);
+            dateTimeWheel->Add(i, Utilities::ShownDate(planningDates[i].date), planningDates[i].date);
             dateTimeWheel->ElementAt(i)->SetUnavailable(!planningDates[i].IsDateValid());
         }
         return;
@@ -293,8 +295,8 @@ void PartyPlanningStepChooseDate::RefreshDateText() {
 void PartyPlanningStepChooseDate::UpdateDateText() {
     const PlanningDate* date = ChosenDate();
     if (!date) return;
-    txtDatePickerChosenTime->SetText(date->date);
-    txtSelectedDate->SetText(date->date);
+    txtDatePickerChosenTime->SetText(Utilities::ShownDate(date->date));
+    txtSelectedDate->SetText(Utilities::ShownDate(date->date));
 }
 
 void PartyPlanningStepChooseDate::UpdateHourText() {
@@ -324,8 +326,9 @@ void PartyPlanningStepChooseDate::OnPressSaveDate() {
         GUIManager::instance->ShowErrorPopup(Translate("planning_date_unavailable_date"));
         return;
     }
-    GUIManager::instance->OpenConfirmationPopup(Translate("planning_date_confirm_date", date->date, hour->hour),
-                                                {this, &PartyPlanningStepChooseDate::SaveDate});
+    GUIManager::instance->OpenConfirmationPopup(
+        Translate("planning_date_confirm_date", Utilities::ShownDate(date->date), hour->hour),
+        {this, &PartyPlanningStepChooseDate::SaveDate});
 }
 
 void PartyPlanningStepChooseDate::SaveDate() {

@@ -5,6 +5,7 @@
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
+#include "core/text/Utilities.h"
 #include "shell/GUIManager.h"
 
 namespace velmora {
@@ -68,7 +69,8 @@ void PartyPlanningStepCreateInvitations::OnGetStepDataDone(const Json& answer) {
     if (date.empty()) {
         Translation::SetTextByTag(txtInvitationDate, "planning_invitations_date_placeholder");
     } else {
-        Translation::SetText(txtInvitationDate, Translate("partycenter_invitation_start_time", date));
+        Translation::SetText(txtInvitationDate,
+                             Translate("partycenter_invitation_start_time", Utilities::ShownDate(date)));
         txtInvitationDate->SetColor(Color::FromBytes(114, 30, 122));
     }
 }
