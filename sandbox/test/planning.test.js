@@ -69,3 +69,18 @@ test('every number that a spin lights on the food board can be taken before the 
     const { data } = await send('party/planning/get/step/data', { step: 'food' });
     assert.equal(data.game.spin_active, false, 'lit numbers still wait');
 });
+
+test('a hall priced in both gems never costs more to complete with diamonds than to pay in diamonds', async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    await sandbox.control('preset', { name: 'planning-place' });
+
+    // Missing emeralds are made up one diamond each: with none at all, the emerald price is paid whole in diamonds.
+    const { data } = await send('party/planning/get/step/data', { step: 'place', type: 3 });
+    const both = Object.values(data.placePrices).filter((offer) => offer.prices?.['2'] && offer.prices?.['3']);
+    assert.ok(both.length > 0, 'some hall is offered for either gem');
+    for (const { prices, 'cross-prices': old } of both) {
+        assert.ok(Number(prices['3']) >= Number(prices['2']), `${prices['2']} emeralds against ${prices['3']} diamonds`);
+        if (old) assert.ok(Number(old['3']) >= Number(old['2']));
+    }
+});

@@ -4,11 +4,15 @@
 import { charge, clock, DAY, DIAMONDS, EMERALDS, found, keyed, ok, refuse } from '#sandbox';
 import { completeStep, defineSteps, stepState } from './planning.js';
 
-/** The halls, in the order that the server happens to list them; the client orders them by size. */
+/**
+ * The halls, in the order that the server happens to list them; the client orders them by size. Missing emeralds are
+ * made up one diamond each, so a hall's diamond price is never below its emerald price: the rest in diamonds must never
+ * cost more than the whole in diamonds.
+ */
 export const PLACES = [
-    { key: '100', prices: { [EMERALDS]: 900, [DIAMONDS]: 90 }, sale: { [EMERALDS]: 1200, [DIAMONDS]: 120 } },
+    { key: '100', prices: { [EMERALDS]: 900, [DIAMONDS]: 900 }, sale: { [EMERALDS]: 1200, [DIAMONDS]: 1200 } },
     { key: '25', prices: { [EMERALDS]: 150 } },
-    { key: '50', prices: { [EMERALDS]: 400, [DIAMONDS]: 40 } },
+    { key: '50', prices: { [EMERALDS]: 400, [DIAMONDS]: 400 } },
     { key: '200', short: [250, DIAMONDS] },
 ];
 /** The sale on the large hall runs for two days and a bit from her first look. */
