@@ -138,6 +138,32 @@ void PartyPlanningController::FadeIn() {
 
 // Tabs
 
+void PartyPlanningController::OnPressTab(int index) {
+    SelectTab(index, false);
+    ShowTabWhole(index);
+}
+
+void PartyPlanningController::OnPressSubTab(int index) {
+    SelectTab(index, true);
+    ShowTabWhole(index);
+}
+
+// A tab tapped where the row's edge cuts it comes whole into view, with its countdown, which is wider than the tab: a
+// chosen tab half out of the row hides its name and its time.
+void PartyPlanningController::ShowTabWhole(int index) {
+    PlanningStepTab* tab = TabAt(index);
+    if (!tab || !tab->node->IsActiveInTree()) return;
+    const Rect row = ScrollRectCurrent()->node->CanvasBounds();
+    Rect bounds = tab->node->CanvasBounds();
+    if (const Label* timer = tab->CurrentTimer(); timer && timer->node->IsActiveInTree()) {
+        const Rect time = timer->node->CanvasBounds();
+        bounds.min.x = std::min(bounds.min.x, time.min.x);
+        bounds.max.x = std::max(bounds.max.x, time.max.x);
+    }
+    if (bounds.min.x < row.min.x - 0.5f || bounds.max.x > row.max.x + 0.5f)
+        MoveTabsScrollRectToTargetTab(*tab, tabScrollDuration);
+}
+
 void PartyPlanningController::SelectTab(int index, bool isSub) {
     PlanningStepTab* tab = TabAt(index);
     if (!tab) return;

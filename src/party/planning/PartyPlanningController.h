@@ -37,8 +37,8 @@ public:
     void OpenWeddingSubtasks(const std::string& partyId, int currentIndex, int unlockedIndex, bool isNotBridesmaid);
     void Close();
     void OnPressCloseButton() { Close(); }
-    void OnPressTab(int index) { SelectTab(index, false); }
-    void OnPressSubTab(int index) { SelectTab(index, true); }
+    void OnPressTab(int index);
+    void OnPressSubTab(int index);
     void SelectTab(int index, bool isSub);
     /// A step reports that it is done; with `switchToUnlockedTab` the window goes on to the step that it unlocked.
     void OnStepCompleted(bool switchToUnlockedTab);
@@ -98,6 +98,7 @@ private:
     bool IsInRow(int index) const { return index >= 0 && index < std::ssize(TabsCurrent()); }
     PlanningStepTab* TabAt(int index) const { return IsInRow(index) ? TabsCurrent()[index].Get() : nullptr; }
     void MoveTabsScrollRectToTargetTab(PlanningStepTab& target, float duration);
+    void ShowTabWhole(int index);
 
     PIECE(ScrollView, engagementTabsScrollRect);
     PIECE(ScrollView, weddingTabsScrollRect);

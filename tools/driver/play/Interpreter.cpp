@@ -284,6 +284,13 @@ void Interpreter::Whole(const Command& command) {
         if (!isWithin)
             return fmt::format("{} {} reaches past the screen {}", nodes.front()->Path(), Sight::Span(bounds),
                                Sight::Span(screen));
+        // The edge of a scroll view, or of any other mask, cuts it as the screen's would.
+        const Rect full = nodes.front()->CanvasBounds();
+        const bool isUncut = bounds.min.x < full.min.x + 0.5f && bounds.min.y < full.min.y + 0.5f &&
+                             bounds.max.x > full.max.x - 0.5f && bounds.max.y > full.max.y - 0.5f;
+        if (!isUncut)
+            return fmt::format("{} {} is cut to {} by what masks it", nodes.front()->Path(), Sight::Span(full),
+                               Sight::Span(bounds));
         if (const float hidden = HiddenShareOfText(*nodes.front()); hidden > 0)
             return fmt::format("{:.0f}% of the text of {} lies under what is drawn after it", 100 * hidden,
                                nodes.front()->Path());
