@@ -1,9 +1,11 @@
 #include "core/state/PlayerData.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "party/planning/PartyPlanningController.h"
 #include "party/planning/PartyPlanningHirePlanner.h"
 #include "party/planning/PlanningStepFinishedPopup.h"
 #include "party/planning/PlanningStepTab.h"
+#include "party/planning/games/search/PartyPlanningStepHireMusicians.h"
 #include "party/planning/steps/PartyPlanningStepBuyCar.h"
 #include "party/planning/steps/PartyPlanningStepChooseDate.h"
 #include "party/planning/views/CurrencyPriceView.h"
@@ -240,6 +242,26 @@ TEST_F(PartyPlanningTest, ACarsTooltipLosesItsMarkupAndItsPictureTakesTheChosenC
     EXPECT_EQ(car.colors, (std::vector<std::string>{"3", "7", "12"}));
     EXPECT_EQ(car.GetImgUrl("3"), "img/cars/roadster-c3.png");
     EXPECT_EQ(car.GetImgUrl(""), "img/cars/roadster-c.png");
+}
+
+// A band that she has found is hers: on the hire grid it keeps its colours, no veil over its picture, and only its
+// button turns away a second pick.
+TEST_F(PartyPlanningTest, AFoundBandKeepsItsColoursOnTheHireGrid) {
+    auto& step = Make<PartyPlanningStepHireMusicians>("Prefabs/PartyPlanning/Games/HireMusicians");
+    Answer("party/planning/get/step/data", R"({"completed": "true", "data": {"activeMusic": "false",
+        "availableMusic": ["1", "3", "4", "5", "6"]}})");
+    Step();
+    Node* found = step.node->Find("trHireGrid/2");
+    Node* open = step.node->Find("trHireGrid/1");
+    ASSERT_TRUE(found && open);
+    EXPECT_TRUE(found->Find("goDone")->IsActiveInTree());
+    EXPECT_FALSE(found->Get<Button>()->IsInteractable());
+    const Rect picture = found->Find("picture")->CanvasBounds();
+    for (const Graphic* graphic : found->GetAllInChildren<Graphic>()) {
+        EXPECT_EQ(graphic->StateTint(), Color::White()) << graphic->node->Path();
+        if (graphic->node->IsWithin(found->Find("goDone")))
+            EXPECT_FALSE(graphic->node->CanvasBounds().Overlaps(picture)) << graphic->node->Path();
+    }
 }
 
 // The date step
