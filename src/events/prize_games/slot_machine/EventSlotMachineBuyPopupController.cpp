@@ -89,10 +89,14 @@ void EventSlotMachineBuyPopupController::ShowPackets(const std::vector<BuyBubble
         // A packet for the rest of the event has no number of hours: the words say so under an endless sign.
         const bool isUnlimited = packets[index].amount == "unlimited";
         if (isUnlimited) bubble.SetAmountWords("∞");
-        if (!isJokers)
-            bubble.SetUnitText(
-                Translate(isUnlimited ? "eventslotmachine_activate_until_the_end" : "global_time_hours"));
+        if (!isJokers) bubble.SetUnitText(Translate(UnitTagOf(packets[index].amount)));
     }
+}
+
+// "+1 hour", not "+1 hours": one hour takes the word in the singular.
+std::string_view EventSlotMachineBuyPopupController::UnitTagOf(const std::string& amount) {
+    if (amount == "unlimited") return "eventslotmachine_activate_until_the_end";
+    return ParseInt(amount) == 1 ? "global_time_hour" : "global_time_hours";
 }
 
 void EventSlotMachineBuyPopupController::OnBuyClick() {

@@ -30,6 +30,8 @@ private:
     void OnBuyPopupHide();
     void OnPackets(const Json& answer, int type);
     void ShowPackets(const std::vector<BuyBubbleData>& packets, bool isJokers);
+    /// The words under a packet of time: its hours, or the rest of the event.
+    static std::string_view UnitTagOf(const std::string& amount);
     void SendPurchase();
     void OnPurchaseDone(const Json& answer);
 
