@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "avatar/models/ModelController.h"
@@ -64,6 +65,9 @@ public:
     int dustCurrent = 0;
     int dustNew = 0;
     std::vector<Ref<Node>> instantiatedStars;
+
+    /// Both ladies, on the stage or hidden beside it: the result shows the winner alone.
+    std::array<const Node*, 2> Ladies() const { return {trLeftLady.Get(), trRightLady.Get()}; }
 
     PIECE(Node, goDuelComplete);
     PIECE(Node, goWinnerHeader);

@@ -9,6 +9,7 @@
 #include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
 #include "events/seasons/FSProgressChest.h"
 #include "home/city/City.h"
@@ -362,6 +363,7 @@ Routine ArenaTutorial::Explain(std::string tag, Ref<Node> target, bool isBlocked
     overlay.ShowBigTooltip(Translate(tag), GetTopPosition(250), true, Translate("global_okay"),
                            {this, [this] { isOkPressed = true; }});
     KeepTooltipsClearOfDuel();
+    KeepTooltipsClearOfResult();
     overlay.BlockAroundTarget(target);
     overlay.Shine(target);
     co_await Until([this] { return isOkPressed; });
@@ -630,6 +632,18 @@ void ArenaTutorial::FollowChallengeButton(HandType handType) {
 // The duel's name plates, and the season's chest as her keys fly into it, stay in sight above the bubble.
 void ArenaTutorial::KeepTooltipsClearOfDuel() {
     if (arena) Overlay().KeepTooltipsClearOf(arena->headerPanel->node);
+}
+
+// The words on the rewards leave them all in sight, and the winner with her ribbon above them: on a short screen that
+// takes the room below the rewards, over the duel's buttons and the footer that she cannot tap meanwhile.
+void ArenaTutorial::KeepTooltipsClearOfResult() {
+    if (!arena) return;
+    Tutorial& overlay = Overlay();
+    overlay.KeepTooltipsClearOf(arena->rectRewards);
+    if (!duelController) return;
+    overlay.KeepTooltipsClearOf(duelController->goWinnerHeader);
+    for (const Node* lady : duelController->Ladies())
+        if (lady && lady->CanvasBounds().Overlaps(Screen::CanvasSafeArea())) overlay.KeepTooltipsClearOf(lady);
 }
 
 Vec2 ArenaTutorial::BesideTheWord(const Node& button) {

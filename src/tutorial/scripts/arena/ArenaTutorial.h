@@ -87,6 +87,7 @@ private:
     void FollowChallengeButton(HandType handType);
     void ShineChallengeButtons(bool isShining);
     void KeepTooltipsClearOfDuel();
+    void KeepTooltipsClearOfResult();
     /// The hand's offset that puts its fingertip on a button beside its word rather than on it.
     static Vec2 BesideTheWord(const Node& button);
     bool IsLevelUpOpen() const;
