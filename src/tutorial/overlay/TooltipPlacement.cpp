@@ -18,6 +18,10 @@ bool CoversAny(const Rect& bubble, std::span<const Rect> keepInSight) {
 
 } // namespace
 
+bool LeavesInSight(const Rect& bubble, float up, std::span<const Rect> keepInSight) {
+    return !CoversAny(Moved(bubble, up), keepInSight);
+}
+
 float ShiftClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const Rect& room, float gap) {
     if (!CoversAny(bubble, keepInSight)) return 0;
     std::vector<float> ways;

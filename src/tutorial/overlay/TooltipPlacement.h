@@ -12,4 +12,8 @@ namespace velmora {
 /// first of them in sight, and where there is none of those either it stays. All in canvas units.
 float ShiftClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const Rect& room, float gap);
 
+/// Whether the bubble, moved up by `up`, leaves all of them in sight.
+bool LeavesInSight(const Rect& bubble, float up, std::span<const Rect> keepInSight);
+
+
 } // namespace velmora

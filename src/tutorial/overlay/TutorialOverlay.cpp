@@ -93,22 +93,31 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
     Node& container = *tooltip.rectContainer;
     const std::vector<Rect> keepInSight = TooltipsKeepInSight();
     Vec2 place = wanted;
+    bool isCompact = false;
     if (!keepInSight.empty()) {
         Layout::Settle(container);
         const float unitsPerCanvas =
             container.Parent()->CanvasBounds().Height() / std::max(container.Parent()->Height(), 1.f);
-        // Measured where it stands and moved to where the script put it. The bubble grows down from its top as it
-        // appears, so it counts at its full size.
-        const Node& bubble = *tooltip.txtTooltip->node->Parent();
-        Rect bounds = bubble.CanvasBounds();
-        if (const float scale = bubble.Scale().y; scale > 0) bounds.min.y = bounds.max.y - bounds.Height() / scale;
-        bounds = bounds.Union(tooltip.imgGuide->node->CanvasBounds());
+        // Measured where it stands and moved to where the script put it.
         const float toWanted = (wanted.y - container.AnchoredPosition().y) * unitsPerCanvas;
-        bounds = {bounds.min + Vec2{0, toWanted}, bounds.max + Vec2{0, toWanted}};
-        place.y += ShiftClearOf(bounds, keepInSight,
-                                TooltipRoom(keepInSight, blocker->IsActive() && blocker->IsHolding()), kTooltipGap) /
-                   unitsPerCanvas;
+        const auto atWanted = [toWanted](Rect bounds) {
+            return Rect{bounds.min + Vec2{0, toWanted}, bounds.max + Vec2{0, toWanted}};
+        };
+        const Rect room = TooltipRoom(keepInSight, blocker->IsActive() && blocker->IsHolding());
+        const Rect whole = atWanted(tooltip.Bounds(false));
+        float up = ShiftClearOf(whole, keepInSight, room, kTooltipGap);
+        // Where no place takes the guide and her words without hiding something, her words alone may find one.
+        if (!LeavesInSight(whole, up, keepInSight)) {
+            const Rect words = atWanted(tooltip.Bounds(true));
+            if (const float wordsUp = ShiftClearOf(words, keepInSight, room, kTooltipGap);
+                LeavesInSight(words, wordsUp, keepInSight)) {
+                isCompact = true;
+                up = wordsUp;
+            }
+        }
+        place.y += up / unitsPerCanvas;
     }
+    tooltip.SetCompact(isCompact);
     if (container.AnchoredPosition() != place) container.SetAnchoredPosition(place);
 }
 

@@ -1,7 +1,10 @@
 #include "ui_kit/guide/TutorialTooltip.h"
 
+#include <algorithm>
+
 #include "core/text/Translation.h"
 #include "engine/ui/graphics/Group.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace velmora {
 namespace {
@@ -15,6 +18,27 @@ REGISTER_COMPONENT(TutorialTooltip);
 void TutorialTooltip::OnCreate() {
     if (goOkBtn) goOkBtn->onClick.ConnectBuiltIn(this, &TutorialTooltip::OnOkButtonClick);
     if (btnGuide) btnGuide->onClick.ConnectBuiltIn(this, &TutorialTooltip::Toggle);
+    if (const LayoutElement* element = imgBackground->Get<LayoutElement>()) fullMinHeight = element->MinHeight();
+}
+
+Rect TutorialTooltip::Bounds(bool isCompact) const {
+    // Measured at its full size: the bubble grows from its top as it appears.
+    const Rect box = imgBackground->CanvasBounds();
+    const float scale = imgBackground->Scale().y > 0 ? imgBackground->Scale().y : 1;
+    const float perUnit = box.Height() / scale / std::max(imgBackground->Height(), 1.f);
+    float end = txtTooltip->node->CanvasBounds().min.y;
+    if (goOkBtn && goOkBtn->IsActive()) end = std::min(end, goOkBtn->node->CanvasBounds().min.y);
+    float depth = (box.max.y - end) / scale + vertGroupTooltip->Padding().bottom * perUnit;
+    if (!isCompact) depth = std::max(depth, fullMinHeight * perUnit);
+    const Rect words = {{box.min.x, box.max.y - depth}, box.max};
+    return isCompact ? words : words.Union(rectContainer->CanvasBounds());
+}
+
+void TutorialTooltip::SetCompact(bool isCompact) {
+    if (imgGuide->node->IsActive() != isCompact) return;
+    imgGuide->node->SetActive(!isCompact);
+    if (imgArrow) imgArrow->SetActive(!isCompact);
+    if (LayoutElement* element = imgBackground->Get<LayoutElement>()) element->SetMinHeight(isCompact ? -1 : fullMinHeight);
 }
 
 void TutorialTooltip::ShowTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton,

@@ -16,6 +16,10 @@ public:
     void UpdateTooltipText(const std::string& newDescription);
     void ToggleTooltip();
     void OnOkButtonClick() { onOkButtonClick(); }
+    /// Where it stands on the canvas at its full size, with the guide beside her words or, compact, the words alone: a
+    /// place too small for her portrait may still take them.
+    Rect Bounds(bool isCompact) const;
+    void SetCompact(bool isCompact);
 
     // On its own, where the guide stays and the bubble grows and shrinks beside her.
     void Populate(const std::string& text);
@@ -39,6 +43,7 @@ private:
     void Pose(float bubble, float text);
 
     PIECE(Node, imgBackground);
+    OPTIONAL_PIECE(Node, imgArrow);
     PIECE(Column, vertGroupTooltip);
     PIECE(Animator, animator);
     OPTIONAL_PIECE(Label, txtOkBtn);
@@ -48,6 +53,7 @@ private:
     PROPERTY(float, bottomPaddingWithButton, 67);
 
     Action onOkButtonClick;
+    float fullMinHeight = -1;
     RoutineHandle animationRoutine;
 };
 

@@ -212,8 +212,10 @@ Routine BeautyPageantTutorial::Judge(Ref<Node> judgeButton, std::string firstMes
     overlay.ShowHand(button, isFromRight ? HandType::RightHand : HandType::LeftHand, false, {handOffsetX, 0});
     overlay.BlockAroundTarget(button);
     overlay.Shine(button);
-    // Near the top, under the day's theme, the judged duel's name plates and her passes rather than over them.
+    // Near the top, under the day's theme, the judged duel's name plates and her passes rather than over them; after
+    // a judged duel, clear of its result too.
     if (beautyPageant) KeepTooltipsClearOfStage(Overlay(), *beautyPageant);
+    if (beautyPageant) KeepTooltipsClearOfJudged(Overlay(), *beautyPageant);
     overlay.ShowBigTooltip(firstMessage, GetTopPosition(170));
     co_await Until([this] { return !beautyPageantJudge || IsShown(beautyPageantJudge->node); });
     // A new judging hides the judge-again button. Should she leave the panel instead, the loop offers the judge
@@ -250,6 +252,17 @@ void BeautyPageantTutorial::KeepTooltipsClearOfStage(Tutorial& overlay, const Be
     overlay.KeepTooltipsClearOf(judge->duelHeaderPanel->node);
     for (const BeautyPageantLadyView* lady : {judge->ladyViewLeft.Get(), judge->ladyViewRight.Get()})
         if (lady) overlay.KeepTooltipsClearOf(lady->rectHead);
+}
+
+// The judged duel's winner with her ribbon, and its rewards: on a short screen only the words without the guide fit,
+// below the judge-again button.
+void BeautyPageantTutorial::KeepTooltipsClearOfJudged(Tutorial& overlay, const BeautyPageant& pageant) {
+    const BeautyPageantJudge* judge = pageant.panelJudge.Get();
+    if (!judge) return;
+    overlay.KeepTooltipsClearOf(judge->goRibbonWinner);
+    overlay.KeepTooltipsClearOf(judge->goRewardsPanel);
+    for (const BeautyPageantLadyView* lady : {judge->ladyViewLeft.Get(), judge->ladyViewRight.Get()})
+        if (lady) overlay.KeepTooltipsClearOf(lady->node);
 }
 
 // The judged duel's rewards stand over the judge-again button, their amounts at the start of each: over the button's

@@ -36,6 +36,7 @@ public:
 
     /// Keeps the bubbles clear of the day's theme, her passes, the judged duel's name plates and the ladies' heads.
     static void KeepTooltipsClearOfStage(Tutorial& overlay, const BeautyPageant& pageant);
+    static void KeepTooltipsClearOfJudged(Tutorial& overlay, const BeautyPageant& pageant);
 
     Ref<BeautyPageant> beautyPageant;
     Ref<BeautyPageantJudge> beautyPageantJudge;
