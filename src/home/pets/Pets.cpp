@@ -76,6 +76,10 @@ void Pets::CentreDefaultPet() {
                         {.scrollerOffset = 1, .cellOffset = 1, .easing = Easing::OutBack, .seconds = kCentringSeconds});
 }
 
+const Node* Pets::List() const {
+    return petsList ? petsList->node : nullptr;
+}
+
 void Pets::OnClosing() {
     if (defaultLadyPet && defaultLadyPet != selectedLadyPet) OnPetThumbClicked(defaultLadyPet);
 }

@@ -21,6 +21,8 @@ public:
     PIECE(Button, wardrobeButton);
     PIECE(Button, btnMall);
     PIECE(Button, btnPetShop);
+    /// Her pets' thumbnails along the top.
+    const Node* List() const;
 
 private:
     /// An answer, for the pet that was chosen when the request left.

@@ -228,10 +228,11 @@ Routine PetsTutorial::PlayWithPet() {
 void PetsTutorial::KeepPetRoomInSight(Tutorial& overlay) {
     const Pets* room = FindAnywhere<Pets>();
     if (!room || !room->node->IsActiveInTree()) return;
-    // The pet's card first, with her training on it, between the list above and the ways below.
+    // The pet's card first, with her training on it, then the list of her pets above and the ways below.
     const Node* card = room->trainButton ? room->trainButton->node : nullptr;
     while (card && card->name != "goPetSettings") card = card->Parent();
     if (card) overlay.KeepTooltipsClearOf(card);
+    overlay.KeepTooltipsClearOf(room->List());
     for (const Button* way : {room->wardrobeButton.Get(), room->btnMall.Get(), room->btnPetShop.Get()}) {
         if (way) overlay.KeepTooltipsClearOf(way->node);
     }
