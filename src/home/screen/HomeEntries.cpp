@@ -19,6 +19,10 @@ constexpr char kAchievementsHintKey[] = "isHomeOnAchievementsClicked";
 
 REGISTER_COMPONENT(HomeEntries);
 
+const Node* HomeEntries::Column() const {
+    return btnWardrobe->node->Parent();
+}
+
 void HomeEntries::OnCreate() {
     btnWardrobe->onClick.Connect(this, &HomeEntries::OnWardrobeClick);
     transformBtnApartment->onClick.Connect(this, &HomeEntries::OnApartmentClick);

@@ -25,6 +25,9 @@ public:
     PIECE(Button, transformBtnApartment);
     PIECE(Node, newGallery);
 
+    /// The column of entries at the side of her lady.
+    const Node* Column() const;
+
 private:
     /// What an entry says about itself at its first tap on a device.
     struct Hint {

@@ -23,6 +23,10 @@ constexpr float kFirstVisitSmoothTime = 0.5f;
 
 REGISTER_COMPONENT(HomeScroller);
 
+const Node* HomeScroller::CompanionsButton() const {
+    return btnCompanions->node;
+}
+
 void HomeScroller::OnCreate() {
     Scroller->onValueChanged.Connect(this, &HomeScroller::OnScrollChange);
     btnCompanions->onClick.Connect(this, &HomeScroller::OnCompanionsClick);

@@ -23,6 +23,8 @@ public:
     void ReturnToLady();
 
     PIECE(ScrollView, Scroller);
+    /// The way on to her companions' room.
+    const Node* CompanionsButton() const;
 
 private:
     void OnCreate() override;

@@ -8,6 +8,11 @@
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/layout/Layout.h"
 #include "events/seasons/FSProgressChest.h"
+#include "home/screen/HomeEntries.h"
+#include "home/screen/HomeScroller.h"
+#include "home/screen/LadyInfoPanel.h"
+#include "home/screen/ProfileController.h"
+#include "home/screen/SideEntries.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/HeaderBar.h"
@@ -172,6 +177,14 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     if (isHoleKeptInSight && hole && !isOwnButton && !IsWholeRoom(*hole)) things.push_back(*hole);
     for (const Ref<Node>& thing : tooltipsClearOf) {
         if (thing && thing->IsActiveInTree()) things.push_back(thing->CanvasBounds());
+    }
+    // Home's name plate and entries at her lady's sides, after all that a script names: on a short screen a bubble
+    // low above the footer would hide the lowest of them, and one at the top her name.
+    if (const ProfileController* home = ProfileController::instance.Get(); home && home->node->IsActiveInTree()) {
+        for (const Node* side : {static_cast<const Node*>(home->ladyInfo->node), home->entries->Column(),
+                                 static_cast<const Node*>(home->sideEntries->node),
+                                 home->homeScroller->CompanionsButton()})
+            if (side && side->IsActiveInTree()) things.push_back(side->CanvasBounds());
     }
     // Where the chest has stood stays in sight until the bubble hides: as it slides out, the bubble would come back up
     // from under its place, away from where her finger is on its way to the Ok.
