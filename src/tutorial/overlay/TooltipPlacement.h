@@ -15,5 +15,4 @@ float ShiftClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const 
 /// Whether the bubble, moved up by `up`, leaves all of them in sight.
 bool LeavesInSight(const Rect& bubble, float up, std::span<const Rect> keepInSight);
 
-
 } // namespace velmora

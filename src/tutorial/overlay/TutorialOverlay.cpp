@@ -181,9 +181,9 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     // Home's name plate and entries at her lady's sides, after all that a script names: on a short screen a bubble
     // low above the footer would hide the lowest of them, and one at the top her name.
     if (const ProfileController* home = ProfileController::instance.Get(); home && home->node->IsActiveInTree()) {
-        for (const Node* side : {static_cast<const Node*>(home->ladyInfo->node), home->entries->Column(),
-                                 static_cast<const Node*>(home->sideEntries->node),
-                                 home->homeScroller->CompanionsButton()})
+        for (const Node* side :
+             {static_cast<const Node*>(home->ladyInfo->node), home->entries->Column(),
+              static_cast<const Node*>(home->sideEntries->node), home->homeScroller->CompanionsButton()})
             if (side && side->IsActiveInTree()) things.push_back(side->CanvasBounds());
     }
     // Where the chest has stood stays in sight until the bubble hides: as it slides out, the bubble would come back up

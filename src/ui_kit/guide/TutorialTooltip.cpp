@@ -38,7 +38,8 @@ void TutorialTooltip::SetCompact(bool isCompact) {
     if (imgGuide->node->IsActive() != isCompact) return;
     imgGuide->node->SetActive(!isCompact);
     if (imgArrow) imgArrow->SetActive(!isCompact);
-    if (LayoutElement* element = imgBackground->Get<LayoutElement>()) element->SetMinHeight(isCompact ? -1 : fullMinHeight);
+    if (LayoutElement* element = imgBackground->Get<LayoutElement>())
+        element->SetMinHeight(isCompact ? -1 : fullMinHeight);
 }
 
 void TutorialTooltip::ShowTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton,
