@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Group.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "events/seasons/FSProgressChest.h"
 #include "platform/Platform.h"
@@ -322,6 +323,31 @@ TEST_F(TutorialOverlayTest, TheHandPointsAtItsTargetWithoutHidingTheWordsAroundI
                     EXPECT_FALSE(tutorial->hand->Covers(at)) << word->Text() << " at " << at.x << "," << at.y;
                 }
             }
+        }
+        tutorial->HideHand();
+        RunFor(0.3);
+    }
+}
+
+// A close button says what it does by its cross alone: the hand points at it from the button's rim, leaving the
+// cross in sight, from whichever side it comes.
+TEST_F(TutorialOverlayTest, TheHandPointsAtAnIconWithoutHidingIt) {
+    target->SetSize({72, 72});
+    target->SetAnchoredPosition({200, 300});
+    Node* icon = target->AddChild("icon");
+    icon->SetSize({40, 40});
+    icon->Add<Image>()->SetSprite(Sprite::Create(Bitmap(4, 4)));
+    for (const HandType handType : {HandType::RightHand, HandType::LeftHand}) {
+        tutorial->ShowHand(target, handType);
+        RunFor(2);
+        ASSERT_TRUE(tutorial->hand->IsTapping());
+        const Vec2 tip = tutorial->hand->node->CanvasPosition();
+        EXPECT_TRUE(target->CanvasBounds().Inset({-1, -1, -1, -1}).Contains(tip)) << tip.x << "," << tip.y;
+        const Rect cross = icon->CanvasBounds().Inset({10, 10, 10, 10});
+        for (int step = 0; step < 25; ++step) {
+            const Vec2 at{Lerp(cross.min.x, cross.max.x, static_cast<float>(step % 5) / 4),
+                          Lerp(cross.min.y, cross.max.y, static_cast<float>(step / 5) / 4)};
+            EXPECT_FALSE(tutorial->hand->Covers(at)) << at.x << "," << at.y;
         }
         tutorial->HideHand();
         RunFor(0.3);

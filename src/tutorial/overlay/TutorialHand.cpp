@@ -44,6 +44,22 @@ const Image* PictureOf(const Node& node) {
     return picture && picture->GetSprite() ? picture : nullptr;
 }
 
+bool HasWords(const Node& node) {
+    const auto* label = node.Get<Label>();
+    if (label && node.IsActiveInTree() && !label->Text().empty()) return true;
+    return std::ranges::any_of(node.Children(), [](const Node* child) { return HasWords(*child); });
+}
+
+/// The pictures inside a control that says what it does by them alone, as the cross of a close button: hiding them
+/// hides the control's meaning, as hiding a label would.
+void AddIconsOf(const Node& node, std::vector<Rect>& icons) {
+    for (const Node* child : node.Children()) {
+        if (!child->IsActiveInTree()) continue;
+        if (PictureOf(*child)) icons.push_back(child->CanvasBounds());
+        AddIconsOf(*child, icons);
+    }
+}
+
 } // namespace
 
 REGISTER_COMPONENT(TutorialHand);
@@ -110,10 +126,17 @@ void TutorialHand::ChoosePose(bool isFirst) {
     if (targetNode && !targetNode->IsActiveInTree()) return;
     const Vec2 point = ScriptedPoint();
     std::vector<Vec2> tips{point};
+    std::vector<Rect> icons;
     if (targetNode && targetOffset == Vec2{}) {
         tips = TipsOn(targetNode->CanvasBounds(), kTipInset);
         const std::vector<Vec2> nearEdges = TipsOn(targetNode->CanvasBounds(), kEdgeInset);
         tips.insert(tips.end(), std::next(nearEdges.begin()), nearEdges.end());
+        // A control of no words is pointed at from its rim, so that its icon shows under the finger.
+        if (!HasWords(*targetNode)) {
+            AddIconsOf(*targetNode, icons);
+            const std::vector<Vec2> onEdges = TipsOn(targetNode->CanvasBounds(), 0);
+            tips.insert(tips.end(), std::next(onEdges.begin()), onEdges.end());
+        }
     }
     std::vector<HandPose> poses;
     if (!isFirst) poses.push_back({point + tipShift, restRotation});
@@ -125,7 +148,8 @@ void TutorialHand::ChoosePose(bool isFirst) {
     Rect reach{point, point};
     for (const Vec2 tip : tips) reach = reach.Union({tip, tip});
     reach = reach.Inset({-length, -length, -length, -length});
-    const std::vector<Rect> words = WordsWithin(reach);
+    std::vector<Rect> words = WordsWithin(reach);
+    words.insert(words.end(), icons.begin(), icons.end());
 
     const HandPose best = LeastHiding(poses, picture, words, Screen::CanvasSafeArea());
     tipShift = best.tip - point;
