@@ -71,6 +71,7 @@ public:
     PIECE(Node, goPanelBoutique);
     PIECE(EventsBoutique, boutique);
     std::vector<Ref<Node>>& boutiqueViews() { return boutique->boutiqueViews; }
+    const std::vector<Ref<CutoutTab>>& Tabs() const { return tabs; }
     /// The tutorial turns these off while it shows the boutique.
     Button& goButtonUnlockAll() { return *boutique->goButtonUnlockAll; }
     Button& goButtonDrawNew() { return *boutique->goButtonDrawNew; }

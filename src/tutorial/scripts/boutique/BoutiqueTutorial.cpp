@@ -180,8 +180,11 @@ Routine BoutiqueTutorial::SendToBoutiqueShop() {
         GuardBoutiquePanel(*popup);
         // Without margins, which would take in the tabs above the cards.
         overlay.BlockAroundTarget(popup->goPanelBoutique, Insets{});
-        // The bubble speaks of the cards: it stands over the panel's title and tabs, out of her reach while she
-        // picks, and leaves the cards and the draws below them, their words and buttons, in sight.
+        // The bubble speaks of the cards: it stands below them, over the draws that are off while she picks, and
+        // leaves the panel's title, its close button and tabs in sight, and the cards.
+        overlay.LetTooltipsOverHole();
+        if (popup->btnClose) overlay.KeepTooltipsClearOf(popup->btnClose->node->Parent());
+        for (const Ref<CutoutTab>& tab : popup->Tabs()) overlay.KeepTooltipsClearOf(tab ? tab->node : nullptr);
         for (const Ref<Node>& card : popup->boutiqueViews()) overlay.KeepTooltipsClearOf(card.Get());
         // Cards that were still on their way when it showed, or that a later list brings, take it along.
         while (popup && IsShown(popup->goPanelBoutique) && CurrentScene() != "MallStore") {
@@ -224,20 +227,23 @@ Routine BoutiqueTutorial::CardsAtRest(Ref<EventsPopupController> popup) {
 
 // Just above the cards, so that the bubble hides none of their names, nor the draws' words below them; the bubble
 // keeps clear of the panel's opening, and so stops above it.
+// Just below the lowest card in sight: above the cards stand the panel's title and tabs, which she reads.
 Vec2 BoutiqueTutorial::AnnouncementPosition(EventsPopupController& popup) {
     constexpr Vec2 usual{0, 1110};
     constexpr float gap = 24;
     constexpr float halfHeight = 110;
-    std::optional<float> highest;
+    const Rect panel = popup.goPanelBoutique->CanvasBounds();
+    std::optional<float> lowest;
     for (const Ref<Node>& card : popup.boutiqueViews()) {
-        if (card && card->IsActiveInTree())
-            highest = std::max(highest.value_or(card->CanvasBounds().max.y), card->CanvasBounds().max.y);
+        if (!card || !card->IsActiveInTree() || !card->CanvasBounds().Overlaps(panel)) continue;
+        const float foot = std::max(card->CanvasBounds().min.y, panel.min.y);
+        lowest = std::min(lowest.value_or(foot), foot);
     }
-    if (!highest) return usual;
+    if (!lowest) return usual;
     const Rect safe = Screen::CanvasSafeArea();
     const float bottom = std::min(safe.min.y, safe.max.y);
     const float height = std::abs(safe.max.y - safe.min.y);
-    return {0, (*highest + gap + halfHeight - bottom) / height * Tutorial::kTooltipReferenceHeight};
+    return {0, (*lowest - gap - halfHeight - bottom) / height * Tutorial::kTooltipReferenceHeight};
 }
 
 Routine BoutiqueTutorial::CheckoutItems() {
