@@ -201,9 +201,14 @@ Routine ApartmentTutorial::PlaceChair() {
 
     if (!apartment) co_return;
     // The room and its save bar are lit down to the tray of tools, and the footer is too low for the bubble: it stands
-    // on the tabs, which are off for the step.
-    tutorial.ShowSmallTooltip(Translate("tutorial_apartment_savechanges"), {0, 445});
+    // in the room, clear of the tray, the tabs, the save button and the piece she has placed.
     tutorial.BlockAroundTarget(apartment->RoomEditScroller->node, kAboveSaveBar);
+    tutorial.LetTooltipsOverHole();
+    KeepTabsInSight();
+    if (const Node* tools = apartment->node->Find("btnDepth")) tutorial.KeepTooltipsClearOf(tools->Parent());
+    tutorial.KeepTooltipsClearOf(apartment->rectBtnSave);
+    tutorial.KeepTooltipsClearOf(apartment->node->Find("selectedFurnitureImage"));
+    tutorial.ShowSmallTooltip(Translate("tutorial_apartment_savechanges"), {0, 445});
     tutorial.ShowHand(apartment->rectBtnSave, HandType::RightHand);
     if (PulseEffect* pulse = apartment->rectBtnSave->Get<PulseEffect>()) pulse->SetPulsing(true);
     co_await Until([] { return TutorialData.isApartmentSaved; });
