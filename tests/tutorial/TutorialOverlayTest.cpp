@@ -523,6 +523,21 @@ TEST(TooltipPlacement, ABubbleGoesToTheNearestPlaceThatCoversNothingAndFits) {
     }
 }
 
+// A bubble 100 tall with 80 free between two things is drawn at the largest scale that fits there; one that fits at its
+// size keeps it, and one that could fit only smaller than the least keeps its size too.
+TEST(TooltipPlacement, ABubbleWithNoPlaceAtItsSizeIsDrawnSmallerBetweenWhatItKeepsInSight) {
+    const Rect room{{0, 0}, {100, 1000}};
+    const Rect bubble{{0, 450}, {100, 550}};
+    const Vec2 middle = bubble.Center();
+    const std::vector<Rect> tight{Rect{{0, 560}, {100, 1000}}, Rect{{0, 0}, {100, 460}}};
+    const float scale = ScaleToFit(bubble, middle, tight, room, 10, 0.65f);
+    EXPECT_NEAR(scale, 0.8f, 0.001f);
+    EXPECT_TRUE(HasPlaceClearOf(ScaledAbout(bubble, middle, scale), tight, room, 10));
+    EXPECT_FLOAT_EQ(ScaleToFit(bubble, middle, std::vector<Rect>{Rect{{0, 600}, {100, 1000}}}, room, 10, 0.65f), 1);
+    const std::vector<Rect> tighter{Rect{{0, 540}, {100, 1000}}, Rect{{0, 0}, {100, 480}}};
+    EXPECT_FLOAT_EQ(ScaleToFit(bubble, middle, tighter, room, 10, 0.65f), 1);
+}
+
 TEST_F(TutorialOverlayTest, AFirstTimeHintWaitsUntilNoGuideLiesOverIt) {
     Platform::Current().preferences.DeleteKey("firsttime_test");
     EXPECT_FALSE(ShowFirstTimeHint("firsttime_test", "global_ok"));

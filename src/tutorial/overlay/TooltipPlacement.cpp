@@ -22,6 +22,25 @@ bool LeavesInSight(const Rect& bubble, float up, std::span<const Rect> keepInSig
     return !CoversAny(Moved(bubble, up), keepInSight);
 }
 
+bool HasPlaceClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const Rect& room, float gap) {
+    const Rect moved = Moved(bubble, ShiftClearOf(bubble, keepInSight, room, gap));
+    return !CoversAny(moved, keepInSight) && moved.min.y >= room.min.y - 0.5f && moved.max.y <= room.max.y + 0.5f;
+}
+
+Rect ScaledAbout(const Rect& rect, Vec2 middle, float scale) {
+    return {middle + (rect.min - middle) * scale, middle + (rect.max - middle) * scale};
+}
+
+float ScaleToFit(const Rect& bubble, Vec2 middle, std::span<const Rect> keepInSight, const Rect& room, float gap,
+                 float smallest) {
+    constexpr float kStep = 0.05f;
+    if (HasPlaceClearOf(bubble, keepInSight, room, gap)) return 1;
+    for (float scale = 1 - kStep; scale >= smallest - 0.001f; scale -= kStep) {
+        if (HasPlaceClearOf(ScaledAbout(bubble, middle, scale), keepInSight, room, gap)) return scale;
+    }
+    return 1;
+}
+
 float ShiftClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const Rect& room, float gap) {
     if (!CoversAny(bubble, keepInSight)) return 0;
     std::vector<float> ways;

@@ -15,4 +15,15 @@ float ShiftClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const 
 /// Whether the bubble, moved up by `up`, leaves all of them in sight.
 bool LeavesInSight(const Rect& bubble, float up, std::span<const Rect> keepInSight);
 
+/// Whether the bubble has a place above or below that covers none of those things.
+bool HasPlaceClearOf(const Rect& bubble, std::span<const Rect> keepInSight, const Rect& room, float gap);
+
+/// The bubble drawn smaller about `middle`, so that it finds a place clear of all those things where at its full size
+/// there is none: the largest of the scales from 1 down to `smallest` that does, or 1 where none does.
+float ScaleToFit(const Rect& bubble, Vec2 middle, std::span<const Rect> keepInSight, const Rect& room, float gap,
+                 float smallest);
+
+/// A rectangle drawn at a scale about a point.
+Rect ScaledAbout(const Rect& rect, Vec2 middle, float scale);
+
 } // namespace velmora

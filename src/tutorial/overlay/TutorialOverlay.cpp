@@ -29,6 +29,8 @@ namespace {
 constexpr float kBlockerFadeSeconds = 0.3f;
 /// Between a bubble and what it leaves in sight, in canvas units.
 constexpr float kTooltipGap = 12;
+/// The least that a bubble is drawn, of its size, to find a place that covers nothing: its words stay readable.
+constexpr float kSmallestTooltip = 0.65f;
 
 /// The safe area between the header and the footer, where a bubble that steps aside may go. A footer that the guide
 /// holds under its bars, none of its buttons in the hole nor kept in sight, takes a bubble too: she can tap none of
@@ -99,30 +101,40 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
     const std::vector<Rect> keepInSight = TooltipsKeepInSight();
     Vec2 place = wanted;
     bool isCompact = false;
+    float scale = 1;
     if (!keepInSight.empty()) {
         Layout::Settle(container);
         const float unitsPerCanvas =
             container.Parent()->CanvasBounds().Height() / std::max(container.Parent()->Height(), 1.f);
         // Measured where it stands and moved to where the script put it.
         const float toWanted = (wanted.y - container.AnchoredPosition().y) * unitsPerCanvas;
-        const auto atWanted = [toWanted](Rect bounds) {
-            return Rect{bounds.min + Vec2{0, toWanted}, bounds.max + Vec2{0, toWanted}};
+        const Vec2 middle = container.CanvasBounds().Center() + Vec2{0, toWanted};
+        // Measured as drawn, and so at the scale that it took last: here at its full size.
+        const float drawn = container.Scale().y > 0 ? container.Scale().y : 1;
+        const auto atWanted = [toWanted, middle, drawn](Rect bounds) {
+            return ScaledAbout({bounds.min + Vec2{0, toWanted}, bounds.max + Vec2{0, toWanted}}, middle, 1 / drawn);
         };
         const Rect room = TooltipRoom(keepInSight, blocker->IsActive() && blocker->IsHolding());
         const Rect whole = atWanted(tooltip.Bounds(false));
         float up = ShiftClearOf(whole, keepInSight, room, kTooltipGap);
-        // Where no place takes the guide and her words without hiding something, her words alone may find one.
+        // Where no place takes the guide and her words without hiding something, her words alone may find one; where
+        // they find none either, as between the salon's strips of colours and its undo on a short screen, the whole
+        // bubble is drawn smaller rather than over one of them.
         if (!LeavesInSight(whole, up, keepInSight)) {
             const Rect words = atWanted(tooltip.Bounds(true));
             if (const float wordsUp = ShiftClearOf(words, keepInSight, room, kTooltipGap);
                 LeavesInSight(words, wordsUp, keepInSight)) {
                 isCompact = true;
                 up = wordsUp;
+            } else {
+                scale = ScaleToFit(whole, middle, keepInSight, room, kTooltipGap, kSmallestTooltip);
+                up = ShiftClearOf(ScaledAbout(whole, middle, scale), keepInSight, room, kTooltipGap);
             }
         }
         place.y += up / unitsPerCanvas;
     }
     tooltip.SetCompact(isCompact);
+    if (container.Scale() != Vec2{scale, scale}) container.SetScale({scale, scale});
     if (container.AnchoredPosition() != place) container.SetAnchoredPosition(place);
 }
 

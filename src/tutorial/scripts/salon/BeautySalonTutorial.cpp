@@ -52,11 +52,13 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     co_await Until([] { return TutorialData.isBeautySalonLadyItemSelected; });
 
     overlay.HideTooltips();
-    // Where a tall strip of colours comes down close to the undo, no place leaves both in sight: the undo comes first,
-    // beside the button, and the bubble may lie over a colour or two, which are off for the step.
+    // The undo beside the button, the strips of colours and of what she wears and the switchers above them stay in sight;
+    // where a tall strip comes down close to the undo, the bubble is drawn smaller between them.
     if (beautySalon) {
         overlay.KeepTooltipsClearOf(beautySalon->btnDiscard->node);
         overlay.KeepTooltipsClearOf(beautySalon->colorPicker->node);
+        overlay.KeepTooltipsClearOf(beautySalon->node->Find("wornStrip"));
+        overlay.KeepTooltipsClearOf(beautySalon->node->Find("browsingSwitchers"));
     }
     overlay.ShowSmallTooltip(Translate("tutorial_salon_change_save"), {0, 1000});
     // The blocker keeps her to the panel; a tap on the save button that it catches still saves.
