@@ -523,8 +523,8 @@ TEST(TooltipPlacement, ABubbleGoesToTheNearestPlaceThatCoversNothingAndFits) {
     }
 }
 
-// A bubble 100 tall with 90 free beside the gap between two things is drawn at the largest scale that fits there; one that fits at its
-// size keeps it, and one that could fit only smaller than the least keeps its size too.
+// A bubble 100 tall with 90 free beside the gap between two things is drawn at the largest scale that fits there; one
+// that fits at its size keeps it, and one that could fit only smaller than the least keeps its size too.
 TEST(TooltipPlacement, ABubbleWithNoPlaceAtItsSizeIsDrawnSmallerBetweenWhatItKeepsInSight) {
     const Rect room{{0, 0}, {100, 1000}};
     const Rect bubble{{0, 450}, {100, 550}};

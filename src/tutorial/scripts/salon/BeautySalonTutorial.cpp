@@ -52,8 +52,8 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     co_await Until([] { return TutorialData.isBeautySalonLadyItemSelected; });
 
     overlay.HideTooltips();
-    // The undo beside the button, the strips of colours and of what she wears and the switchers above them stay in sight;
-    // where a tall strip comes down close to the undo, the bubble is drawn smaller between them.
+    // The undo beside the button, the strips of colours and of what she wears and the switchers above them stay in
+    // sight; where a tall strip comes down close to the undo, the bubble is drawn smaller between them.
     if (beautySalon) {
         overlay.KeepTooltipsClearOf(beautySalon->btnDiscard->node);
         overlay.KeepTooltipsClearOf(beautySalon->colorPicker->node);
