@@ -128,12 +128,13 @@ TEST_F(TurningReels, ReelsStopOnTheirValuesOnlyOnceTheyMay) {
     EXPECT_TRUE(board->spinGameElements[1]->RestingPart().image->IsActive()) << "the mini joker's picture";
 }
 
-// Frames of uneven length, as a busy phone gives them, never bring two parts of a reel onto one place.
+// Frames of uneven length, as a busy phone gives them, never bring two parts of a reel onto one place, even frames
+// so long that several parts wrap in one of them.
 TEST_F(TurningReels, PartsOfAReelStayApartOverSpinsAtAnUnevenFrameRate) {
     Step();
     board->UpdateSpinGameElements(Json::Parse(R"(["1", "2", "3", "4", "5"])"));
     std::mt19937 chance(7);
-    std::uniform_real_distribution<double> frameLength(1.0 / 60, 1.0 / 20);
+    std::uniform_real_distribution<double> frameLength(1.0 / 60, 1.0 / 4);
     float closest = 1e9f;
     for (int spin = 0; spin < 12; ++spin) {
         board->StartSpin();

@@ -59,21 +59,33 @@ void ReelMotion::OnFrame() {
         SlowDown(Time::Delta());
 }
 
+// The strip is a loop: a part that passes below the lowest place comes back a whole strip higher, so the parts keep
+// their steps however far a long frame carries them.
 void ReelMotion::MoveToTop(int index) {
-    PlaceAt(index, HeightOf(topObjectIndex) + spaceBetweenObjects);
+    PlaceAt(index, HeightOf(index) + static_cast<float>(parts.size()) * spaceBetweenObjects);
     topObjectIndex = index;
 }
 
-void ReelMotion::TurnAtFullSpeed(float delta) {
+// The part that has passed lowest below the lowest place, other than `except`; -1 when none has.
+int ReelMotion::LowestPassed(int except) const {
+    int lowest = -1;
     for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
-        if (HeightOf(i) > despawnPosition) {
-            PlaceAt(i, HeightOf(i) - speed * delta);
-            continue;
-        }
+        if (i == except || HeightOf(i) > despawnPosition) continue;
+        if (lowest < 0 || HeightOf(i) < HeightOf(lowest)) lowest = i;
+    }
+    return lowest;
+}
+
+// Those that passed in one frame wrap in the order that they passed, the lowest first, as they would have over
+// shorter frames.
+void ReelMotion::TurnAtFullSpeed(float delta) {
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) PlaceAt(i, HeightOf(i) - speed * delta);
+    for (int i = LowestPassed(-1); i >= 0; i = LowestPassed(-1)) {
         MoveToTop(i);
-        if (isSpinningAtMaxSpeed && Time::SinceStart() >= timeOfSpinStart && MayStop()) {
+        if (Time::SinceStart() >= timeOfSpinStart && MayStop()) {
+            // The rest that passed in this frame wrap while it slows down, above it.
             ChooseToRest(i);
-            continue;
+            return;
         }
         ShowTurning(i, spinningValues.front());
         spinningValues.push_back(spinningValues.front());
@@ -81,30 +93,27 @@ void ReelMotion::TurnAtFullSpeed(float delta) {
     }
 }
 
+// The others keep where they stand from the chosen part, which is the top one.
 void ReelMotion::ChooseToRest(int index) {
     isSpinningAtMaxSpeed = false;
     isStopping = true;
     selectedObjectIndex = index;
     OnChosen(index);
-    // The strip keeps its order around the wrap: those after the chosen part hang below it, then those before.
-    const int count = static_cast<int>(parts.size());
-    for (int step = 0; step < count; ++step)
-        objectsDistanceFromSelectedObject[(index + step) % count] = -static_cast<float>(step) * spaceBetweenObjects;
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i)
+        objectsDistanceFromSelectedObject[i] = HeightOf(i) - HeightOf(index);
 }
 
 void ReelMotion::SlowDown(float delta) {
     const float y = HeightOf(selectedObjectIndex);
     const float newY = y + (targetPosition - y) * std::clamp(delta * smoothFactor, 0.0f, 1.0f);
-    PlaceAt(selectedObjectIndex, newY);
-    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
-        if (i == selectedObjectIndex) continue;
-        if (HeightOf(i) <= despawnPosition) {
-            objectsDistanceFromSelectedObject[i] =
-                objectsDistanceFromSelectedObject[topObjectIndex] + spaceBetweenObjects;
-            topObjectIndex = i;
-        }
-        PlaceAt(i, newY + objectsDistanceFromSelectedObject[i]);
+    for (int i = LowestPassed(selectedObjectIndex); i >= 0; i = LowestPassed(selectedObjectIndex)) {
+        objectsDistanceFromSelectedObject[i] = objectsDistanceFromSelectedObject[topObjectIndex] + spaceBetweenObjects;
+        topObjectIndex = i;
+        // Above the lowest place until the strip is laid out again below.
+        PlaceAt(i, despawnPosition + spaceBetweenObjects);
     }
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i)
+        PlaceAt(i, (i == selectedObjectIndex ? newY : newY + objectsDistanceFromSelectedObject[i]));
     if (std::abs(newY - targetPosition) >= kStopDistance) return;
     for (int i = 0; i < static_cast<int>(parts.size()); ++i)
         PlaceAt(i, targetPosition + objectsDistanceFromSelectedObject[i]);

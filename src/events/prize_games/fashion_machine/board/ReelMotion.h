@@ -40,6 +40,7 @@ private:
     void SlowDown(float delta);
     void ChooseToRest(int index);
     void MoveToTop(int index);
+    int LowestPassed(int except) const;
     void PlaceAt(int index, float y);
     float HeightOf(int index) const;
 
