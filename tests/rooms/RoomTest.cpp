@@ -104,6 +104,25 @@ TEST(RoomEntryTest, AFloorAndAWallpaperFillTheirPartOfTheRoomAndAViewStandsWhere
         EXPECT_EQ(FurnitureData::Parse(Json::Parse(Entry(5, type, 0)))->pose, pose) << type;
 }
 
+// A piece placed new at the far end of the room comes back inside it, whole, and moves no further than it must.
+TEST(FurniturePlacement, APieceStandsWholeInsideTheRoom) {
+    struct Case {
+        Vec2 position, size, placed;
+    };
+    const Case cases[] = {
+        {{1139, 315}, {626, 259}, {kRoomSize.x - 626, 315}},
+        {{1139, 315}, {300, 400}, {kRoomSize.x - 300, kRoomSize.y - 400}},
+        {{100, 200}, {300, 200}, {100, 200}},
+        {{-40, 15}, {300, 200}, {0, 15}},
+        {{900, 100}, {2000, 900}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 placed = FurnitureItem::WholeInRoom(c.position, c.size);
+        EXPECT_EQ(placed.x, c.placed.x) << c.position.x;
+        EXPECT_EQ(placed.y, c.placed.y) << c.position.y;
+    }
+}
+
 } // namespace
 
 } // namespace velmora

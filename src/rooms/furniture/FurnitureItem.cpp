@@ -35,6 +35,21 @@ void FurnitureItem::OnPictureShown() {
     image->SetNativeSize();
     ShowPose();
     TakeDepthFromPlace();
+    if (isToBePlacedWhole) PlaceWholeInRoom();
+}
+
+void FurnitureItem::PlaceWholeInRoom() {
+    isToBePlacedWhole = !hasLoaded;
+    if (!hasLoaded || haveChanged) return;
+    pose.position = WholeInRoom(pose.position, node->Size() * pose.scale);
+    data.pose.position = lastPosition = pose.position;
+    ShowPose();
+}
+
+// A piece larger than the room keeps its top-left corner in it.
+Vec2 FurnitureItem::WholeInRoom(Vec2 position, Vec2 size) {
+    return {std::clamp(position.x, 0.0f, std::max(0.0f, kRoomSize.x - size.x)),
+            std::clamp(position.y, 0.0f, std::max(0.0f, kRoomSize.y - size.y))};
 }
 
 float FurnitureItem::GetScale() {

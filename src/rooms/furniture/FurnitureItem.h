@@ -35,6 +35,11 @@ public:
 
     /// The part of the picture that shows something, in its own space.
     Rect VisibleRect() const;
+    /// Once its picture is in, it moves as little as it must to stand whole inside the room, unless she has moved it.
+    void PlaceWholeInRoom();
+    /// The top-left corner nearest to `position` at which a piece of that size stands whole in the room.
+    static Vec2 WholeInRoom(Vec2 position, Vec2 size);
+
     /// Lets a window show the part of the room's view that lies behind it.
     void ShowView(TexturePtr viewTexture);
 
@@ -70,6 +75,7 @@ private:
     PIECE(DownloadedImageHandler, layerTemplate);
     FurniturePose pose;
     bool hasLoaded = false;
+    bool isToBePlacedWhole = false;
 };
 
 } // namespace velmora

@@ -31,6 +31,7 @@ FurnitureItem* Room::Add(const FurnitureData& data) {
     }
     FurnitureItem* item = Create(data);
     item->newlyAdded = true;
+    if (!IsBackground(data.item_type)) item->PlaceWholeInRoom();
     ReorderFurnitures();
     return item;
 }
