@@ -132,18 +132,21 @@ TEST_F(Shell, TheBarsTakeNoTapsUnderTheCoverUnlessItStays) {
     EXPECT_TRUE(takesTaps());
 }
 
-TEST_F(Shell, AMessageShowsOverTheDialogsAndWithinTheFootersBandClearOfAPanelsLastRows) {
+TEST_F(Shell, AMessageShowsOverTheDialogsJustUnderTheHeaderClearOfTheTabBar) {
     Visit({"A"});
     gui.ShowNotification("The booster is yours!");
     Node& toast = *gui.node->GetInChildren<NotificationOnScreen>(Search::All)->node;
     EXPECT_GT(toast.SiblingIndex(), gui.dialogContainer->SiblingIndex());
     EXPECT_EQ(toast.Parent(), gui.dialogContainer->Parent());
+    const Rect header = gui.Header->node->CanvasBounds();
     const Rect footer = gui.Footer->node->CanvasBounds();
     for (const double seconds : {0.1, 1.0, 2.5}) {
         RunFor(seconds);
         const Rect box = toast.Find("notificationText")->Parent()->CanvasBounds();
-        EXPECT_GE(box.min.y, footer.min.y) << seconds;
-        EXPECT_LE(box.max.y, footer.max.y) << seconds;
+        EXPECT_FALSE(box.Overlaps(header)) << seconds;
+        EXPECT_FALSE(box.Overlaps(footer)) << seconds;
+        const float gap = std::min(std::abs(header.min.y - box.max.y), std::abs(box.min.y - header.max.y));
+        EXPECT_LT(gap, box.Height()) << "within the title band of a panel, " << seconds;
     }
 }
 
