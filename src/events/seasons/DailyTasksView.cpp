@@ -6,6 +6,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
 #include "core/state/StaticData.h"
+#include "core/text/Translation.h"
 #include "core/views/ViewUtilities.h"
 #include "events/seasons/SeasonChestsView.h"
 #include "events/seasons/chests/ChestArt.h"
@@ -113,6 +114,15 @@ void DailyTasksView::PopulateChests(const Json& chests) {
     }
     for (int index = count; index < std::ssize(dailySliderChests); ++index) dailySliderChests[index]->SetActive(false);
     if (count > 0) maxDailyKeysAmount = float(dailySliderChests[count - 1]->RequiredKeys());
+    ShowDailyKeysCap();
+}
+
+// The counter stops at the last chest's goal while the keys still count for the season: the caption says so, or a
+// claim of 9 keys at 23 would read as 7.
+void DailyTasksView::ShowDailyKeysCap() {
+    const int most = static_cast<int>(maxDailyKeysAmount);
+    Translation::SetText(txtDailyKeysCaption.Get(), most > 0 ? Translate("fashion_seasons_keys_today_of", most)
+                                                             : Translate("fashion_seasons_keys_today"));
 }
 
 void DailyTasksView::SetDailyKeysAmount(float amount) {

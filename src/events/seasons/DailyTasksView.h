@@ -40,6 +40,7 @@ private:
     void OnQuestsData(const Json& answer);
     void PopulateTasks(const Json& quests);
     void PopulateChests(const Json& chests);
+    void ShowDailyKeysCap();
     void Claim(const std::string& id, Ref<DailyQuestView> quest, Ref<FashionSeasonsChestView> chest);
     void ClaimDailyDone(const Json& answer, Ref<DailyQuestView> quest, Ref<FashionSeasonsChestView> chest);
     void FlyQuestKeys(DailyQuestView& quest);
@@ -55,6 +56,7 @@ private:
     PIECES(Label, txtDailySliderGoals);
     PIECE(Node, rectDailySliderKeysTarget);
     PIECE(RollingNumberEffect, rollingCurrentDailyKeysAmount);
+    PIECE(Label, txtDailyKeysCaption);
     PIECE(Button, btnArenaShortcut);
     PIECE(Button, btnPageantShortcut);
     PIECE(Label, txtOneWinArenaKeysAmount);
