@@ -119,6 +119,29 @@ TEST_F(PartyRoomTest, LoadsTheRoomWithTheDefaultsAndTheGuestsFromTheirOwnAnswer)
     EXPECT_TRUE(room()->partyGuestsList.data[0].isShown);
 }
 
+// The footer lights the tab of the list she sees: the pieces in the room, or the furniture to place.
+TEST_F(PartyRoomTest, TheFooterLightsTheTabOfTheListShown) {
+    Open();
+    AnswerRoom();
+    const auto ink = [&](Button& tab) { return tab.node->GetInChildren<Label>()->GetColor(); };
+    const Color lit = ink(*room()->btnInventory);
+    const Color plain = ink(*room()->btnFooterUsedItems);
+    ASSERT_NE(lit, plain);
+    struct Case {
+        void (RoomEditor::*open)();
+        bool isUsedItemsLit;
+    };
+    for (const auto [open, isUsedItemsLit] : {Case{&RoomEditor::OnUsedItemsClick, true},
+                                              Case{&RoomEditor::OnInventoryClick, false},
+                                              Case{&RoomEditor::OnUsedItemsClick, true},
+                                              Case{&RoomEditor::DeselectFurnitureItem, true}}) {
+        (room()->*open)();
+        Step();
+        EXPECT_EQ(ink(*room()->btnFooterUsedItems), isUsedItemsLit ? lit : plain);
+        EXPECT_EQ(ink(*room()->btnInventory), isUsedItemsLit ? plain : lit);
+    }
+}
+
 TEST_F(PartyRoomTest, ARoomLooksOutOnNoViewWhateverTheAnswerSays) {
     Open();
     Answer("party/room/data",

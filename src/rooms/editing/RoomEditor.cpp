@@ -31,11 +31,27 @@ void RoomEditor::OnCreate() {
     furnitureMenu->btnDelete->onClick.Connect(this, [this] { DeleteFurnitureItem(furnitureMenu->Selected()); });
     furnitureMenu->btnBackToItems->onClick.Connect(this, &RoomEditor::OnBackToItemsClicked);
 
+    // The template lights the furniture tab; the list of what is in the room lights its own in its place.
+    litInk = TabInk(*btnInventory);
+    plainInk = TabInk(*btnFooterUsedItems);
+    storageController->onPageShown.Connect(this, &RoomEditor::LightTab);
     storageController->onAddFurnitureItemToRoom.Connect(this, &RoomEditor::AddFurniture);
     storageController->onSelectCurrentUsedItem.Connect(
         this, [this](const StorageItemData& used) { SelectFurnitureItem(room->Find(used.item_type, used.id)); });
     storageController->onDeleteUsedItem.Connect(
         this, [this](const StorageItemData& used) { DeleteFurnitureItem(room->Find(used.item_type, used.id)); });
+}
+
+Color RoomEditor::TabInk(const Button& tab) {
+    return tab.node->GetInChildren<Label>()->GetColor();
+}
+
+void RoomEditor::LightTab(bool isUsedItems) {
+    for (Button* tab : {btnInventory.Get(), btnFooterUsedItems.Get()}) {
+        const Color ink = (tab == btnFooterUsedItems.Get()) == isUsedItems ? litInk : plainInk;
+        tab->node->GetInChildren<Label>()->SetColor(ink);
+        if (Node* glyph = tab->node->Find("glyph")) glyph->Get<Image>()->SetColor(ink);
+    }
 }
 
 void RoomEditor::Load(const RoomContents& contents) {

@@ -60,6 +60,9 @@ private:
     void OnCleanUpConfirm();
     void Unlock();
     void OnEdited();
+    static Color TabInk(const Button& tab);
+    /// The tab of the list shown, or the furniture tab when no list is.
+    void LightTab(bool isUsedItems);
 
     bool isMarkedUnchanged = false;
     PIECE(FurnitureMenu, furnitureMenu);
@@ -70,6 +73,9 @@ private:
     PROPERTY(std::string, revertQuestion, "");
     PROPERTY(std::string, cleanUpQuestion, "");
     TapGuard isLocked;
+    /// The inks of the lit tab and of the others, as the template gives them.
+    Color litInk;
+    Color plainInk;
 };
 
 } // namespace velmora

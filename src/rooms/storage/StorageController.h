@@ -36,6 +36,8 @@ public:
     Signal<FurnitureData> onAddFurnitureItemToRoom;
     Signal<StorageItemData> onSelectCurrentUsedItem;
     Signal<StorageItemData> onDeleteUsedItem;
+    /// With whether the list shown is of the pieces in the room.
+    Signal<bool> onPageShown;
 
     PIECE(ColorPickerController, colorPicker);
 
