@@ -3,6 +3,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "core/text/Translation.h"
+#include "core/views/DynamicTexture.h"
 #include "engine/ui/Label.h"
 #include "events/board_games/dice/EventDice.h"
 #include "events/board_games/dice/EventDiceBuyExtraPopup.h"
@@ -117,6 +118,22 @@ TEST_F(EventDiceTest, NoWalkScrollOrBlinkReachesForATileBeyondTheBoard) {
     RunFor(3);
     EXPECT_EQ(Cave().currentPlayerIndex, 3);
     EXPECT_FALSE(Cave().isMoving) << "the die takes throws again";
+}
+
+// A long board is laid over several background pictures, each reaching into the next so that no line shows between.
+TEST_F(EventDiceTest, TheBackgroundsOfALongBoardLeaveNoGapBetweenThem) {
+    Fill(StageData(40, 0, true));
+    const EventDicePathGenerator& path = *Cave().node->GetInChildren<EventDicePathGenerator>(Search::All);
+    ASSERT_GE(path.backgroundsCount, 2);
+    std::vector<Rect> backgrounds;
+    for (int i = 0; i < path.tilesParent->ChildCount(); ++i) {
+        const Node& child = *path.tilesParent->Child(i);
+        if (child.Get<DynamicTexture>()) backgrounds.push_back(child.CanvasBounds());
+    }
+    ASSERT_EQ(std::ssize(backgrounds), path.backgroundsCount);
+    std::ranges::sort(backgrounds, {}, [](const Rect& rect) { return rect.min.y; });
+    for (size_t i = 1; i < backgrounds.size(); ++i)
+        EXPECT_GT(backgrounds[i - 1].max.y, backgrounds[i].min.y + 1) << i;
 }
 
 // A throw's answer that comes after a walk has stopped on a cave, but before the stage data.

@@ -10,6 +10,8 @@ namespace velmora {
 
 namespace {
 
+/// How far each background picture reaches into the next.
+constexpr float kBackgroundOverlap = 4;
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 
@@ -40,7 +42,9 @@ void EventDicePathGenerator::ClearPath() {
 
 void EventDicePathGenerator::GeneratePath() {
     backgroundHeight = tilesTopOffset * kTwoPi;
-    backgroundPrefab->SetHeight(backgroundHeight);
+    // Each picture reaches a little into the next, which is drawn over it: pictures that only touched at a height
+    // between pixels would leave a line of the scene between them.
+    backgroundPrefab->SetHeight(backgroundHeight + kBackgroundOverlap);
     GenerateTiles(numOfTiles);
 }
 
