@@ -81,6 +81,24 @@ TEST_F(SearchTest, APanelRefusesAShortNameSendsOthersAsTypedAndSaysWhenNoOneIsFo
     EXPECT_TRUE(noResult->IsActive()) << "the last answer decides";
 }
 
+// A row that can be ticked keeps its tick at its end, where a finger looks for it, and the name takes the rest.
+TEST_F(SearchTest, ATickStandsAtTheEndOfItsRow) {
+    const Ref panel =
+        Create<LadyNameSearchPanel>(R"(<Use template="Kit/Search/LadyNameSearchPanel" selectable="true"/>)");
+    panel->Show();
+    RunFor(1);
+    panel->inputSearch->SetText("Mia");
+    fingers.Tap(panel->node->Find("btnSearch"));
+    Answer(LadyNameSearchPanel::kRoute, kTwoLadies);
+    Step(2);
+    auto& list = *panel->node->Find("recycledList")->Get<RecyclingScroller>();
+    const Node& row = *list.ActiveCellViews().at(0)->node;
+    const Rect rowBounds = row.CanvasBounds();
+    const Rect tick = row.Find("whenOn")->CanvasBounds();
+    EXPECT_LT(rowBounds.max.x - tick.max.x, 40) << "within the row's padding of its end";
+    EXPECT_GT(tick.min.x, rowBounds.min.x + rowBounds.Width() / 2);
+}
+
 TEST_F(SearchTest, TheBareListShowsSpacesForEntitiesAndARowWithoutAnActionDoesNothing) {
     const Ref results = Create<SearchLadyNameScrollController>(
         R"(<Node size="600 800"><Use template="Kit/Search/SearchLadyNameList"/></Node>)");
