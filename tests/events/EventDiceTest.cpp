@@ -132,8 +132,7 @@ TEST_F(EventDiceTest, TheBackgroundsOfALongBoardLeaveNoGapBetweenThem) {
     }
     ASSERT_EQ(std::ssize(backgrounds), path.backgroundsCount);
     std::ranges::sort(backgrounds, {}, [](const Rect& rect) { return rect.min.y; });
-    for (size_t i = 1; i < backgrounds.size(); ++i)
-        EXPECT_GT(backgrounds[i - 1].max.y, backgrounds[i].min.y + 1) << i;
+    for (size_t i = 1; i < backgrounds.size(); ++i) EXPECT_GT(backgrounds[i - 1].max.y, backgrounds[i].min.y + 1) << i;
 }
 
 // A throw's answer that comes after a walk has stopped on a cave, but before the stage data.

@@ -131,10 +131,9 @@ TEST_F(PartyRoomTest, TheFooterLightsTheTabOfTheListShown) {
         void (RoomEditor::*open)();
         bool isUsedItemsLit;
     };
-    for (const auto [open, isUsedItemsLit] : {Case{&RoomEditor::OnUsedItemsClick, true},
-                                              Case{&RoomEditor::OnInventoryClick, false},
-                                              Case{&RoomEditor::OnUsedItemsClick, true},
-                                              Case{&RoomEditor::DeselectFurnitureItem, true}}) {
+    for (const auto [open, isUsedItemsLit] :
+         {Case{&RoomEditor::OnUsedItemsClick, true}, Case{&RoomEditor::OnInventoryClick, false},
+          Case{&RoomEditor::OnUsedItemsClick, true}, Case{&RoomEditor::DeselectFurnitureItem, true}}) {
         (room()->*open)();
         Step();
         EXPECT_EQ(ink(*room()->btnFooterUsedItems), isUsedItemsLit ? lit : plain);
