@@ -3,6 +3,7 @@
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
 #include "core/text/Translation.h"
+#include "engine/scene/Screen.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Label.h"
 #include "events/prize_games/boss/EventBossArena.h"
@@ -314,6 +315,42 @@ TEST_F(EventBoxCollectorTest, NoItemAfterTheEventsEnd) {
     Start(3);
     EventBoxData.endOfEventSinceAppStartTime = static_cast<float>(SecondsSinceStart() - 1);
     EXPECT_EQ(ItemsAfter("Home"), 0);
+}
+
+// The scene's controls (Home's Tasks, a window's rows) stay clear of it, and what comes over it later (a sheet, the
+// planning's window, a wheel, a cart) hides it until it goes.
+TEST_F(EventBoxCollectorTest, TheItemKeepsOffControlsAndHidesUnderWhatComesOverIt) {
+    Start(3);
+    Node* controls = Root()->AddChild("controls");
+    controls->SetSize({Screen::CanvasSize().x / 2, Screen::CanvasSize().y});
+    controls->SetPivot({0, 0});
+    controls->SetCanvasPosition({0, 0});
+    controls->Add<Button>();
+    for (const std::string scene : {"Home", "City", "PartyCenter", "Home", "City", "PartyCenter"}) {
+        ASSERT_EQ(ItemsAfter(scene), 1);
+        const Node& item = *Item()->node->Find("itemToCollect");
+        EXPECT_TRUE(item.IsActiveInTree()) << scene;
+        EXPECT_FALSE(item.CanvasBounds().Overlaps(controls->CanvasBounds())) << scene;
+    }
+
+    Node* sheet = Root()->AddChild("sheet");
+    sheet->FillParent();
+    sheet->Add<Button>();
+    RunFor(0.3);
+    EXPECT_FALSE(Item()->node->Find("itemToCollect")->IsActive());
+    sheet->Destroy();
+    RunFor(0.3);
+    EXPECT_TRUE(Item()->node->Find("itemToCollect")->IsActive());
+
+    // With no free place it waits out the scene unseen.
+    Node* more = Root()->AddChild("more");
+    more->SetSize(controls->Size());
+    more->SetPivot({0, 0});
+    more->SetCanvasPosition({controls->Size().x, 0});
+    more->Add<Button>();
+    ASSERT_EQ(ItemsAfter("Home"), 1);
+    RunFor(0.3);
+    EXPECT_FALSE(Item()->node->Find("itemToCollect")->IsActive());
 }
 
 class EventBossArenaTest : public ShellTest {

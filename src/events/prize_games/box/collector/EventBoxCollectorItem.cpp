@@ -7,7 +7,9 @@
 #include "avatar/models/ModelController.h"
 #include "core/state/EventsData.h"
 #include "engine/Random.h"
+#include "engine/input/HitTest.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
 #include "events/prize_games/box/collector/EventBoxArt.h"
 #include "shell/GUIManager.h"
@@ -23,6 +25,16 @@ constexpr float kLookEverySeconds = 0.2f;
 /// The places tried, across and up the container, when the random one has a figure at it.
 constexpr int kColumnsTried = 5;
 constexpr int kRowsTried = 7;
+/// Where, across and up the item, it looks what lies under it.
+constexpr Vec2 kPointsLookedUnder[] = {{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
+
+/// A backdrop, a scroller or a window's own ground, which the item may lie over: it reaches across most of the screen.
+bool IsGround(const Node* under) {
+    if (!under) return true;
+    const Vec2 size = under->CanvasBounds().Size();
+    const Vec2 screen = Screen::CanvasSize();
+    return size.x >= screen.x * 0.6f && size.y >= screen.y * 0.4f;
+}
 
 bool HasPopupUp(const Node& root) {
     // A dialog that waits in its scene is there all along, unseen until it is shown.
@@ -48,21 +60,22 @@ void EventBoxCollectorItem::Show(Node& container, Callback<Ref<EventBoxCollector
         halfWidth = itemToCollect->node->Width() / 2;
         halfHeight = itemToCollect->node->Height() / 2;
     }
-    PlaceInside(container);
-    itemToCollect->node->SetActive(!IsUnderPopup());
     node->SetActive(true);
+    isPlaced = PlaceInside(container);
+    groundUnder = NodesUnder();
+    itemToCollect->node->SetActive(IsShown());
 }
 
-void EventBoxCollectorItem::PlaceInside(const Node& container) {
+bool EventBoxCollectorItem::PlaceInside(const Node& container) {
     const float width = container.Width();
     const float height = container.Height();
     const Vec2 least{overallPadding + halfWidth - width / 2, halfHeight + overallPadding + bottomPadding - height / 2};
     const Vec2 most{width / 2 - halfWidth - overallPadding, height / 2 - halfHeight - overallPadding - topPadding};
     const Vec2 chosen{Random::Range(least.x, most.x), Random::Range(least.y, most.y)};
     node->SetLocalPosition(chosen);
-    if (IsClearOfFigures(node->CanvasBounds())) return;
-    // The nearest place of a grid that no figure stands at; without one, the random place stays. The grid draws no
-    // random numbers, so that what comes after stays as it would be.
+    if (IsClearAt()) return true;
+    // The nearest place of a grid that no figure and no control stands at; without one, the item waits out the scene
+    // unseen. The grid draws no random numbers, so that what comes after stays as it would be.
     std::vector<Vec2> places;
     for (int column = 0; column < kColumnsTried; ++column)
         for (int row = 0; row < kRowsTried; ++row)
@@ -71,9 +84,36 @@ void EventBoxCollectorItem::PlaceInside(const Node& container) {
     std::ranges::sort(places, {}, [&chosen](const Vec2& place) { return (place - chosen).Length(); });
     for (const Vec2& place : places) {
         node->SetLocalPosition(place);
-        if (IsClearOfFigures(node->CanvasBounds())) return;
+        if (IsClearAt()) return true;
     }
     node->SetLocalPosition(chosen);
+    return false;
+}
+
+bool EventBoxCollectorItem::IsClearAt() const {
+    return IsClearOfFigures(itemToCollect->node->CanvasBounds()) && std::ranges::all_of(NodesUnder(), IsGround);
+}
+
+std::vector<Ref<Node>> EventBoxCollectorItem::NodesUnder() const {
+    std::vector<Ref<Node>> under;
+    const Rect bounds = itemToCollect->node->CanvasBounds();
+    for (const Vec2 at : kPointsLookedUnder) {
+        const std::vector<Node*> hits = AllHitsAt(Screen::CanvasToScreen(bounds.min + bounds.Size() * at));
+        const auto below = std::ranges::find_if(hits, [this](const Node* hit) { return !hit->IsWithin(node); });
+        under.emplace_back(below == hits.end() ? nullptr : *below);
+    }
+    return under;
+}
+
+// Whatever comes over its place after it was placed (a sheet, a window, a wheel, a cart) takes the taps there
+// instead of what lay under it then. It stays over the scene, as it is placed, but never over what covers the scene.
+bool EventBoxCollectorItem::IsCovered() const {
+    const std::vector<Ref<Node>> now = NodesUnder();
+    return !std::ranges::equal(now, groundUnder, {}, &Ref<Node>::Get, &Ref<Node>::Get);
+}
+
+bool EventBoxCollectorItem::IsShown() const {
+    return isPlaced && !IsUnderPopup() && !IsCovered();
 }
 
 bool EventBoxCollectorItem::IsClearOfFigures(const Rect& place) {
@@ -91,13 +131,13 @@ bool EventBoxCollectorItem::IsUnderPopup() {
     return (scene && HasPopupUp(*scene)) || (GUIManager::instance && HasPopupUp(*GUIManager::instance->node));
 }
 
-// A popup that comes while the item lies over the scene covers it, as its dim covers the scene: the item is drawn
-// over the scene and would otherwise stand bright over the popup.
+// A popup, a panel or a window of the scene that comes while the item lies over the scene covers it, as its dim covers
+// the scene: the item is drawn over the scene and would otherwise stand bright over it.
 void EventBoxCollectorItem::OnFrame() {
     secondsSinceLook += Time::Delta();
     if (secondsSinceLook < kLookEverySeconds) return;
     secondsSinceLook = 0;
-    const bool isShown = !IsUnderPopup();
+    const bool isShown = IsShown();
     if (itemToCollect->node->IsActive() != isShown) itemToCollect->node->SetActive(isShown);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Callback.h"
 #include "engine/ui/controls/Button.h"
 #include "ui_kit/thumbs/ItemThumbView.h"
@@ -21,7 +23,13 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void PlaceInside(const Node& container);
+    /// False when every place tried has a figure or a control at it.
+    bool PlaceInside(const Node& container);
+    bool IsClearAt() const;
+    /// What takes taps under the item at a few of its points, the item itself passed over; null where nothing does.
+    std::vector<Ref<Node>> NodesUnder() const;
+    bool IsCovered() const;
+    bool IsShown() const;
     /// Clear of every figure of the scene, so that the item never stands over her.
     static bool IsClearOfFigures(const Rect& place);
 
@@ -33,6 +41,9 @@ private:
     float halfWidth = -1;
     float halfHeight = -1;
     float secondsSinceLook = 0;
+    bool isPlaced = false;
+    /// What lay under it when it was placed.
+    std::vector<Ref<Node>> groundUnder;
     Callback<Ref<EventBoxCollectorItem>> onButtonClickedAction;
 };
 
