@@ -106,10 +106,30 @@ TEST_F(RunningPartyTest, APartyLeavesItsRoomsWhenItClosesAndTheNextJoinsOnlyItsO
     EXPECT_EQ(Waiting("getChatMessages", "2")->Field("last_id"), "0");
 }
 
+// A pane's first frame may be long in a real window; the underline still ends under the tab chosen.
+TEST_F(RunningPartyTest, TheTabUnderlineEndsUnderTheTabChosenHoweverLongItsFrames) {
+    Open("1", R"({"lady_role":"2","time_left":"100","socket_rooms":[]})");
+    const Node* underline = running->node->Find("tabUnderline");
+    for (const double frame : {kFrame, 0.1, 0.35}) {
+        for (const char* tab : {"tabGuests", "tabChat", "tabMissions", "tabProgram"}) {
+            running->node->Find(tab)->Get<Button>()->onClick();
+            Step(static_cast<int>(std::ceil(0.4 / frame)), frame);
+            EXPECT_NEAR(underline->CanvasBounds().Center().x, running->node->Find(tab)->CanvasBounds().Center().x, 1)
+                << tab << " " << frame;
+        }
+    }
+}
+
 TEST_F(RunningPartyTest, TheTimeLeftCountsAllItsHours) {
     Open("1", R"({"lady_role":"3","time_left":"90000"})");
     EXPECT_EQ(LabelText("txtPartyTimeLeft"), "25:00:00");
-    Open("2", R"({"lady_role":"3","time_left":"3725"})");
+    // The next party shows none of the first one's time while its answer is on the way.
+    running->OnBackClick();
+    running->LoadParty(Party("2"));
+    Step();
+    EXPECT_EQ(LabelText("txtPartyTimeLeft"), "");
+    Answer("party/main/data", R"({"lady_role":"3","time_left":"3725"})");
+    Step();
     EXPECT_EQ(LabelText("txtPartyTimeLeft"), "01:02:05");
 }
 

@@ -55,14 +55,18 @@ void PartyCenterPartyController::SelectTab(int tabIndex) {
 
 Routine PartyCenterPartyController::MoveTabUnderline(int tabIndex) {
     const Node& tab = *goTabs.at(tabIndex)->node;
-    tabUnderline->SetWidth(tab.Width());
-    const float target = tab.WorldPosition().x;
+    const float start = tabUnderline->WorldPosition().x;
     constexpr float duration = 0.3f;
     GUIManager::instance->SetPerformance(Performance::High, duration);
-    for (float time = 0; time < duration; time += Time::Delta()) {
+    // It ends under the tab however few frames the slide gets, as the frame that opens a pane may outlast the slide,
+    // and the tab is measured each frame, since the tab row of a menu that was closed is laid out only as it opens.
+    for (float time = 0; time < duration;) {
         co_await EndOfFrame();
+        time += Time::Delta();
+        const float target = tab.WorldPosition().x;
+        tabUnderline->SetWidth(tab.Width());
         Vec2 position = tabUnderline->WorldPosition();
-        position.x += std::clamp(time / duration, 0.f, 1.f) * (target - position.x);
+        position.x = start + std::min(time / duration, 1.f) * (target - start);
         tabUnderline->SetWorldPosition(position);
     }
 }

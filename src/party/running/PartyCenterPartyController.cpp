@@ -124,6 +124,9 @@ void PartyCenterPartyController::ResetView() {
     isMissionsRewardPinShowing = false;
     scheduleRewardItem->SetActive(false);
     txtFooterGuestsCount->SetText("");
+    // Until its answer comes the top bar shows nothing of the party before.
+    txtPartyTimeLeft->StopCountdown();
+    txtPartyTimeLeft->TextComponent()->SetText("");
     if (timerPhotoContest->IsCounting()) timerPhotoContest->StopCountdown(false);
     UpdateNewChatMessagesText(0);
     UpdateMissionProgressText("");
