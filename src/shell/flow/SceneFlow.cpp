@@ -18,6 +18,7 @@
 #include "shell/hud/FooterBar.h"
 #include "shell/hud/GUIManagerExtendedHeader.h"
 #include "shell/hud/HeaderBar.h"
+#include "ui_kit/pickers/DropdownMenuController.h"
 
 namespace velmora {
 namespace {
@@ -202,7 +203,7 @@ bool SceneFlow::IsCovered() const {
 }
 
 void SceneFlow::GoBack() {
-    if (Ports::tutorial->IsActive() || panelHost->CloseForBack()) return;
+    if (Ports::tutorial->IsActive() || DropdownMenuController::CloseOpenOnBack() || panelHost->CloseForBack()) return;
     bool isTakenByScene = false;
     GUIManager::instance->onBackInScene(&isTakenByScene);
     if (isTakenByScene) return;

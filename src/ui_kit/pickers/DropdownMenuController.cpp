@@ -1,6 +1,7 @@
 #include "ui_kit/pickers/DropdownMenuController.h"
 
 #include "core/text/Translation.h"
+#include "engine/Engine.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LineGroup.h"
@@ -38,6 +39,15 @@ void DropdownMenuController::Open(const Node* target) {
 void DropdownMenuController::Close() {
     SetActive(false);
     onCloseDropdown();
+}
+
+bool DropdownMenuController::CloseOpenOnBack() {
+    for (DropdownMenuController* menu : Engine::Current().Canvas().GetAllInChildren<DropdownMenuController>()) {
+        if (!menu->node->IsActiveInTree()) continue;
+        menu->Close();
+        return true;
+    }
+    return false;
 }
 
 Routine DropdownMenuController::ShowDropDown(Rect target) {

@@ -12,6 +12,8 @@ public:
     /// Entries may still be shown and hidden until the end of the frame.
     void Open(const Node* target);
     void Close();
+    /// Back closes an open menu before anything under it; false when none is open.
+    static bool CloseOpenOnBack();
 
     Signal<> onCloseDropdown;
 
