@@ -1,6 +1,7 @@
 #include "events/prize_games/box/collector/EventBoxCollectorItem.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "avatar/models/BasicModelController.h"
@@ -29,11 +30,14 @@ constexpr int kRowsTried = 7;
 constexpr Vec2 kPointsLookedUnder[] = {{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
 
 /// A backdrop, a scroller or a window's own ground, which the item may lie over: it reaches across most of the screen.
+/// So may a figure's own button, which the rule for figures minds.
 bool IsGround(const Node* under) {
     if (!under) return true;
     const Vec2 size = under->CanvasBounds().Size();
     const Vec2 screen = Screen::CanvasSize();
-    return size.x >= screen.x * 0.6f && size.y >= screen.y * 0.4f;
+    if (size.x >= screen.x * 0.6f && size.y >= screen.y * 0.4f) return true;
+    return !under->GetAllInChildren<ModelController>().empty() ||
+           !under->GetAllInChildren<BasicModelController>().empty();
 }
 
 bool HasPopupUp(const Node& root) {
@@ -60,10 +64,23 @@ void EventBoxCollectorItem::Show(Node& container, Callback<Ref<EventBoxCollector
         halfWidth = itemToCollect->node->Width() / 2;
         halfHeight = itemToCollect->node->Height() / 2;
     }
+    placeIn = &container;
     node->SetActive(true);
-    isPlaced = PlaceInside(container);
+    itemToCollect->node->SetActive(false);
+    PlaceOnceUncovered();
+}
+
+// Under the cover of a scene that comes, nothing of it can be seen to keep clear of.
+void EventBoxCollectorItem::PlaceOnceUncovered() {
+    if (!placeIn || IsSceneCoverUp()) return;
+    isPlaced = PlaceInside(*std::exchange(placeIn, {}));
     groundUnder = NodesUnder();
     itemToCollect->node->SetActive(IsShown());
+}
+
+bool EventBoxCollectorItem::IsSceneCoverUp() {
+    return GUIManager::instance && GUIManager::instance->splashScreen &&
+           GUIManager::instance->splashScreen->node->IsActiveInTree();
 }
 
 bool EventBoxCollectorItem::PlaceInside(const Node& container) {
@@ -72,26 +89,36 @@ bool EventBoxCollectorItem::PlaceInside(const Node& container) {
     const Vec2 least{overallPadding + halfWidth - width / 2, halfHeight + overallPadding + bottomPadding - height / 2};
     const Vec2 most{width / 2 - halfWidth - overallPadding, height / 2 - halfHeight - overallPadding - topPadding};
     const Vec2 chosen{Random::Range(least.x, most.x), Random::Range(least.y, most.y)};
-    node->SetLocalPosition(chosen);
-    if (IsClearAt()) return true;
-    // The nearest place of a grid that no figure and no control stands at; without one, the item waits out the scene
-    // unseen. The grid draws no random numbers, so that what comes after stays as it would be.
+    // The random place, or else the nearest place of a grid, that no figure and no control stands at. A figure's
+    // rectangle is wider than she is, and may fill a scene: without such a place, the nearest that no control stands
+    // at, and without that, none: the item waits out the scene unseen. The grid draws no random numbers, so that what
+    // comes after stays as it would be.
     std::vector<Vec2> places;
     for (int column = 0; column < kColumnsTried; ++column)
         for (int row = 0; row < kRowsTried; ++row)
             places.push_back({least.x + (most.x - least.x) * column / (kColumnsTried - 1),
                               least.y + (most.y - least.y) * row / (kRowsTried - 1)});
     std::ranges::sort(places, {}, [&chosen](const Vec2& place) { return (place - chosen).Length(); });
+    places.insert(places.begin(), chosen);
+    std::optional<Vec2> clearOfControls;
     for (const Vec2& place : places) {
         node->SetLocalPosition(place);
-        if (IsClearAt()) return true;
+        if (!std::ranges::all_of(NodesUnder(), IsGround)) continue;
+        if (IsClearOfFigures(itemToCollect->node->CanvasBounds())) return true;
+        if (!clearOfControls) clearOfControls = place;
     }
-    node->SetLocalPosition(chosen);
-    return false;
+    node->SetLocalPosition(clearOfControls.value_or(chosen));
+    return clearOfControls.has_value();
 }
 
-bool EventBoxCollectorItem::IsClearAt() const {
-    return IsClearOfFigures(itemToCollect->node->CanvasBounds()) && std::ranges::all_of(NodesUnder(), IsGround);
+bool EventBoxCollectorItem::IsClearOfFigures(const Rect& place) {
+    const Node* scene = Scenes::Current().Root();
+    if (!scene) return true;
+    const auto isClear = [&place](const Component* figure) {
+        return !figure->node->IsActiveInTree() || !figure->node->CanvasBounds().Overlaps(place);
+    };
+    return std::ranges::all_of(scene->GetAllInChildren<ModelController>(), isClear) &&
+           std::ranges::all_of(scene->GetAllInChildren<BasicModelController>(), isClear);
 }
 
 std::vector<Ref<Node>> EventBoxCollectorItem::NodesUnder() const {
@@ -116,16 +143,6 @@ bool EventBoxCollectorItem::IsShown() const {
     return isPlaced && !IsUnderPopup() && !IsCovered();
 }
 
-bool EventBoxCollectorItem::IsClearOfFigures(const Rect& place) {
-    const Node* scene = Scenes::Current().Root();
-    if (!scene) return true;
-    const auto isClear = [&place](const Component* figure) {
-        return !figure->node->IsActiveInTree() || !figure->node->CanvasBounds().Overlaps(place);
-    };
-    return std::ranges::all_of(scene->GetAllInChildren<ModelController>(), isClear) &&
-           std::ranges::all_of(scene->GetAllInChildren<BasicModelController>(), isClear);
-}
-
 bool EventBoxCollectorItem::IsUnderPopup() {
     const Node* scene = Scenes::Current().Root();
     return (scene && HasPopupUp(*scene)) || (GUIManager::instance && HasPopupUp(*GUIManager::instance->node));
@@ -137,6 +154,7 @@ void EventBoxCollectorItem::OnFrame() {
     secondsSinceLook += Time::Delta();
     if (secondsSinceLook < kLookEverySeconds) return;
     secondsSinceLook = 0;
+    if (placeIn) return PlaceOnceUncovered();
     const bool isShown = IsShown();
     if (itemToCollect->node->IsActive() != isShown) itemToCollect->node->SetActive(isShown);
 }

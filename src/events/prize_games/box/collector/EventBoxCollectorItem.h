@@ -23,9 +23,10 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    /// False when every place tried has a figure or a control at it.
+    /// False when every place tried has a control at it.
     bool PlaceInside(const Node& container);
-    bool IsClearAt() const;
+    void PlaceOnceUncovered();
+    static bool IsSceneCoverUp();
     /// What takes taps under the item at a few of its points, the item itself passed over; null where nothing does.
     std::vector<Ref<Node>> NodesUnder() const;
     bool IsCovered() const;
@@ -41,6 +42,8 @@ private:
     float halfWidth = -1;
     float halfHeight = -1;
     float secondsSinceLook = 0;
+    /// The container that it is to be placed in once the scene's cover has gone.
+    Ref<Node> placeIn;
     bool isPlaced = false;
     /// What lay under it when it was placed.
     std::vector<Ref<Node>> groundUnder;
