@@ -266,7 +266,7 @@ export function liveOn(player, party, share) {
             now.missions.completed.push({ quest_id, quest_data_id, title, description, reward: ACTIVE_MISSION_REWARD });
         }
         now.nextMission += 1;
-        now.missions.active = { ...now.missions.active, quest_id: '107', quest_data_id: String(party.id * 100 + 50 + now.nextMission), title: 'Duel night', score: 0, required: 3, type: GROUP, participants: {}, claimed: false };
+        now.missions.active = { ...now.missions.active, quest_id: '107', quest_data_id: String(party.id * 100 + 50 + now.nextMission), title: 'Duel night', description: 'Win 3 duels in a row in the arena.', score: 0, required: 3, type: GROUP, participants: {}, claimed: false };
         pushToParty(party, 'activeMission', { active_mission: { quest_id: '107', quest_data_id: now.missions.active.quest_data_id, title: 'Duel night', score: '0', required: '3', time_left: String(clock.until(party.end) - 40 * MINUTE), type: String(GROUP), tag_values: { description: '3' } } });
     });
     at(105, (current, now, live) => pushToParty(party, 'roomSaved', { src: roomImageOf(current, live) }));
