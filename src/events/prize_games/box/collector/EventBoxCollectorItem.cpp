@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "events/prize_games/box/collector/EventBoxArt.h"
 #include "shell/GUIManager.h"
+#include "shell/loading/SceneLoadingScreen.h"
 #include "ui_kit/panels/PanelController.h"
 #include "ui_kit/panels/PopupController.h"
 
@@ -70,7 +71,7 @@ void EventBoxCollectorItem::Show(Node& container, Callback<Ref<EventBoxCollector
     PlaceOnceUncovered();
 }
 
-// Under the cover of a scene that comes, nothing of it can be seen to keep clear of.
+// Under the cover of a scene that comes, or of its loading screen, nothing of it can be seen to keep clear of.
 void EventBoxCollectorItem::PlaceOnceUncovered() {
     if (!placeIn || IsSceneCoverUp()) return;
     isPlaced = PlaceInside(*std::exchange(placeIn, {}));
@@ -79,8 +80,13 @@ void EventBoxCollectorItem::PlaceOnceUncovered() {
 }
 
 bool EventBoxCollectorItem::IsSceneCoverUp() {
-    return GUIManager::instance && GUIManager::instance->splashScreen &&
-           GUIManager::instance->splashScreen->node->IsActiveInTree();
+    if (GUIManager::instance && GUIManager::instance->splashScreen &&
+        GUIManager::instance->splashScreen->node->IsActiveInTree())
+        return true;
+    const Node* scene = Scenes::Current().Root();
+    return scene && std::ranges::any_of(scene->GetAllInChildren<SceneLoadingScreen>(), [](const Component* loading) {
+               return loading->node->IsActiveInTree();
+           });
 }
 
 bool EventBoxCollectorItem::PlaceInside(const Node& container) {
