@@ -55,20 +55,21 @@ void PartyCenterPartyController::SelectTab(int tabIndex) {
 
 Routine PartyCenterPartyController::MoveTabUnderline(int tabIndex) {
     const Node& tab = *goTabs.at(tabIndex)->node;
-    const float start = tabUnderline->WorldPosition().x;
     constexpr float duration = 0.3f;
     GUIManager::instance->SetPerformance(Performance::High, duration);
-    // It ends under the tab however few frames the slide gets, as the frame that opens a pane may outlast the slide,
-    // and the tab is measured each frame, since the tab row of a menu that was closed is laid out only as it opens.
-    for (float time = 0; time < duration;) {
-        co_await EndOfFrame();
-        time += Time::Delta();
-        const float target = tab.WorldPosition().x;
+    // The tab is measured each frame, since the tab row of a menu that was closed is laid out only as it opens.
+    const auto moveBy = [this, &tab](float share) {
         tabUnderline->SetWidth(tab.Width());
         Vec2 position = tabUnderline->WorldPosition();
-        position.x = start + std::min(time / duration, 1.f) * (target - start);
+        position.x += share * (tab.WorldPosition().x - position.x);
         tabUnderline->SetWorldPosition(position);
+    };
+    for (float time = 0; time < duration; time += Time::Delta()) {
+        co_await EndOfFrame();
+        moveBy(std::clamp(time / duration, 0.f, 1.f));
     }
+    // The ease alone never quite arrives, and the frame that opens a pane may outlast the whole move.
+    moveBy(1);
 }
 
 // The pane buttons
