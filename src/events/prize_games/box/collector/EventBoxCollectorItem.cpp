@@ -84,9 +84,8 @@ bool EventBoxCollectorItem::IsSceneCoverUp() {
         GUIManager::instance->splashScreen->node->IsActiveInTree())
         return true;
     const Node* scene = Scenes::Current().Root();
-    return scene && std::ranges::any_of(scene->GetAllInChildren<SceneLoadingScreen>(), [](const Component* loading) {
-               return loading->node->IsActiveInTree();
-           });
+    return scene && std::ranges::any_of(scene->GetAllInChildren<SceneLoadingScreen>(),
+                                        [](const Component* loading) { return loading->node->IsActiveInTree(); });
 }
 
 bool EventBoxCollectorItem::PlaceInside(const Node& container) {
