@@ -179,8 +179,13 @@ void PaymentsManager::OnDeferredPurchase() {
 // Delivery
 
 void PaymentsManager::ProcessPurchase(const StoreProduct& product) {
-    // With nobody signed in there is nobody to credit. The next sign-in has the store hand it over again.
-    if (PlayerData.token.empty()) return ResetPaymentsInitialization();
+    // With nobody signed in there is nobody to credit. The next sign-in has the store hand it over again, so the wait
+    // for it ends here: the sign-in screen below is hers to use.
+    if (PlayerData.token.empty()) {
+        GUIManager::instance->HideLoadingPopup();
+        StaticData.IapPurchaseStarted = false;
+        return ResetPaymentsInitialization();
+    }
 
     Log::Info("Purchase success");
     AnalyticsManager::LogCrashReportData("diamond_purchase", "pending");
