@@ -29,8 +29,9 @@ namespace {
 constexpr float kBlockerFadeSeconds = 0.3f;
 /// Between a bubble and what it leaves in sight, in canvas units.
 constexpr float kTooltipGap = 12;
-/// The least that a bubble is drawn, of its size, to find a place that covers nothing: its words stay readable.
-constexpr float kSmallestTooltip = 0.65f;
+/// The least that a bubble is drawn, of its size, to find a place that covers nothing: its words stay as readable as
+/// the others' (at two thirds they were hard to read, and giving up the last-named thing is the lesser harm).
+constexpr float kSmallestTooltip = 0.85f;
 
 /// The safe area between the header and the footer, where a bubble that steps aside may go. A footer that the guide
 /// holds under its bars, none of its buttons in the hole nor kept in sight, takes a bubble too: she can tap none of
