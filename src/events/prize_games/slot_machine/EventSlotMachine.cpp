@@ -70,6 +70,8 @@ void EventSlotMachine::OnEventData(const Json& answer) {
     // Its answers have no status of their own; a first one without the machine's state leaves nothing to play.
     if (frame.AwaitsFirstAnswer() && (IsRefusal(answer) || !answer.Has("coins")))
         return frame.LeaveAfterFailedFirstAnswer(answer);
+    // A later one without it, a refusal, keeps what is shown, and the machine turns for her again.
+    if (IsRefusal(answer) || !answer.Has("coins")) return LetHerSpinAgain();
     frame.CountAnswer();
     const SlotMachineData data = SlotMachineData::Parse(answer);
     coinsOwned = data.coins;
@@ -94,12 +96,17 @@ void EventSlotMachine::OnEventData(const Json& answer) {
         txtEventCompleted->SetText(data.completedText);
         SetSpinButtonsReacting(false);
         btnJokers->SetInteractable(false);
-    } else if (!isSpinInProgress) {
-        // An answer that comes while the reels turn shows what it says, and leaves the spin to its own end.
-        canSpin = true;
-        SetSpinButtonsReacting(true);
-        goButtonLoading->SetActive(false);
+    } else {
+        LetHerSpinAgain();
     }
+}
+
+void EventSlotMachine::LetHerSpinAgain() {
+    // An answer that comes while the reels turn leaves the spin to its own end.
+    if (isCompleted || isSpinInProgress) return;
+    canSpin = true;
+    SetSpinButtonsReacting(true);
+    goButtonLoading->SetActive(false);
 }
 
 void EventSlotMachine::UpdateCoins(bool animateCoins, bool animatePopupCoins) {

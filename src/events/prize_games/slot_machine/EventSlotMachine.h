@@ -62,6 +62,7 @@ private:
     void ShowHeartTimer(const SlotMachineData& data);
     void PlanHeartsNotification();
     void SetSpinButtonsReacting(bool reacting);
+    void LetHerSpinAgain();
     void StartHeartTimer(int seconds);
     void OnHeartTimerEnd();
     bool RowPlays(int row) const;
