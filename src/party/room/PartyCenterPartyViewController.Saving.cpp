@@ -53,11 +53,12 @@ void PartyCenterPartyViewController::OnSaveRequestDone(const Json& answer) {
     OnSaved();
 }
 
-void PartyCenterPartyViewController::TakeBridesmaidPhoto(Callback<Json> callback) {
+void PartyCenterPartyViewController::TakeBridesmaidPhoto(Callback<Json> callback, RequestSettings settings) {
     DeselectFurnitureItem();
     PostFields fields = RoomForm();
     if (const PartyData* party = CurrentParty()) fields.Add("party_id", party->partyId);
-    WebCom::instance->Request(this, "party/take/photo/bridesmaid", std::move(fields), std::move(callback));
+    WebCom::instance->Request(this, "party/take/photo/bridesmaid", std::move(fields), std::move(callback),
+                              std::move(settings));
 }
 
 void PartyCenterPartyViewController::OnBackClick() {

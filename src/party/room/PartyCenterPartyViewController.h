@@ -44,7 +44,7 @@ public:
     void ClearPartyEdit();
     void HideEditSideButtons();
     /// Sends the room as it stands for a bridesmaid's photo. Nothing of it counts as saved.
-    void TakeBridesmaidPhoto(Callback<Json> callback);
+    void TakeBridesmaidPhoto(Callback<Json> callback, RequestSettings settings = {});
     /// Leaves edit mode, after asking whether to drop the changes.
     void OnBackClick();
 

@@ -87,17 +87,17 @@ void PartyCenterPartyController::OnGalleryClick() {
 void PartyCenterPartyController::OnTakePictureClick() {
     if (isWaiting) return;
     goLoading->SetActive(true);
+    // The loading sign goes when the request ends in any way: an answer that never comes calls no handler.
+    RequestSettings settings{.holding = isWaiting, .onEnd = {opening, [this] { goLoading->SetActive(false); }}};
     // The bridesmaid's photo is taken of the room that she arranges.
     if (isInPhotoMode) {
-        partyViewController->TakeBridesmaidPhoto({opening, [this](const Json& answer) {
-                                                      goLoading->SetActive(false);
-                                                      OnTakePictureDone(answer);
-                                                  }});
+        partyViewController->TakeBridesmaidPhoto({opening, [this](const Json& answer) { OnTakePictureDone(answer); }},
+                                                 std::move(settings));
         return;
     }
-    WebCom::instance->Request(opening, "party/photo/take", {{"party_id", currentParty->partyId}},
-                              [this](const Json& answer) { OnTakePictureDone(answer); },
-                              {.holding = isWaiting, .onEnd = {opening, [this] { goLoading->SetActive(false); }}});
+    WebCom::instance->Request(
+        opening, "party/photo/take", {{"party_id", currentParty->partyId}},
+        [this](const Json& answer) { OnTakePictureDone(answer); }, std::move(settings));
 }
 
 void PartyCenterPartyController::OnTakePictureDone(const Json& answer) {
