@@ -24,6 +24,9 @@ test('the server information leads to the texts and the pictures', async (contex
     // A pet's fur of a colour that the palette lacks, as a mangled answer may ask for, is no picture.
     assert.equal((await fetch(`${info.assets_url}img/pets/fur-c-1.png`)).status, 404);
     assert.equal((await fetch(`${info.assets_url}img/pets/fur-c3.png`)).status, 200);
+    // Nor is a hero's portrait of an index that names no hero.
+    for (const [path, status] of [['hero-outfit--1', 404], ['hero-avatar-4', 404], ['hero-avatar-x', 404], ['hero-outfit-3', 200]])
+        assert.equal((await fetch(`${info.assets_url}img/mobile/events/17/${path}.png`)).status, status, path);
 });
 
 test('a wrong token is a 403, and an unknown route a 404 that is noted with its fields', async (context) => {

@@ -45,6 +45,9 @@ export function attackWins(heroes) {
     return heroes.outcomes.length > 0 ? heroes.outcomes.shift() : random.chance(winChance(heroes) / 100);
 }
 
+/** Whether a picture's index names one of the heroes: a mangled answer may ask for another. */
+export const isHero = (index) => /^\d+$/.test(index) && Number(index) < HERO_TILES.length;
+
 /** The lady of the town who plays each hero. */
 export const heroLady = (index) => cast()[(index * 7 + 3) % cast().length];
 export const heroLook = (index) => lookOf(heroLady(index));

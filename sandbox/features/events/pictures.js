@@ -11,7 +11,7 @@ import {
     heroOutfit,
 } from './board-art.js';
 import { DICE_EVENT } from './dice.js';
-import { HEROES_EVENT } from './heroes.js';
+import { HEROES_EVENT, isHero } from './heroes.js';
 
 const atEvent = (event, pictures) =>
     Object.fromEntries(Object.entries(pictures).map(([name, draw]) => [`img/mobile/events/${event.id}/${name}`, draw]));
@@ -37,6 +37,6 @@ export default {
         'background-repeat': heroesBackground,
         'background-bottom': heroesBottom,
     }),
-    [`img/mobile/events/${HEROES_EVENT.id}/hero-avatar-{index}`]: ({ index }) => heroAvatar(Number(index)),
-    [`img/mobile/events/${HEROES_EVENT.id}/hero-outfit-{index}`]: ({ index }) => heroOutfit(Number(index)),
+    [`img/mobile/events/${HEROES_EVENT.id}/hero-avatar-{index}`]: ({ index }) => isHero(index) && heroAvatar(Number(index)),
+    [`img/mobile/events/${HEROES_EVENT.id}/hero-outfit-{index}`]: ({ index }) => isHero(index) && heroOutfit(Number(index)),
 };
