@@ -205,6 +205,8 @@ export function drawCar(name, colorNumber) {
     ]);
 }
 
-/** Nothing for a model that does not exist. */
+/** Nothing for a model that does not exist, nor in a colour that the palette lacks, as a mangled answer's. */
 export const carSvg = (name, colorNumber, scale) =>
-    MODELS[name] && svgDocument([0, 0, ...CAR_SIZE], scale, drawCar(name, colorNumber));
+    MODELS[name] &&
+    paletteColor('clothes', colorNumber) &&
+    svgDocument([0, 0, ...CAR_SIZE], scale, drawCar(name, colorNumber));

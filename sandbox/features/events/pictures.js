@@ -16,13 +16,16 @@ import { HEROES_EVENT, isHero } from './heroes.js';
 const atEvent = (event, pictures) =>
     Object.fromEntries(Object.entries(pictures).map(([name, draw]) => [`img/mobile/events/${event.id}/${name}`, draw]));
 
+
+/** Zones count from 1; a mangled answer may ask for another. */
+const isZone = (index) => /^[1-9]\d*$/.test(index);
 export default {
     'img/mobile/events/{id}/thumb'({ id }) {
         const event = EVENTS.find((each) => each.id === Number(id));
         return event && eventTile(event.type);
     },
-    'img/mobile/events/{id}/zone-0{index}': ({ index }) => zoneTile(Number(index)),
-    'img/mobile/events/{id}/zone-details-0{index}': ({ index }) => zoneDetails(Number(index)),
+    'img/mobile/events/{id}/zone-0{index}': ({ index }) => isZone(index) && zoneTile(Number(index)),
+    'img/mobile/events/{id}/zone-details-0{index}': ({ index }) => isZone(index) && zoneDetails(Number(index)),
     'img/mobile/events/{id}/map-0{index}': ({ index }) => zoneBackground(Number(index)),
     /** Behind the block puzzles. */
     'img/mobile/events/{id}/background': ({ id }) => puzzleBackground(Number(id)),
