@@ -154,6 +154,9 @@ test('search answers rows of texts, and a random lady is never one whom she igno
     assert.deepEqual(await ask('lady/search/by/name', { name: 'camil' }), [
         { id: '2102', player_id: '1102', name: 'Camille', level: '34' },
     ]);
+    // Her friend Scarlett comes before Harper, whom she does not know: neither name begins with the text.
+    const names = (await ask('lady/search/by/name', { name: 'ar' })).map(({ name }) => name);
+    assert.deepEqual(names.slice(0, 2), ['Scarlett', 'Harper']);
     const ignored = town.ignoresOf(newPlayer()).map(({ id }) => String(id));
     for (let i = 0; i < 30; i++) {
         const { data } = await ask('lady/find/random');

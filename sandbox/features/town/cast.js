@@ -69,12 +69,14 @@ export const pictureOf = (lady, view = 'full') => flatPath(lookOf(lady), view);
 
 /**
  * The ladies whose names hold the text, without regard to case, as the server finds them for a search box:
- * those whose name begins with it first. The player herself is one of the town's ladies too.
+ * those whose name begins with it first, and among those alike her friends first, whom she looks for most. The
+ * player herself is one of the town's ladies too.
  */
 export function findByName(player, text, limit = 30) {
     const wanted = text.toLowerCase();
     const herself = { id: player.ladyId, playerId: player.id, name: player.name, level: player.level };
     const found = [...LADIES, herself].filter(({ name }) => name.toLowerCase().includes(wanted));
     const starts = ({ name }) => (name.toLowerCase().startsWith(wanted) ? 0 : 1);
-    return found.sort((a, b) => starts(a) - starts(b) || a.id - b.id).slice(0, limit);
+    const befriended = (lady) => (connectionOf(player, lady) === FRIEND ? 0 : 1);
+    return found.sort((a, b) => starts(a) - starts(b) || befriended(a) - befriended(b) || a.id - b.id).slice(0, limit);
 }

@@ -33,9 +33,14 @@ void PartyPlanningStepSendInvitations::OnCreate() {
 
 void PartyPlanningStepSendInvitations::OnStarted() {
     PartyPlanningStepPanel::OnStarted();
+    windowDialogs.Lift(*node, {ladyNameSearchPanel->node});
     Translation::SetTextByTag(txtTitle, "planning_sendinvitations_title");
     Translation::SetTextByTag(txtDescription, "planning_sendinvitations_description");
     Translation::SetTextByTag(txtHeader, "planning_sendinvitations_myguests");
+}
+
+void PartyPlanningStepSendInvitations::OnDetach() {
+    windowDialogs.Drop();
 }
 
 // Every showing lists her guests afresh, from the first.

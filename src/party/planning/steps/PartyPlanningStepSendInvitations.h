@@ -10,6 +10,7 @@
 #include "party/planning/records/InvitationData.h"
 #include "party/planning/views/InvitationView.h"
 #include "party/planning/views/InviteePicker.h"
+#include "party/planning/views/WindowDialogs.h"
 #include "ui_kit/lists/ListView.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/pickers/DropdownMenuController.h"
@@ -30,6 +31,8 @@ public:
     void OnPressExpandMenuKick();
 
     InviteePicker invitees;
+    /// The name search laid over the planning window.
+    WindowDialogs windowDialogs;
     std::vector<InvitationData> guestsData;
     InvitationData selectedInvitation;
     bool isWaitingForStepDataResponse = false;
@@ -40,6 +43,7 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void OnDetach() override;
     void OnEnable() override;
     void OnGetStepDataDone(const Json& answer) override;
 

@@ -33,6 +33,11 @@ void PartyPlanningStepBridesmaids::OnCreate() {
 
 void PartyPlanningStepBridesmaids::OnStarted() {
     PartyPlanningStepPanel::OnStarted();
+    windowDialogs.Lift(*node, {ladyNameSearchPanel->node, popupTaskProgress->node});
+}
+
+void PartyPlanningStepBridesmaids::OnDetach() {
+    windowDialogs.Drop();
 }
 
 void PartyPlanningStepBridesmaids::OnEnable() {

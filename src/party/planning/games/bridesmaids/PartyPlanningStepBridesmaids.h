@@ -12,6 +12,7 @@
 #include "party/planning/records/InvitationData.h"
 #include "party/planning/views/InvitationView.h"
 #include "party/planning/views/InviteePicker.h"
+#include "party/planning/views/WindowDialogs.h"
 #include "ui_kit/lists/ListView.h"
 #include "ui_kit/lists/RecycledListController.h"
 #include "ui_kit/panels/PopupController.h"
@@ -38,6 +39,8 @@ public:
     void OnPressTaskClaimReward(BridesmaidTaskView* taskView);
 
     InviteePicker invitees;
+    /// The name search and the contributions laid over the planning window.
+    WindowDialogs windowDialogs;
     std::vector<InvitationData> guestsData;
     InvitationData selectedInvitation;
     std::map<std::string, BridesmaidTaskData> tasks;
@@ -48,6 +51,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStarted() override;
+    void OnDetach() override;
     void OnEnable() override;
     void OnGetStepDataDone(const Json& answer) override;
 

@@ -5,7 +5,6 @@
 #include "core/net/WebCom.h"
 #include "core/state/PlayerData.h"
 #include "core/text/Translation.h"
-#include "party/planning/PartyPlanningController.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 #include "ui_kit/prices/SpendingPrompt.h"
@@ -46,22 +45,14 @@ void FashionMachinePartyPlanning::OnStarted() {
     LiftDialogsOverWindow();
 }
 
-// The board lies scaled in a corner of the planning window, under its title, tabs and the food's name: its dialogs
-// go up to the window itself, so that their dim darkens all of it, as any dialog of the window does.
+// The board lies scaled in a corner of the planning window, under its title, tabs and the food's name.
 void FashionMachinePartyPlanning::LiftDialogsOverWindow() {
-    const PartyPlanningController* window = node->GetInParents<PartyPlanningController>();
-    if (!window) return;
-    for (Node* dialog : {startGameWindow->node, buyJokersWindow->node, componentList->node}) {
-        dialog->SetParent(window->node, Keep::Local);
-        liftedDialogs.push_back(dialog);
-    }
+    windowDialogs.Lift(*node, {startGameWindow->node, buyJokersWindow->node, componentList->node});
 }
 
 // What went up to the window goes with the board, which a new game replaces.
 void FashionMachinePartyPlanning::OnDetach() {
-    for (const Ref<Node>& dialog : liftedDialogs)
-        if (dialog) dialog->Destroy();
-    liftedDialogs.clear();
+    windowDialogs.Drop();
 }
 
 // The game's state

@@ -9,6 +9,7 @@
 #include "events/prize_games/fashion_machine/board/FashionMachineBuyJokersWindowController.h"
 #include "events/prize_games/fashion_machine/board/FashionMachineGame.h"
 #include "events/prize_games/fashion_machine/board/FashionMachineStartGameWindowController.h"
+#include "party/planning/views/WindowDialogs.h"
 #include "ui_kit/panels/PopupController.h"
 
 namespace velmora {
@@ -105,7 +106,7 @@ private:
     /// A game-state request was asked for while the machine was busy.
     bool isGameRequestWaiting = false;
     /// The dialogs laid over the planning window, which this board still owns.
-    std::vector<Ref<Node>> liftedDialogs;
+    WindowDialogs windowDialogs;
 };
 
 } // namespace velmora
