@@ -23,7 +23,10 @@ test('a running party answers each role, pages its guests, lets only the host ki
     const left = (await send('party/get/guests', { party_id: 103, offset: 0 })).guests;
     assert.ok(!left.some(({ lady_id }) => lady_id === guest.lady_id));
 
-    assert.equal((await send('party/bonus/take', { party_id: 501 })).bonus.type, '1');
+    // The dance's bonus is a popularity booster, pictured and named as in her things, and hers once taken.
+    const { bonus } = await send('party/bonus/take', { party_id: 501 });
+    assert.deepEqual(bonus, { type: '1', count: '2', item: { id: '204', name: 'Beauty Perfume', thumb: 'img/thumbs/items/item-204.png' } });
+    assert.equal((await sandbox.control('player')).boosters[204].owned, 2);
     const again = await send('party/bonus/take', { party_id: 501 });
     assert.equal(again.status, '0');
     const schedule = await send('party/get/schedule', { party_id: 501, last_id: 0 });

@@ -30,8 +30,11 @@ const record = ({ id }, type, amount, name, tooltip, members) => ({
 
 export const isSealed = (player, gift) => Boolean(gift.price) && clock.until(player.giftsOpenAt) > 0;
 
+/** A popularity booster is a perfume of its stat, in her things as wherever it is given. */
+export const boosterName = ({ stat }) => `${stat[0].toUpperCase()}${stat.slice(1)} Perfume`;
+
 function describeBooster(booster, { owned, until }) {
-    const name = `${booster.stat[0].toUpperCase()}${booster.stat.slice(1)} Perfume`;
+    const name = boosterName(booster);
     return record(booster, '3', owned, name, `${name} | ${bonusName(booster)} ${booster.stat} for ${booster.hours} h`, {
         canBeConsumed: owned > 0 ? '1' : '0',
         expire_time: String(clock.until(until)),

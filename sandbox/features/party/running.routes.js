@@ -5,6 +5,8 @@ import { clock, found, ok, refuse } from '#sandbox';
 import { ladyById } from '#features/town/cast.js';
 import { reward } from '#features/player/rewards.js';
 import { gainExperience } from '#features/player/stats.js';
+import { findBooster, stockOf } from '#features/boosters/catalogue.js';
+import { boosterName, thumbOf } from '#features/inventory/items.js';
 import { photoFile, storagePath } from '#features/gallery/photos.js';
 import { roomImageOf } from './room.js';
 import { APPLY, BRIDESMAID, CONTEST_FINISHED, GUEST, HOST, partyById, RUNNING, statusOf, VIEWER } from './parties.js';
@@ -38,6 +40,9 @@ function joining(role) {
 // The toast is the guests' to give: the host has no bonus to take while they raise their glasses to her.
 const canTakeBonus = (share, role) => share.bonusUntil <= clock.now() && !share.bouquetSigned && !(role === HOST && share.program === TOAST);
 
+/** The popularity booster of the dance: the perfume that the program card draws, and that she finds in her things. */
+const DANCE_BOOSTER = findBooster(204);
+
 /** What each step of the program gives: energy, a booster, experience, or a place among those who catch the bouquet.
  * The program card draws the energy's icon at the meal and the ceremony, and none at the cocktails, so these give
  * energy and the cocktails the experience that the popup names. */
@@ -45,7 +50,7 @@ export function bonusOf(program) {
     switch (program) {
         case COCKTAIL: return { type: '4', item: '40' };
         case MEAL: return { type: '5', item: '2', energy_type: '2' };
-        case DANCE: return { type: '1', count: '2', item: { name: 'Charm booster', thumb: 'img/party/bonus/charm.png' } };
+        case DANCE: return { type: '1', count: '2', item: { id: String(DANCE_BOOSTER.id), name: boosterName(DANCE_BOOSTER), thumb: thumbOf(DANCE_BOOSTER.id) } };
         case CEREMONY: return { type: '5', item: '3', energy_type: '1' };
         default: return null;
     }
@@ -53,8 +58,9 @@ export function bonusOf(program) {
 
 function payBonus(player, bonus) {
     if (bonus.type === '5') reward(player, { [bonus.energy_type === '1' ? 'arena' : 'pageant']: Number(bonus.item) });
-    // The experience that she is told of is hers.
+    // The experience that she is told of is hers, and so are the boosters shown.
     if (bonus.type === '4') gainExperience(player, Number(bonus.item));
+    if (bonus.type === '1') stockOf(player, Number(bonus.item.id)).owned += Number(bonus.count);
 }
 
 export default {
