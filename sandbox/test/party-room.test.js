@@ -63,3 +63,16 @@ test('a town party’s room shows a crowd of its guests, and her own opens with 
     const own = await send('party/room/data', { party_id: 103, offset: 0 });
     assert.deepEqual(own.used_items.furniture.filter(({ type }) => type !== 'item' && !Number(type)).map(({ type }) => type).sort(), ['boyfriend', 'guest', 'lady']);
 });
+
+test('everyone in a first room stands with her feet on the floor, none against the wall', async () => {
+    const { firstRoom, GUEST_FIGURE } = await import('../features/party/room.js');
+    const { ROOM } = await import('../art/furniture/backgrounds.js');
+    // A figure's feet are a twentieth of its box above the box's foot.
+    const feetOf = ({ kind, y, scale }) => y + 0.95 * 1024 * (kind === 'guest' ? GUEST_FIGURE.scale : 1.25) * scale;
+    for (const party of [{ id: 501, host: 2101, guests: 48 }, { id: 103, guests: 12 }]) {
+        for (const person of firstRoom(party).placed.filter(({ kind }) => kind !== 'item')) {
+            const feet = feetOf(person);
+            assert.ok(feet > ROOM.floorTop && feet < ROOM.height, `${party.id}: a ${person.kind} at ${person.x},${person.y} has her feet at ${feet}`);
+        }
+    }
+});

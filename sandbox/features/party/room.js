@@ -72,14 +72,15 @@ export function firstRoom(party) {
             placed('item', pieceOf('Crystal Chandelier'), 560, 20, 0.5, 1),
             placed('item', pieceOf('Shell Sofa'), 120, 300, 0.5, 2),
             placed('item', pieceOf('Balloon Bouquet'), 980, 260, 0.5, 3),
-            ...(party.host ? townGuests(party) : party.guests ? [placed('guest', 1, 760, 150, 0.5, 4)] : []),
+            ...(party.host ? townGuests(party) : party.guests ? [placed('guest', 1, 760, 200, 0.5, 4)] : []),
             ...(party.host ? [] : [placed('lady', 0, 480, 150, 0.25, 5), placed('boyfriend', 0, 610, 150, 0.25, 5)]),
         ],
     };
 }
 
-/** Where the guests of a town party stand in its room, from the back of the floor to its front. */
-const GUEST_PLACES = [[560, 100], [300, 110], [820, 120], [680, 160], [180, 170], [940, 180], [430, 200]];
+/** Where the guests of a town party stand in its room, from the back of the floor to its front: a figure's box is 256
+ * high, so these put her feet between the floor's top (420) and the room's foot. */
+const GUEST_PLACES = [[560, 190], [300, 200], [820, 210], [680, 235], [180, 250], [940, 265], [430, 285]];
 
 /** A town party's room shows a crowd: as many of its guests as have a figure, up to a room's worth. */
 function townGuests(party) {
