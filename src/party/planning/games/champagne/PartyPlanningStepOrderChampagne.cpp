@@ -41,25 +41,31 @@ void PartyPlanningStepOrderChampagne::LoadingCounter(int value) {
 }
 
 void PartyPlanningStepOrderChampagne::RequestPicture(const char* path, std::vector<Ref<Image>>& images) {
+    WebCom::instance->TextureRequest(
+        this, path,
+        [&images](const FrameList& frames) {
+            for (const Ref<Image>& image : images) {
+                if (!image) continue;
+                image->SetSprite(FirstSprite(frames));
+                image->SetActive(true);
+            }
+        },
+        Counted());
+}
+
+// Each request counts for as long as it is under way, however it ends: an answer that never reaches its handler
+// must not leave the busy overlay up.
+RequestSettings PartyPlanningStepOrderChampagne::Counted() {
     LoadingCounter(loadingCounter + 1);
-    WebCom::instance->TextureRequest(this, path, [this, &images](const FrameList& frames) {
-        LoadingCounter(loadingCounter - 1);
-        for (const Ref<Image>& image : images) {
-            if (!image) continue;
-            image->SetSprite(FirstSprite(frames));
-            image->SetActive(true);
-        }
-    });
+    return {.onEnd = {this, [this] { LoadingCounter(loadingCounter - 1); }}};
 }
 
 void PartyPlanningStepOrderChampagne::GetStepDataCounted() {
-    LoadingCounter(loadingCounter + 1);
     WebCom::instance->Request(this, "party/planning/get/step/data", {{"step", stepKey}, {"type", PlanningType}},
-                              &PartyPlanningStepOrderChampagne::OnStepData);
+                              &PartyPlanningStepOrderChampagne::OnStepData, Counted());
 }
 
 void PartyPlanningStepOrderChampagne::OnStepData(const Json& answer) {
-    LoadingCounter(loadingCounter - 1);
     if (!answer.IsObject()) return;
     isStepCompleted = ReadCompleted(answer);
     const Json& data = answer["data"];
@@ -115,14 +121,12 @@ void PartyPlanningStepOrderChampagne::OnPressMoveEmeralds() {
 }
 
 void PartyPlanningStepOrderChampagne::MoveRequest() {
-    LoadingCounter(loadingCounter + 1);
     WebCom::instance->Request(this, "party/planning/getchampagne/move",
                               {{"paymentType", movementCurrencyAndPrice.first}},
-                              &PartyPlanningStepOrderChampagne::OnMoveRequestDone);
+                              &PartyPlanningStepOrderChampagne::OnMoveRequestDone, Counted());
 }
 
 void PartyPlanningStepOrderChampagne::OnMoveRequestDone(const Json& answer) {
-    LoadingCounter(loadingCounter - 1);
     if (!answer.IsObject()) return;
     if (IsRefusal(answer)) return ShowMessage(answer);
     const int last = static_cast<int>(pathData.size()) - 1;

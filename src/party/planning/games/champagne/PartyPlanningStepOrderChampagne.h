@@ -47,6 +47,7 @@ protected:
 
 private:
     void RequestPicture(const char* path, std::vector<Ref<Image>>& images);
+    RequestSettings Counted();
     void GetStepDataCounted();
     void OnStepData(const Json& answer);
     void OnPressMoveDiamonds();

@@ -83,14 +83,14 @@ void PartyPlanningStepHirePhotographer::OnPressHireButton(Node* cell) {
 }
 
 void PartyPlanningStepHirePhotographer::SelectPhotographerRequest(const std::string& key) {
-    SetLoading(true);
-    WebCom::instance->Request(this, "party/planning/photographer/select", {{"step", stepKey}, {"photographer", key}},
-                              [this](const Json& answer) {
-                                  SetLoading(false);
-                                  if (!answer.IsObject() || !IsDone(answer)) return;
-                                  GUIManager::instance->UpdatePlayerResources();
-                                  GetStepData();
-                              });
+    WebCom::instance->Request(
+        this, "party/planning/photographer/select", {{"step", stepKey}, {"photographer", key}},
+        [this](const Json& answer) {
+            if (!answer.IsObject() || !IsDone(answer)) return;
+            GUIManager::instance->UpdatePlayerResources();
+            GetStepData();
+        },
+        Loading());
 }
 
 // The board
@@ -188,14 +188,13 @@ void PartyPlanningStepHirePhotographer::OnPressBoardElement(BoardElementView* vi
 
 void PartyPlanningStepHirePhotographer::OpenSquareRequest(Ref<BoardElementView> view) {
     if (!view) return;
-    SetLoading(true);
-    WebCom::instance->Request(this, "party/planning/photographer/open",
-                              {{"step", stepKey}, {"square", std::to_string(view->node->SiblingIndex())}},
-                              [this, view](const Json& answer) { OnOpenSquareRequestDone(answer, view); });
+    WebCom::instance->Request(
+        this, "party/planning/photographer/open",
+        {{"step", stepKey}, {"square", std::to_string(view->node->SiblingIndex())}},
+        [this, view](const Json& answer) { OnOpenSquareRequestDone(answer, view); }, Loading());
 }
 
 void PartyPlanningStepHirePhotographer::OnOpenSquareRequestDone(const Json& answer, Ref<BoardElementView> view) {
-    SetLoading(false);
     if (!answer.IsObject() || !IsDone(answer)) return;
     if (answer.Has("popup")) {
         GetStepData();
@@ -242,14 +241,14 @@ void PartyPlanningStepHirePhotographer::OnPressResetNowButton() {
 
 // The countdown keeps its old deadline: the board's own restart still comes when it would have.
 void PartyPlanningStepHirePhotographer::ResetBoardRequest() {
-    SetLoading(true);
-    WebCom::instance->Request(this, "party/planning/photographer/restart", {{"step", stepKey}},
-                              [this](const Json& answer) {
-                                  SetLoading(false);
-                                  if (!answer.IsObject() || !IsDone(answer)) return;
-                                  GUIManager::instance->UpdatePlayerResources();
-                                  UpdateBoardData(answer);
-                              });
+    WebCom::instance->Request(
+        this, "party/planning/photographer/restart", {{"step", stepKey}},
+        [this](const Json& answer) {
+            if (!answer.IsObject() || !IsDone(answer)) return;
+            GUIManager::instance->UpdatePlayerResources();
+            UpdateBoardData(answer);
+        },
+        Loading());
 }
 
 void PartyPlanningStepHirePhotographer::StartCountdown() {
@@ -279,13 +278,11 @@ void PartyPlanningStepHirePhotographer::OnPressCloseRewardInfoButton() {
 
 void PartyPlanningStepHirePhotographer::GetBoardsRequest() {
     if (IsLoading()) return;
-    SetLoading(true);
     WebCom::instance->Request(this, "party/planning/photographer/get/boards", {{"step", stepKey}},
-                              &PartyPlanningStepHirePhotographer::OnGetBoardsRequestDone);
+                              &PartyPlanningStepHirePhotographer::OnGetBoardsRequestDone, Loading());
 }
 
 void PartyPlanningStepHirePhotographer::OnGetBoardsRequestDone(const Json& answer) {
-    SetLoading(false);
     if (!answer.IsObject() || !IsDone(answer) || !answer["rewards"].IsList()) return;
     rewardDataList.clear();
     int completed = 0;

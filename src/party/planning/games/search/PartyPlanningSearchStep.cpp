@@ -116,13 +116,12 @@ void PartyPlanningSearchStep::OnPressHireButton(Node* cell) {
 }
 
 void PartyPlanningSearchStep::SelectRequest(const std::string& key) {
-    SetLoading(true);
-    WebCom::instance->Request(this, Traits().selectRoute, {{"step", stepKey}, {"music", key}},
-                              [this, key](const Json& answer) { OnSelectRequestDone(key, answer); });
+    WebCom::instance->Request(
+        this, Traits().selectRoute, {{"step", stepKey}, {"music", key}},
+        [this, key](const Json& answer) { OnSelectRequestDone(key, answer); }, Loading());
 }
 
 void PartyPlanningSearchStep::OnSelectRequestDone(const std::string& key, const Json& answer) {
-    SetLoading(false);
     if (!answer.IsObject() || !answer.Has("status")) return;
     if (!IsAccepted(answer)) return ShowMessage(answer);
     activeKey = key;
@@ -143,14 +142,14 @@ void PartyPlanningSearchStep::OnPressSearchButton() {
 
 void PartyPlanningSearchStep::TryFindRequest() {
     if (IsLoading()) return;
-    SetLoading(true);
+    // The cover goes however the try ends, and with it the sweep, which runs only while the cover is up.
+    RequestSettings settings = Loading();
     StartRoutine(SearchRoutine());
     WebCom::instance->Request(this, Traits().tryRoute, {{"step", stepKey}},
-                              &PartyPlanningSearchStep::OnTryFindRequestDone);
+                              &PartyPlanningSearchStep::OnTryFindRequestDone, std::move(settings));
 }
 
 void PartyPlanningSearchStep::OnTryFindRequestDone(const Json& answer) {
-    SetLoading(false);
     if (!answer.IsObject()) return;
     const TryOutcome outcome = SearchGameRules::ReadTryOutcome(answer);
     if (outcome != TryOutcome::None) {
