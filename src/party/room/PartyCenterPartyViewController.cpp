@@ -112,13 +112,18 @@ void PartyCenterPartyViewController::GetPartyPlanningRoomDecoration() {
 Routine PartyCenterPartyViewController::RequestPlanningRoom() {
     co_await EndOfFrame();
     PrepareScene();
+    // The party's loading sign, shown as the step opened, goes however the room's request ends.
+    RequestSettings settings = Lock();
+    settings.onEnd = {this, [this, unlock = std::move(settings.onEnd)] {
+                          unlock();
+                          ShowLoading(false);
+                      }};
     WebCom::instance->Request(
         roomRequests, "party/planning/decorate/get/room", {{"step", "decorate"}},
-        [this](const Json& answer) { OnPlanningRoomDone(answer); }, Lock());
+        [this](const Json& answer) { OnPlanningRoomDone(answer); }, std::move(settings));
 }
 
 void PartyCenterPartyViewController::OnPlanningRoomDone(const Json& answer) {
-    ShowLoading(false);
     if (!answer.Has("furniture") || !answer.Has("view")) return;
     ClearPartyEdit();
     LoadRoom(answer);
