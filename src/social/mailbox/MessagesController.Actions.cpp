@@ -54,13 +54,17 @@ void MessagesController::CloseOptionsMenu() {
 
 void MessagesController::SendAction(const std::string& route, PostFields fields, ActionDone done) {
     CloseOptionsMenu();
+    WebCom::instance->Request(
+        this, route, std::move(fields),
+        [done = std::move(done), record = selectedMessageData](const Json& answer) { done(answer, record); },
+        StartAction());
+}
+
+// The cover and the dead Back go however the request ends, also when no answer reaches its handler.
+RequestSettings MessagesController::StartAction() {
     goLoading->SetActive(true);
     btnBack->SetInteractable(false);
-    WebCom::instance->Request(this, route, std::move(fields),
-                              [this, done = std::move(done), record = selectedMessageData](const Json& answer) {
-                                  EndAction();
-                                  done(answer, record);
-                              });
+    return {.onEnd = {this, &MessagesController::EndAction}};
 }
 
 void MessagesController::EndAction() {
@@ -108,11 +112,10 @@ void MessagesController::DeleteAllFromCategoryConfirm() {
     CloseOptionsMenu();
     goLoading->SetActive(true);
     WebCom::instance->Request(this, "messages/delete/all/by/type", {{"type", std::to_string(selectedCategoryTypeId)}},
-                              &MessagesController::DeleteAllFromCategoryDone);
+                              &MessagesController::DeleteAllFromCategoryDone, HidesLoading());
 }
 
 void MessagesController::DeleteAllFromCategoryDone(const Json& answer) {
-    goLoading->SetActive(false);
     if (ShowRefusal(answer)) return;
     GUIManager::instance->ShowNotification(Translate("messages_delete_all_success"));
     selectedCategoryTypeId = 0;
@@ -233,14 +236,13 @@ void MessagesController::OnViewInvitationDone(const Json& answer) {
 }
 
 void MessagesController::OnAcceptOrRejectPartyInviteClick(const std::string& type) {
-    goLoading->SetActive(true);
-    btnBack->SetInteractable(false);
-    WebCom::instance->Request(this, "partycenter/invitations/" + type, {{"party_id", selectedMessageData.partyId}},
-                              [this](const Json& answer) {
-                                  EndAction();
-                                  ShowMessage(answer);
-                                  popupInvitationController->Hide();
-                              });
+    WebCom::instance->Request(
+        this, "partycenter/invitations/" + type, {{"party_id", selectedMessageData.partyId}},
+        [this](const Json& answer) {
+            ShowMessage(answer);
+            popupInvitationController->Hide();
+        },
+        StartAction());
 }
 
 void MessagesController::OnGoToPartyCenterClick() {

@@ -93,11 +93,10 @@ void MessagesController::SearchByLadyName() {
     if (!IsLongEnoughForNameSearch(name)) return;
     goLoading->SetActive(true);
     WebCom::instance->Request(this, LadyNameSearchPanel::kRoute, {{"name", name}},
-                              &MessagesController::SearchByLadyNameDone);
+                              &MessagesController::SearchByLadyNameDone, HidesLoading());
 }
 
 void MessagesController::SearchByLadyNameDone(const Json& answer) {
-    goLoading->SetActive(false);
     if (!searchForLadyPopup->node->IsActive()) return;
     searchByLadyNameScrollController->ShowAnswer(answer);
 }

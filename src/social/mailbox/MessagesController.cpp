@@ -121,12 +121,15 @@ void MessagesController::SetHeader(const std::string& tag) {
 void MessagesController::GetMessagesCounters() {
     goLoading->SetActive(true);
     goMainMenu->SetActive(false);
-    WebCom::instance->Request(this, "messages/get/counters", {}, &MessagesController::OnMessagesCountersReceived);
+    // The categories come back however the request ends, with the counters they had when no answer reaches here.
+    WebCom::instance->Request(this, "messages/get/counters", {}, &MessagesController::OnMessagesCountersReceived,
+                              {.onEnd = {this, [this] {
+                                             goLoading->SetActive(false);
+                                             goMainMenu->SetActive(true);
+                                         }}});
 }
 
 void MessagesController::OnMessagesCountersReceived(const Json& answer) {
-    goLoading->SetActive(false);
-    goMainMenu->SetActive(true);
     newMessagesByType.clear();
     totalMessagesByType.clear();
     const auto store = [this](int category, const Json& counts) {
@@ -220,7 +223,14 @@ void MessagesController::OpenMessagesParent(const std::string& headerTitle, Mess
         list->node->SetActive(list == shown);
     }
     WebCom::instance->Request(this, "messages/get/all/by/type", {{"type", std::to_string(Number(category))}},
-                              [this, category](const Json& answer) { OnMessagesReceived(answer, category); });
+                              [this, category](const Json& answer) { OnMessagesReceived(answer, category); },
+                              {.onEnd = {this, [this, category] {
+                                             if (openCategory == category) goLoading->SetActive(false);
+                                         }}});
+}
+
+RequestSettings MessagesController::HidesLoading() {
+    return {.onEnd = {this, [this] { goLoading->SetActive(false); }}};
 }
 
 void MessagesController::ClearScroller() {
@@ -234,7 +244,6 @@ void MessagesController::ClearScroller() {
 void MessagesController::OnMessagesReceived(const Json& answer, MessageType category) {
     // A late answer for a category that she has left is dropped, so that no list shows another's messages.
     if (openCategory != category) return;
-    goLoading->SetActive(false);
     if (!IsListShown() || !IsAccepted(answer)) return;
     if (answer.Has("server_time_timestamp")) ServerTime = answer.TryGetLong("server_time_timestamp");
     messagesList.clear();

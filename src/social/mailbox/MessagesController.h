@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/net/PostFields.h"
+#include "core/net/RequestSettings.h"
 #include "core/net/TapGuard.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -162,7 +163,10 @@ private:
     ActionDone Done(void (MessagesController::*handler)(const Json&, const MessageData&));
     void UpdateRecord(const std::string& messageId, const std::function<void(MessageData&)>& change);
     void ChangeConnection(const std::string& route, PostFields fields, MessageData::ConnectionType connection);
+    RequestSettings StartAction();
     void EndAction();
+    /// Settings that take the cover away however the request ends.
+    RequestSettings HidesLoading();
     void RemoveMessage(const MessageData& record);
     void OnDeleteMessageConfirm();
     void OnDeleteMessageDone(const Json& answer, const MessageData& record);
