@@ -73,15 +73,21 @@ void PlayerConnectionsController::ShowTab(int tabIndex) {
 void PlayerConnectionsController::GetPlayerConnectionsByType(const std::string& type, std::optional<Handed> data) {
     goNoOneAddedYet->SetActive(false);
     goLoading->SetActive(true);
-    WebCom::instance->Request(this, "playerconnections/get/by/type", {{"type", type}},
-                              [this, tabIndex = tabSelectedIndex, data = std::move(data)](const Json& answer) {
-                                  OnConnectionsDone(answer, tabIndex, data);
-                              });
+    WebCom::instance->Request(
+        this, "playerconnections/get/by/type", {{"type", type}},
+        [this, tabIndex = tabSelectedIndex, data = std::move(data)](const Json& answer) {
+            OnConnectionsDone(answer, tabIndex, data);
+        },
+        HidesLoading());
+}
+
+// The cover goes however the request ends, also when no answer reaches its handler.
+RequestSettings PlayerConnectionsController::HidesLoading() {
+    return {.onEnd = {this, [this] { goLoading->SetActive(false); }}};
 }
 
 void PlayerConnectionsController::OnConnectionsDone(const Json& answer, int tabIndex,
                                                     const std::optional<Handed>& data) {
-    goLoading->SetActive(false);
     if (!answer.IsObject()) return;
     if (IsRefusal(answer)) return ShowMessage(answer);
     std::vector<PlayerConnectionData>& list = tabsData.at(static_cast<size_t>(tabIndex));
@@ -110,11 +116,11 @@ void PlayerConnectionsController::RemovePlayerConnection(const std::string& play
     goLoading->SetActive(true);
     WebCom::instance->Request(
         this, "playerconnections/connection/delete", {{"playerId", playerId}},
-        [this, sentType = TypeOf(tabSelectedIndex)](const Json& answer) { OnChangeDone(answer, sentType); });
+        [this, sentType = TypeOf(tabSelectedIndex)](const Json& answer) { OnChangeDone(answer, sentType); },
+        HidesLoading());
 }
 
 void PlayerConnectionsController::OnChangeDone(const Json& answer, const std::string& sentType) {
-    goLoading->SetActive(false);
     if (!answer.IsObject()) return;
     if (IsRefusal(answer)) return ShowMessage(answer);
     NotifyMessage(answer);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "core/net/RequestSettings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/panels/Receiver.h"
@@ -50,6 +51,7 @@ private:
     void GetPlayerConnectionsByType(const std::string& type, std::optional<Handed> data);
     void OnConnectionsDone(const Json& answer, int tabIndex, const std::optional<Handed>& data);
     void OnChangeDone(const Json& answer, const std::string& sentType);
+    RequestSettings HidesLoading();
     void OnPressExpandMenu(const PlayerConnectionData& data, const Node* target);
     void OnPressSearchResult(const Ref<LadyNameSearchView>& view);
     void ShowTab(int tabIndex);
