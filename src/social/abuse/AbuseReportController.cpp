@@ -81,7 +81,12 @@ void AbuseReportController::GetAbuseReasonsData() {
     if (staticOptions.empty() || optionsLang != PlayerData.lang) {
         ManagePanels(false, true);
         goLoadingCircle->SetActive(true);
-        WebCom::instance->Request(this, "abuse/get/reasons", {}, &AbuseReportController::OnReasonsDone);
+        // The report comes back however the request ends, without reasons to choose when none came.
+        WebCom::instance->Request(this, "abuse/get/reasons", {}, &AbuseReportController::OnReasonsDone,
+                                  {.onEnd = {this, [this] {
+                                                 goLoadingCircle->SetActive(false);
+                                                 ManagePanels(false, false);
+                                             }}});
         return;
     }
     for (const auto& [value, text] : staticOptions) {
@@ -92,8 +97,6 @@ void AbuseReportController::GetAbuseReasonsData() {
 
 void AbuseReportController::OnReasonsDone(const Json& answer) {
     if (IsRefusal(answer)) NotifyMessage(answer);
-    goLoadingCircle->SetActive(false);
-    ManagePanels(false, false);
     if (!answer["reasons"].IsList()) return;
     optionsLang = PlayerData.lang;
     staticOptions = {};
@@ -181,7 +184,8 @@ void AbuseReportController::OnSubmitReportClick() {
     WebCom::instance->Request(Forever(), kRoutes[static_cast<int>(reportType)], ReportFields(),
                               [panel = Ref(this), onSubmitted = request.onReportSubmitted](const Json& answer) {
                                   OnReportDone(answer, panel, onSubmitted);
-                              });
+                              },
+                              {.onEnd = {this, [this] { goLoadingCircle->SetActive(false); }}});
 }
 
 void AbuseReportController::OnReportDone(const Json& answer, const Ref<AbuseReportController>& panel,
@@ -197,9 +201,7 @@ void AbuseReportController::OnReportDone(const Json& answer, const Ref<AbuseRepo
         if (each.Has("message")) responses += each["message"].Text() + "\n";
     }
     if (!responses.empty()) GUIManager::instance->ShowNotification(responses);
-    if (!panel) return;
-    panel->goLoadingCircle->SetActive(false);
-    panel->Close();
+    if (panel) panel->Close();
 }
 
 } // namespace velmora
