@@ -97,7 +97,8 @@ void PodiumVote::OnVoteStarPressed(VotingStar& star) {
     currentVote = star.Rating();
     popup->isLoadingRequest = true;
     WebCom::instance->Request(this, "contest/podium/vote", {{"lady_id", popup->LadyId}, {"rating", currentVote}},
-                              [this, star = Ref(&star)](const Json& answer) { OnVotingDone(answer, star); });
+                              [this, star = Ref(&star)](const Json& answer) { OnVotingDone(answer, star); },
+                              {.onEnd = {this, [this] { popup->isLoadingRequest = false; }}});
 }
 
 void PodiumVote::OnEmptyStarPressed(VotingStar&) {
@@ -120,7 +121,6 @@ void PodiumVote::OnVoteLimitReachedCooldownReset() {
 }
 
 void PodiumVote::OnVotingDone(const Json& answer, const Ref<VotingStar>& voted) {
-    popup->isLoadingRequest = false;
     if (!answer.IsObject()) return;
     if (Ports::tutorial->Exists()) TutorialData.isProfileVoteButtonClicked = true;
     if (!IsAccepted(answer)) return ShowMessage(answer);

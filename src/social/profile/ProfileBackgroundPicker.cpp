@@ -101,8 +101,8 @@ void ProfileBackgroundPicker::OnBackgroundOpenPressed() {
     popup->companionViews->goChangeBgBtn->SetActive(false);
     popup->companionViews->profileViewSwitcher->SetActive(false);
     UpdateScrollerArrows();
-    popup->AddLoading(1);
-    WebCom::instance->Request(this, "backgrounds/get", {}, &ProfileBackgroundPicker::OnGetBackgroundsRequestDone);
+    WebCom::instance->Request(this, "backgrounds/get", {}, &ProfileBackgroundPicker::OnGetBackgroundsRequestDone,
+                              popup->CountedLoading());
     isBackgroundPositionChanged = false;
 }
 
@@ -142,7 +142,6 @@ void ProfileBackgroundPicker::CloseEditing() {
 }
 
 void ProfileBackgroundPicker::OnGetBackgroundsRequestDone(const Json& answer) {
-    popup->AddLoading(-1);
     if (!answer.IsList()) return;
     backgroundsData.clear();
     backgroundsScroller.selectedItemBackground = nullptr;

@@ -124,21 +124,18 @@ void ProfileCompanionViews::ShowBoyfriendView() {
 void ProfileCompanionViews::ShowPetsView() {
     currentSelectedView = PetViewType;
     ResetView();
-    popup->AddLoading(1);
     WebCom::instance->Request(this, "pets/get/info", {{"lady_id", profile.ladyId}},
-                              &ProfileCompanionViews::GetPetsRequestDone);
+                              &ProfileCompanionViews::GetPetsRequestDone, popup->CountedLoading());
 }
 
 void ProfileCompanionViews::ShowCarsView() {
     currentSelectedView = CarViewType;
     ResetView();
-    popup->AddLoading(1);
-    WebCom::instance->Request(this, "cars/get/list", {{"lady_id", profile.ladyId}},
-                              &ProfileCompanionViews::GetCarsDone);
+    WebCom::instance->Request(this, "cars/get/list", {{"lady_id", profile.ladyId}}, &ProfileCompanionViews::GetCarsDone,
+                              popup->CountedLoading());
 }
 
 void ProfileCompanionViews::GetPetsRequestDone(const Json& answer) {
-    popup->AddLoading(-1);
     if (!answer.IsObject() || !answer["pets"].IsObject()) return;
     ladyPets.clear();
     for (const auto& [id, pet] : answer["pets"].Members()) ladyPets.push_back(std::make_shared<LadyPet>(pet));
@@ -147,7 +144,6 @@ void ProfileCompanionViews::GetPetsRequestDone(const Json& answer) {
 }
 
 void ProfileCompanionViews::GetCarsDone(const Json& answer) {
-    popup->AddLoading(-1);
     if (!answer.IsObject()) return;
     ladyCars = ParseCars(answer);
     if (!ladyCars.empty()) ladyCars.front()->isSelected = true;

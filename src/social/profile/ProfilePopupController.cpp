@@ -155,6 +155,22 @@ bool ProfilePopupController::IsLoadingShown() const {
     return goLoading->IsActive();
 }
 
+// Each request counts for as long as it is under way, however it ends: an answer that never reaches its handler
+// leaves no overlay over the profile.
+RequestSettings ProfilePopupController::CountedLoading() {
+    AddLoading(1);
+    return {.onEnd = {this, [this] { AddLoading(-1); }}};
+}
+
+// A lady on her way is awaited, a second tap waiting for her, only until her request ends.
+RequestSettings ProfilePopupController::LadyLoading() {
+    AddLoading(1);
+    return {.onEnd = {this, [this] {
+                          AddLoading(-1);
+                          isLoadingRequest = false;
+                      }}};
+}
+
 void ProfilePopupController::ShowLoadingOverlay(bool shown) {
     goLoading->SetActive(shown);
 }
@@ -187,13 +203,11 @@ void ProfilePopupController::GetProfileRequest(bool shouldResetCachedPhotos) {
     } else {
         fields.Add("lady_id", std::to_string(PlayerData.lady_id));
     }
-    WebCom::instance->Request(this, route, std::move(fields), &ProfilePopupController::OnGetProfileRequestDone);
-    AddLoading(1);
+    WebCom::instance->Request(this, route, std::move(fields), &ProfilePopupController::OnGetProfileRequestDone,
+                              LadyLoading());
 }
 
 void ProfilePopupController::OnGetProfileRequestDone(const Json& answer) {
-    AddLoading(-1);
-    isLoadingRequest = false;
     // An error object is no lady to show, however it came: she is told so, and the popup goes.
     if (!IsShowableProfile(answer)) return ShowLadyNotActive();
     ShowProfile(answer);
@@ -344,13 +358,10 @@ void ProfilePopupController::OnRandomProfileButtonPressed() {
 
 void ProfilePopupController::RandomLady() {
     isLoadingRequest = true;
-    WebCom::instance->Request(this, "lady/find/random", {}, &ProfilePopupController::OnRandomLadyDone);
-    AddLoading(1);
+    WebCom::instance->Request(this, "lady/find/random", {}, &ProfilePopupController::OnRandomLadyDone, LadyLoading());
 }
 
 void ProfilePopupController::OnRandomLadyDone(const Json& answer) {
-    AddLoading(-1);
-    isLoadingRequest = false;
     companionViews->imgSelectedCar->SetActive(false);
     if (!answer.IsObject()) return;
     if (IsRefusal(answer)) return ShowMessage(answer);
@@ -388,12 +399,10 @@ void ProfilePopupController::SearchByLadyName() {
     const std::string name = inputSearchLadyName->Text();
     if (!IsLongEnoughForNameSearch(name)) return;
     WebCom::instance->Request(this, LadyNameSearchPanel::kRoute, {{"name", name}},
-                              &ProfilePopupController::SearchByLadyNameDone);
-    AddLoading(1);
+                              &ProfilePopupController::SearchByLadyNameDone, CountedLoading());
 }
 
 void ProfilePopupController::SearchByLadyNameDone(const Json& answer) {
-    AddLoading(-1);
     if (!searchForLadyPopup->IsActive() || searchForLadyPopup->HidingInProgress || !answer.IsList()) return;
     searchByLadyNameScrollController->ShowAnswer(answer);
 }

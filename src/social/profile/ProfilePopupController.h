@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/net/RequestSettings.h"
 #include "core/state/records/ProfileData.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/panels/Receiver.h"
@@ -67,6 +68,8 @@ public:
     void AddLoading(int change) { SetLoadingCounter(loadingCounter + change); }
     bool IsLoadingShown() const;
     void ShowLoadingOverlay(bool shown);
+    /// Settings that keep the overlay counted for a request, however it ends.
+    RequestSettings CountedLoading();
 
     std::string LadyId;
     std::string PlayerId;
@@ -99,6 +102,7 @@ public:
     Ref<Node> galleryView;
 
 private:
+    RequestSettings LadyLoading();
     void OnCreate() override;
     void OnStarted() override;
     void OnDisable() override;
