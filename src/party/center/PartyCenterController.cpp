@@ -83,8 +83,9 @@ void PartyCenterController::OnStarted() {
 
 // The main data
 
-void PartyCenterController::GetPartyCenterData() {
-    WebCom::instance->Request(this, "partycenter/get/main/data", {}, &PartyCenterController::OnPartyCenterDataReceived);
+void PartyCenterController::GetPartyCenterData(RequestSettings settings) {
+    WebCom::instance->Request(this, "partycenter/get/main/data", {}, &PartyCenterController::OnPartyCenterDataReceived,
+                              std::move(settings));
 }
 
 void PartyCenterController::OnPartyCenterDataReceived(const Json& answer) {

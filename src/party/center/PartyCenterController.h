@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/RequestSettings.h"
 #include "core/state/records/PartyData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -36,7 +37,8 @@ public:
     }
 
     /// Asks for every list again.
-    void GetPartyCenterData();
+    /// `settings` for a caller that waits on them.
+    void GetPartyCenterData(RequestSettings settings = {});
     /// Plans her engagement or wedding, or says why she cannot.
     void OnOrganizePartyClick();
     void OnPartiesClick();

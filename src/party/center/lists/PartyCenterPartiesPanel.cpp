@@ -216,7 +216,11 @@ void PartyCenterPartiesPanel::RemoveInvitation(const PartyRef& party) {
 void PartyCenterPartiesPanel::RequestMainData() {
     isUpdatingPartiesData = true;
     goLoading->SetActive(true);
-    Center().GetPartyCenterData();
+    // The lists shown stay, and the sign goes, however the request ends; an answer then shows its lists.
+    Center().GetPartyCenterData({.onEnd = {this, [this] {
+                                               isUpdatingPartiesData = false;
+                                               goLoading->SetActive(false);
+                                           }}});
 }
 
 void PartyCenterPartiesPanel::AcceptInvitationClicked() {
