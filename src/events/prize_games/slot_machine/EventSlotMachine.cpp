@@ -230,7 +230,16 @@ void EventSlotMachine::SpinSlotConfirm() {
     goButtonLoading->SetActive(true);
     StartRoutine(StartReels());
     animacitonController->StartEffect(2);
-    WebCom::instance->Request(this, "event/slot/spin/slot", {}, &EventSlotMachine::OnSpinAnswer);
+    isSpinAnswered = false;
+    WebCom::instance->Request(this, "event/slot/spin/slot", {}, &EventSlotMachine::OnSpinAnswer,
+                              {.onEnd = {this, [this] { StartRoutine(StopUnansweredSpin()); }}});
+}
+
+// An answer that never reaches the handler, an empty one, stops the reels as an answer without rows does, so that
+// the spin still ends in the data refresh. The request ends just before its handler runs, so this looks a frame on.
+Routine EventSlotMachine::StopUnansweredSpin() {
+    co_await NextFrame();
+    if (!isSpinAnswered) OnSpinAnswer(Json{});
 }
 
 Routine EventSlotMachine::StartReels() {
@@ -249,6 +258,7 @@ Routine EventSlotMachine::StartReels() {
 }
 
 void EventSlotMachine::OnSpinAnswer(const Json& answer) {
+    isSpinAnswered = true;
     GUIManager::instance->UpdatePlayerResources();
     const SpinAnswer spin = SpinAnswer::Parse(answer);
     if (spin.spinsLeft) {
@@ -288,11 +298,21 @@ Routine EventSlotMachine::StopReels(SpinAnswer spin) {
         animacitonController->StartEffect(3);
     }
     co_await Seconds(kAfterSpin);
-    WebCom::instance->Request(this, "event/slot/get/data", {}, &EventSlotMachine::OnSpinRefresh);
+    // The spin ends however the refresh does: without its data she spins again on what the machine showed.
+    WebCom::instance->Request(this, "event/slot/get/data", {}, &EventSlotMachine::OnSpinRefresh,
+                              {.onEnd = {this, [this] {
+                                             isSpinInProgress.Release();
+                                             StartRoutine(LetHerSpinAgainUnanswered());
+                                         }}});
+}
+
+// A frame on, once an answer has had its say: a completed event keeps its buttons still.
+Routine EventSlotMachine::LetHerSpinAgainUnanswered() {
+    co_await NextFrame();
+    LetHerSpinAgain();
 }
 
 void EventSlotMachine::OnSpinRefresh(const Json& answer) {
-    isSpinInProgress.Release();
     OnEventData(answer);
 }
 

@@ -74,6 +74,8 @@ private:
     void OnSpinAnswer(const Json& answer);
     Routine StartReels();
     Routine StopReels(SpinAnswer spin);
+    Routine StopUnansweredSpin();
+    Routine LetHerSpinAgainUnanswered();
     void CelebrateRow(int row, const SpinRowData& data);
     void StopSpinLoop();
 
@@ -127,6 +129,8 @@ private:
     bool canSpin = false;
     /// Up from the spin's request until the refresh that its stop asks for: answers in between may not end it.
     TapGuard isSpinInProgress;
+    /// Whether the spin's answer reached its handler.
+    bool isSpinAnswered = false;
     bool isCompleted = false;
     /// The rows whose reels the running spin started, top to bottom; exactly these are told to stop.
     std::array<bool, kSlotRows> rowsStarted = {};
