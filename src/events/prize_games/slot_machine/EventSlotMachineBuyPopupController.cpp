@@ -35,8 +35,10 @@ void EventSlotMachineBuyPopupController::OnCreate() {
 
 void EventSlotMachineBuyPopupController::Open(int type) {
     packetsAnswer.Renew();
+    // The circle goes however the request ends; without packets the popup stays empty, to be closed.
     WebCom::instance->Request(packetsAnswer, PacketsRouteOf(type), {},
-                              [this, type](const Json& answer) { OnPackets(answer, type); });
+                              [this, type](const Json& answer) { OnPackets(answer, type); },
+                              {.onEnd = {packetsAnswer, [this] { loadingCircle->SetActive(false); }}});
     popupController->Show();
 }
 
@@ -58,7 +60,6 @@ void EventSlotMachineBuyPopupController::OnPackets(const Json& answer, int type)
     currentType = type;
     const std::vector<BuyBubbleData> packets = BuyBubbleData::ParseList(answer);
     buyButtonLoadingCircle->SetActive(false);
-    loadingCircle->SetActive(false);
     containerBuyBubbles->SetActive(true);
     ShowPackets(packets, type == Jokers);
     const bool isMultiplier = type == Multiplier;
@@ -116,13 +117,15 @@ void EventSlotMachineBuyPopupController::SendPurchase() {
     fields.Add("packet", selectedBubble);
     buyButtonLoadingCircle->SetActive(true);
     btnBuy->SetInteractable(false);
-    WebCom::instance->Request(this, PurchaseRouteOf(currentType), std::move(fields),
-                              &EventSlotMachineBuyPopupController::OnPurchaseDone, {.holding = isBuying});
+    // The busy mark goes however the purchase ends; the button reacts again only once the popup is filled anew, so
+    // that a purchase that may have gone through is not sent twice.
+    WebCom::instance->Request(
+        this, PurchaseRouteOf(currentType), std::move(fields), &EventSlotMachineBuyPopupController::OnPurchaseDone,
+        {.holding = isBuying, .onEnd = {this, [this] { buyButtonLoadingCircle->SetActive(false); }}});
 }
 
 void EventSlotMachineBuyPopupController::OnPurchaseDone(const Json&) {
     // Whatever the server said, the refreshed data shows what she has now.
-    buyButtonLoadingCircle->SetActive(false);
     GUIManager::instance->UpdatePlayerResources();
     if (mainEventController) mainEventController->GetEventData();
     popupController->Hide();

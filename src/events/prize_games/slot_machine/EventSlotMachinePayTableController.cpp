@@ -13,13 +13,13 @@ void EventSlotMachinePayTableController::ShowPayTable() {
     loadingCircle->SetActive(true);
     containerSrollItems->SetActive(false);
     WebCom::instance->Request(answers, "event/slot/get/data/paytable", {},
-                              [this](const Json& answer) { OnPayTable(answer); });
+                              [this](const Json& answer) { OnPayTable(answer); },
+                              {.onEnd = {answers, [this] { loadingCircle->SetActive(false); }}});
     popupController->Show();
 }
 
 void EventSlotMachinePayTableController::OnPayTable(const Json& answer) {
     const PayTableData table = PayTableData::Parse(answer);
-    loadingCircle->SetActive(false);
     containerSrollItems->SetActive(true);
     objTimer->SetActive(table.multiplierTimeLeft.has_value());
     if (table.multiplierTimeLeft) {
