@@ -64,16 +64,19 @@ void TutorialRenamePopup::OnNameSubmitClicked() {
 }
 
 void TutorialRenamePopup::SaveLadyName(const std::string& newName) {
+    // The prompt is hers again however the request ends; an accepted name closes it in the handler.
     WebCom::instance->Request(this, "abtutorialtest/renamelady", {{"name", newName}},
-                              &TutorialRenamePopup::OnSaveNameRequestDone);
+                              &TutorialRenamePopup::OnSaveNameRequestDone,
+                              {.onEnd = {this, [this] {
+                                             btnSetName->SetInteractable(true);
+                                             loadingCircle->SetActive(false);
+                                         }}});
 }
 
 void TutorialRenamePopup::OnSaveNameRequestDone(const Json& answer) {
     if (answer.TryGetString("status") == "0") {
         // A refusal leaves the dialog open for another try.
         if (answer.Has("message")) GUIManager::instance->ShowErrorPopup(answer.TryGetString("message"));
-        btnSetName->SetInteractable(true);
-        loadingCircle->SetActive(false);
         return;
     }
     if (const std::string name = answer.TryGetString("newLadyName"); !name.empty()) PlayerData.lady_name = name;
