@@ -29,7 +29,8 @@ void LadyNameSearchPanel::OnPressSearch() {
 }
 
 void LadyNameSearchPanel::LadySearchRequest(const std::string& name) {
-    WebCom::instance->Request(this, kRoute, {{"name", name}}, &LadyNameSearchPanel::OnLadySearchRequestDone);
+    WebCom::instance->Request(this, kRoute, {{"name", name}}, &LadyNameSearchPanel::OnLadySearchRequestDone,
+                              {.onEnd = {this, [this] { goLoading->SetActive(false); }}});
     goLoading->SetActive(true);
     txtNoResult->SetActive(false);
     invalidSearch->ClearPersistingChanges();
@@ -37,7 +38,6 @@ void LadyNameSearchPanel::LadySearchRequest(const std::string& name) {
 
 // Anything but a list of ladies, an error among them, finds no one.
 void LadyNameSearchPanel::OnLadySearchRequestDone(const Json& answer) {
-    goLoading->SetActive(false);
     std::vector<LadyNameSearchData> ladies;
     if (answer.IsList()) {
         for (const Json& row : answer.Items()) ladies.push_back(LadyNameSearchData::Parse(row));
