@@ -241,13 +241,15 @@ void Popularity::OpenResetPointsPopup() {
     goResetPointsPopupContent->SetActive(false);
     goResetPointsContentLoading->SetActive(true);
     resetPointsPopup->Show();
+    // The popup's content comes however the request ends, without a price shown when none came.
     WebCom::instance->Request(this, "popularity/get/reset/price", {}, &Popularity::OnGetResetPriceDone,
-                              {.holding = isPriceLoading});
+                              {.holding = isPriceLoading, .onEnd = {this, [this] {
+                                                                        goResetPointsPopupContent->SetActive(true);
+                                                                        goResetPointsContentLoading->SetActive(false);
+                                                                    }}});
 }
 
 void Popularity::OnGetResetPriceDone(const Json& answer) {
-    goResetPointsPopupContent->SetActive(true);
-    goResetPointsContentLoading->SetActive(false);
     if (answer.TryGetString("status") != "1") {
         if (answer.IsObject() && answer.Has("message")) ShowMessage(answer);
         return;
