@@ -63,12 +63,12 @@ void PartyPlanningHirePlanner::GetAgentPrices() {
     goContent->SetActive(false);
     // A plan chosen at an earlier opening is gone, and so is the way to hire it.
     ToggleHireButtonState(false);
-    WebCom::instance->Request(this, "party/planning/get/agent/prices", {},
-                              &PartyPlanningHirePlanner::OnAgentPricesDone);
+    // The circle goes however the request ends: without prices the popup stays empty, to be closed.
+    WebCom::instance->Request(this, "party/planning/get/agent/prices", {}, &PartyPlanningHirePlanner::OnAgentPricesDone,
+                              {.onEnd = {this, [this] { goLoading->SetActive(false); }}});
 }
 
 void PartyPlanningHirePlanner::OnAgentPricesDone(const Json& answer) {
-    goLoading->SetActive(false);
     // Without prices there is nothing to hire: she reads why, if the server said, and is back at the party center.
     if (ShowFailure(answer)) return popup->Hide();
     goContent->SetActive(true);
