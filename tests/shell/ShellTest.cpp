@@ -370,6 +370,36 @@ TEST_F(Shell, TheSheetsEnergyIsCurrentAtOnceWhileEachCounterWaitsForItsOwnFlight
     EXPECT_EQ(gui.Header->txtArenaEnergy->GetEndNumber(), 25);
 }
 
+// Her first figures after a sign-in stand in the header from the first frame: a roll from nothing would pass through
+// another player's. Later changes roll, and the next sign-in starts afresh.
+TEST_F(Shell, TheHeaderShowsHerFirstFiguresAtOnceAndRollsTheChanges) {
+    Visit({"A"});
+    const auto shown = [&](RollingNumberEffect& counter) { return counter.node->Get<Label>()->Text(); };
+    const auto signIn = [&](int level, int dollars, int diamonds) {
+        PlayerData.level = level;
+        PlayerData.dollars = dollars;
+        PlayerData.diamonds = diamonds;
+        gui.PopulateHud();
+        Step();
+    };
+    signIn(25, 48250, 1450);
+    EXPECT_EQ(shown(*gui.Header->txtDollars), "48,250");
+    EXPECT_EQ(shown(*gui.Header->txtDiamonds), "1,450");
+    EXPECT_EQ(shown(*gui.Header->node->Find("txtLevel")->Get<RollingNumberEffect>()), "25");
+
+    PlayerData.dollars = 50000;
+    gui.PopulateHud();
+    Step();
+    EXPECT_NE(shown(*gui.Header->txtDollars), "50,000") << "a change rolls";
+    RunFor(1.5);
+    EXPECT_EQ(shown(*gui.Header->txtDollars), "50,000");
+
+    gui.Header->SetHudToDefaultState();
+    signIn(3, 7719, 231);
+    EXPECT_EQ(shown(*gui.Header->txtDollars), "7,719");
+    EXPECT_EQ(shown(*gui.Header->node->Find("txtLevel")->Get<RollingNumberEffect>()), "3");
+}
+
 TEST(DollarBursts, GrowSlowly) {
     for (const auto [amount, count] : {std::pair{1, 0}, {2, 2}, {100, 12}, {1'000'000, 35}, {INT32_MAX, 50}}) {
         EXPECT_EQ(DollarParticleCount(amount), count);

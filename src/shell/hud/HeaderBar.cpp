@@ -1,5 +1,6 @@
 #include "shell/hud/HeaderBar.h"
 
+#include "base/Geometry.h"
 #include "core/state/PlayerData.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
@@ -39,6 +40,7 @@ void HeaderBar::OnCreate() {
 }
 
 void HeaderBar::Populate(HudCounters counters) {
+    if (!hasFigures && PlayerData.level > 0) return ShowFirstFigures();
     const Balances before = std::exchange(balances, Balances::OfPlayer());
     MarkChanges(before, balances);
     RollWhenRewardsArrive(counters);
@@ -78,6 +80,26 @@ void HeaderBar::RollWhenRewardsArrive(HudCounters counters) {
     roll(counters.updateEnergy, *flights.arenaEnergyAnimation, &HeaderBar::UpdateArenaEnergy);
     roll(counters.updateEnergy, *flights.beautyPageantEnergyAnimation, &HeaderBar::UpdatePageantEnergy);
     roll(counters.updateExperience, *flights.experienceAnimation, &HeaderBar::UpdateXPBar);
+}
+
+// A roll from nothing would pass through figures that are not hers, as if another player's header showed: her first
+// figures after a sign-in stand there at once, with neither a burst nor a sound, and only later changes roll.
+void HeaderBar::ShowFirstFigures() {
+    hasFigures = true;
+    balances = Balances::OfPlayer();
+    txtLevel->UpdateImmediate(PlayerData.level);
+    shownLevel = PlayerData.level;
+    imgLevelProgress->SetFillAmount(Clamp01(PlayerData.levelProgress / 100));
+    txtArenaEnergy->UpdateImmediate(std::min(PlayerData.arenaEnergy, kMostEnergyShown));
+    txtBeautyPageantEnergy->UpdateImmediate(std::min(PlayerData.beauty_pageant_energy, kMostEnergyShown));
+    txtDollars->UpdateImmediate(PlayerData.dollars);
+    txtEmeralds->UpdateImmediate(PlayerData.emeralds);
+    txtDiamonds->UpdateImmediate(PlayerData.diamonds);
+    txtPopularity->UpdateImmediate(PlayerData.fashionPoints);
+    ExtendedHeader().ShowAmounts();
+    ExtendedHeader().ShowEnergy();
+    ExtendedHeader().ShowEnergyAmounts();
+    ExtendedHeader().ShowExperience();
 }
 
 void HeaderBar::UpdateDollars() {
@@ -128,6 +150,7 @@ void HeaderBar::MakeGlyphsAhead() {
 void HeaderBar::SetHudToDefaultState() {
     balances = {};
     shownLevel = 0;
+    hasFigures = false;
     for (const auto& counter :
          {txtArenaEnergy, txtBeautyPageantEnergy, txtDollars, txtEmeralds, txtDiamonds, txtPopularity}) {
         counter->SetActive(true);

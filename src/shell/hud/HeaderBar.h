@@ -48,6 +48,7 @@ private:
     void OnCreate() override;
     void MarkChanges(const Balances& before, const Balances& now);
     void RollWhenRewardsArrive(HudCounters counters);
+    void ShowFirstFigures();
     void UpdateDollars();
     void UpdateEmeralds();
     void UpdateDiamonds();
@@ -72,6 +73,8 @@ private:
     PROPERTY(std::string, audioIncreaseEnergy, "Sounds/Energy");
     Balances balances;
     int shownLevel = 0;
+    /// Her figures have been shown since the sign-in.
+    bool hasFigures = false;
     BarEasing levelFill;
 };
 
