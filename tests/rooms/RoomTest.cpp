@@ -123,6 +123,26 @@ TEST(FurniturePlacement, APieceStandsWholeInsideTheRoom) {
     }
 }
 
+// A new piece stands in the middle of the part of the room that she sees, zoomed in, whole in the room too.
+TEST(FurniturePlacement, ANewPieceStandsWholeInTheView) {
+    struct Case {
+        float left, right;
+        Vec2 position, size, placed;
+    };
+    const Case cases[] = {
+        {400, 940, {400, 315}, {300, 200}, {520, 315}},
+        {0, 540, {0, 315}, {300, 400}, {120, kRoomSize.y - 400}},
+        {1000, kRoomSize.x, {1000, 315}, {300, 200}, {1020, 315}},
+        {1000, kRoomSize.x, {1000, 315}, {626, 259}, {kRoomSize.x - 626, 315}},
+        {0, kRoomSize.x, {0, 100}, {2000, 900}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 placed = FurnitureItem::WholeInView(c.position, c.size, c.left, c.right);
+        EXPECT_EQ(placed.x, c.placed.x) << c.left << " " << c.size.x;
+        EXPECT_EQ(placed.y, c.placed.y) << c.left << " " << c.size.y;
+    }
+}
+
 } // namespace
 
 } // namespace velmora

@@ -8,8 +8,6 @@ namespace velmora {
 
 namespace {
 
-/// A new piece appears at this share of the scroll position, which keeps it in view at the far end too.
-constexpr float kScrollShare = 0.85f;
 constexpr float kCompanionRise = 300;
 
 } // namespace
@@ -31,9 +29,10 @@ void RoomEditor::OnCreate() {
     furnitureMenu->btnDelete->onClick.Connect(this, [this] { DeleteFurnitureItem(furnitureMenu->Selected()); });
     furnitureMenu->btnBackToItems->onClick.Connect(this, &RoomEditor::OnBackToItemsClicked);
 
-    // The template lights the furniture tab; the list of what is in the room lights its own in its place.
+    // The template lights the furniture tab, which gives the lit ink; the tray that shows at first is no tab's.
     litInk = TabInk(*btnInventory);
     plainInk = TabInk(*btnFooterUsedItems);
+    LightTab(StorageController::Page::None);
     storageController->onPageShown.Connect(this, &RoomEditor::LightTab);
     storageController->onAddFurnitureItemToRoom.Connect(this, &RoomEditor::AddFurniture);
     storageController->onSelectCurrentUsedItem.Connect(
@@ -46,9 +45,13 @@ Color RoomEditor::TabInk(const Button& tab) {
     return tab.node->GetInChildren<Label>()->GetColor();
 }
 
-void RoomEditor::LightTab(bool isUsedItems) {
+void RoomEditor::LightTab(StorageController::Page page) {
+    using Page = StorageController::Page;
+    const Button* lit = page == Page::UsedItems ? btnFooterUsedItems.Get()
+                        : page == Page::None    ? nullptr
+                                                : btnInventory.Get();
     for (Button* tab : {btnInventory.Get(), btnFooterUsedItems.Get()}) {
-        const Color ink = (tab == btnFooterUsedItems.Get()) == isUsedItems ? litInk : plainInk;
+        const Color ink = tab == lit ? litInk : plainInk;
         tab->node->GetInChildren<Label>()->SetColor(ink);
         if (Node* glyph = tab->node->Find("glyph")) glyph->Get<Image>()->SetColor(ink);
     }
@@ -97,10 +100,11 @@ void RoomEditor::AddFurniture(FurnitureData data) {
         data.SetBackground();
         room->Add(data);
     } else {
-        const float scrolled = Clamp01(roomZoom->roomScroller->HorizontalNormalizedPosition());
-        data.pose.position = {kRoomSize.x * scrolled * kScrollShare,
-                              kRoomSize.y / 2 - (IsCompanion(data.item_type) ? kCompanionRise : 0)};
-        SelectFurnitureItem(room->Add(data));
+        const auto [left, right] = roomZoom->SpanInView();
+        data.pose.position = {left, kRoomSize.y / 2 - (IsCompanion(data.item_type) ? kCompanionRise : 0)};
+        FurnitureItem* item = room->Add(data);
+        item->PlaceWholeInView(left, right);
+        SelectFurnitureItem(item);
     }
     OnContentsChanged();
 }

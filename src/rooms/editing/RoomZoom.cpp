@@ -38,6 +38,14 @@ void RoomZoom::SetIndoors(bool isIndoors) {
     pergola->SetActive(!isIndoors);
 }
 
+std::pair<float, float> RoomZoom::SpanInView() const {
+    const float zoom = roomContainer->Scale().x;
+    if (zoom <= 0) return {0, kRoomSize.x};
+    const float hidden = std::max(0.0f, roomScroller->ScrollableSize().x);
+    const float left = Clamp01(roomScroller->HorizontalNormalizedPosition()) * hidden / zoom;
+    return {left, std::min(kRoomSize.x, left + node->Width() / zoom)};
+}
+
 void RoomZoom::OnFrame() {
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.empty()) roomScroller->SetEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/scroll/ScrollView.h"
@@ -13,6 +14,8 @@ public:
     void OnZoomClick();
     /// Chooses what shows above the room.
     void SetIndoors(bool isIndoors);
+    /// The part of the room's width in view, from its left x to its right x, in the room's units.
+    std::pair<float, float> SpanInView() const;
 
     /// While it is set, a pinch goes here instead of zooming, with the amount to add to a scale.
     Callback<float> onPinch;

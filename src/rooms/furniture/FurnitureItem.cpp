@@ -41,15 +41,26 @@ void FurnitureItem::OnPictureShown() {
 void FurnitureItem::PlaceWholeInRoom() {
     isToBePlacedWhole = !hasLoaded;
     if (!hasLoaded || haveChanged) return;
-    pose.position = WholeInRoom(pose.position, node->Size() * pose.scale);
+    const Vec2 size = node->Size() * pose.scale;
+    pose.position = placedInView ? WholeInView(pose.position, size, placedInView->first, placedInView->second)
+                                 : WholeInRoom(pose.position, size);
     data.pose.position = lastPosition = pose.position;
     ShowPose();
+}
+
+void FurnitureItem::PlaceWholeInView(float left, float right) {
+    placedInView = {left, right};
+    PlaceWholeInRoom();
 }
 
 // A piece larger than the room keeps its top-left corner in it.
 Vec2 FurnitureItem::WholeInRoom(Vec2 position, Vec2 size) {
     return {std::clamp(position.x, 0.0f, std::max(0.0f, kRoomSize.x - size.x)),
             std::clamp(position.y, 0.0f, std::max(0.0f, kRoomSize.y - size.y))};
+}
+
+Vec2 FurnitureItem::WholeInView(Vec2 position, Vec2 size, float left, float right) {
+    return WholeInRoom({(left + right - size.x) / 2, position.y}, size);
 }
 
 float FurnitureItem::GetScale() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "core/net/PostFields.h"
 #include "core/views/DownloadedImageHandler.h"
 #include "engine/input/Handlers.h"
@@ -37,8 +40,14 @@ public:
     Rect VisibleRect() const;
     /// Once its picture is in, it moves as little as it must to stand whole inside the room, unless she has moved it.
     void PlaceWholeInRoom();
+    /// As `PlaceWholeInRoom`, but standing whole between these two x of the room, the part of it that she sees: in
+    /// the middle of them, and as much of it as fits when it is wider.
+    void PlaceWholeInView(float left, float right);
     /// The top-left corner nearest to `position` at which a piece of that size stands whole in the room.
     static Vec2 WholeInRoom(Vec2 position, Vec2 size);
+    /// The top-left corner at which a piece of that size stands in the middle of the room's part between `left` and
+    /// `right`, whole in the room, at the height nearest to `position`'s.
+    static Vec2 WholeInView(Vec2 position, Vec2 size, float left, float right);
 
     /// Lets a window show the part of the room's view that lies behind it.
     void ShowView(TexturePtr viewTexture);
@@ -76,6 +85,8 @@ private:
     FurniturePose pose;
     bool hasLoaded = false;
     bool isToBePlacedWhole = false;
+    /// The part of the room, from left to right, in which a new piece is to stand whole; none for the whole room.
+    std::optional<std::pair<float, float>> placedInView;
 };
 
 } // namespace velmora
