@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <functional>
 
 #include "core/ports/TutorialPort.h"
 #include "core/state/TutorialData.h"
@@ -119,25 +120,31 @@ TEST_F(PartyRoomTest, LoadsTheRoomWithTheDefaultsAndTheGuestsFromTheirOwnAnswer)
     EXPECT_TRUE(room()->partyGuestsList.data[0].isShown);
 }
 
-// The footer lights the tab of the list she sees: the pieces in the room, or the furniture to place.
+// The footer lights the tab of the list she sees, the pieces in the room or the furniture to place, and none while
+// the room's own tray shows.
 TEST_F(PartyRoomTest, TheFooterLightsTheTabOfTheListShown) {
     Open();
     AnswerRoom();
     const auto ink = [&](Button& tab) { return tab.node->GetInChildren<Label>()->GetColor(); };
+    room()->OnInventoryClick();
+    Step();
     const Color lit = ink(*room()->btnInventory);
     const Color plain = ink(*room()->btnFooterUsedItems);
     ASSERT_NE(lit, plain);
+    enum Lit { None, UsedItems, Furniture };
+    const auto back = [](RoomEditor& editor) { editor.storageController->OnBackToSceneClicked(); };
     struct Case {
-        void (RoomEditor::*open)();
-        bool isUsedItemsLit;
+        std::function<void(RoomEditor&)> open;
+        Lit lit;
     };
-    for (const auto [open, isUsedItemsLit] :
-         {Case{&RoomEditor::OnUsedItemsClick, true}, Case{&RoomEditor::OnInventoryClick, false},
-          Case{&RoomEditor::OnUsedItemsClick, true}, Case{&RoomEditor::DeselectFurnitureItem, true}}) {
-        (room()->*open)();
+    for (const auto& [open, shown] : {Case{back, None}, Case{&RoomEditor::OnUsedItemsClick, UsedItems},
+                                      Case{&RoomEditor::OnInventoryClick, Furniture},
+                                      Case{&RoomEditor::OnUsedItemsClick, UsedItems},
+                                      Case{&RoomEditor::DeselectFurnitureItem, UsedItems}, Case{back, None}}) {
+        open(*room());
         Step();
-        EXPECT_EQ(ink(*room()->btnFooterUsedItems), isUsedItemsLit ? lit : plain);
-        EXPECT_EQ(ink(*room()->btnInventory), isUsedItemsLit ? plain : lit);
+        EXPECT_EQ(ink(*room()->btnFooterUsedItems), shown == UsedItems ? lit : plain);
+        EXPECT_EQ(ink(*room()->btnInventory), shown == Furniture ? lit : plain);
     }
 }
 

@@ -61,8 +61,8 @@ private:
     void Unlock();
     void OnEdited();
     static Color TabInk(const Button& tab);
-    /// The tab of the list shown, or the furniture tab when no list is.
-    void LightTab(bool isUsedItems);
+    /// The tab of the list shown; none while the tray shows.
+    void LightTab(StorageController::Page page);
 
     bool isMarkedUnchanged = false;
     PIECE(FurnitureMenu, furnitureMenu);

@@ -81,7 +81,7 @@ void StorageController::Show(Page page) {
     categoriesPosition->Play(page == Page::Categories);
     itemsPosition->Play(page == Page::Items);
     usedItemsPosition->Play(page == Page::UsedItems);
-    onPageShown(page == Page::UsedItems);
+    onPageShown(page);
 }
 
 void StorageController::OnClickBackFromOptions() {

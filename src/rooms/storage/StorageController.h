@@ -19,6 +19,8 @@ using StorageItemsRecycledList = RecycledListController<StorageItemPtr>;
 /// Whoever owns the room derives from it and asks the server.
 class StorageController : public Component {
 public:
+    enum class Page { None, Categories, Items, UsedItems };
+
     void GetFurnitureCategoriesRequestDone(const Json& answer);
     /// Follows the room's contents.
     void GetUsedItems(const Room& room);
@@ -36,8 +38,8 @@ public:
     Signal<FurnitureData> onAddFurnitureItemToRoom;
     Signal<StorageItemData> onSelectCurrentUsedItem;
     Signal<StorageItemData> onDeleteUsedItem;
-    /// With whether the list shown is of the pieces in the room.
-    Signal<bool> onPageShown;
+    /// With the list shown, or `None` when the tray is back.
+    Signal<Page> onPageShown;
 
     PIECE(ColorPickerController, colorPicker);
 
@@ -54,8 +56,6 @@ protected:
 
 private:
     static constexpr size_t MinAmountToHaveAccessToPanel = 25;
-
-    enum class Page { None, Categories, Items, UsedItems };
 
     void InitiateLists();
     void Show(Page page);
