@@ -1,10 +1,16 @@
+#include <cstring>
+
+#include "avatar/models/BasicModelController.h"
+#include "base/Bitmap.h"
 #include "competitions/arena/Arena.h"
 #include "core/state/EventsData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
 #include "core/text/Translation.h"
 #include "engine/scene/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/Label.h"
 #include "events/prize_games/boss/EventBossArena.h"
 #include "events/prize_games/boss/EventBossParticipantView.h"
@@ -351,6 +357,31 @@ TEST_F(EventBoxCollectorTest, TheItemKeepsOffControlsAndHidesUnderWhatComesOverI
     ASSERT_EQ(ItemsAfter("Home"), 1);
     RunFor(0.3);
     EXPECT_FALSE(Item()->node->Find("itemToCollect")->IsActive());
+}
+
+// A figure that fills the scene's rectangle, as hers does on Home, keeps the item off where she is drawn, not off all
+// of her rectangle.
+TEST_F(EventBoxCollectorTest, TheItemStandsBesideAFigureThatFillsTheScene) {
+    Start(3);
+    auto* figure = Templates::Create<BasicModelController>("Prefabs/Models/Picture", Root());
+    figure->node->FillParent();
+    Image& picture = *figure->node->Get<Image>();
+    picture.SetFit(ImageFit::Stretch);
+    // Drawn in the middle third across, over the whole height.
+    Bitmap drawn{30, 30};
+    for (int y = 0; y < 30; ++y)
+        for (int x = 10; x < 20; ++x) std::memset(drawn.Pixel(x, y), 0xff, 4);
+    picture.SetTexture(Texture::Create(drawn));
+    Step();
+    const Rect screen = figure->node->CanvasBounds();
+    const Rect her{{screen.min.x + screen.Size().x / 3, screen.min.y},
+                   {screen.min.x + screen.Size().x * 2 / 3, screen.max.y}};
+    for (const std::string scene : {"Home", "City", "Home", "City", "Home", "City"}) {
+        ASSERT_EQ(ItemsAfter(scene), 1);
+        const Node& item = *Item()->node->Find("itemToCollect");
+        EXPECT_TRUE(item.IsActiveInTree()) << scene;
+        EXPECT_FALSE(item.CanvasBounds().Overlaps(her)) << scene;
+    }
 }
 
 class EventBossArenaTest : public ShellTest {

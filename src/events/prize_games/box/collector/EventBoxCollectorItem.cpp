@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "events/prize_games/box/collector/EventBoxArt.h"
 #include "shell/GUIManager.h"
 #include "shell/loading/SceneLoadingScreen.h"
@@ -27,6 +28,9 @@ constexpr float kLookEverySeconds = 0.2f;
 /// The places tried, across and up the container, when the random one has a figure at it.
 constexpr int kColumnsTried = 5;
 constexpr int kRowsTried = 7;
+/// How many points across and up the item it looks at a figure's pictures, and how opaque one must be to count.
+constexpr int kPointsAcross = 5;
+constexpr float kLeastOpacityCovered = 0.1f;
 /// Where, across and up the item, it looks what lies under it.
 constexpr Vec2 kPointsLookedUnder[] = {{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
 
@@ -94,10 +98,9 @@ bool EventBoxCollectorItem::PlaceInside(const Node& container) {
     const Vec2 least{overallPadding + halfWidth - width / 2, halfHeight + overallPadding + bottomPadding - height / 2};
     const Vec2 most{width / 2 - halfWidth - overallPadding, height / 2 - halfHeight - overallPadding - topPadding};
     const Vec2 chosen{Random::Range(least.x, most.x), Random::Range(least.y, most.y)};
-    // The random place, or else the nearest place of a grid, that no figure and no control stands at. A figure's
-    // rectangle is wider than she is, and may fill a scene: without such a place, the nearest that no control stands
-    // at, and without that, none: the item waits out the scene unseen. The grid draws no random numbers, so that what
-    // comes after stays as it would be.
+    // The random place, or else the nearest place of a grid, that no figure is drawn at and no control stands at;
+    // without such a place, the nearest that no control stands at, and without that, none: the item waits out the
+    // scene unseen. The grid draws no random numbers, so that what comes after stays as it would be.
     std::vector<Vec2> places;
     for (int column = 0; column < kColumnsTried; ++column)
         for (int row = 0; row < kRowsTried; ++row)
@@ -116,14 +119,37 @@ bool EventBoxCollectorItem::PlaceInside(const Node& container) {
     return clearOfControls.has_value();
 }
 
+// A figure's rectangle is much wider than she is, and on Home it fills the screen: what counts is where her pictures
+// draw something. A figure whose pictures have not come yet counts by its rectangle.
 bool EventBoxCollectorItem::IsClearOfFigures(const Rect& place) {
     const Node* scene = Scenes::Current().Root();
     if (!scene) return true;
     const auto isClear = [&place](const Component* figure) {
-        return !figure->node->IsActiveInTree() || !figure->node->CanvasBounds().Overlaps(place);
+        if (!figure->node->IsActiveInTree() || !figure->node->CanvasBounds().Overlaps(place)) return true;
+        bool hasPictures = false;
+        for (const Image* picture : figure->node->GetAllInChildren<Image>()) {
+            if (!picture->node->IsActiveInTree() || !picture->GetSprite()) continue;
+            hasPictures = true;
+            if (DrawsWithin(*picture, place)) return false;
+        }
+        return hasPictures;
     };
     return std::ranges::all_of(scene->GetAllInChildren<ModelController>(), isClear) &&
            std::ranges::all_of(scene->GetAllInChildren<BasicModelController>(), isClear);
+}
+
+bool EventBoxCollectorItem::DrawsWithin(const Image& picture, const Rect& place) {
+    const Rect bounds = picture.node->CanvasBounds();
+    if (!bounds.Overlaps(place)) return false;
+    for (int column = 0; column < kPointsAcross; ++column) {
+        for (int row = 0; row < kPointsAcross; ++row) {
+            const Vec2 share{float(column) / (kPointsAcross - 1), float(row) / (kPointsAcross - 1)};
+            const Vec2 point = place.min + place.Size() * share;
+            if (!bounds.Contains(point)) continue;
+            if (picture.OpacityAt(picture.node->CanvasToLocal(point)) >= kLeastOpacityCovered) return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Ref<Node>> EventBoxCollectorItem::NodesUnder() const {

@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class Image;
+
 /// A piece of the box event's currency at a random place over a scene, which a tap collects.
 class EventBoxCollectorItem : public Component {
 public:
@@ -33,6 +35,8 @@ private:
     bool IsShown() const;
     /// Clear of every figure of the scene, so that the item never stands over her.
     static bool IsClearOfFigures(const Rect& place);
+    /// Whether the picture draws something at some point of the place.
+    static bool DrawsWithin(const Image& picture, const Rect& place);
 
     PIECE(Button, itemToCollect);
     PIECE(ItemThumbView, itemThumbView);
