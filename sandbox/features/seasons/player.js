@@ -38,6 +38,8 @@ export const presets = {
         Object.assign(player.season, { ladder: 'short', keys: 12, claimed: { free: [], premium: [] } }),
     /** The season has thirty levels and its bonus row. */
     longSeason: (player) => Object.assign(player.season, { ladder: 'long', keys: 1234 }),
+    /** The day's keys have reached the last daily chest's goal, with a quest left to claim. */
+    dailyKeysFull: (player) => Object.assign(player.daily, { keys: 30 }),
     /** Nothing of the past season is left to claim. */
     pastClaimed: (player) => Object.assign(player.pastSeason, { claimed: { free: [0, 1, 2, 3], premium: [] } }),
 };

@@ -118,11 +118,13 @@ void DailyTasksView::PopulateChests(const Json& chests) {
 }
 
 // The counter stops at the last chest's goal while the keys still count for the season: the caption says so, or a
-// claim of 9 keys at 23 would read as 7.
+// claim of 9 keys at 23 would read as 7, and once it has stopped it says where a quest's keys go from then on.
 void DailyTasksView::ShowDailyKeysCap() {
     const int most = static_cast<int>(maxDailyKeysAmount);
-    Translation::SetText(txtDailyKeysCaption.Get(), most > 0 ? Translate("fashion_seasons_keys_today_of", most)
-                                                             : Translate("fashion_seasons_keys_today"));
+    const char* caption = most <= 0                ? "fashion_seasons_keys_today"
+                          : dailyKeys >= float(most) ? "fashion_seasons_keys_today_full"
+                                                     : "fashion_seasons_keys_today_of";
+    Translation::SetText(txtDailyKeysCaption.Get(), most > 0 ? Translate(caption, most) : Translate(caption));
 }
 
 void DailyTasksView::SetDailyKeysAmount(float amount) {
@@ -147,6 +149,7 @@ void DailyTasksView::SetDailyKeysAmount(float amount) {
     for (const auto* slots : {&dailySliderChests, &dtSliderChestsHelpPopup})
         for (const Ref<FashionSeasonsChestView>& chest : *slots)
             if (chest->IsClosed() && dailyKeys >= float(chest->RequiredKeys())) chest->SetReached(true);
+    ShowDailyKeysCap();
     RestartDailyChestsAnimations();
 }
 
