@@ -18,6 +18,8 @@ constexpr float kCloseEnough = 0.01f;
 constexpr float kTapSmoothTime = 0.15f;
 constexpr float kFirstVisitPause = 0.7f;
 constexpr float kFirstVisitSmoothTime = 0.5f;
+/// The share of the way between the pages that a drag must go to turn to the other page.
+constexpr float kShareToTurn = 0.2f;
 
 } // namespace
 
@@ -37,6 +39,22 @@ void HomeScroller::OnScrollChange(Vec2 position) {
     const ScrollFade fade(position.x);
     fade.Apply(*canvasInfoPanel);
     sideEntries->Fade(fade);
+}
+
+void HomeScroller::OnFrame() {
+    const bool isDragging = Scroller->IsDragging();
+    if (isDragging && !wasDragging) dragStart = Scroller->HorizontalNormalizedPosition();
+    if (wasDragging && !isDragging) Land();
+    wasDragging = isDragging;
+}
+
+// Left between the pages, the room would show her entries half faded and cut by the screen's edges.
+void HomeScroller::Land() {
+    if (!Scroller->IsEnabled() || glide.IsRunning()) return;
+    const float at = Scroller->HorizontalNormalizedPosition();
+    if (at <= kCloseEnough || at >= companionsPosition - kCloseEnough) return;
+    const float turnsAt = companionsPosition * (at > dragStart ? kShareToTurn : 1 - kShareToTurn);
+    glide = StartRoutine(GlideTo(at > turnsAt ? companionsPosition : 0, kTapSmoothTime));
 }
 
 void HomeScroller::ToggleScroller(bool isEnabled) {

@@ -28,6 +28,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
+    /// Once her finger leaves the room between her page and her companions', it glides on to one of them.
+    void Land();
     void OnCompanionsClick();
     Routine FirstVisit();
     Routine GlideTo(float target, float smoothTime);
@@ -40,6 +43,9 @@ private:
     /// The position at which both companions are in view.
     PROPERTY(float, companionsPosition, 1);
     RoutineHandle glide;
+    bool wasDragging = false;
+    /// Where her last drag began.
+    float dragStart = 0;
 };
 
 } // namespace velmora
