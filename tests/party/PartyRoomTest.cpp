@@ -137,10 +137,10 @@ TEST_F(PartyRoomTest, TheFooterLightsTheTabOfTheListShown) {
         std::function<void(RoomEditor&)> open;
         Lit lit;
     };
-    for (const auto& [open, shown] : {Case{back, None}, Case{&RoomEditor::OnUsedItemsClick, UsedItems},
-                                      Case{&RoomEditor::OnInventoryClick, Furniture},
-                                      Case{&RoomEditor::OnUsedItemsClick, UsedItems},
-                                      Case{&RoomEditor::DeselectFurnitureItem, UsedItems}, Case{back, None}}) {
+    for (const auto& [open, shown] :
+         {Case{back, None}, Case{&RoomEditor::OnUsedItemsClick, UsedItems},
+          Case{&RoomEditor::OnInventoryClick, Furniture}, Case{&RoomEditor::OnUsedItemsClick, UsedItems},
+          Case{&RoomEditor::DeselectFurnitureItem, UsedItems}, Case{back, None}}) {
         open(*room());
         Step();
         EXPECT_EQ(ink(*room()->btnFooterUsedItems), shown == UsedItems ? lit : plain);

@@ -121,7 +121,7 @@ void DailyTasksView::PopulateChests(const Json& chests) {
 // claim of 9 keys at 23 would read as 7, and once it has stopped it says where a quest's keys go from then on.
 void DailyTasksView::ShowDailyKeysCap() {
     const int most = static_cast<int>(maxDailyKeysAmount);
-    const char* caption = most <= 0                ? "fashion_seasons_keys_today"
+    const char* caption = most <= 0                  ? "fashion_seasons_keys_today"
                           : dailyKeys >= float(most) ? "fashion_seasons_keys_today_full"
                                                      : "fashion_seasons_keys_today_of";
     Translation::SetText(txtDailyKeysCaption.Get(), most > 0 ? Translate(caption, most) : Translate(caption));
