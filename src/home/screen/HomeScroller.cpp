@@ -103,6 +103,8 @@ Routine HomeScroller::GlideTo(float target, float smoothTime) {
         Scroller->SetHorizontalNormalizedPosition(position);
         co_await NextFrame();
     }
+    // Close enough to stop is still a few units off, which would leave the room's edge in sight.
+    if (!Scroller->IsDragging()) Scroller->SetHorizontalNormalizedPosition(target);
 }
 
 } // namespace velmora
