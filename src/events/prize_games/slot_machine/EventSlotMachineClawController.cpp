@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Strings.h"
+#include "core/net/Answers.h"
 #include "core/net/WebCom.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
@@ -74,6 +75,11 @@ void EventSlotMachineClawController::OpenClawMachine(const std::string& id) {
 
 void EventSlotMachineClawController::OnBoxAnswer(const Json& answer, const std::string& boxId) {
     if (boxId != selectedBoxId) return;
+    // A box that the server refuses has nothing to show: she is told why and picks a box again.
+    if (IsRefusal(answer)) {
+        ShowMessage(answer);
+        return GoBackToBoxesContainer();
+    }
     selectedBoxPrice = answer.At("price").AsInt();
     buyMachineRewardPrice = selectedBoxPrice;
     txtMachineRewardPrice->SetText(std::to_string(buyMachineRewardPrice));
