@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "core/state/AnswerReads.h"
+#include "core/state/ServerTime.h"
 #include "core/text/Translation.h"
 
 namespace velmora::PartyRunningReaders {
@@ -62,6 +63,7 @@ PartyMissionData ReadMissionCore(const Json& mission) {
     data.currentProgress = mission.TryGetInt("score");
     data.target = mission.TryGetInt("required");
     data.timeLeft = mission.TryGetInt("time_left");
+    data.timeLeftReadAt = SecondsSinceStart();
     data.missionId = mission["quest_id"].Text();
     data.missionDataId = mission["quest_data_id"].Text();
     data.type = mission["type"].Text() == "Solo" || mission.TryGetInt("type") == 2 ? PartyMissionType::Solo
@@ -255,6 +257,7 @@ bool ApplyQuestsEvent(const Json& data, std::vector<PartyMissionData>& missions,
     PartyMissionData* mission = MissionInProgress(missions);
     if (!active.IsObject() || !mission) return false;
     mission->timeLeft = active.TryGetInt("time_left");
+    mission->timeLeftReadAt = SecondsSinceStart();
     mission->currentProgress = active.TryGetInt("score");
     mission->target = active.TryGetInt("required");
     mission->isCompleted = false;
@@ -300,6 +303,7 @@ bool ApplyActiveMission(const Json& data, std::vector<PartyMissionData>& mission
     mission->currentProgress = read.currentProgress;
     mission->target = read.target;
     mission->timeLeft = read.timeLeft;
+    mission->timeLeftReadAt = read.timeLeftReadAt;
     mission->missionId = read.missionId;
     mission->missionDataId = read.missionDataId;
     mission->type = read.type;

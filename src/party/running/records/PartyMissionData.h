@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct PartyMissionData {
     std::string description; ///< Shown as the card's title.
     int currentProgress = 0;
     int target = 0;
-    int timeLeft = 0;
+    int timeLeft = 0;          ///< As the last answer or event said it.
+    double timeLeftReadAt = 0; ///< Seconds since start-up when `timeLeft` was read.
     bool isCompleted = false;
     /// The score has reached the target; a solo card then announces the next mission.
     bool showNextMissionView = false;
@@ -33,6 +35,9 @@ struct PartyMissionData {
     int fashionPointsAmount = 0;
     PartyMissionType type = PartyMissionType::Group;
     std::vector<PartyMissionParticipantData> participants;
+
+    /// What is left of `timeLeft` at `now`: a card made again later runs on from there, never back up.
+    int TimeLeftAt(double now) const { return std::max(0, timeLeft - static_cast<int>(now - timeLeftReadAt)); }
 };
 
 } // namespace velmora

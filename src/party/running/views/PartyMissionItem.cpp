@@ -1,5 +1,6 @@
 #include "party/running/views/PartyMissionItem.h"
 
+#include "core/state/ServerTime.h"
 #include "core/text/Translation.h"
 #include "core/text/Utilities.h"
 #include "engine/ui/layout/Layout.h"
@@ -49,7 +50,7 @@ void PartyMissionItem::PopulateInProgress(const PartyMissionData& data,
     if (sliderProgress)
         sliderProgress->SetNormalizedValue(data.target > 0 ? float(data.currentProgress) / data.target : 0);
     if (txtProgress) txtProgress->SetText(std::to_string(data.currentProgress) + "/" + std::to_string(data.target));
-    if (txtTimeLeft) txtTimeLeft->StartCountdown(data.timeLeft);
+    if (txtTimeLeft) txtTimeLeft->StartCountdown(data.TimeLeftAt(SecondsSinceStart()));
     const bool isSolo = data.type == PartyMissionType::Solo;
     if (isSolo && data.showNextMissionView) {
         // The next mission comes only if the party lasts longer than this one would have.
