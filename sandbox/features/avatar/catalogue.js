@@ -119,6 +119,12 @@ export function own(wearer, item, color = colorsOf(item)[0]) {
     if (!owns(wearer, item, color)) wearer.owned.push(concreteIdOf(item, color));
 }
 
+/** A piece that she is given or wins: hers, and its fashion points count into her total as the header shows it. */
+export function gain(player, item, color = colorsOf(item)[0]) {
+    own(player.lady, item, color);
+    player.fashionPoints += fashionPointsOf(item);
+}
+
 /** The garments that hang in the wardrobe, or else in the archive, each with those of its colours. */
 export const wardrobeOf = (wearer, isArchive = false) =>
     clothesFor(wearer.figure)

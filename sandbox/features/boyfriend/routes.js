@@ -1,5 +1,5 @@
 import { flatPath } from '#art/figures/index.js';
-import { boyfriendOf, describe, imageUrls, own } from '#features/avatar/catalogue.js';
+import { boyfriendOf, describe, gain, imageUrls } from '#features/avatar/catalogue.js';
 import { charge, clock, DIAMONDS, DOLLARS, EMERALDS, found, keyed, ok, refuse } from '#sandbox';
 import { actionsWith, startCoolDown } from './actions.js';
 import {
@@ -42,7 +42,7 @@ const describeVisitor = (player, boy) => ({
 function giveGift(player, level) {
     const boy = boyOf(player.boyfriend);
     const items = giftsOf(boy)[level];
-    items.forEach((item) => own(player.lady, item));
+    items.forEach((item) => gain(player, item));
     return { bonus_type: boy.stat, amount: String(GIFT_BONUSES[level]), rewards: items.map((item) => describe(item)) };
 }
 

@@ -39,7 +39,7 @@ function drawPicked(player, deck) {
     if (player.luckyCards.picks % 3 !== 0) {
         const index = lacking.length > 0 ? lacking[0] : random.int(0, deck.items.length - 1);
         collection.owned[index] += 1;
-        avatar.own(player.lady, deck.items[index].item);
+        avatar.gain(player, deck.items[index].item);
         return itemCard(player, deck, index);
     }
     const prize = random.pick(PRIZES);
@@ -78,7 +78,7 @@ export default {
         const deck = openDeck(player, fields.text('id'));
         const collection = collectionOf(player, deck);
         if (missingItems(player, deck) > 0 || collection.claimed) refuse('The collection is not complete.');
-        avatar.own(player.lady, deck.finalReward);
+        avatar.gain(player, deck.finalReward);
         collection.claimed = true;
     },
 };

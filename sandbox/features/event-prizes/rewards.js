@@ -1,7 +1,7 @@
 // The clothes that the gifts, the box, the boss and the calendar give, as their answers describe them.
 
 import { ITEMS } from '#art/figures/index.js';
-import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
+import { describe, fashionPointsOf, gain } from '#features/avatar/catalogue.js';
 
 const DRESSES = ITEMS.filter(({ figure, kind }) => figure === 'lady' && kind === 'wear');
 const FEATURES = ITEMS.filter(({ figure, kind }) => figure === 'lady' && kind === 'appearance');
@@ -23,10 +23,7 @@ export function itemRecord(item) {
 }
 
 /** She owns it, and the popularity that it carries counts. */
-export function give(player, item) {
-    own(player.lady, item);
-    player.fashionPoints += fashionPointsOf(item);
-}
+export const give = (player, item) => gain(player, item);
 
 /** A dress as an opened gift lists it (kind 1 of the opened items). */
 export const openedRecord = (item) => ({

@@ -2,7 +2,7 @@
 // every reward of a board completes it, and the next board follows. Its routes are in board.routes.js.
 
 import { flatPath, ITEMS, wearing } from '#art/figures/index.js';
-import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
+import { describe, fashionPointsOf, gain } from '#features/avatar/catalogue.js';
 import { reward } from '#features/player/rewards.js';
 import { charge, clock, DIAMONDS, EMERALDS, HOUR, MINUTE, refuse } from '#sandbox';
 import { EVENTS, runningEvent } from './list.js';
@@ -150,12 +150,12 @@ export function openSquare(player, index) {
         added = current.found.includes(item) ? 0 : 1;
         if (added) {
             current.found.push(item);
-            own(player.lady, dress(item));
+            gain(player, dress(item));
         }
     }
     const board = BOARDS[current.index];
     if (board.rewards.every((item) => current.found.includes(item))) {
-        own(player.lady, dress(board.complete));
+        gain(player, dress(board.complete));
         state.completed.push(board.id);
         state.current = current.index + 1 < BOARDS.length ? newBoardState(current.index + 1) : null;
         return { popup: { board: board.id } };

@@ -2,7 +2,7 @@
 // its rules; dice.routes.js answers the client.
 
 import { ITEMS } from '#art/figures/index.js';
-import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
+import { describe, fashionPointsOf, gain } from '#features/avatar/catalogue.js';
 import { DOLLARS, EMERALDS, grant, random } from '#sandbox';
 import { EVENTS } from './list.js';
 
@@ -130,7 +130,7 @@ export const isOnExit = (cave) => cave.progress >= CAVE_LENGTH;
 
 function chestReward(player, stage, tile) {
     const item = chestItem(stage, tile);
-    own(player.lady, item);
+    gain(player, item);
     const record = describe(item);
     return { ...record, id: Number(record.id), type: 'clothes', color: record.color, fashion_points: String(fashionPointsOf(item)) };
 }
@@ -168,7 +168,7 @@ export function walkCave(player, cave, stage, face) {
     const finalRewards = [];
     if (!player.dice.finalWon && allChestsTaken(player.dice)) {
         player.dice.finalWon = true;
-        own(player.lady, finalItem());
+        gain(player, finalItem());
         finalRewards.push(finalReward(player.dice));
     }
     return { rewards, finalRewards };

@@ -2,7 +2,7 @@
 // speaks to it in GraphQL (graphql.routes.js); this is its state and its rules.
 
 import { ITEMS } from '#art/figures/index.js';
-import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
+import { describe, fashionPointsOf, gain } from '#features/avatar/catalogue.js';
 import { stockOf } from '#features/boosters/catalogue.js';
 import { reward } from '#features/player/rewards.js';
 import { charge, clock, DAY, DIAMONDS, EMERALDS, HOUR, MINUTE } from '#sandbox';
@@ -209,7 +209,7 @@ function resourceReward(player, square) {
 
 function itemReward(player, zone, piece) {
     const item = dress(piece.item);
-    own(player.lady, item);
+    gain(player, item);
     const { default_color: color, ...record } = describeReward(zone, piece);
     return { id: piece.item + 1, type: 1, amount: 1, tooltip: item.name, item: { ...record, color, type: 'clothes' } };
 }

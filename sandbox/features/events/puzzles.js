@@ -1,7 +1,7 @@
 // What the two block puzzles share: a grid of coloured blocks in columns from the bottom up, the groups that a tap
 // takes, the blocks that fall into the gaps, and the new ones that fill the columns from the top.
 
-import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
+import { describe, fashionPointsOf, gain } from '#features/avatar/catalogue.js';
 import { ITEMS } from '#art/figures/index.js';
 
 export const COLORS = ['blue', 'green', 'orange', 'purple', 'red', 'yellow'];
@@ -98,7 +98,7 @@ export function count(player, zone, progress) {
     for (const reward of zone.rewards) {
         if (reward.owned || !Object.entries(reward.needs).every(([color, n]) => (zone.progress[color] ?? 0) >= n)) continue;
         reward.owned = true;
-        own(player.lady, dress(reward.item));
+        gain(player, dress(reward.item));
     }
     return zone.rewards.every(({ owned }) => owned);
 }
@@ -113,7 +113,7 @@ export const describeGame = (zone) => ({
     progress: zone.progress,
 });
 
-export const ownFinal = (player, item) => own(player.lady, dress(item));
+export const ownFinal = (player, item) => gain(player, dress(item));
 
 /** Packages by amount: `{ 5: { price, currency } }`. */
 export const packages = (list, currency) =>

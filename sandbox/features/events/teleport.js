@@ -2,7 +2,7 @@
 // square at a time until she has found the zone's rewards. Its routes are in teleport.routes.js.
 
 import { ITEMS } from '#art/figures/index.js';
-import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
+import { describe, fashionPointsOf, gain } from '#features/avatar/catalogue.js';
 import { charge, clock, DIAMONDS, EMERALDS, HOUR, MINUTE, refuse } from '#sandbox';
 import { EVENTS, runningEvent } from './list.js';
 
@@ -210,10 +210,10 @@ export function openPosition(player, position) {
     const piece = content === REWARD ? nextPiece(state, zone) : -1;
     if (piece >= 0) {
         state.found[`${zone.id}-${piece}`] = foundOf(state, zone, piece) + 1;
-        own(player.lady, dress(zone.rewards[piece].dress));
+        gain(player, dress(zone.rewards[piece].dress));
         won = rewardRecord(zone, piece);
         if (ownedOf(state, zone) === neededOf(zone)) {
-            own(player.lady, dress(zone.final));
+            gain(player, dress(zone.final));
             finalReward = { message: `You found every reward of ${zone.title}!`, rewards: [finalRecord(zone)] };
             state.completed.push(zone.id);
             leaveZone(state);

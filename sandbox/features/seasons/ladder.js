@@ -1,6 +1,6 @@
 // The season's ladder: its rows of chests, their states for a player, and what each gives.
 
-import { clothesFor, describe, own } from '#features/avatar/catalogue.js';
+import { clothesFor, describe, gain } from '#features/avatar/catalogue.js';
 import { reward } from '#features/player/rewards.js';
 import { clock, DAY } from '#sandbox';
 
@@ -63,7 +63,7 @@ export function payRewards(player, list) {
     const given = describeRewards(list);
     for (const entry of list) {
         const clothing = entry.kind ? entry : entry.reward?.[0].item;
-        if (clothing) own(player.lady, clothesFor('lady', clothing.kind)[clothing.index]);
+        if (clothing) gain(player, clothesFor('lady', clothing.kind)[clothing.index]);
     }
     const amounts = {};
     const KINDS = { 2: 'emeralds', 4: 'dollars', 17: 'diamonds' };

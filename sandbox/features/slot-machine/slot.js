@@ -2,7 +2,7 @@
 // coins are spent. The middle row always plays; the top and bottom rows while she has bought them.
 
 import { ITEMS } from '#art/figures/index.js';
-import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
+import { describe, fashionPointsOf, gain, own } from '#features/avatar/catalogue.js';
 import { endOf, EVENTS } from '#features/events/list.js';
 import { charge, clock, DIAMONDS, DOLLARS, EMERALDS, HOUR, MINUTE, random, refuse } from '#sandbox';
 
@@ -239,11 +239,13 @@ export function playBox(player, box) {
     slot.coins -= box.price;
     const won = random.pick(open);
     won.owned += 1;
+    // Every win flies the piece's fashion points to her total, which the header then reloads.
+    player.fashionPoints += fashionPointsOf(dress(won.item));
     if (won.owned === won.needed) own(player.lady, dress(won.item));
     const answer = { status: '1', item: { id: won.item + 1 } };
     if (open.length === 1 && won.owned === won.needed) {
         box.final.owned = true;
-        own(player.lady, dress(box.final.item));
+        gain(player, dress(box.final.item));
         answer.final_reward = { message: 'You have won the final reward of this box!' };
     }
     return answer;

@@ -2,7 +2,7 @@
 // when their ranks are next to each other. The deepest cards of some columns carry the zone's rewards.
 
 import { ITEMS } from '#art/figures/index.js';
-import { describe, fashionPointsOf, own } from '#features/avatar/catalogue.js';
+import { describe, fashionPointsOf, gain } from '#features/avatar/catalogue.js';
 import { EVENTS } from '#features/events/list.js';
 import { charge, clock, DIAMONDS, EMERALDS, HOUR, MINUTE, random, refuse } from '#sandbox';
 
@@ -150,11 +150,11 @@ export function takeCard(player, column) {
         const won = zone.rewards[Number(game.gifts[column]) - 1];
         game.gifts[column] = '0';
         won.owned = true;
-        own(player.lady, dress(won.item));
+        gain(player, dress(won.item));
         answer.reward = { id: String(won.item + 1) };
         if (zone.rewards.every(({ owned }) => owned)) {
             zone.completed = true;
-            own(player.lady, dress(zone.final.item));
+            gain(player, dress(zone.final.item));
             answer.final_reward = { id: String(zone.final.item + 1) };
         }
     }

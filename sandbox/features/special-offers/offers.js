@@ -1,5 +1,5 @@
 import { findItem } from '#art/figures/index.js';
-import { own } from '#features/avatar/catalogue.js';
+import { gain } from '#features/avatar/catalogue.js';
 import { EMERALDS, grant } from '#sandbox';
 
 export const SPENDING_GOAL = 1;
@@ -37,7 +37,7 @@ export const findOffer = (id) => OFFERS.find((offer) => offer.id === Number(id))
 export const itemOf = ({ category, num }) => findItem('lady', category, num);
 
 export function award(player, offer) {
-    offer.pieces.forEach((each) => own(player.lady, itemOf(each), each.color));
+    offer.pieces.forEach((each) => gain(player, itemOf(each), each.color));
     grant(player, offer.emeralds, EMERALDS);
     player.specialOffers.taken.push(offer.id);
 }

@@ -1,5 +1,5 @@
 import { findItem, plainLook, thumbnailPath } from '#art/figures/index.js';
-import { newPet, own } from '#features/avatar/catalogue.js';
+import { gain, newPet } from '#features/avatar/catalogue.js';
 import { PACKS } from '#features/payments/products.js';
 import { reward } from '#features/player/rewards.js';
 import { clock, DAY, found, gameSocket, HOUR, spoken } from '#sandbox';
@@ -90,7 +90,7 @@ function give(player, deal) {
     const records = reward(player, deal);
     if (deal.gown) {
         const gown = gownOf(deal);
-        own(player.lady, gown, deal.gown.color);
+        gain(player, gown, deal.gown.color);
         records.push({ type: '1', tooltip: gown.name, item: { thumb: thumbnailPath(gown, deal.gown.color) } });
     }
     if (deal.pet) {
