@@ -13,6 +13,10 @@ constexpr float kFlightSeconds = 0.21f;
 constexpr float kDealtRotation = -55;
 constexpr float kSwapSeconds = 0.2f;
 constexpr double kResetButtonDelay = 0.5;
+/// How long a side card that she picked shows its prize in its own place before it moves to the centre.
+constexpr double kPrizeHoldSeconds = 0.5;
+/// The longest that it waits for the prize's picture before it moves all the same.
+constexpr double kPictureWaitSeconds = 2;
 
 /// The icon of a resource reward, by its code; empty keeps the icon shown.
 const char* IconOf(int code) {
@@ -48,6 +52,8 @@ void CardController::ResetCard() {
     node->SetSiblingIndex(deckCardNumber);
     // A face still waiting for a reward that never came would show, and count, the next deal's reward.
     waitingForReward.Stop();
+    settling.Stop();
+    isFaceShown = false;
     reward.reset();
     isCentered = deckCardNumber == 1;
     isClicked = false;
@@ -132,6 +138,7 @@ void CardController::ShowFace() {
     imgIcon->SetActive(!isPasses);
     if (const std::string icon = IconOf(shown.type); !icon.empty()) imgIcon->SetSprite(IconsManager::GetIcon(icon));
     txtAmount->SetText(std::to_string(shown.amount));
+    isFaceShown = true;
     if (shown.type == CardRewardCode::EmeraldDust) GUIManager::instance->PopulateHud();
     if (shown.awarded) FlyAward(shown);
 }
@@ -168,6 +175,7 @@ void CardController::LoadRewardPicture() {
                                         if (!reward || reward->thumbUrl != url || url.empty()) return;
                                         goLoading->SetActive(false);
                                         goRewardThumbnail->SetActive(true);
+                                        isFaceShown = true;
                                         if (reward->type == CardRewardCode::Item)
                                             itemThumbView->UpdateFashionPoints(reward->fashionPoints);
                                     }});
@@ -187,11 +195,19 @@ void CardController::CardRotationEnd() {
     if (isCentered)
         StartHighlight();
     else
-        SwapWithCentre();
+        settling = StartRoutine(SettlePicked());
     btnPriceContainer->SetInteractable(true);
     After(kResetButtonDelay, [this] {
         if (sceneScript) sceneScript->ToggleResetCardsButton(true);
     });
+}
+
+// A side card turns to her prize where she tapped it, and only once it shows there does it swap into the centre:
+// a picture still on its way would otherwise first appear in the middle, as if another card had won.
+Routine CardController::SettlePicked() {
+    for (double waited = 0; !isFaceShown && waited < kPictureWaitSeconds; waited += Time::Delta()) co_await NextFrame();
+    co_await Seconds(kPrizeHoldSeconds);
+    SwapWithCentre();
 }
 
 void CardController::SwapWithCentre() {

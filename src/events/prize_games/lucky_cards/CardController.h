@@ -57,6 +57,7 @@ private:
     void LoadRewardPicture();
     void FlyAward(const CardReward& shown);
     void SwapWithCentre();
+    Routine SettlePicked();
 
     PIECE(Node, imgDefaultCardBack);
     PIECE(Node, priceContainer);
@@ -78,6 +79,8 @@ private:
 
     Ref<LuckyCards> sceneScript;
     RoutineHandle waitingForReward;
+    RoutineHandle settling;
+    bool isFaceShown = false; ///< Its prize is drawn: an icon and amount, or a picture that has come.
 };
 
 } // namespace velmora
