@@ -16,3 +16,16 @@ test('presets that each put her in the teleport zone go together, in either orde
         assert.equal(visit.revealedPositions.length, visit.openedPositions.length + 1, order.join(' then '));
     }
 });
+
+test("the limited deck's free try lights its row until she has used it", async (context) => {
+    const sandbox = await startSandbox(context);
+    const deckTry = async () => {
+        const badges = await (await sandbox.post('home/notifications/all', { token: 'sandbox-token' })).json();
+        const entry = badges.events_notifications.find(({ type }) => type === 'lucky-cards');
+        return entry.has_free_try;
+    };
+    assert.equal(await deckTry(), true);
+    const pick = await (await sandbox.post('luckycards/open/deck', { token: 'sandbox-token', id: '101', card: '2' })).json();
+    assert.equal(pick.status, '1');
+    assert.equal(await deckTry(), false);
+});

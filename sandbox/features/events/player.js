@@ -1,3 +1,4 @@
+import { deckById, hasFreeTry } from '#features/carnival/cards.js';
 import { clock, MINUTE } from '#sandbox';
 import * as blocks3 from './blocks3.js';
 import * as boutique from './boutique.js';
@@ -53,7 +54,12 @@ export function badges(player) {
         has_collections_free_try: boutique.boutiqueBlock(player).isAvailableFreeDraw,
         events_notifications: [
             { event_id: String(maps.MAP_EVENT.id), has_free_try: tries > 0, time_to_next_notify: 0, type: 'event' },
-            { event_id: String(list.DECK.id), has_free_try: true, time_to_next_notify: 0, type: 'lucky-cards' },
+            {
+                event_id: String(list.DECK.id),
+                has_free_try: hasFreeTry(player, deckById(String(list.DECK.id))),
+                time_to_next_notify: 0,
+                type: 'lucky-cards',
+            },
             gameTry(teleport.TELEPORT_EVENT, teleport.hasFreeTry(player)),
             gameTry(board.BOARD_EVENT, board.hasFreeTry(player)),
             gameTry(dice.DICE_EVENT, player.dice.freeThrows > 0),
