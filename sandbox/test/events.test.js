@@ -29,3 +29,21 @@ test("the limited deck's free try lights its row until she has used it", async (
     assert.equal(pick.status, '1');
     assert.equal(await deckTry(), false);
 });
+
+test("the dice boards' backgrounds have no light edge that would draw a line where two of them meet", async (context) => {
+    const sharp = (await import('sharp')).default;
+    const sandbox = await startSandbox(context);
+    for (const name of ['board-background.jpg', 'cave-background.jpg']) {
+        const answer = await fetch(`${sandbox.origin}/assets/img/mobile/events/11/${name}`);
+        const { data, info } = await sharp(Buffer.from(await answer.arrayBuffer())).raw().toBuffer({ resolveWithObject: true });
+        const row = (y) => {
+            let sum = 0;
+            for (let x = 0; x < info.width; x += 1) sum += data[(y * info.width + x) * info.channels];
+            return sum / info.width;
+        };
+        for (const edge of [0, info.height - 1]) {
+            const inner = row(edge === 0 ? 2 : info.height - 3);
+            assert.ok(Math.abs(row(edge) - inner) < 12, `${name}: row ${edge} reads ${row(edge)} beside ${inner}`);
+        }
+    }
+});

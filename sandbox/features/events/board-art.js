@@ -51,8 +51,10 @@ function sky(width, height, mood, seed) {
     );
 }
 
-export const diceBoardBackground = () => sky(768, 1131, ROSE, 5);
-export const diceCaveBackground = () => sky(768, 942, kit.moodOf('night'), 8);
+// Heights that scale to whole pixels, so that no edge row blends into the page behind and draws a line where the
+// pictures meet.
+export const diceBoardBackground = () => sky(768, 1132, ROSE, 5);
+export const diceCaveBackground = () => sky(768, 944, kit.moodOf('night'), 8);
 
 export const HERO_ROAD = {
     // The road climbs, so its straight piece runs upward.
