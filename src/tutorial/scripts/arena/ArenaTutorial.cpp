@@ -629,9 +629,14 @@ void ArenaTutorial::FollowChallengeButton(HandType handType) {
     }
 }
 
-// The duel's name plates, and the season's chest as her keys fly into it, stay in sight above the bubble.
+// The duel's name plates, and the season's chest as her keys fly into it, stay in sight above the bubble, and so do the
+// heads of the ladies on the stage: the words come just below the plates, where her lady's head stands.
 void ArenaTutorial::KeepTooltipsClearOfDuel() {
-    if (arena) Overlay().KeepTooltipsClearOf(arena->headerPanel->node);
+    if (!arena) return;
+    Overlay().KeepTooltipsClearOf(arena->headerPanel->node);
+    if (!duelController) return;
+    for (const Node* lady : duelController->Ladies())
+        if (lady) Overlay().KeepTooltipsClearOf(lady->Find("rectHead"));
 }
 
 // The words on the rewards leave them all in sight, and the winner with her ribbon above them: on a short screen that
