@@ -280,14 +280,9 @@ Routine BeautyPageantTutorial::GoBackFromJudging() {
     overlay.BlockAroundTarget(back);
     overlay.Shine(back);
     // The hand comes with its word, which keeps clear of the theme, her passes, the judged duel's names, the winner's
-    // ribbon and the rewards: between them it can only stand over the ladies on the stage.
-    overlay.KeepTooltipsClearOf(beautyPageant->goThemeContainer);
-    overlay.KeepTooltipsClearOf(beautyPageant->rectPasses);
-    if (beautyPageantJudge) {
-        overlay.KeepTooltipsClearOf(beautyPageantJudge->duelHeaderPanel->node);
-        overlay.KeepTooltipsClearOf(beautyPageantJudge->goRewardsPanel);
-        overlay.KeepTooltipsClearOf(beautyPageantJudge->goRibbonWinner);
-    }
+    // ribbon, the rewards and both ladies, as the words on the judged duel before do: below the judge-again button.
+    KeepTooltipsClearOfStage(overlay, *beautyPageant);
+    KeepTooltipsClearOfJudged(overlay, *beautyPageant);
     overlay.ShowSmallTooltip(Translate("tutorial_pageant_judge_goback"), GetTopPosition(250));
     co_await Until([this] { return !beautyPageantJudge || !IsShown(beautyPageantJudge->node); });
     overlay.HideTooltips();
