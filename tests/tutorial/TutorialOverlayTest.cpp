@@ -354,6 +354,52 @@ TEST_F(TutorialOverlayTest, TheHandPointsAtAnIconWithoutHidingIt) {
     }
 }
 
+// An icon that the hand must leave in sight: a round button that the script marks with an empty node laid over it, as
+// the arena's boosters button, and a home entry with its word below its icon, as the wheel's.
+TEST_F(TutorialOverlayTest, TheHandLeavesTheIconOfAMarkedButtonAndOfAWordedEntryInSight) {
+    struct Case {
+        const char* name;
+        bool isMarked;
+        const char* word;
+    };
+    for (const Case& c : {Case{"marked button", true, nullptr}, Case{"entry with a word", false, "Wheel"}}) {
+        SCOPED_TRACE(c.name);
+        Node* control = Scenes::Current().Root()->AddChild("control");
+        control->SetSize({96, 120});
+        control->SetAnchoredPosition({-300, 100});
+        Node* icon = control->AddChild("icon");
+        icon->SetSize({64, 64});
+        icon->SetAnchoredPosition({0, 20});
+        icon->Add<Image>()->SetSprite(Sprite::Create(Bitmap(4, 4)));
+        if (c.word) {
+            Node* word = control->AddChild("word");
+            word->SetSize({96, 28});
+            word->SetAnchoredPosition({0, -40});
+            word->Add<Label>()->SetText(c.word);
+        }
+        Node* pointed = control;
+        if (c.isMarked) {
+            pointed = control->AddChild("mark");
+            pointed->SetSize({96, 120});
+        }
+        tutorial->ShowHand(pointed, HandType::RightHand);
+        RunFor(2);
+        ASSERT_TRUE(tutorial->hand->IsTapping());
+        const Vec2 tip = tutorial->hand->node->CanvasPosition();
+        EXPECT_TRUE(control->CanvasBounds().Inset({-1, -1, -1, -1}).Contains(tip)) << tip.x << "," << tip.y;
+        const Rect inner = icon->CanvasBounds().Inset({16, 16, 16, 16});
+        for (int step = 0; step < 25; ++step) {
+            const Vec2 at{Lerp(inner.min.x, inner.max.x, static_cast<float>(step % 5) / 4),
+                          Lerp(inner.min.y, inner.max.y, static_cast<float>(step / 5) / 4)};
+            EXPECT_FALSE(tutorial->hand->Covers(at)) << at.x << "," << at.y;
+        }
+        tutorial->HideHand();
+        RunFor(0.3);
+        control->Destroy();
+        Step();
+    }
+}
+
 TEST(HandPlacement, TheHandTakesTheFirstPoseThatHidesNoWordStayingOnTheScreen) {
     // A stick of a finger along -y from the tip, and a palm at its end.
     std::vector<Vec2> shape;

@@ -28,6 +28,8 @@ constexpr float kEdgeInset = 6;
 /// Of the way to a better pose, what a hand at rest goes in a frame.
 constexpr float kSettleShare = 0.3f;
 constexpr float kFaintestWord = 0.1f;
+/// A picture of at least this share of a worded control's area is the face that it is drawn on, not an icon.
+constexpr float kFaceShare = 0.5f;
 /// Around each line of a word, so that the hand keeps a little clear of it, in canvas units.
 constexpr float kWordMargin = 10;
 /// Of the ripple's spread, the part where it still hides what lies under it: it fades as it grows, and is past half
@@ -51,13 +53,23 @@ bool HasWords(const Node& node) {
 }
 
 /// The pictures inside a control that says what it does by them alone, as the cross of a close button: hiding them
-/// hides the control's meaning, as hiding a label would.
-void AddIconsOf(const Node& node, std::vector<Rect>& icons) {
+/// hides the control's meaning, as hiding a label would. With `smallerThan`, only those of less than that area: the
+/// icons of a control that has words too, not the face that it is drawn on.
+void AddIconsOf(const Node& node, std::vector<Rect>& icons, float smallerThan = 0) {
     for (const Node* child : node.Children()) {
         if (!child->IsActiveInTree()) continue;
-        if (PictureOf(*child)) icons.push_back(child->CanvasBounds());
-        AddIconsOf(*child, icons);
+        const Rect bounds = child->CanvasBounds();
+        if (PictureOf(*child) && (smallerThan <= 0 || bounds.Width() * bounds.Height() < smallerThan))
+            icons.push_back(bounds);
+        AddIconsOf(*child, icons, smallerThan);
     }
+}
+
+/// What the hand points at: a script's target, or the control under it where the target is an empty node that only
+/// marks the control for the guide, as the arena's boosters button is marked for the opening around it.
+const Node& ControlOf(const Node& target) {
+    const bool isMark = !target.graphic && target.Children().empty() && !target.Get<Label>();
+    return isMark && target.Parent() ? *target.Parent() : target;
 }
 
 } // namespace
@@ -131,9 +143,13 @@ void TutorialHand::ChoosePose(bool isFirst) {
         tips = TipsOn(targetNode->CanvasBounds(), kTipInset);
         const std::vector<Vec2> nearEdges = TipsOn(targetNode->CanvasBounds(), kEdgeInset);
         tips.insert(tips.end(), std::next(nearEdges.begin()), nearEdges.end());
-        // A control of no words is pointed at from its rim, so that its icon shows under the finger.
-        if (!HasWords(*targetNode)) {
-            AddIconsOf(*targetNode, icons);
+        // A control of no words is pointed at from its rim, so that its icon shows under the finger; an entry that
+        // has its word below its icon leaves both in sight, with the finger beside the icon.
+        const Node& control = ControlOf(*targetNode);
+        const Rect face = control.CanvasBounds();
+        const bool hasWords = HasWords(control);
+        hasWords ? AddIconsOf(control, icons, kFaceShare * face.Width() * face.Height()) : AddIconsOf(control, icons);
+        if (!icons.empty()) {
             const std::vector<Vec2> onEdges = TipsOn(targetNode->CanvasBounds(), 0);
             tips.insert(tips.end(), std::next(onEdges.begin()), onEdges.end());
         }
