@@ -3,7 +3,9 @@
 #include "core/state/StaticData.h"
 #include "core/state/records/PopularityNotifications.h"
 #include "core/text/Translation.h"
+#include "shell/rewards/RewardAnimations.h"
 #include "store/boosters/PopularityBoostersController.h"
+#include "store/top_ups/NotEnoughEnergyPanel.h"
 #include "support/shell/ShellTest.h"
 #include "ui_kit/dialogs/ErrorPopupController.h"
 
@@ -242,6 +244,41 @@ TEST_F(ArenaTest, AWeakStandingWarnsUntilAStrongerOneComes) {
     Step(2);
     EXPECT_FALSE(stats.imgStatWarning->IsActive());
     EXPECT_FALSE(stats.goCarBoosterIcon->IsActive());
+}
+
+// The rounds stand whole above the footer, at the place that the layout gives them, and not at its edge.
+TEST_F(ArenaTest, TheRoundsOfADuelStandClearOfTheFooter) {
+    Arena& arena = EnterAndStand();
+    arena.OnPressChallengeButton();
+    Answer("arena/get/challenge", DuelAnswer("+++", 1));
+    AnswerPictures();
+    RunFor(3);
+    const Node* rounds = arena.duelController->node->Find("roundSlots");
+    ASSERT_TRUE(rounds && rounds->IsActiveInTree());
+    const float stageBottom = arena.duelController->node->CanvasBounds().min.y;
+    EXPECT_GT(rounds->CanvasBounds().min.y, stageBottom + 8);
+}
+
+// The duel that spends her last energy offers a refill once its experience has flown to the header: the stars would
+// cross the offer's title on their way.
+TEST_F(ArenaTest, TheOfferOfARefillWaitsForTheRewardsToLand) {
+    Arena& arena = EnterAndStand();
+    arena.OnPressChallengeButton();
+    std::string answer = DuelAnswer("+++", 1);
+    answer.replace(answer.rfind(R"("lady_stats")"), 12, R"("show_refill_popup": true, "lady_stats")");
+    Answer("arena/get/challenge", answer);
+    AnswerPictures();
+    bool hasFlown = false;
+    bool isOfferedInFlight = false;
+    for (double time = 0; time < 20; time += kFrame) {
+        Step();
+        const bool isFlying = RewardAnimations::Instance->IsExperienceIncreaseActive();
+        hasFlown = hasFlown || isFlying;
+        isOfferedInFlight = isOfferedInFlight || (isFlying && FindAnywhere<NotEnoughEnergyPanel>());
+    }
+    EXPECT_TRUE(hasFlown);
+    EXPECT_TRUE(FindAnywhere<NotEnoughEnergyPanel>() != nullptr);
+    EXPECT_FALSE(isOfferedInFlight);
 }
 
 } // namespace

@@ -8,11 +8,18 @@
 #include "core/state/TutorialData.h"
 #include "core/state/records/PopularityNotifications.h"
 #include "core/text/Translation.h"
+#include "engine/time/Time.h"
 #include "shell/GUIManager.h"
 #include "shell/SoundManager.h"
 #include "store/boosters/PopularityBoostersController.h"
 
 namespace velmora {
+namespace {
+
+/// The most that the offer of a refill waits for a duel's rewards to land.
+constexpr float kRewardsLandingPatience = 4;
+
+} // namespace
 
 REGISTER_COMPONENT(Arena);
 
@@ -213,7 +220,19 @@ void Arena::BackToSearch() {
 }
 
 void Arena::CheckForFreeRefillPopup() {
-    if (shouldShowRefillPopup) GUIManager::instance->ShowNotEnoughArenaEnergy(isRefillFree);
+    if (!shouldShowRefillPopup || isRefillOfferComing) return;
+    isRefillOfferComing = true;
+    StartRoutine(OfferRefillOnceRewardsLand());
+}
+
+// The offer lies under the flights of the rewards, which would cross its title on their way to the header: it comes
+// once they have landed, or after a few seconds at most.
+Routine Arena::OfferRefillOnceRewardsLand() {
+    for (float waited = 0; !duelController->AreRewardsLanded() && waited < kRewardsLandingPatience;
+         waited += Time::Delta())
+        co_await NextFrame();
+    isRefillOfferComing = false;
+    GUIManager::instance->ShowNotEnoughArenaEnergy(isRefillFree);
 }
 
 } // namespace velmora

@@ -32,6 +32,8 @@ public:
     void OnPressBackToSearch();
     void BackToSearch();
     void CheckForFreeRefillPopup();
+    /// The duel that spent her last energy offers a refill once its rewards have landed.
+    bool IsRefillOfferComing() const { return isRefillOfferComing; }
     void DisplayCurrentLady(const std::string& ladyImageUrl, const DuelPopularityData& duelPopularityData);
     void HidePanels();
     /// Binds her layered pictures under `key` of `data` when she has no picture of her own or no player, else her
@@ -40,12 +42,14 @@ public:
                               const Json& data);
     /// Runs `onReady` once both ladies' pictures have arrived.
     Routine WaitForAppearanceImages(Action onReady);
+    Routine OfferRefillOnceRewardsLand();
 
     DuelLadyData rightLadyStats;
     DuelLadyData leftLadyStats;
     bool isFirstLoad = true;
     bool shouldShowRefillPopup = false;
     bool isRefillFree = false;
+    bool isRefillOfferComing = false;
     bool IsSearching() const { return static_cast<bool>(isSearching); }
 
     PIECE(LadyModelController, appearanceRight);

@@ -49,6 +49,8 @@ public:
     void OnEmeraldDustRewardPress();
     void OnEmeraldDustAdFinish(bool success);
     void UpdateInformPopups();
+    /// Every row that the duel paid has sent its reward on its way, and what flew to the header has landed.
+    bool AreRewardsLanded() const;
 
     /// The arena finds another opponent, goes back to its opening screen, or has a duel played through.
     Signal<> onFindAnother;

@@ -47,6 +47,15 @@ void DuelController::SetRewards(const Json& rewards) {
     SetBattlePassReward(rewards);
 }
 
+bool DuelController::AreRewardsLanded() const {
+    for (const Node* row : trRewardsContainer->Children()) {
+        const auto* reward = row->Get<RewardElement>();
+        if (reward && row->IsActive() && reward->RewardAmount() > 0 && !reward->IsRewardActionTriggered()) return false;
+    }
+    const RewardAnimations* flights = RewardAnimations::Instance.Get();
+    return !flights || (!flights->IsExperienceIncreaseActive() && !flights->IsEmeraldsIncreaseActive());
+}
+
 void DuelController::SetExpReward(const Json& rewards) {
     rewardExperience->SetRewardAmount(rewards.TryGetInt("exp"));
     const int amount = rewardExperience->RewardAmount();

@@ -174,7 +174,9 @@ Routine ArenaTutorial::AnswerRefillOffer(bool isExplained) {
     Tutorial& overlay = Overlay();
     isRefillOffered = false;
     Ref<NotEnoughEnergyPanel> offer;
+    // The arena asks for it once the duel's rewards have landed: the patience counts from then.
     for (float waited = 0; !offer && waited < kRefillOfferPatience; waited += Time::Delta()) {
+        if (arena && arena->IsRefillOfferComing()) waited = 0;
         offer = FindAnywhere<NotEnoughEnergyPanel>();
         if (!offer) co_await NextFrame();
     }
