@@ -15,11 +15,15 @@ public:
                           std::optional<Color> colorOutline = {});
 
 private:
+    void PlaceOver(const Node* place);
+
     PIECE(Label, notificationText);
     PIECE(BetweenAlpha, notificationAlpha);
     PIECE(BetweenPosition, notificationPositionTrans);
     PROPERTY(Color, defaultTextColor, Color::FromBytes(224, 88, 229));
     PROPERTY(Color, defaultOutlineColor, {});
+    Vec2 restingFrom;
+    std::optional<Vec2> restingTo;
 };
 
 } // namespace velmora
