@@ -95,7 +95,12 @@ Routine ApartmentTutorial::ShowIncomePopup() {
     tutorial.Shine(open);
     tutorial.BlockAroundTarget(open);
     tutorial.ShowHand(open, HandType::MovingHand);
+    // The hand comes with its words: the rent's bubble has gone, or never came for a rent that is not full.
+    tutorial.KeepTooltipsClearOf(apartment->rectBottomPanel);
+    KeepTabsInSight();
+    tutorial.ShowBigTooltip(Translate("tutorial_apartment_income_open"), {0, 205});
     co_await Until([] { return TutorialData.isApartmentIncomePopupOpened; });
+    tutorial.HideTooltips();
     co_await Seconds(0.3);
 
     Node* close = apartment->transformBtnCloseIncomePopup;
