@@ -36,6 +36,16 @@ void BeautySalonTutorial::AskForCategory(Tutorial& overlay, BeautySalon& salon) 
     overlay.KeepTooltipsClearOf(salon.goBottomPanel);
 }
 
+// The undo beside the save button, the strips of colours and of what she wears, the switchers above them and the
+// lips' shapes stay in sight; where a tall strip comes down close to the undo, the bubble is drawn smaller between them.
+void BeautySalonTutorial::KeepSidesInSight(Tutorial& overlay, BeautySalon& salon) {
+    overlay.KeepTooltipsClearOf(salon.btnDiscard->node);
+    overlay.KeepTooltipsClearOf(salon.colorPicker->node);
+    overlay.KeepTooltipsClearOf(salon.node->Find("wornStrip"));
+    overlay.KeepTooltipsClearOf(salon.node->Find("browsingSwitchers"));
+    overlay.KeepTooltipsClearOf(salon.node->Find("sizeToggleBind"));
+}
+
 Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     Tutorial& overlay = *Tutorial::instance;
     co_await LeadToSalon();
@@ -48,18 +58,16 @@ Routine BeautySalonTutorial::VisitSalonAndChangeLook() {
     AskForCategory(overlay, *beautySalon);
     co_await Until([] { return TutorialData.isBeautySalonCategorySelected; });
 
-    if (beautySalon) overlay.BlockAroundTarget(beautySalon->goBottomPanel, kBottomPanelPadding);
+    // The bubble that stays while she picks a style leaves what the category brings at the screen's sides in sight:
+    // its colours and its shapes, as the lips'.
+    if (beautySalon) {
+        overlay.BlockAroundTarget(beautySalon->goBottomPanel, kBottomPanelPadding);
+        KeepSidesInSight(overlay, *beautySalon);
+    }
     co_await Until([] { return TutorialData.isBeautySalonLadyItemSelected; });
 
     overlay.HideTooltips();
-    // The undo beside the button, the strips of colours and of what she wears and the switchers above them stay in
-    // sight; where a tall strip comes down close to the undo, the bubble is drawn smaller between them.
-    if (beautySalon) {
-        overlay.KeepTooltipsClearOf(beautySalon->btnDiscard->node);
-        overlay.KeepTooltipsClearOf(beautySalon->colorPicker->node);
-        overlay.KeepTooltipsClearOf(beautySalon->node->Find("wornStrip"));
-        overlay.KeepTooltipsClearOf(beautySalon->node->Find("browsingSwitchers"));
-    }
+    if (beautySalon) KeepSidesInSight(overlay, *beautySalon);
     overlay.ShowSmallTooltip(Translate("tutorial_salon_change_save"), {0, 1000});
     // The blocker keeps her to the panel; a tap on the save button that it catches still saves.
     overlay.onInputCoordinates = {this, &BeautySalonTutorial::OnCertainCoordinatesClicked};

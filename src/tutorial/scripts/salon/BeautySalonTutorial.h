@@ -18,6 +18,7 @@ public:
     Routine FindReferences();
     /// Asks her to pick a category, with the strip open to her taps and the shelf's title left in sight.
     static void AskForCategory(Tutorial& overlay, BeautySalon& salon);
+    static void KeepSidesInSight(Tutorial& overlay, BeautySalon& salon);
 
     Ref<BeautySalon> beautySalon;
 
