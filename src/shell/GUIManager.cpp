@@ -6,6 +6,7 @@
 #include "core/ports/EventsPort.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
+#include "core/state/StaticData.h"
 #include "core/state/records/PopularityNotifications.h"
 #include "core/text/Translation.h"
 #include "engine/scene/Scenes.h"
@@ -205,6 +206,13 @@ void GUIManager::PulsePopularity() {
 void GUIManager::DimGlowingButtons() {
     Footer->FooterGlowBtnVip->SetActive(false);
     Footer->FooterGlowBtnEvents->SetActive(false);
+    ShowPlaceGlow(true);
+}
+
+// With the events or the shop open over it, her home is no longer where she is: two lit tabs would not say which.
+void GUIManager::ShowPlaceGlow(bool isShown) {
+    Footer->FooterGlowBtnHome->SetActive(isShown && currentScene == "Home" && StaticData.IsOwnProfileSelected());
+    Footer->FooterGlowBtnCity->SetActive(isShown && currentScene == "City");
 }
 
 void GUIManager::CloseExtendedFooter() {
@@ -298,6 +306,7 @@ void GUIManager::OnVipShopClick(int type, DealCategoryType scrollToCategory) {
     const Ref<PanelController> shop = panelHost->OpenVipShop({type, scrollToCategory});
     if (!shop) return;
     Footer->FooterGlowBtnVip->SetActive(true);
+    ShowPlaceGlow(false);
     onPanelOpened(shop, type);
 }
 
@@ -310,7 +319,9 @@ void GUIManager::OpenChristmasCalendarEventPanel() {
 }
 
 void GUIManager::OnEventsClick() {
-    if (panelHost->Toggle("Prefabs/Panels/Events")) Footer->FooterGlowBtnEvents->SetActive(true);
+    if (!panelHost->Toggle("Prefabs/Panels/Events")) return;
+    Footer->FooterGlowBtnEvents->SetActive(true);
+    ShowPlaceGlow(false);
 }
 
 void GUIManager::OnClickOpenMessages() {

@@ -100,6 +100,8 @@ public:
     void SetSalePromo();
     void PulsePopularity();
     void DimGlowingButtons() override;
+    /// The footer lights the one place that she is at: her own home or the city, unless a panel of its own is open.
+    void ShowPlaceGlow(bool isShown);
     void CloseExtendedFooter();
 
     /// The flags have arrived. Its listeners are dropped at every scene change.

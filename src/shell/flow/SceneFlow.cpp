@@ -43,8 +43,7 @@ void ShowBarsFor(const std::string& scene) {
     shell.Header->SetActive(hasBars);
     shell.extendedHeader->SetActive(hasBars);
     shell.Footer->SetActive(hasBars);
-    shell.Footer->FooterGlowBtnHome->SetActive(IsAtOwnHome());
-    shell.Footer->FooterGlowBtnCity->SetActive(scene == "City");
+    shell.ShowPlaceGlow(true);
     shell.panelContainer->SetOffsets({0, hasBars ? shell.Footer->node->Height() : 0},
                                      {0, hasBars ? -shell.Header->node->Height() : 0});
 }
