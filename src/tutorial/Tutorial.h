@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -194,8 +196,12 @@ private:
 
     /// Where the script put a bubble, moved off the hole and off what it speaks of (docs/tutorial.md).
     void PlaceClear(TutorialTooltip& tooltip, Vec2 wanted);
+    static std::optional<Vec2> PlaceNarrow(TutorialTooltip& tooltip, const std::function<Rect(Rect)>& atWanted,
+                                           std::span<const Rect> keepInSight, const Rect& room);
     std::vector<Rect> TooltipsKeepInSight() const;
     static bool IsWholeRoom(const Rect& hole);
+    /// A panel of the shell lies over the home screen, and so over its name plate and entries.
+    static bool IsHomeUnderPanel();
     /// Over a later layer of the shell, such as the notices, while the hole is on what that layer shows.
     void ComeOverWhatItPointsAt();
     /// A later layer of the shell shows something over the guide: a notice that she is to read first.

@@ -1,5 +1,8 @@
 // The overlay half of `Tutorial`: what the scripts show and block with.
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/input/Input.h"
@@ -49,6 +52,17 @@ Rect TooltipRoom(std::span<const Rect> keepInSight, bool isBlocked) {
         if (isInSight || !isBlocked) room.min.y = std::max(room.min.y, bar.max.y);
     }
     return room;
+}
+
+/// What a column shows of itself: its entries that show, rather than the room it keeps for all of them. A column at a
+/// side of her lady that shows two entries leaves the rest of its side to a bubble.
+Rect ShownPart(const Node& column) {
+    std::optional<Rect> shown;
+    for (const Node* entry : column.Children()) {
+        if (!entry->IsActive()) continue;
+        shown = shown ? shown->Union(entry->CanvasBounds()) : entry->CanvasBounds();
+    }
+    return shown.value_or(column.CanvasBounds());
 }
 
 /// A screen's tooltip closes at her next tap, which it catches all over the screen; under the blocker that tap could
@@ -102,31 +116,43 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
     const std::vector<Rect> keepInSight = TooltipsKeepInSight();
     Vec2 place = wanted;
     bool isCompact = false;
+    float narrowShare = 1;
     float scale = 1;
     if (!keepInSight.empty()) {
+        // Measured as wide as it is made: narrower, her words wrap on more lines.
+        tooltip.SetNarrow(1);
         Layout::Settle(container);
         const float unitsPerCanvas =
             container.Parent()->CanvasBounds().Height() / std::max(container.Parent()->Height(), 1.f);
-        // Measured where it stands and moved to where the script put it.
-        const float toWanted = (wanted.y - container.AnchoredPosition().y) * unitsPerCanvas;
-        const Vec2 middle = container.CanvasBounds().Center() + Vec2{0, toWanted};
+        // Measured where it stands and moved to where the script put it; across a mirrored screen, the other way.
+        const float across = container.IsInMirroredTree() ? -1.f : 1.f;
+        const Vec2 toWanted = Vec2{(wanted.x - container.AnchoredPosition().x) * across,
+                                   wanted.y - container.AnchoredPosition().y} *
+                              unitsPerCanvas;
+        const Vec2 middle = container.CanvasBounds().Center() + toWanted;
         // Measured as drawn, and so at the scale that it took last: here at its full size.
         const float drawn = container.Scale().y > 0 ? container.Scale().y : 1;
         const auto atWanted = [toWanted, middle, drawn](Rect bounds) {
-            return ScaledAbout({bounds.min + Vec2{0, toWanted}, bounds.max + Vec2{0, toWanted}}, middle, 1 / drawn);
+            return ScaledAbout({bounds.min + toWanted, bounds.max + toWanted}, middle, 1 / drawn);
         };
         const Rect room = TooltipRoom(keepInSight, blocker->IsActive() && blocker->IsHolding());
         const Rect whole = atWanted(tooltip.Bounds(false));
         float up = ShiftClearOf(whole, keepInSight, room, kTooltipGap);
-        // Where no place takes the guide and her words without hiding something, her words alone may find one; where
-        // they find none either, as between the salon's strips of colours and its undo on a short screen, the whole
-        // bubble is drawn smaller rather than over one of them.
+        // Where no place takes the guide and her words without hiding something, her words alone may find one, then
+        // her words in a narrower bubble at a side of the screen; where they find none either, as between the salon's
+        // strips of colours and its undo on a short screen, the whole bubble is drawn smaller rather than over one of
+        // them.
         if (!LeavesInSight(whole, up, keepInSight)) {
             const Rect words = atWanted(tooltip.Bounds(true));
             if (const float wordsUp = ShiftClearOf(words, keepInSight, room, kTooltipGap);
                 LeavesInSight(words, wordsUp, keepInSight)) {
                 isCompact = true;
                 up = wordsUp;
+            } else if (const std::optional<Vec2> aside = PlaceNarrow(tooltip, atWanted, keepInSight, room)) {
+                isCompact = true;
+                narrowShare = tooltip.NarrowShare();
+                place.x += aside->x / unitsPerCanvas * across;
+                up = aside->y;
             } else {
                 scale = ScaleToFit(whole, middle, keepInSight, room, kTooltipGap, kSmallestTooltip);
                 up = ShiftClearOf(ScaledAbout(whole, middle, scale), keepInSight, room, kTooltipGap);
@@ -134,9 +160,32 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
         }
         place.y += up / unitsPerCanvas;
     }
+    tooltip.SetNarrow(narrowShare);
     tooltip.SetCompact(isCompact);
     if (container.Scale() != Vec2{scale, scale}) container.SetScale({scale, scale});
     if (container.AnchoredPosition() != place) container.SetAnchoredPosition(place);
+}
+
+// The narrower bubble at a side of the screen, the widest that finds a place, and of the two sides the one nearest to
+// where the script put it: how far it goes across and up, in canvas units. The bubble is left that narrow.
+std::optional<Vec2> Tutorial::PlaceNarrow(TutorialTooltip& tooltip, const std::function<Rect(Rect)>& atWanted,
+                                          std::span<const Rect> keepInSight, const Rect& room) {
+    for (const float share : TutorialTooltip::kNarrowShares) {
+        tooltip.SetNarrow(share);
+        Layout::Settle(*tooltip.rectContainer);
+        const Rect words = atWanted(tooltip.Bounds(true));
+        std::optional<Vec2> nearest;
+        for (const float across : {room.min.x + kTooltipGap - words.min.x, room.max.x - kTooltipGap - words.max.x}) {
+            const Rect moved = {words.min + Vec2{across, 0}, words.max + Vec2{across, 0}};
+            if (!HasPlaceClearOf(moved, keepInSight, room, kTooltipGap)) continue;
+            const float up = ShiftClearOf(moved, keepInSight, room, kTooltipGap);
+            if (!nearest || std::abs(up) < std::abs(nearest->y)) nearest = Vec2{across, up};
+        }
+        if (nearest) return nearest;
+    }
+    tooltip.SetNarrow(1);
+    Layout::Settle(*tooltip.rectContainer);
+    return std::nullopt;
 }
 
 // The shell's notices are drawn over the guide, which leaves a notice that comes in a step's way to be read and
@@ -192,12 +241,14 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
         if (thing && thing->IsActiveInTree()) things.push_back(thing->CanvasBounds());
     }
     // Home's name plate and entries at her lady's sides, after all that a script names: on a short screen a bubble
-    // low above the footer would hide the lowest of them, and one at the top her name.
-    if (const ProfileController* home = ProfileController::instance.Get(); home && home->node->IsActiveInTree()) {
+    // low above the footer would hide the lowest of them, and one at the top her name. Under a panel, as the events',
+    // they are out of sight already, and a bubble that kept clear of them would be sent off the panel it speaks of.
+    if (const ProfileController* home = ProfileController::instance.Get();
+        home && home->node->IsActiveInTree() && !IsHomeUnderPanel()) {
         for (const Node* side :
              {static_cast<const Node*>(home->ladyInfo->node), home->entries->Column(),
               static_cast<const Node*>(home->sideEntries->node), home->homeScroller->CompanionsButton()})
-            if (side && side->IsActiveInTree()) things.push_back(side->CanvasBounds());
+            if (side && side->IsActiveInTree()) things.push_back(ShownPart(*side));
     }
     // Where the chest has stood stays in sight until the bubble hides: as it slides out, the bubble would come back up
     // from under its place, away from where her finger is on its way to the Ok.
@@ -207,6 +258,12 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     }
     if (chestPlace) things.push_back(*chestPlace);
     return things;
+}
+
+bool Tutorial::IsHomeUnderPanel() {
+    const GUIManager* shell = GUIManager::instance.Get();
+    if (!shell) return false;
+    return std::ranges::any_of(shell->panelContainer->Children(), [](const Node* panel) { return panel->IsActive(); });
 }
 
 bool Tutorial::IsWholeRoom(const Rect& hole) {

@@ -19,6 +19,7 @@ void TutorialTooltip::OnCreate() {
     if (goOkBtn) goOkBtn->onClick.ConnectBuiltIn(this, &TutorialTooltip::OnOkButtonClick);
     if (btnGuide) btnGuide->onClick.ConnectBuiltIn(this, &TutorialTooltip::Toggle);
     if (const LayoutElement* element = imgBackground->Get<LayoutElement>()) fullMinHeight = element->MinHeight();
+    fullWidth = imgBackground->Width();
 }
 
 Rect TutorialTooltip::Bounds(bool isCompact) const {
@@ -40,6 +41,13 @@ void TutorialTooltip::SetCompact(bool isCompact) {
     if (imgArrow) imgArrow->SetActive(!isCompact);
     if (LayoutElement* element = imgBackground->Get<LayoutElement>())
         element->SetMinHeight(isCompact ? -1 : fullMinHeight);
+}
+
+void TutorialTooltip::SetNarrow(float share) {
+    if (narrowShare == share) return;
+    narrowShare = share;
+    if (share < 1) SetCompact(true);
+    imgBackground->SetWidth(fullWidth * share);
 }
 
 void TutorialTooltip::ShowTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton,

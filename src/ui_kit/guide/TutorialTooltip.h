@@ -20,6 +20,13 @@ public:
     /// place too small for her portrait may still take them.
     Rect Bounds(bool isCompact) const;
     void SetCompact(bool isCompact);
+    /// Her words alone in a narrower bubble, which may stand beside what the wide one would lie over, as a long gown on
+    /// a figure in the middle of the screen. Its words wrap anew: it is measured again once laid out.
+    /// Of the full width, 1 for the full bubble.
+    void SetNarrow(float share);
+    float NarrowShare() const { return narrowShare; }
+    /// The narrower bubbles' widths, of the full one's, widest first.
+    static constexpr float kNarrowShares[] = {0.5f, 0.4f, 0.32f};
 
     // On its own, where the guide stays and the bubble grows and shrinks beside her.
     void Populate(const std::string& text);
@@ -54,6 +61,8 @@ private:
 
     Action onOkButtonClick;
     float fullMinHeight = -1;
+    float fullWidth = -1;
+    float narrowShare = 1;
     RoutineHandle animationRoutine;
 };
 

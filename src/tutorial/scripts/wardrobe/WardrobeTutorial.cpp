@@ -112,11 +112,13 @@ Routine WardrobeTutorial::SaveLadyLook() {
     ShineItems(true);
     co_await Until([] { return TutorialData.isWardrobeLadyItemSelected; });
 
-    // Low, just above the shelf and the save button, and so clear of the dress to be saved; above the undo too.
+    // Low, just above the shelf and the save button, and above the undo too; clear of the dress to be saved, which a
+    // long gown takes down to her feet: then her words stand narrower beside her.
     Node* save = wardrobeAndArchive ? wardrobeAndArchive->goBtnSaveCurrentAppearance->node : nullptr;
     if (wardrobeAndArchive) {
         overlay.BlockAroundTarget(wardrobeAndArchive->goBottomPanel, kAboveShelf);
         overlay.KeepTooltipsClearOf(wardrobeAndArchive->btnDiscard->node);
+        overlay.KeepTooltipsClearOf(wardrobeAndArchive->node->Find("figureMiddle"));
     }
     overlay.ShowSmallTooltip(Translate("tutorial_wardrobe_savelook_save"), {0, 515});
     ShineItems(false);
