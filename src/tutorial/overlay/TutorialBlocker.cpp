@@ -1,6 +1,7 @@
 #include "tutorial/overlay/TutorialBlocker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/ParticleSystem.h"
@@ -50,6 +52,7 @@ void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets
     target = nullptr;
     isAroundTarget = false;
     currentPadding = padding;
+    holeRadius = 0;
     const Vec2 middle = node->CanvasToLocal(position);
     BlockAround(Rect::FromSize(middle - size / 2, size));
 }
@@ -155,7 +158,7 @@ void TutorialBlocker::StepAsideFor(Node* panel) {
 // A popup dims the screen itself: the bars' shade over its dim would leave a lit frame around it, so they go clear
 // while it is hers to answer, and still take the taps that they catch.
 void TutorialBlocker::ShadeBars(bool isShaded) {
-    for (Node* bar : {blockerTop.Get(), blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get()})
+    for (Node* bar : {blockerTop.Get(), blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get(), holeCorners.Get()})
         bar->GetOrAdd<Group>()->SetAlpha(isShaded ? 1 : 0);
 }
 
@@ -188,7 +191,59 @@ void TutorialBlocker::BlockAroundTarget() {
     const bool isMirrored = around->IsInMirroredTree();
     // A popup is hers to answer whole, whatever margins the guide's own target had.
     const std::optional<Insets> margins = popupInTheWay ? std::optional<Insets>{padding} : std::nullopt;
+    holeRadius = CornerRadiusOf(*around);
     BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored, margins);
+}
+
+float TutorialBlocker::CornerRadiusOf(const Node& control) {
+    const Rect bounds = control.CanvasBounds();
+    constexpr float kNear = 2;
+    const auto fills = [&bounds](const Node& part) {
+        const Rect own = part.CanvasBounds();
+        return std::abs(own.min.x - bounds.min.x) <= kNear && std::abs(own.min.y - bounds.min.y) <= kNear &&
+               std::abs(own.max.x - bounds.max.x) <= kNear && std::abs(own.max.y - bounds.max.y) <= kNear;
+    };
+    for (const Box* box : control.GetAllInChildren<Box>()) {
+        if (!box->node->IsActiveInTree() || !fills(*box->node)) continue;
+        const auto radii = box->Radius().Within(box->node->Size());
+        const float unitsPerCanvas = box->node->Width() / std::max(box->node->CanvasBounds().Width(), 1.f);
+        return *std::ranges::min_element(radii) / std::max(unitsPerCanvas, 0.001f);
+    }
+    return 0;
+}
+
+// Each corner is a square of the radius inside the hole, masked; its ring, centred as the hole's rounded corner and as
+// thick as the square's far corner lies from that centre, shades what the square holds outside the rounding.
+void TutorialBlocker::RoundCorners(const Rect& open, float radius) {
+    const std::vector<Node*> corners = holeCorners->Children();
+    radius = std::min({radius, open.Width() / 2, open.Height() / 2});
+    const bool isRounded = radius >= 1;
+    const float ring = radius * 0.5f + 2;
+    const Rect whole = node->LocalRect();
+    for (size_t index = 0; index < corners.size() && index < 4; ++index) {
+        Node& corner = *corners[index];
+        corner.SetActive(isRounded);
+        if (!isRounded) continue;
+        const bool isRight = index % 2 == 1;
+        const bool isTop = index < 2;
+        const Vec2 at{isRight ? open.max.x - radius : open.min.x, isTop ? open.max.y - radius : open.min.y};
+        corner.SetAnchors({0, 0}, {0, 0});
+        corner.SetPivot({0, 0});
+        corner.SetAnchoredPosition(at - whole.min);
+        corner.SetSizeDelta({radius, radius});
+        // The ring's box is centred where the hole's rounded corner is.
+        Node& box = *corner.Children().front();
+        box.SetAnchors({0, 0}, {0, 0});
+        box.SetPivot({0, 0});
+        const float side = 2 * (radius + ring);
+        const Vec2 middle{isRight ? 0 : radius, isTop ? 0 : radius};
+        box.SetAnchoredPosition(middle - Vec2{radius + ring, radius + ring});
+        box.SetSizeDelta({side, side});
+        if (Box* shape = box.Get<Box>()) {
+            shape->SetRadius(CornerRadii::All(radius + ring));
+            shape->SetBorder(ring);
+        }
+    }
 }
 
 bool TutorialBlocker::IsPopupPanel(const Node& node) {
@@ -223,6 +278,7 @@ Insets TutorialBlocker::MarginsTakingIn(const Node& control) {
 
 void TutorialBlocker::CoverAll() {
     hole.reset();
+    RoundCorners({}, 0);
     const Rect whole = node->LocalRect();
     Place(*blockerTop, whole);
     for (Node* bar : {blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get()}) Place(*bar, {whole.min, whole.min});
@@ -233,7 +289,8 @@ void TutorialBlocker::BlockAround(Rect around, bool isMirrored, std::optional<In
     if (isMirrored) std::swap(margins.left, margins.right);
     const Rect whole = node->LocalRect();
     // Negative margins shrink the hole; a hole off the screen is none.
-    Rect open = around.Inset({-margins.top, -margins.right, -margins.bottom, -margins.left}).Intersection(whole);
+    Rect open = OnPixels(around.Inset({-margins.top, -margins.right, -margins.bottom, -margins.left}))
+                    .Intersection(whole);
     if (open.IsEmpty()) open = {open.min, open.min};
     hole = Rect{node->LocalToCanvas(open.min), node->LocalToCanvas(open.max)};
 
@@ -241,6 +298,20 @@ void TutorialBlocker::BlockAround(Rect around, bool isMirrored, std::optional<In
     Place(*blockerBottom, {whole.min, {whole.max.x, open.min.y}});
     Place(*blockerLeft, {{whole.min.x, open.min.y}, {open.min.x, open.max.y}});
     Place(*blockerRight, {{open.max.x, open.min.y}, {whole.max.x, open.max.y}});
+    // The rounding follows the control's, grown by the margins that the hole keeps around it.
+    const float unitsPerCanvas = whole.Width() / std::max(node->CanvasBounds().Width(), 1.f);
+    const float margin = std::max(0.f, std::min({margins.top, margins.right, margins.bottom, margins.left}));
+    RoundCorners(open, holeRadius > 0 ? holeRadius * unitsPerCanvas + margin : 0);
+}
+
+// The hole's edges lie between pixels: where a bar meets a rounded corner, neither draws a soft edge that would show
+// as a line between them.
+Rect TutorialBlocker::OnPixels(const Rect& local) const {
+    const auto snapped = [this](Vec2 point) {
+        const Vec2 pixel = Screen::CanvasToScreen(node->LocalToCanvas(point));
+        return node->CanvasToLocal(Screen::ScreenToCanvas({std::round(pixel.x), std::round(pixel.y)}));
+    };
+    return {snapped(local.min), snapped(local.max)};
 }
 
 void TutorialBlocker::Place(Node& bar, Rect rect) const {
@@ -278,7 +349,9 @@ void TutorialBlocker::SetColor(Color color) {
 }
 
 void TutorialBlocker::SetRaycastBlockingEnabled(bool isEnabled) {
-    for (Graphic* graphic : node->GetAllInChildren<Graphic>(Search::All)) graphic->SetCatchesTaps(isEnabled);
+    // The rounded corners lie inside the hole: a tap there is the control's.
+    for (Node* bar : {blockerTop.Get(), blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get()})
+        for (Graphic* graphic : bar->GetAllInChildren<Graphic>(Search::All)) graphic->SetCatchesTaps(isEnabled);
 }
 
 } // namespace velmora

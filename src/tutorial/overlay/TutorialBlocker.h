@@ -61,6 +61,8 @@ public:
     PIECE(Node, blockerLeft);
     PIECE(Node, blockerRight);
     PIECE(Node, blockerBottom);
+    /// Four rings of the bars' shade that round the hole's corners as the control in it is rounded.
+    PIECE(Node, holeCorners);
     /// The margins between a target and the hole's border, when a block names none.
     PROPERTY(Insets, padding, {});
     PROPERTY(bool, isBlockingOnUpdate, true);
@@ -75,7 +77,12 @@ private:
     void BlockAround(Rect around, bool isMirrored = false, std::optional<Insets> marginsInstead = {});
     /// One bar over everything, the target kept.
     void CoverAll();
+    /// Rounds the corners of the hole, in the blocker's own space, by the radius.
+    void RoundCorners(const Rect& open, float radius);
+    /// The radius of a control's corners, in canvas units: of its own box or of one that fills it, else none.
+    static float CornerRadiusOf(const Node& control);
     void Place(Node& bar, Rect rect) const;
+    Rect OnPixels(const Rect& local) const;
     Routine Fade(float to, float duration);
 
     /// A new block takes hold again; the same one again leaves her free.
@@ -102,6 +109,8 @@ private:
     Ref<Node> popupInTheWay;
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;
+    /// Of the control that the hole is around, in canvas units.
+    float holeRadius = 0;
     Ref<Group> canvasGroup;
     RoutineHandle fading;
     bool isLetGo = false;
