@@ -289,8 +289,8 @@ void TutorialBlocker::BlockAround(Rect around, bool isMirrored, std::optional<In
     if (isMirrored) std::swap(margins.left, margins.right);
     const Rect whole = node->LocalRect();
     // Negative margins shrink the hole; a hole off the screen is none.
-    Rect open = OnPixels(around.Inset({-margins.top, -margins.right, -margins.bottom, -margins.left}))
-                    .Intersection(whole);
+    Rect open =
+        OnPixels(around.Inset({-margins.top, -margins.right, -margins.bottom, -margins.left})).Intersection(whole);
     if (open.IsEmpty()) open = {open.min, open.min};
     hole = Rect{node->LocalToCanvas(open.min), node->LocalToCanvas(open.max)};
 

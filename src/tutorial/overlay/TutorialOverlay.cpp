@@ -126,9 +126,9 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
             container.Parent()->CanvasBounds().Height() / std::max(container.Parent()->Height(), 1.f);
         // Measured where it stands and moved to where the script put it; across a mirrored screen, the other way.
         const float across = container.IsInMirroredTree() ? -1.f : 1.f;
-        const Vec2 toWanted = Vec2{(wanted.x - container.AnchoredPosition().x) * across,
-                                   wanted.y - container.AnchoredPosition().y} *
-                              unitsPerCanvas;
+        const Vec2 toWanted =
+            Vec2{(wanted.x - container.AnchoredPosition().x) * across, wanted.y - container.AnchoredPosition().y} *
+            unitsPerCanvas;
         const Vec2 middle = container.CanvasBounds().Center() + toWanted;
         // Measured as drawn, and so at the scale that it took last: here at its full size.
         const float drawn = container.Scale().y > 0 ? container.Scale().y : 1;

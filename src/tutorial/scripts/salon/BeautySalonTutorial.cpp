@@ -37,7 +37,7 @@ void BeautySalonTutorial::AskForCategory(Tutorial& overlay, BeautySalon& salon) 
 }
 
 // The undo beside the save button, the strips of colours and of what she wears, the switchers above them and the
-// lips' shapes stay in sight; where a tall strip comes down close to the undo, the bubble is drawn smaller between them.
+// lips' shapes stay in sight; where a tall strip comes close to the undo, the bubble is drawn smaller between them.
 void BeautySalonTutorial::KeepSidesInSight(Tutorial& overlay, BeautySalon& salon) {
     overlay.KeepTooltipsClearOf(salon.btnDiscard->node);
     overlay.KeepTooltipsClearOf(salon.colorPicker->node);
