@@ -24,6 +24,7 @@
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "tutorial/overlay/TutorialHand.h"
 #include "ui_kit/guide/TutorialTooltip.h"
+#include "ui_kit/panels/PanelController.h"
 #include "ui_kit/tooltips/TooltipController.h"
 
 namespace velmora {
@@ -263,7 +264,10 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
 bool Tutorial::IsHomeUnderPanel() {
     const GUIManager* shell = GUIManager::instance.Get();
     if (!shell) return false;
-    return std::ranges::any_of(shell->panelContainer->Children(), [](const Node* panel) { return panel->IsActive(); });
+    return std::ranges::any_of(shell->panelContainer->Children(), [](const Node* child) {
+        const PanelController* panel = child->Get<PanelController>();
+        return panel && child->IsActive() && panel->isPanelOpened && !panel->isHidingInProgress;
+    });
 }
 
 bool Tutorial::IsWholeRoom(const Rect& hole) {
