@@ -197,17 +197,25 @@ void TutorialBlocker::BlockAroundTarget() {
 
 float TutorialBlocker::CornerRadiusOf(const Node& control) {
     const Rect bounds = control.CanvasBounds();
-    constexpr float kNear = 2;
-    const auto fills = [&bounds](const Node& part) {
+    // The control's face: a box as wide and as tall as the control, but for a pressed shadow or a rim.
+    constexpr float kNearShare = 0.85f;
+    const auto isFace = [&bounds](const Node& part) {
         const Rect own = part.CanvasBounds();
-        return std::abs(own.min.x - bounds.min.x) <= kNear && std::abs(own.min.y - bounds.min.y) <= kNear &&
-               std::abs(own.max.x - bounds.max.x) <= kNear && std::abs(own.max.y - bounds.max.y) <= kNear;
+        return own.Width() >= bounds.Width() * kNearShare && own.Height() >= bounds.Height() * kNearShare &&
+               own.Width() <= bounds.Width() + 2 && own.Height() <= bounds.Height() + 2;
     };
-    for (const Box* box : control.GetAllInChildren<Box>()) {
-        if (!box->node->IsActiveInTree() || !fills(*box->node)) continue;
-        const auto radii = box->Radius().Within(box->node->Size());
-        const float unitsPerCanvas = box->node->Width() / std::max(box->node->CanvasBounds().Width(), 1.f);
+    const auto radiusOf = [](const Box& box) {
+        const auto radii = box.Radius().Within(box.node->Size());
+        const float unitsPerCanvas = box.node->Width() / std::max(box.node->CanvasBounds().Width(), 1.f);
         return *std::ranges::min_element(radii) / std::max(unitsPerCanvas, 0.001f);
+    };
+    // A guide may point at a mark that fills a button, as the pageant's judge button holds: the button is its face.
+    for (const Node* around = &control; around; around = around->Parent()) {
+        if (!isFace(*around)) break;
+        if (const Box* box = around->Get<Box>()) return radiusOf(*box);
+    }
+    for (const Box* box : control.GetAllInChildren<Box>()) {
+        if (box->node->IsActiveInTree() && isFace(*box->node)) return radiusOf(*box);
     }
     return 0;
 }
