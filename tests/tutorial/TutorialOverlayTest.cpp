@@ -25,6 +25,14 @@
 namespace velmora {
 namespace {
 
+// The hole's edges lie on whole pixels, so they stand within a unit of the place asked for.
+void ExpectHoleAt(const Rect& hole, const Rect& asked) {
+    EXPECT_NEAR(hole.min.x, asked.min.x, 1);
+    EXPECT_NEAR(hole.min.y, asked.min.y, 1);
+    EXPECT_NEAR(hole.max.x, asked.max.x, 1);
+    EXPECT_NEAR(hole.max.y, asked.max.y, 1);
+}
+
 class TutorialOverlayTest : public TutorialTest {
 protected:
     void SetUp() override {
@@ -181,7 +189,7 @@ TEST_F(TutorialOverlayTest, APopupOverTheTargetIsHersWholeAndTheHoleComesBackWhe
     auto* prompt = FindAnywhere<PopupController>();
     ASSERT_TRUE(prompt && prompt->panelAlphaTween);
     const Rect outline = TutorialBlocker::OutlineOf(*prompt->panelAlphaTween->node);
-    EXPECT_EQ(*tutorial->blocker->Hole(), outline.Inset({-10, -10, -10, -10}));
+    ExpectHoleAt(*tutorial->blocker->Hole(), outline.Inset({-10, -10, -10, -10}));
     ASSERT_TRUE(prompt->btnClose);
     EXPECT_TRUE(TapPoint(*prompt->btnClose->node));
     // The popup dims the screen itself: the bars' shade over it would leave a lit frame around the popup. Clear,
@@ -193,7 +201,7 @@ TEST_F(TutorialOverlayTest, APopupOverTheTargetIsHersWholeAndTheHoleComesBackWhe
 
     prompt->Hide();
     RunFor(1.5);
-    EXPECT_EQ(*tutorial->blocker->Hole(), target->CanvasBounds().Inset({20, 0, 0, 0}));
+    ExpectHoleAt(*tutorial->blocker->Hole(), target->CanvasBounds().Inset({20, 0, 0, 0}));
     EXPECT_EQ(barShade(), 1);
 }
 
