@@ -49,6 +49,19 @@ protected:
         Step();
     }
 
+    // The hand taps on the control, and a grid of points over its icon, less the margin, stays clear of it.
+    void ExpectTapOnWithIconInSight(const Node& control, const Node& icon, float margin) {
+        ASSERT_TRUE(tutorial->hand->IsTapping());
+        const Vec2 tip = tutorial->hand->node->CanvasPosition();
+        EXPECT_TRUE(control.CanvasBounds().Inset({-1, -1, -1, -1}).Contains(tip)) << tip.x << "," << tip.y;
+        const Rect inner = icon.CanvasBounds().Inset({margin, margin, margin, margin});
+        for (int step = 0; step < 25; ++step) {
+            const Vec2 at{Lerp(inner.min.x, inner.max.x, static_cast<float>(step % 5) / 4),
+                          Lerp(inner.min.y, inner.max.y, static_cast<float>(step / 5) / 4)};
+            EXPECT_FALSE(tutorial->hand->Covers(at)) << at.x << "," << at.y;
+        }
+    }
+
     Node* target = nullptr;
     Tutorial* tutorial = nullptr;
 };
@@ -348,15 +361,7 @@ TEST_F(TutorialOverlayTest, TheHandPointsAtAnIconWithoutHidingIt) {
     for (const HandType handType : {HandType::RightHand, HandType::LeftHand}) {
         tutorial->ShowHand(target, handType);
         RunFor(2);
-        ASSERT_TRUE(tutorial->hand->IsTapping());
-        const Vec2 tip = tutorial->hand->node->CanvasPosition();
-        EXPECT_TRUE(target->CanvasBounds().Inset({-1, -1, -1, -1}).Contains(tip)) << tip.x << "," << tip.y;
-        const Rect cross = icon->CanvasBounds().Inset({10, 10, 10, 10});
-        for (int step = 0; step < 25; ++step) {
-            const Vec2 at{Lerp(cross.min.x, cross.max.x, static_cast<float>(step % 5) / 4),
-                          Lerp(cross.min.y, cross.max.y, static_cast<float>(step / 5) / 4)};
-            EXPECT_FALSE(tutorial->hand->Covers(at)) << at.x << "," << at.y;
-        }
+        ExpectTapOnWithIconInSight(*target, *icon, 10);
         tutorial->HideHand();
         RunFor(0.3);
     }
@@ -392,15 +397,7 @@ TEST_F(TutorialOverlayTest, TheHandLeavesTheIconOfAMarkedButtonAndOfAWordedEntry
         }
         tutorial->ShowHand(pointed, HandType::RightHand);
         RunFor(2);
-        ASSERT_TRUE(tutorial->hand->IsTapping());
-        const Vec2 tip = tutorial->hand->node->CanvasPosition();
-        EXPECT_TRUE(control->CanvasBounds().Inset({-1, -1, -1, -1}).Contains(tip)) << tip.x << "," << tip.y;
-        const Rect inner = icon->CanvasBounds().Inset({16, 16, 16, 16});
-        for (int step = 0; step < 25; ++step) {
-            const Vec2 at{Lerp(inner.min.x, inner.max.x, static_cast<float>(step % 5) / 4),
-                          Lerp(inner.min.y, inner.max.y, static_cast<float>(step / 5) / 4)};
-            EXPECT_FALSE(tutorial->hand->Covers(at)) << at.x << "," << at.y;
-        }
+        ExpectTapOnWithIconInSight(*control, *icon, 16);
         tutorial->HideHand();
         RunFor(0.3);
         control->Destroy();
