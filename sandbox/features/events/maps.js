@@ -201,6 +201,8 @@ function resourceReward(player, square) {
     const { type, amount } = RESOURCES[square % RESOURCES.length];
     if (type === 2) reward(player, { emeralds: amount });
     if (type === 4 || type === 29) reward(player, { dollars: amount });
+    // The hearts of a square are her lady's, as the fashion points of a piece are.
+    if (type === 18) player.fashionPoints += amount;
     if (type !== 3) return { id: square, type, amount, tooltip: null, item: null };
     stockOf(player, BOOSTER).owned += 1;
     const thumb = `img/thumbs/items/item-${BOOSTER}.png`;
