@@ -115,3 +115,28 @@ test("each step's bonus is what the program card draws for it: energy at the mea
     const kinds = Object.fromEntries([COCKTAIL, MEAL, TOAST, DANCE, CEREMONY].map((step) => [step, bonusOf(step)?.type ?? null]));
     assert.deepEqual(kinds, { [COCKTAIL]: '4', [MEAL]: '5', [TOAST]: null, [DANCE]: '1', [CEREMONY]: '5' });
 });
+
+// The party's card, in her lists and in the events popup, and its room's footer count the same guests.
+test("a running party's card counts the guests that its room counts, before and after one leaves", async (context) => {
+    const sandbox = await startSandbox(context);
+    const send = async (route, fields = {}) => (await sandbox.post(route, { token: 'sandbox-token', ...fields })).json();
+    const cards = async () => {
+        const main = await send('partycenter/get/main/data');
+        const parties = [...main.all_party_center_parties.flatMap(({ parties }) => parties), ...main.all_parties];
+        return Object.fromEntries(parties.filter(({ time_left }) => time_left).map(({ id, guests_count }) => [id, guests_count]));
+    };
+    const rooms = async (ids) => {
+        const counts = {};
+        for (const id of ids) counts[id] = (await send('party/main/data', { party_id: id })).guests_count;
+        return counts;
+    };
+    const before = await cards();
+    assert.deepEqual(Object.keys(before).sort(), ['103', '501', '502', '503', '504']);
+    assert.deepEqual(await rooms(Object.keys(before)), before);
+
+    const guest = (await send('party/get/guests', { party_id: 103, offset: 0 })).guests[1];
+    assert.equal((await send('party/guests/kick', { party_id: 103, lady_id: guest.lady_id })).status, '1');
+    const after = await cards();
+    assert.equal(Number(after[103].all), Number(before[103].all) - 1);
+    assert.deepEqual(await rooms(['103']), { 103: after[103] });
+});

@@ -71,7 +71,20 @@ const fianceOf = (player, party) => (party.host ? hostOf(party).boyfriend?.name 
 const avatarOf = (player, party) =>
     party.host ? address.picture(pictureOf(hostOf(party), 'head')) : playerData(player).avatar;
 const imageOf = (player, party) => (party.host ? address.picture(pictureOf(hostOf(party), 'full')) : address.picture(flatPath(player.lady, 'full')));
-const guestsOf = (party) => ({ all: String(party.guests), online: String(Math.ceil(party.guests / 3)) });
+
+/** Who is at a running party when she first opens it: she and the town's ladies, the host apart, as many as it counts
+ * and the town holds. */
+export function firstGuestsOf(player, party) {
+    const town = cast().map(({ id }) => id).filter((id) => id !== party.host && id !== player.ladyId);
+    return [player.ladyId, ...town].slice(0, Math.max(1, party.guests));
+}
+
+/** A card counts the guests that the party's room counts: those of its share once she has opened it. */
+function guestsOf(player, party) {
+    const shared = player.party.running?.[party.id]?.guests;
+    const all = shared ? shared.length : statusOf(party) === RUNNING ? firstGuestsOf(player, party).length : party.guests;
+    return { all: String(all), online: String(Math.ceil(all / 3)) };
+}
 export const typeName = (type) => TYPE_NAMES[type] ?? 'Party';
 
 /** Every party that she can see, by id. */
@@ -103,7 +116,7 @@ function ownRecord(player, party, role) {
         name: party.name,
         hostlady_image: imageOf(player, party),
         ...(status === RUNNING ? { time_left: String(clock.until(party.end)) } : {}),
-        guests_count: guestsOf(party),
+        guests_count: guestsOf(player, party),
     };
 }
 
@@ -203,7 +216,7 @@ export function describeTownParty(player, party) {
         status: String(statusOf(party)),
         type: String(party.type),
         votes: String(party.votes),
-        guests_count: guestsOf(party),
+        guests_count: guestsOf(player, party),
     };
 }
 

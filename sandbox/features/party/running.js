@@ -6,7 +6,7 @@ import { address, clock, gameSocket, MINUTE } from '#sandbox';
 import { cast, ladyById, pictureOf } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 import { roomImageOf } from './room.js';
-import { APPLY, BIRTHDAY, BRIDESMAID, contestOf, CONTEST_FINISHED, GUEST, HOST, partyById, VIEWER, VOTING, WEDDING } from './parties.js';
+import { APPLY, BIRTHDAY, BRIDESMAID, contestOf, CONTEST_FINISHED, firstGuestsOf, GUEST, HOST, partyById, VIEWER, VOTING, WEDDING } from './parties.js';
 
 export const [COCKTAIL, MEAL, TOAST, DANCE, CEREMONY, BOUQUET] = [1, 2, 3, 4, 5, 6];
 export const [PARTY_START, PROGRAM_CHANGE, GUEST_TOAST, LADY_FIANCE_TOAST, CATCH_BOUQUET, CONTEST_START] = [0, 1, 2, 3, 4, 5];
@@ -79,9 +79,7 @@ function speaker(player, party, ladyId) {
 
 function firstShare(player, party, now) {
     const program = FIRST_PROGRAM[party.id] ?? COCKTAIL;
-    const guests = [player.ladyId, ...cast().slice(0, Math.max(0, party.guests - 1)).map(({ id }) => id)].filter(
-        (id) => id !== party.host,
-    );
+    const guests = firstGuestsOf(player, party);
     return {
         program,
         bonusUntil: 0,
