@@ -2,11 +2,13 @@
 #include "core/state/ServerData.h"
 #include "core/state/StaticData.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/graphics/Image.h"
 #include "events/map/EventMapController.h"
 #include "events/map/EventsHeaderView.h"
 #include "events/map/rewards/EventMapAllRewardsController.h"
 #include "events/map/zone/EventMapFloatingReward.h"
 #include "events/map/zone/EventMapZoneController.h"
+#include "platform/desktop/Desktop.h"
 #include "shell/loading/SceneLoadingScreen.h"
 #include "support/shell/ShellTest.h"
 
@@ -120,6 +122,44 @@ TEST_F(EventMapTest, ARefusedOpeningChangesNothing) {
     AnswerGraphQL(R"({"data": {"maps": {"OpenGridBoxMutation": {"status": "0", "rewards": null}}}})");
     EXPECT_EQ(Zone().unopenedGridSquares, 3);
     EXPECT_EQ(Zone().CurrentZoneData->emeraldAmount, 5);
+}
+
+/// How much greener than red or blue its opaque pixels are, on average: a full emerald is green, an empty try is not.
+double Greenness(const Bitmap& picture) {
+    double sum = 0;
+    int opaque = 0;
+    for (size_t at = 0; at + 3 < picture.pixels.size(); at += 4) {
+        const uint8_t* pixel = &picture.pixels[at];
+        if (pixel[3] < 128) continue;
+        sum += pixel[1] - std::max(pixel[0], pixel[2]);
+        ++opaque;
+    }
+    return opaque > 0 ? sum / opaque : 0;
+}
+
+/// A base that comes first, so that the context for drawing outlives the engine.
+struct WithContext {
+    std::unique_ptr<Window> window = OpenDesktopWindow({.width = 16, .height = 16, .isOffscreen = true});
+};
+
+class EventMapDrawnTest : WithContext, public EventMapTest {};
+
+TEST_F(EventMapDrawnTest, TheTriesMeterShowsTheTriesLeftFullAndTheSpentOnesEmpty) {
+    EnterZone();
+    Zone().OpenZoneSquare(Zone().MapClickItems[0]);
+    Step();
+    AnswerGraphQL(fmt::format(R"({{"data": {{"maps": {{"OpenGridBoxMutation": {{"status": "1",
+        "lady_tries_info": {}, "rewards": null, "final_rewards": null}}}}}}}})",
+                              Tries(1)));
+    std::vector<Node*> tries;
+    for (Image* image : Map().eventsHeader->node->GetAllInChildren<Image>())
+        if (image->node->name == "imgCurrencyResources") tries.push_back(image->node);
+    ASSERT_EQ(tries.size(), 3u);
+    // The one left, the one coming back (pulsing in), and the one spent.
+    const double full = Greenness(engine.GetRenderer().Capture(*tries[0]->Parent()));
+    const double spent = Greenness(engine.GetRenderer().Capture(*tries[2]->Parent()));
+    EXPECT_GT(full, 40);
+    EXPECT_LT(spent, full / 4) << "a spent try looks like one that is left";
 }
 
 TEST_F(EventMapTest, ItsRewardPanelsHideOnClosingAndOpenAgainFilled) {
