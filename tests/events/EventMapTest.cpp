@@ -111,7 +111,7 @@ TEST_F(EventMapTest, AnOpeningWithoutARewardStillMovesThePriceTheTriesAndTheCoun
         EXPECT_EQ(Zone().CurrentZoneData->emeraldAmount, 7) << rewards;
         EXPECT_EQ(Map().eventsHeader->data.freeTries, 2) << rewards;
         EXPECT_EQ(Find("txtCurrencyAmount").Get<Label>()->Text(), "7") << rewards;
-        EXPECT_EQ(Find("canvas").ChildCount(), 0) << "no reward rises from an empty square";
+        EXPECT_EQ(Find("rewardsCanvas").ChildCount(), 0) << "no reward rises from an empty square";
     }
 }
 
