@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "party/center/PartyCenterController.h"
 #include "party/planning/PartyPlanningHirePlanner.h"
+#include "shell/GUIManager.h"
 #include "ui_kit/gestures/ScrollToObject.h"
 #include "ui_kit/timers/Timer.h"
 
@@ -38,7 +39,11 @@ void PartyPlanningController::CollectTabs(ScrollView* row, std::vector<Ref<Plann
         if (!tab) continue;
         const int index = std::ssize(tabs);
         tab->Tab()->onClick.Connect(this, [this, index] { OnPressTab(index); });
-        if (tab->SubTab()) tab->SubTab()->onClick.Connect(this, [this, index] { OnPressSubTab(index); });
+        tab->Tab()->onRefused.Connect(this, [this, index] { OnPressLockedTab(index); });
+        if (tab->SubTab()) {
+            tab->SubTab()->onClick.Connect(this, [this, index] { OnPressSubTab(index); });
+            tab->SubTab()->onRefused.Connect(this, [this, index] { OnPressLockedTab(index); });
+        }
         tabs.push_back(tab);
     }
 }
@@ -146,6 +151,10 @@ void PartyPlanningController::OnPressTab(int index) {
 void PartyPlanningController::OnPressSubTab(int index) {
     SelectTab(index, true);
     ShowTabWhole(index);
+}
+
+void PartyPlanningController::OnPressLockedTab(int index) {
+    if (index > tabCurrentStepIndex) GUIManager::instance->ShowNotification(Translate("planning_step_locked"));
 }
 
 // A tab tapped where the row's edge cuts it comes whole into view, with its countdown, which is wider than the tab: a

@@ -39,6 +39,8 @@ public:
     void OnPressCloseButton() { Close(); }
     void OnPressTab(int index);
     void OnPressSubTab(int index);
+    /// A locked tab takes no tap; she is told that the steps before it come first.
+    void OnPressLockedTab(int index);
     void SelectTab(int index, bool isSub);
     /// A step reports that it is done; with `switchToUnlockedTab` the window goes on to the step that it unlocked.
     void OnStepCompleted(bool switchToUnlockedTab);

@@ -19,7 +19,10 @@ bool IsBackdrop(const Node& node) {
 REGISTER_COMPONENT(Button);
 
 void Button::OnPointerClick(const Pointer&) {
-    if (!AcceptsInput()) return;
+    if (!AcceptsInput()) {
+        if (IsLive() && !IsInteractable()) onRefused();
+        return;
+    }
     Tapped()(this);
     OnTap();
     onClick();

@@ -8,6 +8,8 @@ namespace velmora {
 class Button : public Control {
 public:
     Signal<> onClick;
+    /// A tap that it turned away while it was switched off, so that a screen may say why.
+    Signal<> onRefused;
 
     /// How far it shrinks while pressed; 1 for not at all. A large button shrinks less, and a backdrop never does.
     PROPERTY(float, pressedScale, 0.94f);
