@@ -55,6 +55,7 @@ void PartyPlanningSearchStep::OnGetStepDataDone(const Json& answer) {
     SearchGameRules::MarkAvailable(candidates, data[Traits().availableDataKey]);
     goSearchPrice->SetActive(true);
     ReadPromotion(data);
+    ShowDescriptions();
     const bool isSearch = activeKey != "false";
     if (isSearch) {
         UpdateSearchGrid();
@@ -83,6 +84,15 @@ void PartyPlanningSearchStep::ShowContent(bool isSearch, bool fades) {
     transitions().FadeCanvasGroupOut(&hidden, Transitions::kDuration, {this, [hidden = Ref<Group>(&hidden)] {
                                                                            if (hidden) hidden->SetActive(false);
                                                                        }});
+}
+
+// A done step still offers the others, as the game goes on after the first find: its words say that a further search
+// only marks one more as found, and that the step needs none.
+void PartyPlanningSearchStep::ShowDescriptions() {
+    const SearchGameTraits& traits = Traits();
+    txtDescription->SetText(Translate(isStepCompleted ? traits.doneDescriptionTag : traits.descriptionTag));
+    txtDescriptionSearch->SetText(
+        Translate(isStepCompleted ? traits.doneSearchDescriptionTag : traits.searchDescriptionTag));
 }
 
 void PartyPlanningSearchStep::UpdateHireGrid() {
@@ -220,6 +230,7 @@ void PartyPlanningSearchStep::OnFound(const Json& answer) {
     ShowContent(false, true);
     if (isStepCompleted) return;
     isStepCompleted = true;
+    ShowDescriptions();
     const std::string message = answer.TryGetString("message");
     if (message.empty()) return ShowStepCompletedPopup();
     GUIManager::instance->ShowErrorPopup(message, {this, &PartyPlanningSearchStep::ShowStepCompletedPopup}, "", false);

@@ -26,6 +26,11 @@ struct SearchGameTraits {
     bool isNameTagByKey = true;
     /// Followed by the key: the description that the more-info popup shows.
     std::string infoTagPrefix;
+    /// The words over each grid, and those that say, once the step is done, what a further search does.
+    std::string descriptionTag;
+    std::string doneDescriptionTag;
+    std::string searchDescriptionTag;
+    std::string doneSearchDescriptionTag;
 };
 
 /// A planning step played as a search: she picks a candidate on the hire grid, the server records it, and she pays
@@ -68,6 +73,7 @@ protected:
 private:
     void UpdateHireGrid();
     void UpdateSearchGrid();
+    void ShowDescriptions();
     void ShowContent(bool isSearch, bool fades);
     void SelectRequest(const std::string& key);
     void OnSelectRequestDone(const std::string& key, const Json& answer);
@@ -88,6 +94,8 @@ private:
     PIECE(SearchCandidateCell, cgSearchTemplate);
     PIECE(PictureView, rawImgSelected);
     PIECE(Label, txtSelected);
+    PIECE(Label, txtDescription);
+    PIECE(Label, txtDescriptionSearch);
     PIECE(Button, btnSearch);
     OPTIONAL_PIECE(Button, btnMoreInfo);
 

@@ -16,6 +16,10 @@ const SearchGameTraits& PartyPlanningStepHireMusicians::Traits() const {
         .availableDataKey = "availableMusic",
         .nameTag = "planning_music_musician_",
         .infoTagPrefix = "planning_music_musician_description_",
+        .descriptionTag = "planning_music_description",
+        .doneDescriptionTag = "planning_music_description_completed",
+        .searchDescriptionTag = "planning_music_description_search",
+        .doneSearchDescriptionTag = "planning_music_description_search_completed",
     };
     return traits;
 }

@@ -19,6 +19,10 @@ const SearchGameTraits& PartyPlanningStepOrderCake::Traits() const {
         .nameTag = "planning_weddingcake_cake",
         .isNameTagByKey = false,
         .infoTagPrefix = "planning_weddingcake_cake_description_",
+        .descriptionTag = "planning_weddingcake_description",
+        .doneDescriptionTag = "planning_weddingcake_description_completed",
+        .searchDescriptionTag = "planning_weddingcake_description_search",
+        .doneSearchDescriptionTag = "planning_weddingcake_description_search_completed",
     };
     return traits;
 }
