@@ -18,6 +18,8 @@ test('a planning moves on as its unlocked step is done, and a hired planner coun
 
     const step = await send('party/planning/get/step/data', { step: 'date', type: 3 });
     assert.equal(step.completed, 'false');
+    const offered = Object.values(step.data.validDate);
+    assert.ok(offered.every((each) => Object.values(each).includes(true)), 'every day offered has a free hour');
     const [day, hours] = Object.entries(step.data.validDate).find(([, each]) => Object.values(each).includes(true));
     const booked = Object.entries(step.data.validDate).flatMap(([date, each]) =>
         Object.entries(each).filter(([, free]) => !free).map(([hour]) => [date, hour]))[0];

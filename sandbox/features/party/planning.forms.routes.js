@@ -7,8 +7,7 @@ import { MAXIMUM as MAXIMUM_WISHES } from './wishes.js';
 
 const HOURS = ['17:00', '18:00', '19:00', '20:00', '21:00'];
 const DATE_CHANGE_PRICE = 25;
-/** A day of the offer whose hours are all booked, and the booked hour of the others. */
-const BOOKED_DAY = 1;
+/** The booked hour of each day: the days offered are those that can be chosen, each with free hours. */
 const bookedHour = (day) => (day * 2) % HOURS.length;
 
 const dayText = (time) => clock.date(time).slice(0, 10);
@@ -19,7 +18,7 @@ function dateOffer() {
     return Object.fromEntries(
         Array.from({ length: 7 }, (_, day) => [
             dayText(first + day * DAY),
-            Object.fromEntries(HOURS.map((hour, index) => [hour, day !== BOOKED_DAY && index !== bookedHour(day)])),
+            Object.fromEntries(HOURS.map((hour, index) => [hour, index !== bookedHour(day)])),
         ]),
     );
 }
