@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { collect, MINI_JOKER, SUPER_JOKER } from '#features/carnival/machine.js';
+import { collect, MINI_JOKER, shownSpin, SUPER_JOKER } from '#features/carnival/machine.js';
 
 /** A board whose column c holds c*15+1 … c*15+5 from the top, after a spin of the given reels. */
 const spun = (spin) => ({
@@ -33,4 +33,14 @@ test('a joker takes one cell: the mini joker of its column, the super joker anyw
         assert.equal(collect(game, refused), false, String(spin));
         assert.equal(game.spinActive, true, String(spin));
     }
+});
+
+test('a reel that has taken its cell shows nothing, so that a spent joker lights no column or board any more', () => {
+    for (const spin of [[MINI_JOKER, 25, 40, 55, 70], [SUPER_JOKER, 25, 40, 55, 70]]) {
+        const game = spun(spin);
+        assert.deepEqual(shownSpin(game), spin.map(String));
+        collect(game, 10);
+        assert.deepEqual(shownSpin(game), ['0', '25', '40', '55', '70'], String(spin));
+    }
+    assert.equal(shownSpin({ spin: [] }), '', 'a game not spun yet has no reels');
 });

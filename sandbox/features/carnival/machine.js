@@ -54,6 +54,13 @@ function reelFor(game, index) {
 
 export const hasCollectable = (game) => game.grid.some((_, index) => reelFor(game, index) >= 0);
 
+/**
+ * The reels as the game's answers give them: a reel that has collected its cell shows nothing, so that a joker spent
+ * leaves no column or board lit, for its number or joker lights only what can still be taken.
+ */
+export const shownSpin = (game) =>
+    game.spin.length > 0 ? game.spin.map((value, reel) => String((game.usedReels ?? []).includes(reel) ? 0 : value)) : '';
+
 /** Collects a lit cell with its reel; the next spin opens once no reel can collect another. */
 export function collect(game, index) {
     if (game.spinActive) return false;

@@ -2,7 +2,7 @@
 // food step's bingo. Each keeps its state in the step's own record (`stepState`) and describes it for the step data.
 
 import { clock, MINUTE, HOUR } from '#sandbox';
-import { collect, completedLines, newGame, SIZE, spinReels } from '#features/carnival/machine.js';
+import { collect, completedLines, newGame, shownSpin, SIZE, spinReels } from '#features/carnival/machine.js';
 import { defineSteps, stepState } from './planning.js';
 
 // Searches
@@ -207,7 +207,7 @@ export function describeFood(player) {
                 dollar_spins_price: String(FOOD_SPIN_PRICES.dollars),
                 credits_spins_price: String(FOOD_SPIN_PRICES.credits),
                 energy_spins_price: String(FOOD_SPIN_PRICES.energy),
-                spin: game.spin.length > 0 ? game.spin.map(String) : '',
+                spin: shownSpin(game),
                 spin_active: game.spinActive,
                 new_game_active: true,
             },
