@@ -172,7 +172,12 @@ Routine Tutorial::IntroToDailyTasks() {
     Node* entry = entries.canvasDailyTasks->node;
     const Node* medallion = entry->Find("medallion");
     ShowHand(medallion ? medallion : entry, HandType::RightHand, false, {0, kHandAboveEntryTimer});
+    // The hand comes with words: the wheel's last bubble spoke of the wheel alone.
+    KeepTooltipsClearOf(entry);
+    KeepTooltipsClearOf(ProfileController::instance->node->Find("btnWardrobe"));
+    ShowBigTooltip(Translate("tutorial_dailytasks_opentasks"), {0, 420});
     co_await Until([] { return TutorialData.isDailyTasksOpened; });
+    HideTooltips();
     // The bubble speaks of the tasks, their keys and the chests, below the panel's title and tabs: it leaves all of
     // those in sight, down to the first task, and stands over the tasks after it.
     Ref<DailyTasksView> tasks;

@@ -210,8 +210,14 @@ Routine PetsTutorial::PlayWithPet() {
     overlay.Shine(petButton.Get());
     overlay.BlockAroundTarget(petButton.Get());
     overlay.ShowHand(petButton.Get(), HandType::RightHand, false, kPetFigureHandOffset);
+    // The hand comes with words, clear of the pet that it points at and of the entries beside it.
+    overlay.KeepTooltipsClearOf(petButton.Get());
+    overlay.KeepTooltipsClearOf(profileController->node->Find("btnInventory"));
+    overlay.KeepTooltipsClearOf(profileController->node->Find("btnCar"));
+    overlay.ShowBigTooltip(Translate("tutorial_pet_openpet"), {0, 1300});
     co_await Until([this] { return (pets = FindAnywhere<Pets>()) != nullptr; });
 
+    overlay.HideTooltips();
     KeepPetRoomInSight(overlay);
     overlay.ShowBigTooltip(Translate("tutorial_pet_trainpet"), {0, 250});
     Node* train = pets->trainButton->node;
