@@ -20,10 +20,12 @@ FooterBar& Footer() {
     return *GUIManager::instance->Footer;
 }
 
-// The picture of the first event: the hand lies over it, clear of the row's words in either reading direction.
-const Node* FirstEventPicture(const EventsPopupController& events) {
+// The way into the first event, its row's chevron: the hand at a corner of its picture lay over the tabs above the
+// row or over the row below it, which lead elsewhere.
+const Node* FirstEventWayIn(const EventsPopupController& events) {
     for (const Ref<Node>& item : events.contentItems) {
         if (!item || !item->Get<EventsPopupEventView>()) continue;
+        if (const Node* chevron = item->Find("chevron")) return chevron;
         if (const Node* picture = item->Find("picture")) return picture;
     }
     return nullptr;
@@ -75,7 +77,7 @@ Routine Tutorial::IntroToEvents() {
     HideTooltips();
     // Only an event opens from here on: the hand shows her where, so the dimmed panel never waits without a word. One
     // that she opened before the OK may have taken the panel away already.
-    const Node* first = events && !*isEventOpened ? FirstEventPicture(*events) : nullptr;
+    const Node* first = events && !*isEventOpened ? FirstEventWayIn(*events) : nullptr;
     if (first) ShowHand(first, HandType::LeftHand);
     co_await Until([isEventOpened, events] { return *isEventOpened || !events; });
 
