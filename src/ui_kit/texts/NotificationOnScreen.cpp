@@ -1,18 +1,21 @@
 #include "ui_kit/texts/NotificationOnScreen.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "core/text/Translation.h"
 #include "engine/fields/ComponentType.h"
+#include "engine/ui/graphics/Group.h"
 #include "ui_kit/texts/MessagePlace.h"
 
 namespace velmora {
 namespace {
 
 /// The place of a message of the panel shown last that has one, if any.
-const Node* ShownMessagePlace() {
-    const Node* shown = nullptr;
-    for (const Component* place : ComponentType::Of<MessagePlace>().Instances())
-        if (place->node->IsActiveInTree()) shown = place->node;
+MessagePlace* ShownMessagePlace() {
+    MessagePlace* shown = nullptr;
+    for (Component* place : ComponentType::Of<MessagePlace>().Instances())
+        if (place->node->IsActiveInTree()) shown = static_cast<MessagePlace*>(place);
     return shown;
 }
 
@@ -21,6 +24,12 @@ const Node* ShownMessagePlace() {
 REGISTER_COMPONENT(NotificationOnScreen);
 REGISTER_COMPONENT(MessagePlace);
 
+void MessagePlace::GiveWay(float messageShown) {
+    const float alpha = 1 - std::clamp(messageShown, 0.f, 1.f);
+    Group& group = *node->GetOrAdd<Group>();
+    if (group.Alpha() != alpha) group.SetAlpha(alpha);
+}
+
 void NotificationOnScreen::ShowNotification(const std::string& message, std::optional<Color> colorText,
                                             std::optional<Color> colorOutline) {
     std::string lines = message;
@@ -28,9 +37,21 @@ void NotificationOnScreen::ShowNotification(const std::string& message, std::opt
     Translation::SetText(notificationText, Translation::FixArabicString(lines));
     notificationText->SetColor(colorText.value_or(defaultTextColor));
     notificationText->SetOutlineColor(colorOutline.value_or(defaultOutlineColor));
-    PlaceOver(ShownMessagePlace());
+    MessagePlace* place = ShownMessagePlace();
+    if (shownOver && shownOver.Get() != place) shownOver->GiveWay(0);
+    shownOver = place;
+    PlaceOver(place ? place->node : nullptr);
     notificationPositionTrans->Replay();
     notificationAlpha->Replay();
+}
+
+// What its place shows fades as the message shows, and is back whole once the message has gone.
+void NotificationOnScreen::OnLateFrame() {
+    if (!shownOver) return;
+    const Group* group = node->Get<Group>();
+    const bool isOver = notificationAlpha->Factor >= 1;
+    shownOver->GiveWay(isOver || !group ? 0 : group->Alpha());
+    if (isOver) shownOver = nullptr;
 }
 
 // Just under the header it drops in over a panel's title; a panel that gives it a place of its own has it there.

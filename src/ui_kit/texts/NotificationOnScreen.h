@@ -4,6 +4,7 @@
 
 #include "engine/ui/Label.h"
 #include "ui_kit/animators/Betweens.h"
+#include "ui_kit/texts/MessagePlace.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ public:
                           std::optional<Color> colorOutline = {});
 
 private:
+    void OnLateFrame() override;
     void PlaceOver(const Node* place);
 
     PIECE(Label, notificationText);
@@ -24,6 +26,8 @@ private:
     PROPERTY(Color, defaultOutlineColor, {});
     Vec2 restingFrom;
     std::optional<Vec2> restingTo;
+    /// The place that gives way to the message shown, while it shows.
+    Ref<MessagePlace> shownOver;
 };
 
 } // namespace velmora
