@@ -265,6 +265,15 @@ void BeautyPageantTutorial::KeepTooltipsClearOfJudged(Tutorial& overlay, const B
         if (lady) overlay.KeepTooltipsClearOf(lady->node);
 }
 
+void BeautyPageantTutorial::KeepTooltipsClearOfOwnDuel(Tutorial& overlay, const BeautyPageant& pageant) {
+    KeepTooltipsClearOfStage(overlay, pageant);
+    const BeautyPageantJudge* judge = pageant.panelJudge.Get();
+    if (!judge) return;
+    overlay.KeepTooltipsClearOf(judge->goWaiting);
+    for (const BeautyPageantLadyView* lady : {judge->ladyViewLeft.Get(), judge->ladyViewRight.Get()})
+        if (lady) overlay.KeepTooltipsClearOf(lady->node);
+}
+
 // The judged duel's rewards stand over the judge-again button, their amounts at the start of each: over the button's
 // trailing end, below the empty end of a reward, the hand hides none of them.
 float BeautyPageantTutorial::AtTrailingEnd(const Node& button) {
@@ -333,8 +342,9 @@ Routine BeautyPageantTutorial::Compete() {
 Routine BeautyPageantTutorial::SendToCity() {
     Tutorial& overlay = Overlay();
     co_await FindReferences();
-    // Her duel stays in sight: what it waits for, its ladies and her passes.
-    if (beautyPageant) KeepTooltipsClearOfStage(Overlay(), *beautyPageant);
+    // Her duel stays in sight: what it waits for, both its ladies whole and her passes. Below them the words go over
+    // the buttons of the stage, which are not hers to tap until she comes back.
+    if (beautyPageant) KeepTooltipsClearOfOwnDuel(Overlay(), *beautyPageant);
     overlay.ShowBigTooltip(Translate("tutorial_buypet_gotopetshop"), GetTopPosition(250));
     overlay.ShowHand(CityButton(), HandType::RightHand);
     overlay.BlockAroundTarget(CityButton());

@@ -37,6 +37,8 @@ public:
     /// Keeps the bubbles clear of the day's theme, her passes, the judged duel's name plates and the ladies' heads.
     static void KeepTooltipsClearOfStage(Tutorial& overlay, const BeautyPageant& pageant);
     static void KeepTooltipsClearOfJudged(Tutorial& overlay, const BeautyPageant& pageant);
+    /// The stage, and her own duel as it waits for its judges: its ladies whole and what it waits for.
+    static void KeepTooltipsClearOfOwnDuel(Tutorial& overlay, const BeautyPageant& pageant);
 
     Ref<BeautyPageant> beautyPageant;
     Ref<BeautyPageantJudge> beautyPageantJudge;
