@@ -210,6 +210,14 @@ Routine FashionPointsTutorial::SendToPet() {
     if (!popularityPanel) co_return;
 
     Ref<PopularityStatRow> row = popularityPanel->loyaltyRow;
+    // The stat just trained folds away, as her tap on the loyalty row would fold it: left open, its details fill a
+    // short screen, and the words of her pet would find no place but over them or over its buttons.
+    if (Ref<PopularityStatRow> trained = popularityPanel->selectedStatRow; trained && trained != row) {
+        overlay.BlockEverything();
+        popularityPanel->OnStatClick(trained);
+        co_await Seconds(trained->tweenSize->Duration);
+        if (!row || !IsPanelOpen()) co_return;
+    }
     // The last row lies below the one trained before it, and may stand under the footer until the list moves.
     co_await RevealUntilStill(popularityPanel->scrollRect, row->node);
     if (!row || !IsPanelOpen()) co_return;
@@ -258,22 +266,15 @@ void FashionPointsTutorial::KeepTooltipsClearOfRows() {
     }
 }
 
-// The words of her pet come as the stat just trained stands open above the loyalty row: they stand clear of the
-// heading of every row in sight, with its name and value, of what the training brought and of the loyalty row, over
-// the open row's other details at most; there is no room for them below the last row.
+// The words of her pet stand clear of every row in sight, whole, the loyalty row among them.
 void FashionPointsTutorial::KeepTooltipsClearOfTrainedRows() {
     if (!popularityPanel) return;
     const Rect list = popularityPanel->scrollRect->node->CanvasBounds();
-    Overlay().KeepTooltipsClearOf(popularityPanel->loyaltyRow->node);
     for (PopularityStatRow* row :
          {popularityPanel->styleRow.Get(), popularityPanel->creativityRow.Get(), popularityPanel->devotionRow.Get(),
-          popularityPanel->beautyRow.Get(), popularityPanel->generosityRow.Get()}) {
-        const Node* heading = row ? row->rectExpandButton->node : nullptr;
-        if (heading && heading->CanvasBounds().Overlaps(list)) Overlay().KeepTooltipsClearOf(heading);
+          popularityPanel->beautyRow.Get(), popularityPanel->generosityRow.Get(), popularityPanel->loyaltyRow.Get()}) {
+        if (row && row->node->CanvasBounds().Overlaps(list)) Overlay().KeepTooltipsClearOf(row->node);
     }
-    // The open row's line of fashion points tells what her trainings brought.
-    if (const Label* trained = popularityPanel->generosityRow->practiceWithPopularityValue.Get())
-        Overlay().KeepTooltipsClearOf(trained->node->Parent());
 }
 
 // A row opens at a tap anywhere on it; the hand points at its "+", which says so, rather than at the stat's name.
