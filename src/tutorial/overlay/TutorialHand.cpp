@@ -7,6 +7,7 @@
 #include "engine/fields/ComponentType.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui_kit/prices/PriceView.h"
@@ -70,6 +71,23 @@ void AddIconsOf(const Node& node, std::vector<Rect>& icons, float smallerThan = 
 const Node& ControlOf(const Node& target) {
     const bool isMark = !target.graphic && target.Children().empty() && !target.Get<Label>();
     return isMark && target.Parent() ? *target.Parent() : target;
+}
+
+/// The icons of the other controls within reach, as the camera's of the apartment's "Photo" beside its rent: a tool
+/// drawn as an icon over its word is read by both, and the hand that points at its neighbour leaves them in sight.
+void AddIconsOfNeighbours(const Node& control, const Node& hand, const Rect& reach, std::vector<Rect>& icons) {
+    for (const ComponentType* type : ComponentType::All()) {
+        const std::vector<Component*>& instances = type->Instances();
+        if (instances.empty() || !dynamic_cast<Control*>(instances.front())) continue;
+        for (const Component* component : instances) {
+            const Node& other = *component->node;
+            if (&other == &control || other.IsWithin(&control) || control.IsWithin(&other) || other.IsWithin(&hand))
+                continue;
+            const Rect face = other.CanvasBounds();
+            if (!component->IsLive() || !other.IsActiveInTree() || !face.Overlaps(reach)) continue;
+            AddIconsOf(other, icons, kFaceShare * face.Width() * face.Height());
+        }
+    }
 }
 
 } // namespace
@@ -165,6 +183,7 @@ void TutorialHand::ChoosePose(bool isFirst) {
     for (const Vec2 tip : tips) reach = reach.Union({tip, tip});
     reach = reach.Inset({-length, -length, -length, -length});
     std::vector<Rect> words = WordsWithin(reach);
+    if (targetNode) AddIconsOfNeighbours(ControlOf(*targetNode), *node, reach, icons);
     words.insert(words.end(), icons.begin(), icons.end());
 
     const HandPose best = LeastHiding(poses, picture, words, Screen::CanvasSafeArea());
