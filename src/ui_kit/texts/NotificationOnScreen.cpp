@@ -40,18 +40,23 @@ void NotificationOnScreen::ShowNotification(const std::string& message, std::opt
     MessagePlace* place = ShownMessagePlace();
     if (shownOver && shownOver.Get() != place) shownOver->GiveWay(0);
     shownOver = place;
+    isOverPlace = place != nullptr;
     PlaceOver(place ? place->node : nullptr);
     notificationPositionTrans->Replay();
     notificationAlpha->Replay();
 }
 
-// What its place shows fades as the message shows, and is back whole once the message has gone.
+// What its place shows fades as the message shows, and is back whole once the message has gone. A panel's message goes
+// with the panel: where its place was, it would stand over whatever the screen below shows there, as a lady's head.
 void NotificationOnScreen::OnLateFrame() {
-    if (!shownOver) return;
+    if (!isOverPlace) return;
+    if (!shownOver || !shownOver->node->IsActiveInTree()) notificationAlpha->SnapTo(true);
     const Group* group = node->Get<Group>();
     const bool isOver = notificationAlpha->Factor >= 1;
-    shownOver->GiveWay(isOver || !group ? 0 : group->Alpha());
-    if (isOver) shownOver = nullptr;
+    if (shownOver) shownOver->GiveWay(isOver || !group ? 0 : group->Alpha());
+    if (!isOver) return;
+    shownOver = nullptr;
+    isOverPlace = false;
 }
 
 // Just under the header it drops in over a panel's title; a panel that gives it a place of its own has it there.

@@ -28,6 +28,7 @@ private:
     std::optional<Vec2> restingTo;
     /// The place that gives way to the message shown, while it shows.
     Ref<MessagePlace> shownOver;
+    bool isOverPlace = false;
 };
 
 } // namespace velmora
