@@ -11,6 +11,9 @@
 namespace velmora {
 namespace {
 
+/// How much faster than the message shows a place's words give way to it, and the later they come back.
+constexpr float kWordsBackShare = 3;
+
 /// The place of a message of the panel shown last that has one, if any.
 MessagePlace* ShownMessagePlace() {
     MessagePlace* shown = nullptr;
@@ -24,8 +27,9 @@ MessagePlace* ShownMessagePlace() {
 REGISTER_COMPONENT(NotificationOnScreen);
 REGISTER_COMPONENT(MessagePlace);
 
+// The place's words come back only as the message has all but gone, so that the two are never read through each other.
 void MessagePlace::GiveWay(float messageShown) {
-    const float alpha = 1 - std::clamp(messageShown, 0.f, 1.f);
+    const float alpha = std::clamp(1 - kWordsBackShare * messageShown, 0.f, 1.f);
     Group& group = *node->GetOrAdd<Group>();
     if (group.Alpha() != alpha) group.SetAlpha(alpha);
 }
