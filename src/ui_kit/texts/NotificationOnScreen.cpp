@@ -50,14 +50,22 @@ void NotificationOnScreen::ShowNotification(const std::string& message, std::opt
     notificationAlpha->Replay();
 }
 
-// What its place shows fades as the message shows, and is back whole once the message has gone. A panel's message goes
-// with the panel: where its place was, it would stand over whatever the screen below shows there, as a lady's head.
+// What its place shows fades as the message shows, and is back whole once the message has gone. When the panel closes
+// under it, the message goes on under the header: where its place was, it would stand over whatever the screen below
+// shows there, as a lady's head, and gone at once it would not be read.
 void NotificationOnScreen::OnLateFrame() {
     if (!isOverPlace) return;
-    if (!shownOver || !shownOver->node->IsActiveInTree()) notificationAlpha->SnapTo(true);
+    if (shownOver && !shownOver->node->IsActiveInTree()) shownOver = nullptr;
+    if (!shownOver) {
+        isOverPlace = false;
+        PlaceOver(nullptr);
+        BetweenPosition& drop = *notificationPositionTrans;
+        if (drop.Factor >= 1) drop.node->SetAnchoredPosition(drop.To);
+        return;
+    }
     const Group* group = node->Get<Group>();
     const bool isOver = notificationAlpha->Factor >= 1;
-    if (shownOver) shownOver->GiveWay(isOver || !group ? 0 : group->Alpha());
+    shownOver->GiveWay(isOver || !group ? 0 : group->Alpha());
     if (!isOver) return;
     shownOver = nullptr;
     isOverPlace = false;
