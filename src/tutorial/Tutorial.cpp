@@ -1,5 +1,7 @@
 #include "tutorial/Tutorial.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/net/WebCom.h"
@@ -49,6 +51,8 @@ void Tutorial::OnCreate() {
 void Tutorial::OnDestroy() {
     // A copy that was never registered leaves the registered overlay alone.
     if (instance.Get() == this) instance = nullptr;
+    // A tab that the last step made shine calls her nowhere once the guide has gone.
+    for (const Ref<Node>& tab : std::exchange(shiningTabs, {})) SetGraphicsMaterial(nullptr, tab.Get());
 }
 
 void Tutorial::DestroyTutorial() {

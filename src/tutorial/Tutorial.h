@@ -119,8 +119,9 @@ public:
 
     /// Makes the target and all below it shine, or with no material stop.
     static void SetGraphicsMaterial(const MaterialPtr& newMaterial, const Node* target);
-    void Shine(const Node* target) const { SetGraphicsMaterial(materialShine, target); }
-    static void Unshine(const Node* target) { SetGraphicsMaterial(nullptr, target); }
+    /// A tab of the footer shines only while the guide points at it, in sight (`LightOnlyTheTabPointedAt`).
+    void Shine(const Node* target) const;
+    static void Unshine(const Node* target);
 
     /// Waits for the next tap that ends anywhere.
     Routine WaitForUserInput(Action onFinish = {});
@@ -189,6 +190,8 @@ private:
     bool isHoleKeptInSight = true;
     /// Our place among the shell's layers while we stand over a later one, or -1.
     int placeUnderNotice = -1;
+    /// The footer's tabs that a script made shine and has not unshone.
+    mutable std::vector<Ref<Node>> shiningTabs;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -208,6 +211,8 @@ private:
     bool IsUnderNotice() const;
     /// The bubbles wait unseen under such a notice, where their words would run through its own.
     void HideTooltipsUnderNotice();
+    static std::vector<Node*> FooterTabs();
+    void LightOnlyTheTabPointedAt();
 
     void InstallSceneLoadingHook();
     bool EndsTheFirstPlayUnbegun();

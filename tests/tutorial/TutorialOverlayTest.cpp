@@ -1,5 +1,6 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/input/HitTest.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Screen.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Label.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/layout/Layout.h"
 #include "events/seasons/FSProgressChest.h"
 #include "platform/Platform.h"
+#include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
 #include "shell/panels/Prompts.h"
 #include "support/engine/Fingers.h"
 #include "support/tutorial/TutorialTest.h"
@@ -296,6 +299,45 @@ TEST_F(TutorialOverlayTest, TheBubbleWaitsUnseenUnderANoticeAndShowsOverOneThatI
     notice->Destroy();
     RunFor(0.5);
     EXPECT_EQ(alpha(), 1);
+}
+
+// A tab that the guide makes shine calls her there: it shines only while the guide points at it in sight, never
+// through the dim of a notice over the guide, nor once the guide points elsewhere or has gone.
+TEST_F(TutorialOverlayTest, AFooterTabShinesOnlyWhileTheGuidePointsAtIt) {
+    Node* home = GUIManager::instance->Footer->rectHomeButton;
+    const auto isShining = [home] {
+        const Group* group = home->Get<Group>();
+        return group && group->GetMaterial() == Material::Named("shine");
+    };
+    Node* notices = tutorial->node->Parent()->Parent()->Find("noticeContainer");
+    ASSERT_TRUE(notices);
+    tutorial->BlockAroundTarget(home);
+    tutorial->Shine(home);
+    RunFor(0.5);
+    EXPECT_TRUE(isShining());
+
+    Node* notice = notices->AddChild("notice");
+    notice->SetSize({100, 60});
+    RunFor(0.5);
+    EXPECT_FALSE(isShining());
+    notice->Destroy();
+    RunFor(0.5);
+    EXPECT_TRUE(isShining());
+
+    // A step that points elsewhere without unshining it, and one that points at it again without shining it.
+    tutorial->BlockAroundTarget(target);
+    RunFor(0.5);
+    EXPECT_FALSE(isShining());
+    tutorial->BlockAroundTarget(home);
+    RunFor(0.5);
+    EXPECT_FALSE(isShining());
+
+    tutorial->Shine(home);
+    RunFor(0.5);
+    EXPECT_TRUE(isShining());
+    Ports::tutorial->Destroy();
+    RunFor(0.5);
+    EXPECT_FALSE(isShining());
 }
 
 TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {

@@ -34,6 +34,8 @@ public:
     const Node* Target() const { return target.Get(); }
     /// False while it has let her go, because nothing that it left open could be tapped (docs/tutorial.md).
     bool IsHolding() const { return !isLetGo; }
+    /// Its opening is on a popup over the target, which dims the screen itself.
+    bool IsSteppedAside() const { return popupInTheWay.Get() != nullptr; }
 
     /// Seconds that the blocker waits, with nothing open to a tap, before it lets her go: around a control that is
     /// covered, off the screen, disabled or gone, and over everything.

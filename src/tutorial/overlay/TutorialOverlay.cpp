@@ -106,6 +106,7 @@ void Tutorial::KeepTooltipsClearOf(const Node* thing) {
 void Tutorial::OnLateFrame() {
     ComeOverWhatItPointsAt();
     HideTooltipsUnderNotice();
+    LightOnlyTheTabPointedAt();
     if (bigTooltip->IsActive()) PlaceClear(*bigTooltip, bigTooltipPosition);
     if (smallTooltip->IsActive()) PlaceClear(*smallTooltip, smallTooltipPosition);
 }
@@ -361,6 +362,40 @@ void Tutorial::HideAll() {
 void Tutorial::SetGraphicsMaterial(const MaterialPtr& newMaterial, const Node* target) {
     // A group lends its material to the graphics below it that have none of their own, such as a locked grey.
     if (target) const_cast<Node*>(target)->GetOrAdd<Group>()->SetMaterial(newMaterial);
+}
+
+void Tutorial::Shine(const Node* target) const {
+    SetGraphicsMaterial(materialShine, target);
+    const std::vector<Node*> tabs = FooterTabs();
+    if (std::ranges::find(tabs, target) != tabs.end()) shiningTabs.emplace_back(const_cast<Node*>(target));
+}
+
+void Tutorial::Unshine(const Node* target) {
+    SetGraphicsMaterial(nullptr, target);
+    if (instance) std::erase_if(instance->shiningTabs, [target](const Ref<Node>& tab) { return tab.Get() == target; });
+}
+
+std::vector<Node*> Tutorial::FooterTabs() {
+    const GUIManager* shell = GUIManager::instance.Get();
+    if (!shell || !shell->Footer) return {};
+    const FooterBar& footer = *shell->Footer;
+    return {footer.FooterBtnHome->node, footer.FooterBtnCity->node, footer.FooterBtnVipShop->node,
+            footer.FooterBtnEvents->node};
+}
+
+// A tab shines to call her there. Under a notice or a popup that the guide has stepped aside for, or once the guide
+// points elsewhere, a shining tab would show through their dim and call her away from what she is to answer; one that
+// a step left shining when it ended would go on calling her home through every later step.
+void Tutorial::LightOnlyTheTabPointedAt() {
+    std::erase_if(shiningTabs, [this](const Ref<Node>& tab) { return !tab || tab.Get() != blocker->Target(); });
+    const bool isInSight = blocker->IsActive() && !blocker->IsSteppedAside() && !IsUnderNotice();
+    for (Node* tab : FooterTabs()) {
+        const bool isLit =
+            isInSight && std::ranges::any_of(shiningTabs, [tab](const Ref<Node>& shining) { return shining.Get() == tab; });
+        const Group* group = tab->Get<Group>();
+        const bool isShining = group && group->GetMaterial() == materialShine;
+        if (isShining != isLit) SetGraphicsMaterial(isLit ? materialShine : nullptr, tab);
+    }
 }
 
 Routine Tutorial::WaitForUserInput(Action onFinish) {
