@@ -352,6 +352,20 @@ TEST_F(TutorialOverlayTest, TheHandGlidesToItsTargetAndTapsThere) {
     EXPECT_FALSE(tutorial->hand->IsActive());
 }
 
+// Words that lie over the control as the hand sets out, as those of a bubble that steps aside for the new hole in that
+// frame, leave the hand free to take the control's middle once they have gone, before it comes to rest.
+TEST_F(TutorialOverlayTest, TheHandChoosesItsPoseAgainstTheWordsThatStandWhereItArrives) {
+    Node* word = target->AddChild("word");
+    word->SetSize({100, 60});
+    word->Add<Label>()->SetText("Welcome home");
+    tutorial->ShowHand(target, HandType::LeftHand);
+    Step();
+    word->SetActive(false);
+    RunFor(2);
+    ASSERT_TRUE(tutorial->hand->IsTapping());
+    EXPECT_LT(Distance(tutorial->hand->node->CanvasPosition(), target->CanvasBounds().Center()), 2.0f);
+}
+
 // Words around a control, where a hand that comes in from the right would lie: the control's own label across its
 // middle, a figure above it to the right, a name on its right. The hand points at the control and hides none of them.
 TEST_F(TutorialOverlayTest, TheHandPointsAtItsTargetWithoutHidingTheWordsAroundIt) {

@@ -261,11 +261,12 @@ bool TutorialHand::Covers(Vec2 canvasPoint) const {
 }
 
 // A hand at rest stays on its control while a list scrolls or a panel slides, and eases to a better pose when what
-// lies around it has changed.
+// lies around it has changed. On its way in it chooses afresh: a bubble that steps aside for the hole as the hand
+// sets out no longer stands where its words kept the finger from the control's middle.
 void TutorialHand::OnLateFrame() {
     if ((secondsToReconsider -= Time::Delta()) <= 0) {
         secondsToReconsider = kReconsiderSeconds;
-        ChoosePose(false);
+        ChoosePose(!isTapping);
     }
     if (!isTapping) return;
     FollowTarget();
