@@ -551,6 +551,21 @@ TEST_F(TutorialOverlayTest, ABubbleThatWouldCoverItsHoleOrWhatItSpeaksOfStepsAbo
 
 // The season's chest stays in sight while her keys fly into it, and its place after it has slid out: the bubble that
 // stepped below it stays where it came, rather than come back up from under a finger on its way to the Ok.
+// Narrower, her words take more lines at once: the bubble is measured as tall as the frame will draw it, so that a
+// narrow one beside Home's entries is not placed as if it were short, over the footer's words below it.
+TEST_F(TutorialOverlayTest, ANarrowerBubbleIsMeasuredAsTallAsItIsDrawn) {
+    tutorial->ShowBigTooltip("Amara, welcome home! The boutique has new collections for you: tap Events to see them!",
+                             {0, 340});
+    RunFor(1);
+    TutorialTooltip& bubble = *tutorial->bigTooltip;
+    const float wide = bubble.Bounds(true).Height();
+    bubble.SetNarrow(TutorialTooltip::kNarrowShares[2]);
+    const float measured = bubble.Bounds(true).Height();
+    EXPECT_GT(measured, wide * 1.5f);
+    Layout::Rebuild(*bubble.rectContainer);
+    EXPECT_NEAR(bubble.Bounds(true).Height(), measured, 1);
+}
+
 TEST_F(TutorialOverlayTest, ABubbleStaysClearOfWhereTheSeasonsChestStoodUntilItHides) {
     const auto bubble = [this] { return tutorial->bigTooltip->txtTooltip->node->Parent()->CanvasBounds(); };
     tutorial->BlockEverything();

@@ -177,10 +177,13 @@ std::optional<Vec2> Tutorial::PlaceNarrow(TutorialTooltip& tooltip, const std::f
         Layout::Settle(*tooltip.rectContainer);
         const Rect words = atWanted(tooltip.Bounds(true));
         std::optional<Vec2> nearest;
+        // Narrower, her words take more lines and reach lower: a bubble that would reach below the room, over the
+        // footer's words say, first rises into it.
+        const float intoRoom = std::max(0.f, room.min.y - words.min.y) - std::max(0.f, words.max.y - room.max.y);
         for (const float across : {room.min.x + kTooltipGap - words.min.x, room.max.x - kTooltipGap - words.max.x}) {
-            const Rect moved = {words.min + Vec2{across, 0}, words.max + Vec2{across, 0}};
+            const Rect moved = {words.min + Vec2{across, intoRoom}, words.max + Vec2{across, intoRoom}};
             if (!HasPlaceClearOf(moved, keepInSight, room, kTooltipGap)) continue;
-            const float up = ShiftClearOf(moved, keepInSight, room, kTooltipGap);
+            const float up = intoRoom + ShiftClearOf(moved, keepInSight, room, kTooltipGap);
             if (!nearest || std::abs(up) < std::abs(nearest->y)) nearest = Vec2{across, up};
         }
         if (nearest) return nearest;

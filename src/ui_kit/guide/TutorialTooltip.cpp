@@ -4,6 +4,7 @@
 
 #include "core/text/Translation.h"
 #include "engine/ui/graphics/Group.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 
 namespace velmora {
@@ -48,6 +49,9 @@ void TutorialTooltip::SetNarrow(float share) {
     narrowShare = share;
     if (share < 1) SetCompact(true);
     imgBackground->SetWidth(fullWidth * share);
+    // Her words wrap anew at once, so that the bubble is measured as tall as it will be drawn; left to the frame's
+    // layout, it would be measured with the lines of its last width, and a narrow one placed as if it were short.
+    Layout::Rebuild(*imgBackground);
 }
 
 void TutorialTooltip::ShowTooltip(const std::string& description, Vec2 anchoredPosition, bool showButton,
