@@ -57,6 +57,8 @@ public:
     PIECE(Button, goButtonDrawNew);
     /// The block's own panel, shown while the tab is chosen.
     PIECE(Node, goPanelBoutique);
+    /// The outlet's line under the cards, which the guide's words leave in sight.
+    Node* Description() const { return goDescription.Get(); }
 
 private:
     void OnCreate() override;

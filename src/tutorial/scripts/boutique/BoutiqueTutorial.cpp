@@ -180,12 +180,13 @@ Routine BoutiqueTutorial::SendToBoutiqueShop() {
         GuardBoutiquePanel(*popup);
         // Without margins, which would take in the tabs above the cards.
         overlay.BlockAroundTarget(popup->goPanelBoutique, Insets{});
-        // The bubble speaks of the cards: it stands below them, over the draws that are off while she picks, and
-        // leaves the panel's title, its close button and tabs in sight, and the cards.
+        // The bubble speaks of the cards: it stands below them and the outlet's line, over the draws that are off
+        // while she picks, and leaves the panel's title, its close button and tabs in sight, the cards and that line.
         overlay.LetTooltipsOverHole();
         if (popup->btnClose) overlay.KeepTooltipsClearOf(popup->btnClose->node->Parent());
         for (const Ref<CutoutTab>& tab : popup->Tabs()) overlay.KeepTooltipsClearOf(tab ? tab->node : nullptr);
         for (const Ref<Node>& card : popup->boutiqueViews()) overlay.KeepTooltipsClearOf(card.Get());
+        overlay.KeepTooltipsClearOf(popup->boutique->Description());
         // Cards that were still on their way when it showed, or that a later list brings, take it along.
         while (popup && IsShown(popup->goPanelBoutique) && CurrentScene() != "MallStore") {
             overlay.MoveBigTooltip(AnnouncementPosition(*popup));
@@ -225,20 +226,21 @@ Routine BoutiqueTutorial::CardsAtRest(Ref<EventsPopupController> popup) {
     }
 }
 
-// Just above the cards, so that the bubble hides none of their names, nor the draws' words below them; the bubble
-// keeps clear of the panel's opening, and so stops above it.
-// Just below the lowest card in sight: above the cards stand the panel's title and tabs, which she reads.
+// Just below the lowest card in sight, and below the outlet's line under the cards where it shows: above the cards
+// stand the panel's title and tabs, which she reads.
 Vec2 BoutiqueTutorial::AnnouncementPosition(EventsPopupController& popup) {
     constexpr Vec2 usual{0, 1110};
     constexpr float gap = 24;
     constexpr float halfHeight = 110;
     const Rect panel = popup.goPanelBoutique->CanvasBounds();
     std::optional<float> lowest;
-    for (const Ref<Node>& card : popup.boutiqueViews()) {
-        if (!card || !card->IsActiveInTree() || !card->CanvasBounds().Overlaps(panel)) continue;
-        const float foot = std::max(card->CanvasBounds().min.y, panel.min.y);
+    const auto takeIn = [&](const Node* above) {
+        if (!above || !above->IsActiveInTree() || !above->CanvasBounds().Overlaps(panel)) return;
+        const float foot = std::max(above->CanvasBounds().min.y, panel.min.y);
         lowest = std::min(lowest.value_or(foot), foot);
-    }
+    };
+    for (const Ref<Node>& card : popup.boutiqueViews()) takeIn(card.Get());
+    if (lowest) takeIn(popup.boutique->Description());
     if (!lowest) return usual;
     const Rect safe = Screen::CanvasSafeArea();
     const float bottom = std::min(safe.min.y, safe.max.y);
