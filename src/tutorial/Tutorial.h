@@ -211,6 +211,8 @@ private:
     bool IsUnderNotice() const;
     /// The bubbles wait unseen under such a notice, where their words would run through its own.
     void HideTooltipsUnderNotice();
+    /// A notice over the whole screen, as the level-up, lies over the guide.
+    bool IsUnderWholeScreenNotice() const;
     static std::vector<Node*> FooterTabs();
     void LightOnlyTheTabPointedAt();
 

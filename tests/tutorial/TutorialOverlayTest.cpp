@@ -301,6 +301,32 @@ TEST_F(TutorialOverlayTest, TheBubbleWaitsUnseenUnderANoticeAndShowsOverOneThatI
     EXPECT_EQ(alpha(), 1);
 }
 
+// A notice over the whole screen, as the level-up after her first purchase, dims the screen itself: the bars go clear
+// under it, or their shade would leave the hole, a tab of the footer say, lit through its dim. A small one leaves them.
+TEST_F(TutorialOverlayTest, TheBarsGoClearUnderANoticeOverTheWholeScreen) {
+    const auto barShade = [this] { return tutorial->blocker->blockerTop->GetOrAdd<Group>()->Alpha(); };
+    Node* notices = tutorial->node->Parent()->Parent()->Find("noticeContainer");
+    ASSERT_TRUE(notices);
+    tutorial->BlockAroundTarget(target);
+    RunFor(0.5);
+    EXPECT_EQ(barShade(), 1);
+
+    Node* toast = notices->AddChild("toast");
+    toast->SetSize({100, 60});
+    RunFor(0.5);
+    EXPECT_EQ(barShade(), 1);
+    toast->Destroy();
+
+    Node* notice = notices->AddChild("notice");
+    notice->SetAnchors({0, 0}, {1, 1});
+    notice->SetOffsets({0, 0}, {0, 0});
+    RunFor(0.5);
+    EXPECT_EQ(barShade(), 0);
+    notice->Destroy();
+    RunFor(0.5);
+    EXPECT_EQ(barShade(), 1);
+}
+
 // A tab that the guide makes shine calls her there: it shines only while the guide points at it in sight, never
 // through the dim of a notice over the guide, nor once the guide points elsewhere or has gone.
 TEST_F(TutorialOverlayTest, AFooterTabShinesOnlyWhileTheGuidePointsAtIt) {

@@ -157,9 +157,19 @@ void TutorialBlocker::StepAsideFor(Node* panel) {
 
 // A popup dims the screen itself: the bars' shade over its dim would leave a lit frame around it, so they go clear
 // while it is hers to answer, and still take the taps that they catch.
+// So does a notice over the whole screen that lies over the guide: under its dim the bars' shade would leave the hole
+// lit, a tab that calls her away from the notice that she is to read first.
 void TutorialBlocker::ShadeBars(bool isShaded) {
+    isShadeWanted = isShaded;
+    const float alpha = isShaded && !isUnderNotice ? 1 : 0;
     for (Node* bar : {blockerTop.Get(), blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get(), holeCorners.Get()})
-        bar->GetOrAdd<Group>()->SetAlpha(isShaded ? 1 : 0);
+        bar->GetOrAdd<Group>()->SetAlpha(alpha);
+}
+
+void TutorialBlocker::SetUnderNotice(bool isUnder) {
+    if (isUnderNotice == isUnder) return;
+    isUnderNotice = isUnder;
+    ShadeBars(isShadeWanted);
 }
 
 void TutorialBlocker::LetGo() {

@@ -36,6 +36,8 @@ public:
     bool IsHolding() const { return !isLetGo; }
     /// Its opening is on a popup over the target, which dims the screen itself.
     bool IsSteppedAside() const { return popupInTheWay.Get() != nullptr; }
+    /// A notice over the whole screen lies over the guide and dims it itself: meanwhile the bars go clear.
+    void SetUnderNotice(bool isUnder);
 
     /// Seconds that the blocker waits, with nothing open to a tap, before it lets her go: around a control that is
     /// covered, off the screen, disabled or gone, and over everything.
@@ -109,6 +111,8 @@ private:
     /// What the hole is around has shown since the block: hidden again, it has gone.
     bool wasAroundShown = false;
     Ref<Node> popupInTheWay;
+    bool isShadeWanted = true;
+    bool isUnderNotice = false;
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;
     /// Of the control that the hole is around, in canvas units.

@@ -106,6 +106,7 @@ void Tutorial::KeepTooltipsClearOf(const Node* thing) {
 void Tutorial::OnLateFrame() {
     ComeOverWhatItPointsAt();
     HideTooltipsUnderNotice();
+    blocker->SetUnderNotice(IsUnderWholeScreenNotice());
     LightOnlyTheTabPointedAt();
     if (bigTooltip->IsActive()) PlaceClear(*bigTooltip, bigTooltipPosition);
     if (smallTooltip->IsActive()) PlaceClear(*smallTooltip, smallTooltipPosition);
@@ -222,6 +223,23 @@ bool Tutorial::IsUnderNotice() const {
         if (layer->SiblingIndex() <= ours->SiblingIndex() || !layer->IsActiveInTree()) continue;
         for (const Node* shown : layer->Children())
             if (shown->IsActiveInTree()) return true;
+    }
+    return false;
+}
+
+bool Tutorial::IsUnderWholeScreenNotice() const {
+    const Node* ours = node->Parent();
+    const Node* host = ours ? ours->Parent() : nullptr;
+    if (!host) return false;
+    const Rect screen = Screen::CanvasSafeArea();
+    for (const Node* layer : host->Children()) {
+        if (layer->SiblingIndex() <= ours->SiblingIndex() || !layer->IsActiveInTree()) continue;
+        for (const Node* shown : layer->Children()) {
+            const Rect bounds = shown->CanvasBounds();
+            const bool isWhole = bounds.min.x <= screen.min.x + 1 && bounds.min.y <= screen.min.y + 1 &&
+                                 bounds.max.x >= screen.max.x - 1 && bounds.max.y >= screen.max.y - 1;
+            if (shown->IsActiveInTree() && isWhole) return true;
+        }
     }
     return false;
 }
