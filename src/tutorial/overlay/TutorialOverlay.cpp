@@ -410,9 +410,11 @@ std::vector<Node*> Tutorial::FooterTabs() {
 void Tutorial::LightOnlyTheTabPointedAt() {
     std::erase_if(shiningTabs, [this](const Ref<Node>& tab) { return !tab || tab.Get() != blocker->Target(); });
     const bool isInSight = blocker->IsActive() && !blocker->IsSteppedAside() && !IsUnderNotice();
+    const auto isShone = [this](const Node* tab) {
+        return std::ranges::any_of(shiningTabs, [tab](const Ref<Node>& shone) { return shone.Get() == tab; });
+    };
     for (Node* tab : FooterTabs()) {
-        const bool isLit =
-            isInSight && std::ranges::any_of(shiningTabs, [tab](const Ref<Node>& shining) { return shining.Get() == tab; });
+        const bool isLit = isInSight && isShone(tab);
         const Group* group = tab->Get<Group>();
         const bool isShining = group && group->GetMaterial() == materialShine;
         if (isShining != isLit) SetGraphicsMaterial(isLit ? materialShine : nullptr, tab);
