@@ -268,10 +268,12 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     // they are out of sight already, and a bubble that kept clear of them would be sent off the panel it speaks of.
     if (const ProfileController* home = ProfileController::instance.Get();
         home && home->node->IsActiveInTree() && !IsHomeUnderPanel()) {
-        for (const Node* side :
-             {static_cast<const Node*>(home->ladyInfo->node), home->entries->Column(),
-              static_cast<const Node*>(home->sideEntries->node), home->homeScroller->CompanionsButton()})
+        for (const Node* side : {static_cast<const Node*>(home->ladyInfo->node), home->entries->Column(),
+                                 static_cast<const Node*>(home->sideEntries->node)})
             if (side && side->IsActiveInTree()) things.push_back(ShownPart(*side));
+        // The way to the companions is one button, whose pill may stand inside its edges: all of it counts.
+        if (const Node* companions = home->homeScroller->CompanionsButton(); companions && companions->IsActiveInTree())
+            things.push_back(ShownPart(*companions).Union(companions->CanvasBounds()));
     }
     // Where the chest has stood stays in sight until the bubble hides: as it slides out, the bubble would come back up
     // from under its place, away from where her finger is on its way to the Ok.
