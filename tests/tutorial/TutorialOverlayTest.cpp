@@ -239,6 +239,43 @@ TEST_F(TutorialOverlayTest, TheMarginsTakingInAControlReachWhatStandsOutOfIt) {
     EXPECT_EQ(TutorialBlocker::MarginsTakingIn(*target), (Insets{0, 0, 0, 0}));
 }
 
+// The lit frame takes the shape of the control's face corner by corner, grown by the margins: a sheet's rounded top
+// cut straight across, and a plate whose face lies beside the mark that the guide points at.
+TEST_F(TutorialOverlayTest, TheHoleIsRoundedCornerByCornerAsTheFaceOfWhatItLights) {
+    const auto addBox = [](Node* parent, const char* name, CornerRadii radii) {
+        Node* face = parent->AddChild(name);
+        face->SetAnchors({0, 0}, {1, 1});
+        face->Add<Box>()->SetRadius(radii);
+        return face;
+    };
+    Node* sheet = addBox(target, "sheet", {20, 20, 0, 0});
+    Node* plate = Scenes::Current().Root()->AddChild("plate");
+    plate->SetSize({120, 50});
+    addBox(plate, "face", CornerRadii::All(25));
+    Node* mark = plate->AddChild("mark");
+    mark->SetAnchors({0, 0}, {1, 1});
+    Step();
+    const struct {
+        const Node* lit;
+        std::array<float, 4> corners; // top left, top right, bottom left, bottom right
+    } cases[] = {
+        {sheet, {30, 30, 0, 0}},
+        {mark, {35, 35, 35, 35}},
+    };
+    for (const auto& [lit, corners] : cases) {
+        tutorial->BlockAroundTarget(lit);
+        Step();
+        const Node& blocker = *tutorial->blocker->node;
+        const float unitsPerCanvas = blocker.Width() / blocker.CanvasBounds().Width();
+        const std::vector<Node*> rings = tutorial->blocker->holeCorners->Children();
+        for (size_t index = 0; index < 4; ++index) {
+            SCOPED_TRACE(lit->name + " corner " + std::to_string(index));
+            EXPECT_EQ(rings[index]->IsActive(), corners[index] > 0);
+            if (corners[index] > 0) EXPECT_NEAR(rings[index]->Size().x, corners[index] * unitsPerCanvas, 0.5f);
+        }
+    }
+}
+
 TEST_F(TutorialOverlayTest, AScriptThatBlocksAroundAPopupsPanelLeavesNoLitFrameAroundIt) {
     GUIManager::instance->ShowNotEnoughtDiamonds(25);
     RunFor(1);

@@ -52,7 +52,7 @@ void TutorialBlocker::SetPosition(Vec2 position, Vec2 size, std::optional<Insets
     target = nullptr;
     isAroundTarget = false;
     currentPadding = padding;
-    holeRadius = 0;
+    holeRadii = {};
     const Vec2 middle = node->CanvasToLocal(position);
     BlockAround(Rect::FromSize(middle - size / 2, size));
 }
@@ -201,11 +201,11 @@ void TutorialBlocker::BlockAroundTarget() {
     const bool isMirrored = around->IsInMirroredTree();
     // A popup is hers to answer whole, whatever margins the guide's own target had.
     const std::optional<Insets> margins = popupInTheWay ? std::optional<Insets>{padding} : std::nullopt;
-    holeRadius = CornerRadiusOf(*around);
+    holeRadii = CornerRadiiOf(*around);
     BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored, margins);
 }
 
-float TutorialBlocker::CornerRadiusOf(const Node& control) {
+CornerRadii TutorialBlocker::CornerRadiiOf(const Node& control) {
     const Rect bounds = control.CanvasBounds();
     // The control's face: a box as wide and as tall as the control, but for a pressed shadow or a rim.
     constexpr float kNearShare = 0.85f;
@@ -214,36 +214,43 @@ float TutorialBlocker::CornerRadiusOf(const Node& control) {
         return own.Width() >= bounds.Width() * kNearShare && own.Height() >= bounds.Height() * kNearShare &&
                own.Width() <= bounds.Width() + 2 && own.Height() <= bounds.Height() + 2;
     };
-    const auto radiusOf = [](const Box& box) {
-        const auto radii = box.Radius().Within(box.node->Size());
-        const float unitsPerCanvas = box.node->Width() / std::max(box.node->CanvasBounds().Width(), 1.f);
-        return *std::ranges::min_element(radii) / std::max(unitsPerCanvas, 0.001f);
+    const auto radiiOf = [](const Box& box) {
+        const auto [topLeft, topRight, bottomRight, bottomLeft] = box.Radius().Within(box.node->Size());
+        const float unitsPerCanvas =
+            std::max(box.node->Width() / std::max(box.node->CanvasBounds().Width(), 1.f), 0.001f);
+        const CornerRadii radii{topLeft / unitsPerCanvas, topRight / unitsPerCanvas, bottomRight / unitsPerCanvas,
+                                bottomLeft / unitsPerCanvas};
+        // A box in a right-to-left tree draws its corners mirrored, and the hole is cut on the screen as she sees it.
+        return box.node->IsInMirroredTree() ? radii.Mirrored() : radii;
     };
-    // A guide may point at a mark that fills a button, as the pageant's judge button holds: the button is its face.
-    for (const Node* around = &control; around; around = around->Parent()) {
-        if (!isFace(*around)) break;
-        if (const Box* box = around->Get<Box>()) return radiusOf(*box);
+    // A guide may point at a mark that fills a button, as the pageant's judge button holds, or that lies over a
+    // plate beside its face, as a reward's: the button, or the plate's face, is its face.
+    const Node* whole = &control;
+    for (const Node* around = &control; around && isFace(*around); around = around->Parent()) {
+        if (const Box* box = around->Get<Box>()) return radiiOf(*box);
+        whole = around;
     }
-    for (const Box* box : control.GetAllInChildren<Box>()) {
-        if (box->node->IsActiveInTree() && isFace(*box->node)) return radiusOf(*box);
+    for (const Box* box : whole->GetAllInChildren<Box>()) {
+        if (box->node->IsActiveInTree() && isFace(*box->node)) return radiiOf(*box);
     }
-    return 0;
+    return {};
 }
 
 // Each corner is a square of the radius inside the hole, masked; its ring, centred as the hole's rounded corner and as
 // thick as the square's far corner lies from that centre, shades what the square holds outside the rounding.
-void TutorialBlocker::RoundCorners(const Rect& open, float radius) {
+void TutorialBlocker::RoundCorners(const Rect& open, std::array<float, 4> radii) {
     const std::vector<Node*> corners = holeCorners->Children();
-    radius = std::min({radius, open.Width() / 2, open.Height() / 2});
-    const bool isRounded = radius >= 1;
-    const float ring = radius * 0.5f + 2;
     const Rect whole = node->LocalRect();
     for (size_t index = 0; index < corners.size() && index < 4; ++index) {
         Node& corner = *corners[index];
-        corner.SetActive(isRounded);
-        if (!isRounded) continue;
         const bool isRight = index % 2 == 1;
         const bool isTop = index < 2;
+        // The corners lie top left, top right, bottom left, bottom right; the radii go round the hole.
+        const float radius = std::min({radii[isTop ? index : 5 - index], open.Width() / 2, open.Height() / 2});
+        const bool isRounded = radius >= 1;
+        corner.SetActive(isRounded);
+        if (!isRounded) continue;
+        const float ring = radius * 0.5f + 2;
         const Vec2 at{isRight ? open.max.x - radius : open.min.x, isTop ? open.max.y - radius : open.min.y};
         corner.SetAnchors({0, 0}, {0, 0});
         corner.SetPivot({0, 0});
@@ -296,7 +303,7 @@ Insets TutorialBlocker::MarginsTakingIn(const Node& control) {
 
 void TutorialBlocker::CoverAll() {
     hole.reset();
-    RoundCorners({}, 0);
+    RoundCorners({}, {});
     const Rect whole = node->LocalRect();
     Place(*blockerTop, whole);
     for (Node* bar : {blockerLeft.Get(), blockerRight.Get(), blockerBottom.Get()}) Place(*bar, {whole.min, whole.min});
@@ -316,10 +323,13 @@ void TutorialBlocker::BlockAround(Rect around, bool isMirrored, std::optional<In
     Place(*blockerBottom, {whole.min, {whole.max.x, open.min.y}});
     Place(*blockerLeft, {{whole.min.x, open.min.y}, {open.min.x, open.max.y}});
     Place(*blockerRight, {{open.max.x, open.min.y}, {whole.max.x, open.max.y}});
-    // The rounding follows the control's, grown by the margins that the hole keeps around it.
+    // The rounding follows the control's, corner by corner, grown by the margins that the hole keeps around it; a
+    // square corner stays square.
     const float unitsPerCanvas = whole.Width() / std::max(node->CanvasBounds().Width(), 1.f);
     const float margin = std::max(0.f, std::min({margins.top, margins.right, margins.bottom, margins.left}));
-    RoundCorners(open, holeRadius > 0 ? holeRadius * unitsPerCanvas + margin : 0);
+    const auto grown = [&](float radius) { return radius > 0 ? radius * unitsPerCanvas + margin : 0; };
+    RoundCorners(open, {grown(holeRadii.topLeft), grown(holeRadii.topRight), grown(holeRadii.bottomRight),
+                        grown(holeRadii.bottomLeft)});
 }
 
 // The hole's edges lie between pixels: where a bar meets a rounded corner, neither draws a soft edge that would show

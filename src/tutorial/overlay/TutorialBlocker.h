@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -81,10 +83,13 @@ private:
     void BlockAround(Rect around, bool isMirrored = false, std::optional<Insets> marginsInstead = {});
     /// One bar over everything, the target kept.
     void CoverAll();
-    /// Rounds the corners of the hole, in the blocker's own space, by the radius.
-    void RoundCorners(const Rect& open, float radius);
-    /// The radius of a control's corners, in canvas units: of its own box or of one that fills it, else none.
-    static float CornerRadiusOf(const Node& control);
+    /// Rounds each corner of the hole, in the blocker's own space, by its radius: top left, top right, bottom right,
+    /// bottom left.
+    void RoundCorners(const Rect& open, std::array<float, 4> radii);
+    /// The rounding of a control's corners as the screen shows them, in canvas units: of its own box, of one that
+    /// fills it or of one that it fills with its siblings (a plate's face beside the mark that a guide points at),
+    /// else none.
+    static CornerRadii CornerRadiiOf(const Node& control);
     void Place(Node& bar, Rect rect) const;
     Rect OnPixels(const Rect& local) const;
     Routine Fade(float to, float duration);
@@ -116,7 +121,7 @@ private:
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;
     /// Of the control that the hole is around, in canvas units.
-    float holeRadius = 0;
+    CornerRadii holeRadii;
     Ref<Group> canvasGroup;
     RoutineHandle fading;
     bool isLetGo = false;
