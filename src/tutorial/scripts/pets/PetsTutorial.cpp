@@ -208,7 +208,7 @@ Routine PetsTutorial::PlayWithPet() {
     // Held by reference: she may leave Home before the pets open, and its button goes with it.
     const Ref<Node> petButton = profileController->figures->btnPet->node;
     overlay.Shine(petButton.Get());
-    overlay.BlockAroundTarget(petButton.Get());
+    overlay.BlockAroundTarget(petButton.Get(), kPetFigureMargins);
     overlay.ShowHand(petButton.Get(), HandType::RightHand, false, kPetFigureHandOffset);
     // The hand comes with words, clear of the pet that it points at and of the entries beside it.
     overlay.KeepTooltipsClearOf(petButton.Get());

@@ -19,6 +19,10 @@ public:
     Routine FindReferences();
     Routine FindProfileControllerReference();
 
+    /// The margins of the opening around her pet at home: below the pet, her cushion, whose foot the button does
+    /// not reach.
+    static constexpr Insets kPetFigureMargins{10, 10, 60, 10};
+
     /// After the buy popup has closed: the purchase's notice is up, or she closed it without buying.
     static bool IsPurchaseNoticeOpen();
     /// The margins of the opening around a pet's place, which take in the sign below it: the price that she is to

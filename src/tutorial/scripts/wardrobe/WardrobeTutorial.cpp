@@ -24,6 +24,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
+#include "tutorial/scripts/pets/PetsTutorial.h"
 #include "ui_kit/effects/repeating/ShakeEffect.h"
 
 namespace velmora {
@@ -385,7 +386,7 @@ Routine WardrobeTutorial::SendToPetWardrobeIfNeeded() {
     home->homeScroller->ToggleScroller(false);
     Node* petButton = home->figures->btnPet->node;
     overlay.ShowHandWithRipple(petButton, HandType::RightHand, false, kPetButtonHand);
-    overlay.BlockAroundTarget(petButton);
+    overlay.BlockAroundTarget(petButton, PetsTutorial::kPetFigureMargins);
     overlay.Shine(petButton);
     co_await Until([this] { return (pets = FindAnywhere<Pets>()) != nullptr; });
 
