@@ -3,6 +3,8 @@
 #include "core/state/PlayerData.h"
 #include "core/state/ServerTime.h"
 #include "core/state/TutorialData.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "home/banners/HomeSales.h"
@@ -115,6 +117,36 @@ TEST_F(HomeScreenTest, ASecondScreenRemovesItself) {
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(ProfileController::instance.Get(), &home);
+}
+
+// Under the guide's dim, a light panel with a bright moulding reads as the frame that she lights: the wall behind her
+// boyfriend and her pet, where the guide points at the pet, is no lighter inside its panel than beside it.
+TEST_F(HomeScreenTest, TheWallBehindHerPetShowsNoFrameThatReadsAsTheGuidesUnderItsDim) {
+    const SpritePtr salon = Sprites::Load("Art/Home/Salon");
+    ASSERT_TRUE(salon && salon->texture);
+    // A point of the painting, 2224 by 1792 with y downward; the mean brightness of a column of the wall there.
+    const auto wall = [&salon](float x, float top, float bottom) {
+        float sum = 0;
+        int count = 0;
+        for (float y = top; y <= bottom; y += 4) {
+            const Vec2 share{x / 2224, 1 - y / 1792};
+            const Vec2 at = salon->rect.min + (salon->rect.max - salon->rect.min) * share;
+            const Color color = salon->texture->PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+            sum += 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+            ++count;
+        }
+        return sum / static_cast<float>(count);
+    };
+    const auto band = [&wall](float left, float right) {
+        float sum = 0;
+        int count = 0;
+        for (float x = left; x <= right; x += 6, ++count) sum += wall(x, 700, 900);
+        return sum / static_cast<float>(count);
+    };
+    const float beside = band(1380, 1470);
+    EXPECT_LE(band(1500, 1750), beside + 0.01f);
+    // Nor does its moulding stand out as a bright line.
+    for (const float x : {1477.f, 1752.f, 1771.f}) EXPECT_LE(wall(x, 700, 900), beside + 0.02f) << x;
 }
 
 } // namespace
