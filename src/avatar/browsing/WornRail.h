@@ -11,6 +11,8 @@ class WornRail : public Component {
 public:
     /// Slides in, after its cells have changed. Without any it goes, arrow and all.
     void Show(bool hasCells);
+    /// Slides out, leaving its arrow to bring it back.
+    void Fold() { Slide(false); }
 
     /// The parent of the cells.
     PIECE(Node, cellDragAndDrop);

@@ -24,6 +24,8 @@ public:
 
     void StripLady() { look->TakeAllOff(); }
     void DeselectItemInTutorial() { DropSelection(); }
+    /// The column of what she wears slides out beside her, its arrow left to bring it back.
+    void FoldWornColumn() { wornColumn->Fold(); }
     /// No favourite can be added: a tap on the favourite button only shows the limit.
     bool AreFavouritesFull() const { return favourites->IsFull(); }
     /// The category icons; none until the categories have arrived.

@@ -11,6 +11,8 @@ class WornColumn : public Component {
 public:
     /// By its slot; an empty one selects none.
     void Select(const std::string& modelRef);
+    /// Slides the column out beside the figure; its arrow brings it back.
+    void Fold() { wornRail->Fold(); }
 
     Signal<WearPtr> onSelected;
     Signal<> onTakenOff;

@@ -128,7 +128,12 @@ Routine WardrobeTutorial::SaveLadyLook() {
     if (wardrobeAndArchive) overlay.ShowHand(wardrobeAndArchive->goBtnSaveCurrentAppearance->node, HandType::RightHand);
     co_await Until([] { return TutorialData.isWardrobeOnSaveAppearanceClicked; });
 
-    if (wardrobeAndArchive) Tutorial::Unshine(wardrobeAndArchive->goBtnSaveCurrentAppearance->node);
+    if (wardrobeAndArchive) {
+        Tutorial::Unshine(wardrobeAndArchive->goBtnSaveCurrentAppearance->node);
+        // Her look saved, the guide sends her on and dims the wardrobe: the column of what she wears, one light piece
+        // in its dark frame, would stand out under the dim as a frame that the guide had left lit.
+        wardrobeAndArchive->FoldWornColumn();
+    }
     overlay.onInputCoordinates = {};
     overlay.HideTooltips();
     overlay.HideHand();
