@@ -46,6 +46,10 @@ void PartyPlanningStepSendInvitations::OnDetach() {
 // Every showing lists her guests afresh, from the first.
 void PartyPlanningStepSendInvitations::OnEnable() {
     PartyPlanningStepPanel::OnEnable();
+    ReloadGuests();
+}
+
+void PartyPlanningStepSendInvitations::ReloadGuests() {
     guestsData.clear();
     guests.data.clear();
     guests.ReloadFromCurrentPosition();
@@ -103,8 +107,11 @@ void PartyPlanningStepSendInvitations::OnPressExpandMenuSend() {
 
 void PartyPlanningStepSendInvitations::OnInvitationsSent(const Json& answer) {
     if (!answer.IsObject()) return;
-    if (IsAccepted(answer)) invitees.Clear();
     NotifyMessage(answer);
+    if (!IsAccepted(answer)) return;
+    invitees.Clear();
+    // The server has her guests now: the list and its count show them at once, not at the next showing.
+    ReloadGuests();
 }
 
 // A guest's menu

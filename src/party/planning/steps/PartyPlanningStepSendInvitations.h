@@ -47,6 +47,7 @@ private:
     void OnEnable() override;
     void OnGetStepDataDone(const Json& answer) override;
 
+    void ReloadGuests();
     void RequestPage();
     void OnRecordShown(int index);
     void ShowCounter();
