@@ -23,6 +23,13 @@ function maxGuestsOf(player) {
     return rented ? Number(rented) : null;
 }
 
+/** Her maid of honour's id. A step that was done before she chose here has the first of her bridesmaids. */
+function maidOfHonourOf(player) {
+    const state = stepState(player, 'maidofhonour');
+    if (state.completed && !state.ladyId) state.ladyId = bridesmaidsOf(player).ladies[0];
+    return state.ladyId;
+}
+
 defineSteps({
     sendinvitations(player, planning, type, fields) {
         const offset = Number(fields.text('offset', '0')) || 0;
@@ -35,7 +42,7 @@ defineSteps({
         };
     },
     maidofhonour(player) {
-        const chosen = stepState(player, 'maidofhonour').ladyId;
+        const chosen = maidOfHonourOf(player);
         return {
             maidofhonour: chosen ? { lady_id: String(chosen) } : 'false',
             bridesmaids: bridesmaidsOf(player).ladies.map(describeLady),
@@ -70,7 +77,7 @@ export default {
         const step = fields.text('step');
         const ladyId = fields.number('lady_id');
         const state = stepState(player, step);
-        if (state.ladyId) refuse('You have chosen your maid of honour already.');
+        if (maidOfHonourOf(player)) refuse('You have chosen your maid of honour already.');
         if (!bridesmaidsOf(player).ladies.includes(ladyId)) refuse('Only a bridesmaid can be your maid of honour.');
         state.ladyId = ladyId;
         completeStep(player, step);
