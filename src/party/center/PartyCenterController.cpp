@@ -229,7 +229,10 @@ void PartyCenterController::OpenRunningParty(const PartyRef& party) {
     partyController->LoadParty(party);
 }
 
-void PartyCenterController::FinishClosingParty(const PartyRef&) {
+void PartyCenterController::FinishClosingParty(const PartyRef& openedParty) {
+    // A party that ended while she watched it leaves the lists as it would have left them from its card.
+    if (openedParty && openedParty->partyStatus == PartyData::PartyStatus::Finished)
+        PartyCenterRules::EndParty(openedParty->partyId, ladyParties, allParties);
     partiesPanel->Open();
 }
 

@@ -200,6 +200,15 @@ void SortOwnParties(std::vector<PartyRef>& parties) {
     std::ranges::stable_sort(parties, [](const PartyRef& a, const PartyRef& b) { return SortByPartyStatus(*a, *b); });
 }
 
+void EndParty(const std::string& partyId, std::vector<PartyRef>& ownParties, std::vector<PartyRef>& allParties) {
+    for (const PartyRef& party : ownParties) {
+        party->dataCellHeight = 0;
+        if (party->partyId == partyId) party->partyStatus = PartyData::PartyStatus::Finished;
+    }
+    SortOwnParties(ownParties);
+    std::erase_if(allParties, [&](const PartyRef& party) { return party->partyId == partyId; });
+}
+
 std::string FormatRemainingTime(int64_t seconds, const TimeUnits& units) {
     seconds = std::max<int64_t>(0, seconds);
     const int64_t days = seconds / 86400;

@@ -49,6 +49,9 @@ namespace PartyCenterRules {
 /// before those she was a guest at.
 bool SortByPartyStatus(const PartyData& a, const PartyData& b);
 void SortOwnParties(std::vector<PartyRef>& parties);
+/// A running party has ended: among her own it is finished and every card is measured again, as its heading may move;
+/// it leaves the list of all parties.
+void EndParty(const std::string& partyId, std::vector<PartyRef>& ownParties, std::vector<PartyRef>& allParties);
 
 /// The unit words that a long time is written with, as "2d 3h 4m".
 struct TimeUnits {

@@ -340,12 +340,7 @@ void PartyCenterPartiesPanel::CacheLadyImage(const std::string& ladyId, const Fr
 
 void PartyCenterPartiesPanel::OnActivePartyExpiration(const std::string& partyId) {
     PartyCenterController& center = Center();
-    for (const PartyRef& party : center.ladyParties) {
-        party->dataCellHeight = 0;
-        if (party->partyId == partyId) party->partyStatus = Status::Finished;
-    }
-    PartyCenterRules::SortOwnParties(center.ladyParties);
-    std::erase_if(center.allParties, [&](const PartyRef& party) { return party->partyId == partyId; });
+    PartyCenterRules::EndParty(partyId, center.ladyParties, center.allParties);
     ReloadSelectedTab();
 }
 
