@@ -19,6 +19,7 @@
 #include "shell/hud/GUIManagerExtendedHeader.h"
 #include "shell/hud/HeaderBar.h"
 #include "ui_kit/pickers/DropdownMenuController.h"
+#include "ui_kit/rewards/RewardsDrawer.h"
 
 namespace velmora {
 namespace {
@@ -205,7 +206,7 @@ void SceneFlow::GoBack() {
     if (Ports::tutorial->IsActive() || DropdownMenuController::CloseOpenOnBack() || panelHost->CloseForBack()) return;
     bool isTakenByScene = false;
     GUIManager::instance->onBackInScene(&isTakenByScene);
-    if (isTakenByScene) return;
+    if (isTakenByScene || RewardsDrawer::CloseOpenOnBack()) return;
 
     auto earlier = StaticData.scenesTimeline;
     if (earlier.empty()) return;

@@ -1,5 +1,6 @@
 #include "ui_kit/rewards/RewardsDrawer.h"
 
+#include "engine/Engine.h"
 #include "engine/templates/Templates.h"
 
 namespace velmora {
@@ -32,6 +33,15 @@ void RewardsDrawer::Clear() {
 
 void RewardsDrawer::OnDraggableRewardsToggle() {
     goDraggableBackgroundBlocker->SetActive(IsOpen());
+}
+
+bool RewardsDrawer::CloseOpenOnBack() {
+    for (RewardsDrawer* drawer : Engine::Current().Canvas().GetAllInChildren<RewardsDrawer>()) {
+        if (!drawer->node->IsActiveInTree() || !drawer->IsOpen()) continue;
+        drawer->dragBottomRewards->GoReverse();
+        return true;
+    }
+    return false;
 }
 
 void RewardsDrawer::OnRewardsPanelOpen() {

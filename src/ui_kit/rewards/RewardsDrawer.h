@@ -19,6 +19,8 @@ public:
     /// The first time it opens, the list glides once, to show that it scrolls.
     void OnRewardsPanelOpen();
     bool IsOpen() const { return dragBottomRewards->state == Draggable::State::End; }
+    /// Back sends a drawer that is out back first, as a tap beside it would; false when none is out.
+    static bool CloseOpenOnBack();
 
     Signal<Ref<EventItemThumbView>> onThumbClick;
 
