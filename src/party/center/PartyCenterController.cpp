@@ -10,7 +10,10 @@
 #include "core/text/Utilities.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/layout/Layout.h"
+#include "party/center/gallery/PartyCenterPartyGalleryPanel.h"
+#include "party/center/gallery/PartyPhotoContestPanel.h"
 #include "party/center/lists/PartyCenterPartiesPanel.h"
+#include "party/gifts/PartyCenterPartyGiftsPanel.h"
 #include "party/planning/PartyPlanningController.h"
 #include "party/planning/PartyPlanningHirePlanner.h"
 #include "party/planning/PlanningStepFinishedPopup.h"
@@ -47,6 +50,27 @@ void PartyCenterController::OnCreate() {
         Translation::SetText(txtOrganizePinTimer->TextComponent(), GetFormattedRemainingTime(seconds));
     });
     GUIManager::instance->onLeavingScene.Connect(this, &PartyCenterController::RememberOpenParty);
+    GUIManager::instance->onBackInScene = {this, &PartyCenterController::OnBackInScene};
+}
+
+namespace {
+
+bool IsShown(const PanelController* panel) {
+    return panel && panel->node->IsActiveInTree() && panel->isPanelOpened && !panel->isHidingInProgress;
+}
+
+} // namespace
+
+// Back does what the back button in front of her does: a panel over the party or the lists closes, then the planning
+// window, and an open party takes its own step back. Only over the hall itself does Back leave the scene.
+void PartyCenterController::OnBackInScene(bool* isTaken) {
+    *isTaken = true;
+    if (IsShown(photoContestPanel.Get())) return photoContestPanel->ClosePanel();
+    if (IsShown(partyGalleryPanel.Get())) return partyGalleryPanel->OnBackClick();
+    if (IsShown(partyController->giftsPanel.Get())) return partyController->giftsPanel->OnBackClick();
+    if (partyPlanningController->node->IsActiveInTree()) return partyPlanningController->Close();
+    if (partyController->node->IsActiveInTree()) return partyController->OnBackClick();
+    *isTaken = false;
 }
 
 // A party's own links lead to other scenes (the box that she found there, a store): Back from them is back in the

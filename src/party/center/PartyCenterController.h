@@ -16,6 +16,8 @@
 namespace velmora {
 
 class PartyCenterPartiesPanel;
+class PartyCenterPartyGalleryPanel;
+class PartyPhotoContestPanel;
 class PartyCenterPartyController;
 class PartyPlanningController;
 class PartyPlanningHirePlanner;
@@ -99,10 +101,13 @@ private:
     void OpenPlanning();
     void OnPartyOfTheMonthClick();
     void OnPartyOfTheMonthNameClick();
+    void OnBackInScene(bool* isTaken);
     PartyCenterRules::OrganizeState State() const;
 
     PIECE(ScrollView, sceneScroller);
     OPTIONAL_PIECE(Node, sceneScrollArrow);
+    OPTIONAL_PIECE(PartyCenterPartyGalleryPanel, partyGalleryPanel);
+    OPTIONAL_PIECE(PartyPhotoContestPanel, photoContestPanel);
     PIECE(Button, btnOrganizeParty);
     PIECE(Button, btnParties);
     PIECE(Button, btnPartyOfTheMonth);
