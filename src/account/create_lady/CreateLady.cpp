@@ -61,6 +61,7 @@ void CreateLady::OnGetAppearanceDone(const Json& answer) {
     if (!parsed) return;
     offer = std::move(*parsed);
     hints->SetActive(true);
+    if (isWelcomeAhead) hints->HoldBack();
     goScreenActions->SetActive(true);
     featurePicker->SetOffer(offer);
     modelPartsController->onModelLoaded = {this, &CreateLady::OnModelLoaded};
@@ -78,10 +79,13 @@ void CreateLady::ShowTutorial() {
     TutorialData.isCreateLadyNamePicked = false;
     TutorialData.isEnabled = true;
     TutorialData.currentStep = TutorialMainStep::CreateLady;
+    isWelcomeAhead = true;
+    hints->HoldBack();
     Ports::tutorial->Start(TutorialMainStep::CreateLady);
 }
 
 void CreateLady::ShowButtonsTooltips() {
+    isWelcomeAhead = false;
     hints->Show();
 }
 

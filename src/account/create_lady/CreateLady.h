@@ -65,6 +65,8 @@ private:
     AppearanceOffer offer;
     bool Initialized = false;
     bool isLadyAppearanceLoaded = false;
+    /// The guide's welcome is up on a first start, and hands over to the hints when she has read it.
+    bool isWelcomeAhead = false;
 };
 
 } // namespace velmora

@@ -24,6 +24,12 @@ void CreateLadyHints::Hide() {
     tooltipCustom->Replay(false);
 }
 
+void CreateLadyHints::HoldBack() {
+    TooltipsVisible = false;
+    imgTooltipOverlay->SnapTo(false);
+    tooltipCustom->SnapTo(false);
+}
+
 void CreateLadyHints::RaiseFrameRate() {
     GUIManager::instance->SetPerformance(Performance::Optimized);
     GUIManager::instance->SetPerformance(Performance::High, tooltipCustom->Duration);

@@ -12,6 +12,8 @@ public:
     /// Takes over from the tutorial's welcome: its dark layer lifts as the notes appear.
     void Show();
     void Hide();
+    /// Out of sight at once, until `Show()`: the guide's welcome comes first, and its words would run over them.
+    void HoldBack();
 
 private:
     void RaiseFrameRate();
