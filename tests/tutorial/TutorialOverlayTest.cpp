@@ -254,6 +254,11 @@ TEST_F(TutorialOverlayTest, TheHoleIsRoundedCornerByCornerAsTheFaceOfWhatItLight
     addBox(plate, "face", CornerRadii::All(25));
     Node* mark = plate->AddChild("mark");
     mark->SetAnchors({0, 0}, {1, 1});
+    // A pill whose face pulses, as the rent's button does while it waits for her.
+    Node* pill = Scenes::Current().Root()->AddChild("pill");
+    pill->SetSize({200, 80});
+    pill->SetAnchoredPosition({0, -300});
+    addBox(pill, "pulsingFace", CornerRadii::All(40))->SetScale(1.05f);
     Step();
     const struct {
         const Node* lit;
@@ -261,6 +266,7 @@ TEST_F(TutorialOverlayTest, TheHoleIsRoundedCornerByCornerAsTheFaceOfWhatItLight
     } cases[] = {
         {sheet, {30, 30, 0, 0}},
         {mark, {35, 35, 35, 35}},
+        {pill, {50, 50, 50, 50}},
     };
     for (const auto& [lit, corners] : cases) {
         tutorial->BlockAroundTarget(lit);

@@ -205,19 +205,29 @@ void TutorialBlocker::BlockAroundTarget() {
     BlockAround({node->CanvasToLocal(bounds.min), node->CanvasToLocal(bounds.max)}, isMirrored, margins);
 }
 
+// A face that pulses, or gives way under a finger, is measured at its own size: measured as it swells, it would stop
+// counting as the control's face, and the hole's rounding would come and go with each beat.
+Vec2 TutorialBlocker::SizeAtRest(const Node& part) {
+    const Rect drawn = part.CanvasBounds();
+    const Vec2 scale = part.Scale() * part.Squeeze();
+    const auto unscaled = [](float length, float factor) {
+        return std::abs(factor) > 0.001f ? length / std::abs(factor) : length;
+    };
+    return {unscaled(drawn.Width(), scale.x), unscaled(drawn.Height(), scale.y)};
+}
+
 CornerRadii TutorialBlocker::CornerRadiiOf(const Node& control) {
     const Rect bounds = control.CanvasBounds();
     // The control's face: a box as wide and as tall as the control, but for a pressed shadow or a rim.
     constexpr float kNearShare = 0.85f;
     const auto isFace = [&bounds](const Node& part) {
-        const Rect own = part.CanvasBounds();
-        return own.Width() >= bounds.Width() * kNearShare && own.Height() >= bounds.Height() * kNearShare &&
-               own.Width() <= bounds.Width() + 2 && own.Height() <= bounds.Height() + 2;
+        const Vec2 own = SizeAtRest(part);
+        return own.x >= bounds.Width() * kNearShare && own.y >= bounds.Height() * kNearShare &&
+               own.x <= bounds.Width() + 2 && own.y <= bounds.Height() + 2;
     };
     const auto radiiOf = [](const Box& box) {
         const auto [topLeft, topRight, bottomRight, bottomLeft] = box.Radius().Within(box.node->Size());
-        const float unitsPerCanvas =
-            std::max(box.node->Width() / std::max(box.node->CanvasBounds().Width(), 1.f), 0.001f);
+        const float unitsPerCanvas = std::max(box.node->Width() / std::max(SizeAtRest(*box.node).x, 1.f), 0.001f);
         const CornerRadii radii{topLeft / unitsPerCanvas, topRight / unitsPerCanvas, bottomRight / unitsPerCanvas,
                                 bottomLeft / unitsPerCanvas};
         // A box in a right-to-left tree draws its corners mirrored, and the hole is cut on the screen as she sees it.

@@ -90,6 +90,7 @@ private:
     /// fills it or of one that it fills with its siblings (a plate's face beside the mark that a guide points at),
     /// else none.
     static CornerRadii CornerRadiiOf(const Node& control);
+    static Vec2 SizeAtRest(const Node& part);
     void Place(Node& bar, Rect rect) const;
     Rect OnPixels(const Rect& local) const;
     Routine Fade(float to, float duration);
