@@ -181,12 +181,17 @@ std::optional<Vec2> Tutorial::PlaceNarrow(TutorialTooltip& tooltip, const std::f
         // Narrower, her words take more lines and reach lower: a bubble that would reach below the room, over the
         // footer's words say, first rises into it.
         const float intoRoom = std::max(0.f, room.min.y - words.min.y) - std::max(0.f, words.max.y - room.max.y);
-        for (const float across : {room.min.x + kTooltipGap - words.min.x, room.max.x - kTooltipGap - words.max.x}) {
+        const auto tryAcross = [&](float across) {
             const Rect moved = {words.min + Vec2{across, intoRoom}, words.max + Vec2{across, intoRoom}};
-            if (!HasPlaceClearOf(moved, keepInSight, room, kTooltipGap)) continue;
+            if (!HasPlaceClearOf(moved, keepInSight, room, kTooltipGap)) return;
             const float up = intoRoom + ShiftClearOf(moved, keepInSight, room, kTooltipGap);
             if (!nearest || std::abs(up) < std::abs(nearest->y)) nearest = Vec2{across, up};
-        }
+        };
+        tryAcross(room.min.x + kTooltipGap - words.min.x);
+        tryAcross(room.max.x - kTooltipGap - words.max.x);
+        // Where what it speaks of stands at both sides, as the salon's strips of what she wears and of colours, the
+        // narrower bubble goes between them, in the middle.
+        if (!nearest) tryAcross(room.Center().x - words.Center().x);
         if (nearest) return nearest;
     }
     tooltip.SetNarrow(1);
