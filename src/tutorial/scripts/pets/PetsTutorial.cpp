@@ -124,6 +124,8 @@ Routine PetsTutorial::LeadToPetShop() {
 
 Routine PetsTutorial::PickAndBuy() {
     Tutorial& overlay = *Tutorial::instance;
+    // Her words speak of the shop, and wait for it to come out from under the loading cover.
+    co_await WaitWhileCovered();
     overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), {0, 600});
     overlay.blocker->BlockEverything();
     // The shop asks again for pets that did not come, and the hand waits for them.
