@@ -195,6 +195,25 @@ TEST_F(TutorialOverlayTest, ATargetThatGoesLeavesNoOpeningBehind) {
     }
 }
 
+// A control that hides while the screen plays by itself, as the challenge while a duel plays, strands her only when she
+// is not watching it: then the guide lets her go after its patience, else it holds her until the control is back.
+TEST_F(TutorialOverlayTest, WhileSheWatchesTheScreenPlayTheGuideHoldsHerThoughNothingIsOpen) {
+    target->Add<Button>();
+    for (const bool isWatching : {false, true}) {
+        SCOPED_TRACE(isWatching ? "watching" : "stranded");
+        target->SetActive(true);
+        tutorial->BlockEverything();
+        tutorial->BlockAroundTarget(target);
+        RunFor(0.5);
+        tutorial->blocker->SetWatching(isWatching);
+        target->SetActive(false);
+        RunFor(TutorialBlocker::kTargetPatience * 3);
+        EXPECT_EQ(tutorial->blocker->IsHolding(), isWatching);
+        EXPECT_EQ(HitAt(Screen::CanvasToScreen(target->CanvasBounds().Center())) != nullptr, isWatching);
+        tutorial->blocker->SetWatching(false);
+    }
+}
+
 TEST_F(TutorialOverlayTest, APopupOverTheTargetIsHersWholeAndTheHoleComesBackWhenItCloses) {
     target->Add<Button>();
     target->Add<Box>();

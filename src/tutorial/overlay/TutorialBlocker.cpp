@@ -108,10 +108,11 @@ void TutorialBlocker::KeepWithinReach() {
     const std::vector<const Node*> open = OpenOutside();
     std::vector<std::string> places;
     for (const Node* control : open) places.push_back(control->Path());
-    tapsInVain = places == lastOpen ? tapsInVain + tapsThrough : 0;
+    // Taps while she watches the screen play change nothing that she was offered.
+    tapsInVain = places == lastOpen && !isWatching ? tapsInVain + tapsThrough : 0;
     lastOpen = std::move(places);
     if (tapsInVain >= kTapsInVain) return LetGo();
-    if (!open.empty()) {
+    if (!open.empty() || isWatching) {
         strandedSeconds = 0;
         return;
     }
@@ -170,6 +171,11 @@ void TutorialBlocker::SetUnderNotice(bool isUnder) {
     if (isUnderNotice == isUnder) return;
     isUnderNotice = isUnder;
     ShadeBars(isShadeWanted);
+}
+
+void TutorialBlocker::SetWatching(bool isNowWatching) {
+    isWatching = isNowWatching;
+    if (isWatching && isLetGo) Hold();
 }
 
 void TutorialBlocker::LetGo() {

@@ -40,6 +40,10 @@ public:
     bool IsSteppedAside() const { return popupInTheWay.Get() != nullptr; }
     /// A notice over the whole screen lies over the guide and dims it itself: meanwhile the bars go clear.
     void SetUnderNotice(bool isUnder);
+    /// What the screen plays by itself, as a duel, is hers to watch: meanwhile nothing open to her taps does not strand
+    /// her, and the blocker holds until the screen offers her a control again.
+    void SetWatching(bool isNowWatching);
+    bool IsWatching() const { return isWatching; }
 
     /// Seconds that the blocker waits, with nothing open to a tap, before it lets her go: around a control that is
     /// covered, off the screen, disabled or gone, and over everything.
@@ -119,6 +123,7 @@ private:
     Ref<Node> popupInTheWay;
     bool isShadeWanted = true;
     bool isUnderNotice = false;
+    bool isWatching = false;
     std::optional<Insets> currentPadding;
     std::optional<Rect> hole;
     /// Of the control that the hole is around, in canvas units.

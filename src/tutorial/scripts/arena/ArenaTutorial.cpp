@@ -122,6 +122,12 @@ Routine ArenaTutorial::RunStep(Routine body, Action onFinish, bool isFirstWin) {
     onFinish();
 }
 
+// Neither challenge button shows while a duel plays, and the blocker would take that for nothing left to her: she is
+// watching the duel, kept from the footer and the rest until the result offers her a button.
+void ArenaTutorial::OnFrame() {
+    Overlay().blocker->SetWatching(isStepActive && duelController && duelController->IsDuelActive);
+}
+
 void ArenaTutorial::StartTutorial() {
     StartRoutine(RunAllSteps());
 }

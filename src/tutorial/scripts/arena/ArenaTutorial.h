@@ -48,6 +48,9 @@ public:
     bool isStepActive = false;
 
 private:
+    /// While a duel of a step plays, the blocker holds her to watching it.
+    void OnFrame() override;
+
     /// The frame of every step: one at a time, the way to the arena, the body, and the finish action.
     Routine RunStep(Routine body, Action onFinish, bool isFirstWin = false);
     Routine RunAllSteps();
