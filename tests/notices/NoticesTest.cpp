@@ -9,6 +9,7 @@
 #include "notices/opened_items/EventGiftOpenedItemsPopup.h"
 #include "notices/server/contests/GuildDuelResult.h"
 #include "notices/server/events/EventBossInformPopup.h"
+#include "shell/rewards/RewardAnimations.h"
 #include "support/shell/ShellTest.h"
 
 namespace velmora {
@@ -50,6 +51,20 @@ struct Notices : ShellTest {
         return count;
     }
 };
+
+// A notice that comes while a reward still flies to the header, as a duel's experience that raised her level, opens
+// once the flight has landed: at once, the flight would cross it.
+TEST_F(Notices, ANoticeOpensOnceTheRewardsFlyingToTheHeaderHaveLanded) {
+    ASSERT_TRUE(RewardAnimations::Instance->IncreaseArenaEnergyAnimation({0, 0}, 5));
+    gui.GetInformPopup();
+    Answer("player/get/popup", R"({"status":"1","type":8,"data":{}})");
+    Step(2);
+    EXPECT_EQ(Shown(), 0);
+    for (int frame = 0; frame < 600 && RewardAnimations::Instance->IsAnyIncreaseActive(); ++frame) Step();
+    ASSERT_FALSE(RewardAnimations::Instance->IsAnyIncreaseActive());
+    Step(2);
+    EXPECT_EQ(Shown(), 1);
+}
 
 TEST_F(Notices, ASecondCloseNeitherStopsNorDoublesTheChain) {
     const std::pair<const char*, int> cases[] = {

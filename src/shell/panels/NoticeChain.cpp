@@ -7,12 +7,17 @@
 #include "core/net/WebCom.h"
 #include "core/ports/TutorialPort.h"
 #include "core/state/PlayerData.h"
+#include "engine/time/Time.h"
 #include "shell/panels/PanelHost.h"
+#include "shell/rewards/RewardAnimations.h"
 
 namespace velmora {
 namespace {
 
 constexpr char kFolder[] = "Prefabs/InformPopups/";
+
+/// Seconds that a notice waits at most for the rewards' flights to land, should one never end.
+constexpr float kFlightPatience = 4;
 
 struct NoticeKind {
     int type;
@@ -52,7 +57,24 @@ void NoticeChain::RequestNext(Action onAnswered) {
                               [this, onAnswered](const Json& answer) { OnNotice(answer, onAnswered); });
 }
 
+// A notice that comes while a reward still flies to the header, as a duel's experience that raised her level, opens
+// once it has landed: opened at once, it would have the flight cross it, over the whole screen as the level-up lies.
 void NoticeChain::OnNotice(const Json& answer, const Action& onAnswered) {
+    const RewardAnimations* flights = RewardAnimations::Instance.Get();
+    if (flights && flights->IsAnyIncreaseActive()) {
+        waitingForFlights = StartRoutine(ShowOnceLanded(answer, onAnswered));
+        return;
+    }
+    ShowNotice(answer);
+    onAnswered();
+}
+
+Routine NoticeChain::ShowOnceLanded(Json answer, Action onAnswered) {
+    for (float waited = 0; waited < kFlightPatience; waited += Time::Delta()) {
+        const RewardAnimations* flights = RewardAnimations::Instance.Get();
+        if (!flights || !flights->IsAnyIncreaseActive()) break;
+        co_await NextFrame();
+    }
     ShowNotice(answer);
     onAnswered();
 }
@@ -104,6 +126,7 @@ void NoticeChain::ShowAchievementNotification() {
 }
 
 void NoticeChain::Clear() {
+    waitingForFlights.Stop();
     noticeContainer->DestroyChildren();
     currentAchievementPopupController = nullptr;
     achievementsDataQueue.clear();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 #include "shell/flow/Session.h"
 #include "shell/panels/Receiver.h"
 
@@ -21,6 +22,7 @@ public:
 
 private:
     void OnNotice(const Json& answer, const Action& onAnswered);
+    Routine ShowOnceLanded(Json answer, Action onAnswered);
     void ShowNotice(const Json& answer);
     void OnGifts(const Json& answer);
     void ShowAchievementNotification();
@@ -29,6 +31,7 @@ private:
     PIECE(Session, session);
     AchievementsNotice achievementsDataQueue;
     Ref<Node> currentAchievementPopupController;
+    RoutineHandle waitingForFlights;
 };
 
 } // namespace velmora

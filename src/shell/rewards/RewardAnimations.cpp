@@ -106,6 +106,12 @@ Ref<ParticleSystem> RewardAnimations::StartRewardAnimation(AnimationParameters& 
     return burst;
 }
 
+bool RewardAnimations::IsAnyIncreaseActive() const {
+    return IsExperienceIncreaseActive() || IsArenaEnergyIncreaseActive() || IsBeautyPageantIncreaseActive() ||
+           IsDollarsIncreaseActive() || IsEmeraldsIncreaseActive() || IsDiamondsIncreaseActive() ||
+           IsPopularityIncreaseActive();
+}
+
 ParticleSystem* RewardAnimations::SpawnParticles(std::string_view path, Vec2 start) {
     const Ref<ParticleSystem> particles = Templates::Create<ParticleSystem>(path, node);
     particles->node->SetWorldPosition(start);

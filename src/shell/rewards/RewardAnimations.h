@@ -54,6 +54,8 @@ public:
 
     /// Particles of that template, above all screens and at the full frame rate. The caller destroys their node.
     ParticleSystem* SpawnParticles(std::string_view path, Vec2 start);
+    /// Particles of some kind are still on their way to a counter of the header.
+    bool IsAnyIncreaseActive() const;
     bool IsExperienceIncreaseActive() const { return experienceAnimation->isActive; }
     bool IsArenaEnergyIncreaseActive() const { return arenaEnergyAnimation->isActive; }
     bool IsBeautyPageantIncreaseActive() const { return beautyPageantEnergyAnimation->isActive; }
