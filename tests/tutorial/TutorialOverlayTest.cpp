@@ -311,7 +311,12 @@ TEST_F(TutorialOverlayTest, AScriptThatBlocksAroundAPopupsPanelLeavesNoLitFrameA
     tutorial->BlockAroundTarget(prompt->panelAlphaTween->node);
     Step();
     EXPECT_EQ(barShade(), 0);
+    // Closed, as by her "No, thanks", it leaves the bars to dim the screen before the script blocks anew: else what
+    // lay under it would stand lit, the arena's next duel at no energy too.
     prompt->Hide();
+    RunFor(1);
+    EXPECT_FALSE(tutorial->blocker->Hole());
+    EXPECT_EQ(barShade(), 1);
     tutorial->BlockAroundTarget(target);
     Step();
     EXPECT_EQ(barShade(), 1);

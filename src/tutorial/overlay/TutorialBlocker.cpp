@@ -200,7 +200,13 @@ void TutorialBlocker::Hold() {
 void TutorialBlocker::BlockAroundTarget() {
     const Node* around = popupInTheWay ? popupInTheWay.Get() : target.Get();
     // A target that has gone, or hides once shown, leaves no lit frame behind: the bars cover all until it shows.
-    if (!around || (!around->IsActiveInTree() && wasAroundShown)) return CoverAll();
+    const bool isGone = !around || (!around->IsActiveInTree() && wasAroundShown);
+    // A popup that the script blocks around dims the screen while it shows; once closed, the bars dim it again.
+    if (!popupInTheWay) {
+        const bool isPopupShown = !isGone && IsPopupPanel(*around);
+        if (isShadeWanted == isPopupShown) ShadeBars(!isPopupShown);
+    }
+    if (isGone) return CoverAll();
     wasAroundShown = around->IsActiveInTree();
     const Rect bounds = OutlineOf(*around);
     // Margins are given for a screen read from left to right; a mirrored screen has its sides the other way round.
