@@ -638,13 +638,19 @@ void ArenaTutorial::FollowChallengeButton(HandType handType) {
 }
 
 // The duel's name plates, and the season's chest as her keys fly into it, stay in sight above the bubble, and so do the
-// heads of the ladies on the stage: the words come just below the plates, where her lady's head stands.
+// heads of the ladies on the stage: the words come just below the plates, where her lady's head stands. On a result the
+// winner stands alone, and stays in sight whole: the words go beside her, or below, over the rewards read already.
 void ArenaTutorial::KeepTooltipsClearOfDuel() {
     if (!arena) return;
     Overlay().KeepTooltipsClearOf(arena->headerPanel->node);
     if (!duelController) return;
-    for (const Node* lady : duelController->Ladies())
-        if (lady) Overlay().KeepTooltipsClearOf(lady->Find("rectHead"));
+    const bool isResultShown = IsShown(duelController->goDuelComplete);
+    for (const Node* lady : duelController->Ladies()) {
+        if (!lady) continue;
+        Overlay().KeepTooltipsClearOf(lady->Find("rectHead"));
+        if (isResultShown && lady->CanvasBounds().Overlaps(Screen::CanvasSafeArea()))
+            Overlay().KeepTooltipsClearOf(lady);
+    }
 }
 
 // The words on the rewards leave them all in sight, and the winner with her ribbon above them: on a short screen that
