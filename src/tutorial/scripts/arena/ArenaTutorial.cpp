@@ -125,6 +125,8 @@ Routine ArenaTutorial::RunStep(Routine body, Action onFinish, bool isFirstWin) {
 // Neither challenge button shows while a duel plays, and the blocker would take that for nothing left to her: she is
 // watching the duel, kept from the footer and the rest until the result offers her a button.
 void ArenaTutorial::OnFrame() {
+    // The overlay may already have been let go of as it closes, with its scripts still on it.
+    if (!Tutorial::instance) return;
     Overlay().blocker->SetWatching(isStepActive && duelController && duelController->IsDuelActive);
 }
 
