@@ -450,6 +450,8 @@ void BoutiqueTutorial::SayOverScene(const char* tag) {
     Tutorial& overlay = Overlay();
     overlay.HideTooltips();
     if (!mall) return;
+    // The opening is the whole scene between the bars, which the words stand in: what they keep clear of is named.
+    overlay.LetTooltipsOverHole();
     overlay.KeepTooltipsClearOf(mall->goBottomPanel);
     overlay.KeepTooltipsClearOf(mall->btnUnlockPulseEffect->node->Parent());
     overlay.KeepTooltipsClearOf(mall->goBtnAddToCart->Parent());
@@ -459,6 +461,7 @@ void BoutiqueTutorial::SayOverScene(const char* tag) {
 
 void BoutiqueTutorial::ShowStartingCurrencies(Tutorial& overlay, Mall& mall, Action onOk) {
     // Above the shelf, whose title names the collection that she has just opened.
+    overlay.LetTooltipsOverHole();
     overlay.KeepTooltipsClearOf(mall.goBottomPanel);
     overlay.ShowBigTooltip(Translate("tutorial_boutique_give_resources"), {0, 600}, true, Translate("Global_Ok"),
                            std::move(onOk));
