@@ -31,8 +31,6 @@ const bool added =
 constexpr float kPanelPatience = 5;
 /// Seconds that a script waits for a panel's first answer: longer than a request may take.
 constexpr float kAnswerPatience = 30;
-/// The hand on a home entry's picture points this far above its middle, in world units, clear of its countdown.
-constexpr float kHandAboveEntryTimer = 0.15f;
 
 bool IsAtHome() {
     return GUIManager::instance->currentScene == "Home";
@@ -168,10 +166,9 @@ Routine Tutorial::IntroToDailyTasks() {
     entries.canvasFashionSeasons->SetActive(true);
     home->badges->UpdateHomeNotifications(true);
     BlockAroundTarget(entries.canvasDailyTasks->node);
-    // At the entry's picture, above the countdown across its foot, which the hand would hide.
+    // As at the wheel, the hand leaves the entry's picture, its countdown and its word in sight.
     Node* entry = entries.canvasDailyTasks->node;
-    const Node* medallion = entry->Find("medallion");
-    ShowHand(medallion ? medallion : entry, HandType::RightHand, false, {0, kHandAboveEntryTimer});
+    ShowHand(entry, HandType::RightHand);
     // The hand comes with words: the wheel's last bubble spoke of the wheel alone.
     KeepTooltipsClearOf(entry);
     KeepTooltipsClearOf(ProfileController::instance->node->Find("btnWardrobe"));
