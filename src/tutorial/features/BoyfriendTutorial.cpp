@@ -25,6 +25,7 @@
 #include "tutorial/ScriptReadings.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScripts.h"
+#include "ui_kit/guide/TutorialTooltip.h"
 
 namespace velmora {
 namespace {
@@ -141,7 +142,7 @@ Routine BoyfriendTutorial::SelectClubBoy() {
 
     for (const Ref<ClubVisitorView>& boy : club->boyViews) Tutorial::Unshine(boy->image->node);
     tutorial.Shine(club->panelBoyInfo->btnAction->node);
-    co_await Until([club] { return !club || IsShown(club->cgVisitPanel->node); });
+    co_await PointAtFlirtButton(club);
     if (!club) co_return;
 
     Tutorial::Unshine(club->panelBoyInfo->btnAction->node);
@@ -156,9 +157,42 @@ Routine BoyfriendTutorial::SelectClubBoy() {
     TutorialData.isBoyfriendGetDone = true;
 }
 
+// A hand comes with its words. A tap beside his panel zooms out, and she may pick another boy: the hand and the words
+// go with the panel, and the words that ask her to pick come back. Once he is hers, the club plays their meeting.
+Routine BoyfriendTutorial::PointAtFlirtButton(Ref<Club> club) {
+    Tutorial& tutorial = Overlay();
+    enum class Said { Nothing, Flirt, Pick, Meeting };
+    Said said = Said::Nothing;
+    while (club && !IsShown(club->cgVisitPanel->node)) {
+        const Said now = PlayerData.hasBoyfriend                        ? Said::Meeting
+                         : IsShown(club->panelBoyInfo->btnAction->node) ? Said::Flirt
+                                                                        : Said::Pick;
+        // Her tap on the boy may hide the words of the pick after the panel's have shown: they come back.
+        if (now != said || (said == Said::Flirt && !tutorial.bigTooltip->IsActive())) {
+            said = now;
+            tutorial.HideTooltips();
+            tutorial.HideHand();
+            if (said == Said::Flirt) {
+                // The opening is the club's whole scene: the words stand over it, clear of his card and the arrows.
+                tutorial.LetTooltipsOverHole();
+                for (const char* part : {"goContentPanel", "btnPreviousBoy", "btnNextBoy"})
+                    tutorial.KeepTooltipsClearOf(club->panelBoyInfo->node->Find(part));
+                tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_flirt"), GetTopPosition(260));
+                tutorial.ShowHand(club->panelBoyInfo->btnAction->node, HandType::RightHand);
+            } else if (said == Said::Pick) {
+                tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_pickboy"), {0, kPickBoyTooltipY});
+            }
+        }
+        co_await NextFrame();
+    }
+    tutorial.HideTooltips();
+    tutorial.HideHand();
+}
+
 void BoyfriendTutorial::PointAtVisitButton(const Club& club) {
     Tutorial& tutorial = Overlay();
-    // The count of her boyfriends stays in sight, above the bubble, as she takes her first.
+    // The club's count stays in sight, above the bubble: of the boyfriends she has completed, so still 0 with her
+    // first.
     tutorial.KeepTooltipsClearOf(club.cgBoysCountInfo->node);
     tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_visit"), GetTopPosition(260));
     tutorial.ShowHand(club.btnVisit->node, HandType::RightHand);
@@ -193,11 +227,7 @@ Routine BoyfriendTutorial::MakeHomeActions() {
     }
 
     BoyfriendActionView& kiss = *boyfriend->lowerActionsPanelController->kiss;
-    // Low on the screen, as his panel's figures, gifts and entries stand in its columns from the top.
-    for (const char* column :
-         {"btnHappinessInfo", "boyfriendPanelController", "btnHisWardrobe", "btnHisStore", "btnHisSalon"})
-        tutorial.KeepTooltipsClearOf(boyfriend->node->Find(column));
-    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_action_kiss_call"), {0, 410});
+    SayOverPanel(*boyfriend, "tutorial_boyfriend_action_kiss_call");
     tutorial.ShowHand(kiss.node, HandType::RightHand);
     tutorial.Shine(kiss.node);
     co_await Until([boyfriend] { return !boyfriend || boyfriend->canvasAlpha->Alpha() == 1; });
@@ -219,24 +249,40 @@ Routine BoyfriendTutorial::MakeHomeActions() {
     if (!boyfriend) co_return;
 
     BoyfriendActionView& call = *boyfriend->lowerActionsPanelController->call;
+    SayOverPanel(*boyfriend, "tutorial_boyfriend_action_call");
     tutorial.ShowHand(call.node, HandType::RightHand);
     tutorial.Shine(call.node);
     tutorial.BlockAroundTarget(call.node);
     WaitForTap(tutorial);
     co_await Until([boyfriend, &call] { return !boyfriend || IsShown(call.txtTimer->node); });
     tutorial.HideHand();
+    tutorial.HideTooltips();
     if (boyfriend) Tutorial::Unshine(call.node);
+}
+
+void BoyfriendTutorial::SayOverPanel(const BoyfriendController& boyfriend, const char* tag, bool isOfActions) {
+    Tutorial& tutorial = Overlay();
+    tutorial.HideTooltips();
+    for (const char* column :
+         {"btnRename", "btnHappinessInfo", "boyfriendPanelController", "btnHisWardrobe", "btnHisStore", "btnHisSalon"})
+        tutorial.KeepTooltipsClearOf(boyfriend.node->Find(column));
+    // The actions that the words speak of; once they are done, the words may lie over them, as nothing else leaves
+    // room between his columns and his name.
+    if (isOfActions) tutorial.KeepTooltipsClearOf(boyfriend.node->Find("lowerActionsPanelController"));
+    tutorial.ShowBigTooltip(Translate(tag), {0, 410});
 }
 
 Routine BoyfriendTutorial::CloseBoyfriend() {
     Tutorial& tutorial = Overlay();
     Ref<BoyfriendController> boyfriend = FindAnywhere<BoyfriendController>();
     if (boyfriend) {
+        SayOverPanel(*boyfriend, "tutorial_boyfriend_action_home", false);
         tutorial.ShowHand(HomeButton(), HandType::RightHand);
         tutorial.Shine(HomeButton());
         tutorial.BlockAroundTarget(HomeButton());
         co_await Until([boyfriend] { return !boyfriend || !boyfriend->node->IsActive(); });
         tutorial.HideHand();
+        tutorial.HideTooltips();
         Tutorial::Unshine(HomeButton());
     }
     // The kiss and the call are done, also when the panel has gone before this part began.

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class BoyfriendController;
 class Club;
 class ScrollView;
 
@@ -20,6 +21,8 @@ public:
     Routine MakeHomeActions();
     Routine CloseBoyfriend();
     Routine GoToClub();
+    /// While a boy's panel shows, the guide points at its Flirt and says what it does; until he is hers.
+    Routine PointAtFlirtButton(Ref<Club> club);
     /// Once he is hers: the guide points at the visit button, and its bubble leaves the club's count in sight.
     void PointAtVisitButton(const Club& club);
     /// Glides a sideways scroll view until the target stands at its middle.
@@ -31,6 +34,8 @@ public:
 
 private:
     bool Refuses();
+    /// Words on his panel, clear of his name, actions, gifts and entries, which stand in its columns from the top.
+    void SayOverPanel(const BoyfriendController& boyfriend, const char* tag, bool isOfActions = true);
 };
 
 } // namespace velmora
