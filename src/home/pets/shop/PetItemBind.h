@@ -20,6 +20,8 @@ public:
     Rect ShownSignsBounds() const;
     /// Its signs that show: the price, the level that it asks, the limited offer's.
     std::vector<const Node*> ShownSigns() const;
+    /// The pet's picture, her face in it.
+    const Node* Body() const { return body ? body->node : nullptr; }
 
     PetData data;
     PIECE(Button, selectPetButton);

@@ -25,6 +25,8 @@ public:
     Node* FirstPetPlace() const;
     /// A guide that points at a place keeps the row from being scrolled away under the hand.
     void SetScrollable(bool isScrollable) { scroller->SetEnabled(isScrollable); }
+    /// The arrow that shows more of the row, which a guide's words leave in sight.
+    const Node* ScrollArrow() const { return scrollArrow.Get(); }
 
 private:
     void OnStarted() override;

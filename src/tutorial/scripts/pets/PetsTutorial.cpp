@@ -68,10 +68,33 @@ Insets PetsTutorial::PlacePadding(const Node& place) {
     return padding;
 }
 
+void PetsTutorial::KeepShelvesInSight(Tutorial& overlay, const PetShop& shop) {
+    const Rect safe = Screen::CanvasSafeArea();
+    overlay.KeepTooltipsClearOf(shop.ScrollArrow());
+    std::vector<const PetItemBind*> shown;
+    for (const Node* place : shop.petsPredefindedPlaceholders) {
+        const auto* bind = place->GetInChildren<PetItemBind>();
+        if (bind && place->IsActiveInTree() && place->CanvasBounds().Overlaps(safe)) shown.push_back(bind);
+    }
+    for (const PetItemBind* bind : shown) {
+        for (const Node* sign : bind->ShownSigns())
+            if (sign->CanvasBounds().Overlaps(safe)) overlay.KeepTooltipsClearOf(sign);
+    }
+    // The shop's name and the footer's words: a bubble above the row or below it would hide them.
+    overlay.KeepTooltipsClearOf(shop.node->Find("shopTitle"));
+    overlay.KeepTooltipsClearOf(GUIManager::instance->Footer->node);
+    // Their faces after the signs, which tell her what each one costs: where no place leaves all in sight, a face is
+    // given up first.
+    for (const PetItemBind* bind : shown) {
+        if (IsShown(bind->Body())) overlay.KeepTooltipsClearOf(bind->Body());
+    }
+}
+
 Vec2 PetsTutorial::BetweenShelves(Tutorial& overlay, const PetShop& shop, Vec2 usual) {
     constexpr float gap = 12;
     constexpr float halfHeight = 80;
     const Rect safe = Screen::CanvasSafeArea();
+    KeepShelvesInSight(overlay, shop);
     // The foot of the top row: the lowest edge of the signs below its places that show on the screen.
     std::optional<float> topRowFoot;
     for (const Node* place : shop.petsPredefindedPlaceholders) {
@@ -80,7 +103,6 @@ Vec2 PetsTutorial::BetweenShelves(Tutorial& overlay, const PetShop& shop, Vec2 u
         for (const Node* sign : bind->ShownSigns()) {
             const Rect bounds = sign->CanvasBounds();
             if (!bounds.Overlaps(safe)) continue;
-            overlay.KeepTooltipsClearOf(sign);
             if (bounds.Center().y < place->CanvasBounds().Center().y)
                 topRowFoot = std::max(topRowFoot.value_or(bounds.min.y), bounds.min.y);
         }
@@ -142,6 +164,10 @@ Routine PetsTutorial::PickAndBuy() {
         if (!place) break;
         // The hand points at the place, which a drag of the row would take out of her reach.
         petShop->SetScrollable(false);
+        // Over the counter between the shelves, now that the row rests: clear of its arrow, its signs and faces.
+        overlay.HideTooltips();
+        overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"),
+                                 BetweenShelves(overlay, *petShop, {0, 600}));
         overlay.BlockAroundTarget(place, PlacePadding(*place));
         overlay.ShowHand(place, HandType::RightHand, false, kPetPlaceHandOffset);
         overlay.Shine(place);
@@ -159,6 +185,7 @@ Routine PetsTutorial::PickAndBuy() {
         overlay.BlockAroundTarget(panel, kBuyPanelPadding);
         // Above the popup, which it would cover in the middle of the screen: the pet, its name and its loyalty. Her
         // counters stay in sight, her dollars among them; where the popup leaves no room under them, it goes below.
+        overlay.HideTooltips();
         overlay.KeepTooltipsClearOf(GUIManager::instance->Header->node);
         overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), GetTopPosition(kBuyTooltipFromTop));
         overlay.ShowHand(popup.buttonPriceLabel->node, HandType::RightHand);

@@ -32,6 +32,9 @@ public:
     /// the top row's signs and above the bottom row's pets, with every sign kept in sight; `usual` where the rows
     /// leave it no room above the footer.
     static Vec2 BetweenShelves(Tutorial& overlay, const PetShop& shop, Vec2 usual);
+    /// The shop's bubbles leave the row's arrow in sight, every sign on the screen, the shop's name, the footer, and
+    /// then every pet's face.
+    static void KeepShelvesInSight(Tutorial& overlay, const PetShop& shop);
     /// While her pet's room is open over Home, the bubbles leave the pet's card and the room's ways out in sight: the
     /// wardrobe, the store and the pet shop, low on the screen where the bubbles' places fall.
     static void KeepPetRoomInSight(Tutorial& overlay);
