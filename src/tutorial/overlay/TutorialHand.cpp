@@ -201,8 +201,9 @@ float TutorialHand::RippleReach() const {
 const std::vector<Vec2>& TutorialHand::Shape() {
     const Image* picture = PictureOf(*goPointerHand);
     if (!shape.empty() || !picture) return shape;
-    // The words count with a margin around them already, which the ripple's own reach takes in.
-    const float reach = std::max(0.0f, RippleReach() - kWordMargin);
+    // The ripple as drawn: the words' margin keeps the hand's picture a little clear of them, and the ripple too, or
+    // its ring would still reach over a word's first letter beside the fingertip.
+    const float reach = RippleReach();
     for (float y = -reach + kShapeStep / 2; y < reach; y += kShapeStep) {
         for (float x = -reach + kShapeStep / 2; x < reach; x += kShapeStep) {
             if (x * x + y * y <= reach * reach) shape.push_back({x, y});
