@@ -81,10 +81,12 @@ TEST_F(ScrollViewTest, TakesTheWheelItsBarAndRequestsToShowANode) {
     EXPECT_NEAR(Offset(view), 350, 0.1);
 }
 
-// What lies over the view's lower edge (a footer, say) hides the rows under it: they are shown above it instead.
+// What lies over the view's lower edge (a footer, say) hides the rows under it: they are shown above it instead. A
+// list left past its end, as one whose rows folded while it was disabled, comes back to its end.
 TEST_F(ScrollViewTest, RevealsANodeWithinMarginsNoFurtherThanItNeeds) {
-    const std::tuple<std::string, float, float, float> cases[] = {
-        {"row5", 0, 0, 200}, {"row5", 100, 0, 300}, {"row3", 0, 0, 0}, {"row3", 100, 0, 100}, {"row0", 100, 300, 0}};
+    const std::tuple<std::string, float, float, float> cases[] = {{"row5", 0, 0, 200},   {"row5", 100, 0, 300},
+                                                                  {"row3", 0, 0, 0},     {"row3", 100, 0, 100},
+                                                                  {"row0", 100, 300, 0}, {"row13", 0, 1200, 1000}};
     for (const auto& [row, bottom, from, to] : cases) {
         ScrollView& view = List();
         Step();

@@ -218,11 +218,12 @@ void ScrollView::SetNormalized(int axis, float value) {
     MoveContent(position);
 }
 
-/// Moves the content at once, within its range.
+/// Moves the content at once, within its range. Content that has shrunk while the view was disabled, and left it past
+/// its end, comes back to that end even when it moves no further.
 void ScrollView::Shift(Vec2 distance) {
     Vec2 position = content->AnchoredPosition();
     for (const int axis : {0, 1}) {
-        if (!Scrolls(axis) || distance[axis] == 0) continue;
+        if (!Scrolls(axis)) continue;
         position[axis] += distance[axis];
         position[axis] -= Physics(axis).Overshoot(position[axis]);
     }
