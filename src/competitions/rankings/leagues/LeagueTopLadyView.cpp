@@ -1,8 +1,8 @@
 #include "competitions/rankings/leagues/LeagueTopLadyView.h"
 
+#include "avatar/models/BasicModelController.h"
 #include "core/text/Utilities.h"
 #include "shell/GUIManager.h"
-#include "ui_kit/thumbs/PictureView.h"
 
 namespace velmora {
 
@@ -20,13 +20,14 @@ void LeagueTopLadyView::PopulateTopLadyView(const PlayerRankingData& playerData)
     goArenaIcon->SetActive(playerData.type == "1");
     goPageantIcon->SetActive(playerData.type == "2");
     goPodiumStar->SetActive(isPodium);
-    // The picture view drops a figure that comes for a lady whom the view no longer shows.
-    handlerLadyImage->Load(playerData.ladyImgUrl);
+    // A figure that comes for a lady whom the view no longer shows is overtaken by hers.
+    if (playerData.ladyImgUrl.empty()) return handlerLadyImage->ClearImages();
+    handlerLadyImage->LoadImageFromUrl(playerData.ladyImgUrl);
 }
 
 void LeagueTopLadyView::Clear() {
     playerRanking = {};
-    handlerLadyImage->Clear();
+    handlerLadyImage->ClearImages();
 }
 
 void LeagueTopLadyView::OnTopLadyClick() {

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-class PictureView;
+class BasicModelController;
 
 /// One of the three first places over the ranking list, with the lady's whole figure.
 class LeagueTopLadyView : public Component {
@@ -19,7 +19,7 @@ private:
     void OnTopLadyClick();
 
     PIECE(Button, button);
-    PIECE(PictureView, handlerLadyImage);
+    PIECE(BasicModelController, handlerLadyImage);
     PIECE(Label, txtLadyName);
     PIECE(Label, txtProgress);
     PIECE(Node, goArenaIcon);
