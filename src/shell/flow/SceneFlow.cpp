@@ -105,6 +105,7 @@ bool SceneFlow::IsHeldByLeaveHandler(const std::string& scene) {
     // Her login is gone already, so there is nothing to stay for.
     if (scene == kLogin) handler = {};
     if (!handler || Ports::tutorial->IsActive()) return false;
+    ++changesHeld;
     handler(scene, true);
     return true;
 }
@@ -114,6 +115,8 @@ void SceneFlow::BeginChange(const std::string& scene, bool async) {
     ++changesBegun;
     if (!Ports::tutorial->IsActive()) shell.onLeavingScene(scene);
     if (scene != kLogin && !shell.currentScene.empty()) StaticData.ValidationPush(shell.currentScene);
+    if (heldBack && heldBack->scene == scene) StaticData.scenesTimeline = std::move(heldBack->earlier);
+    heldBack.reset();
     shell.CloseAllPanelOpenPanels();
     shell.onBackInScene = {};
     shell.CloseExtendedFooter();
@@ -212,9 +215,10 @@ void SceneFlow::GoBack() {
     if (earlier.empty()) return;
     const std::string target = std::move(earlier.back());
     earlier.pop_back();
-    const int before = changesBegun;
+    const int held = changesHeld;
+    heldBack = HeldBack{target, std::move(earlier)};
     Leave(target, true);
-    if (changesBegun != before) StaticData.scenesTimeline = std::move(earlier);
+    if (changesHeld == held) heldBack.reset();
 }
 
 void SceneFlow::GoHome() {

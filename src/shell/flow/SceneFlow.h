@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
@@ -51,6 +53,14 @@ private:
     /// The scene asked to be shown while it was still being created.
     bool showsOnceLoaded = false;
     int changesBegun = 0;
+    int changesHeld = 0;
+    /// A Back that the scene's leave question holds: if she lets it go, it is still a Back, so the scene that she left
+    /// is not kept to come back to.
+    struct HeldBack {
+        std::string scene;
+        std::vector<std::string> earlier;
+    };
+    std::optional<HeldBack> heldBack;
     /// How long the loaded scene has kept the cover up.
     float coveredSeconds = 0;
     /// The frame in which the cover is to begin to fade; 0 while none is.
