@@ -117,8 +117,9 @@ void Mall::ShowLockedByLevelCard(const MallCategoriesData& mallCategories) {
     Translation::SetText(clothesLevelUnlock, card.title);
 }
 
+// What she is trying on stays on her while she looks through another category.
 void Mall::ShowCategories() {
-    mallTryOn->DeselectItem();
+    mallTryOn->PutDownSelection();
     mallShelf->Close();
     browsingShelf->ShowCategories();
 }

@@ -17,6 +17,8 @@ public:
 
     /// Ends the try-on, be it of an item from the shelf or of the cart's entries.
     void DeselectItem();
+    /// Puts the shelf's item down with its colours and add button, but leaves on her what she was trying on.
+    void PutDownSelection() { SelectOnShelf(nullptr); }
 
     bool IsCartOpen() const { return cartDraggableManager->currentCartState == CartStates::Open; }
 
