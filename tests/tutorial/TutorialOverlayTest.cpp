@@ -554,6 +554,32 @@ TEST_F(TutorialOverlayTest, TheHandLeavesTheIconOfAMarkedButtonAndOfAWordedEntry
     }
 }
 
+// A bubble low over a footer puts the guide's portrait above the tab beside the one that the hand points at, where a
+// hand come in from the right would rest over her face: the hand and her portrait keep apart.
+TEST_F(TutorialOverlayTest, TheHandAndTheGuidesPortraitKeepApart) {
+    tutorial->ShowBigTooltip("The pageant awaits you in the city. Let's go!", {0, 200});
+    RunFor(1);
+    const Node& portrait = *tutorial->bigTooltip->imgGuide->node;
+    ASSERT_TRUE(portrait.IsActiveInTree());
+    const Rect face = portrait.CanvasBounds();
+    target->SetSize({150, 120});
+    const float scale = target->Parent()->CanvasBounds().Height() / target->Parent()->Height();
+    const Vec2 below{face.min.x - target->CanvasBounds().Width() / 3, face.min.y - target->CanvasBounds().Height() / 2};
+    target->SetAnchoredPosition(target->AnchoredPosition() + (below - target->CanvasBounds().Center()) / scale);
+    tutorial->BlockAroundTarget(target);
+    tutorial->ShowHand(target, HandType::RightHand);
+    RunFor(2);
+    ASSERT_TRUE(tutorial->hand->IsTapping());
+    EXPECT_TRUE(target->CanvasBounds().Contains(tutorial->hand->node->CanvasPosition()));
+    if (!portrait.IsActiveInTree()) return;
+    const Rect round = face.Inset({face.Width() / 6, face.Height() / 6, face.Width() / 6, face.Height() / 6});
+    for (int step = 0; step < 25; ++step) {
+        const Vec2 at{Lerp(round.min.x, round.max.x, static_cast<float>(step % 5) / 4),
+                      Lerp(round.min.y, round.max.y, static_cast<float>(step / 5) / 4)};
+        EXPECT_FALSE(tutorial->hand->Covers(at)) << at.x << "," << at.y;
+    }
+}
+
 TEST(HandPlacement, TheHandTakesTheFirstPoseThatHidesNoWordStayingOnTheScreen) {
     // A stick of a finger along -y from the tip, and a palm at its end.
     std::vector<Vec2> shape;

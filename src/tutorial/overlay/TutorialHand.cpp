@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Image.h"
+#include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/prices/PriceView.h"
 
 namespace velmora {
@@ -87,6 +88,16 @@ void AddIconsOfNeighbours(const Node& control, const Node& hand, const Rect& rea
             if (!component->IsLive() || !other.IsActiveInTree() || !face.Overlaps(reach)) continue;
             AddIconsOf(other, icons, kFaceShare * face.Width() * face.Height());
         }
+    }
+}
+
+/// The guide's portrait beside her words: a hand over her face would hide who speaks to her, as over a word what is
+/// said, and a bubble low over the footer puts her face beside the tabs that the hand points at.
+void AddGuidesPortraits(std::vector<Rect>& icons) {
+    for (const Component* component : ComponentType::Of<TutorialTooltip>().Instances()) {
+        const auto* tooltip = static_cast<const TutorialTooltip*>(component);
+        const Node& portrait = *tooltip->imgGuide->node;
+        if (tooltip->IsLive() && portrait.IsActiveInTree()) icons.push_back(portrait.CanvasBounds());
     }
 }
 
@@ -184,6 +195,7 @@ void TutorialHand::ChoosePose(bool isFirst) {
     reach = reach.Inset({-length, -length, -length, -length});
     std::vector<Rect> words = WordsWithin(reach);
     if (targetNode) AddIconsOfNeighbours(ControlOf(*targetNode), *node, reach, icons);
+    AddGuidesPortraits(icons);
     words.insert(words.end(), icons.begin(), icons.end());
 
     const HandPose best = LeastHiding(poses, picture, words, Screen::CanvasSafeArea());

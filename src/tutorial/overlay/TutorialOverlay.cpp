@@ -36,6 +36,8 @@ constexpr float kTooltipGap = 12;
 /// The least that a bubble is drawn, of its size, to find a place that covers nothing: its words stay as readable as
 /// the others' (at two thirds they were hard to read, and giving up the last-named thing is the lesser harm).
 constexpr float kSmallestTooltip = 0.85f;
+/// Of the guide's portrait's side, how far in from each edge its round begins to count.
+constexpr float kPortraitCornerShare = 0.12f;
 
 /// The safe area between the header and the footer, where a bubble that steps aside may go. A footer that the guide
 /// holds under its bars, none of its buttons in the hole nor kept in sight, takes a bubble too: she can tap none of
@@ -74,6 +76,21 @@ void CloseScreenTooltips() {
         if (!tooltip) return;
         tooltip->Hide();
     }
+}
+
+/// Whether the hand at rest lies over the guide's portrait: over the round of her face, within its square.
+bool IsPortraitUnderHand(const TutorialTooltip& tooltip, const TutorialHand& hand) {
+    const Node& portrait = *tooltip.imgGuide->node;
+    if (!hand.IsTapping() || !tooltip.IsActive()) return false;
+    const float corner = portrait.CanvasBounds().Width() * kPortraitCornerShare;
+    const Rect round = portrait.CanvasBounds().Inset({corner, corner, corner, corner});
+    constexpr int kSide = 7;
+    for (int step = 0; step < kSide * kSide; ++step) {
+        const Vec2 at{Lerp(round.min.x, round.max.x, static_cast<float>(step % kSide) / (kSide - 1)),
+                      Lerp(round.min.y, round.max.y, static_cast<float>(step / kSide) / (kSide - 1))};
+        if (hand.Covers(at)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -163,6 +180,9 @@ void Tutorial::PlaceClear(TutorialTooltip& tooltip, Vec2 wanted) {
         }
         place.y += up / unitsPerCanvas;
     }
+    // A hand that can rest nowhere but over her portrait, as on a footer's tab beside a bubble low over it, leaves
+    // her words alone where they stand: a finger through her face reads as hers.
+    if (!isCompact && IsPortraitUnderHand(tooltip, *hand)) isCompact = true;
     tooltip.SetNarrow(narrowShare);
     tooltip.SetCompact(isCompact);
     if (container.Scale() != Vec2{scale, scale}) container.SetScale({scale, scale});
