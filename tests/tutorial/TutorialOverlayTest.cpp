@@ -619,6 +619,19 @@ TEST(HandPlacement, TheHandTakesTheFirstPoseThatHidesNoWordStayingOnTheScreen) {
     }
 }
 
+// A round button, as a booster's arrow: every place where the finger may rest, its rim's too, lies on its face and
+// none in the corners of its box, beside it, between it and a price.
+TEST(HandPlacement, TheFingerRestsOnTheFaceOfARoundedControl) {
+    const Rect round{{100, 100}, {148, 148}};
+    for (const float inset : {0.f, 6.f, 16.f}) {
+        SCOPED_TRACE(inset);
+        for (const Vec2 tip : TipsOn(round, inset, CornerRadii::All(24)))
+            EXPECT_LE(Distance(tip, round.Center()), 24.01f) << tip.x << "," << tip.y;
+    }
+    // A square one keeps its corners.
+    EXPECT_EQ(TipsOn(round, 0).back(), (Vec2{100, 148}));
+}
+
 TEST_F(TutorialOverlayTest, ABubbleThatWouldCoverItsHoleOrWhatItSpeaksOfStepsAboveOrBelowIt) {
     const auto bubble = [this] { return tutorial->bigTooltip->txtTooltip->node->Parent()->CanvasBounds(); };
     tutorial->BlockEverything();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace velmora {
 namespace {
@@ -30,19 +31,28 @@ std::vector<HandPose> PosesAt(std::span<const Vec2> tips, float rotation) {
     return poses;
 }
 
-std::vector<Vec2> TipsOn(const Rect& target, float inset) {
-    const Vec2 in{std::min(inset, target.Size().x / 4), std::min(inset, target.Size().y / 4)};
+std::vector<Vec2> TipsOn(const Rect& target, float inset, const CornerRadii& radii) {
+    const Vec2 most = target.Size() / 4;
+    const Vec2 in{std::min(inset, most.x), std::min(inset, most.y)};
     const Rect inner{target.min + in, target.max - in};
     const Vec2 middle = target.Center();
+    // On a corner's curve along its diagonal, a radius of r lies r(1 - 1/sqrt 2) in from each side.
+    const auto corner = [&](float radius, float x, float y) {
+        const float onCurve = radius * (1 - std::numbers::sqrt2_v<float> / 2);
+        const Vec2 curveIn{std::min(std::max(inset, onCurve), most.x), std::min(std::max(inset, onCurve), most.y)};
+        return Vec2{x > 0 ? target.max.x - curveIn.x : target.min.x + curveIn.x,
+                    y > 0 ? target.max.y - curveIn.y : target.min.y + curveIn.y};
+    };
+    // The canvas counts y upward: the bottom corners lie at the least y.
     return {middle,
             {inner.max.x, middle.y},
             {inner.min.x, middle.y},
             {middle.x, inner.min.y},
             {middle.x, inner.max.y},
-            {inner.max.x, inner.min.y},
-            {inner.min.x, inner.min.y},
-            {inner.max.x, inner.max.y},
-            {inner.min.x, inner.max.y}};
+            corner(radii.bottomRight, 1, -1),
+            corner(radii.bottomLeft, -1, -1),
+            corner(radii.topRight, 1, 1),
+            corner(radii.topLeft, -1, 1)};
 }
 
 int HiddenBy(const HandPose& pose, std::span<const Vec2> shape, std::span<const Rect> words, const Rect& screen) {

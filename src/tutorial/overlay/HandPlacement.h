@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "engine/render/Mesh.h"
 
 namespace velmora {
 
@@ -24,8 +25,9 @@ Vec2 Turned(Vec2 point, float degrees);
 std::vector<HandPose> PosesAt(std::span<const Vec2> tips, float rotation);
 
 /// Where the finger may rest on a target: its middle, then within it near the middle of each edge and near each
-/// corner, `inset` canvas units in (no more than a quarter of the target's side).
-std::vector<Vec2> TipsOn(const Rect& target, float inset);
+/// corner, `inset` canvas units in (no more than a quarter of the target's side). A rounded corner takes its tip in
+/// onto its curve, where its face is: the corner of a round button's box lies beside it, on what is around it.
+std::vector<Vec2> TipsOn(const Rect& target, float inset, const CornerRadii& radii = {});
 
 /// How much of what she must read the hand would hide in a pose: the words that its picture touches count eight times
 /// the points that it lays on them, and a point off the screen counts as one that hides a word. `shape` holds points

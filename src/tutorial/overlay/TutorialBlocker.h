@@ -77,6 +77,11 @@ public:
     PROPERTY(Insets, padding, {});
     PROPERTY(bool, isBlockingOnUpdate, true);
 
+    /// The rounding of a control's corners as the screen shows them, in canvas units: of its own box, of one that
+    /// fills it or of one that it fills with its siblings (a plate's face beside the mark that a guide points at),
+    /// else none.
+    static CornerRadii CornerRadiiOf(const Node& control);
+
 private:
     void OnCreate() override;
     void OnLateFrame() override;
@@ -90,10 +95,6 @@ private:
     /// Rounds each corner of the hole, in the blocker's own space, by its radius: top left, top right, bottom right,
     /// bottom left.
     void RoundCorners(const Rect& open, std::array<float, 4> radii);
-    /// The rounding of a control's corners as the screen shows them, in canvas units: of its own box, of one that
-    /// fills it or of one that it fills with its siblings (a plate's face beside the mark that a guide points at),
-    /// else none.
-    static CornerRadii CornerRadiiOf(const Node& control);
     static Vec2 SizeAtRest(const Node& part);
     void Place(Node& bar, Rect rect) const;
     Rect OnPixels(const Rect& local) const;

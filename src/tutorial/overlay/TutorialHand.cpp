@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Image.h"
+#include "tutorial/overlay/TutorialBlocker.h"
 #include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/prices/PriceView.h"
 
@@ -169,8 +170,9 @@ void TutorialHand::ChoosePose(bool isFirst) {
     std::vector<Vec2> tips{point};
     std::vector<Rect> icons;
     if (targetNode && targetOffset == Vec2{}) {
-        tips = TipsOn(targetNode->CanvasBounds(), kTipInset);
-        const std::vector<Vec2> nearEdges = TipsOn(targetNode->CanvasBounds(), kEdgeInset);
+        const CornerRadii radii = TutorialBlocker::CornerRadiiOf(*targetNode);
+        tips = TipsOn(targetNode->CanvasBounds(), kTipInset, radii);
+        const std::vector<Vec2> nearEdges = TipsOn(targetNode->CanvasBounds(), kEdgeInset, radii);
         tips.insert(tips.end(), std::next(nearEdges.begin()), nearEdges.end());
         // A control of no words is pointed at from its rim, so that its icon shows under the finger; an entry that
         // has its word below its icon leaves both in sight, with the finger beside the icon.
@@ -179,7 +181,7 @@ void TutorialHand::ChoosePose(bool isFirst) {
         const bool hasWords = HasWords(control);
         hasWords ? AddIconsOf(control, icons, kFaceShare * face.Width() * face.Height()) : AddIconsOf(control, icons);
         if (!icons.empty()) {
-            const std::vector<Vec2> onEdges = TipsOn(targetNode->CanvasBounds(), 0);
+            const std::vector<Vec2> onEdges = TipsOn(targetNode->CanvasBounds(), 0, radii);
             tips.insert(tips.end(), std::next(onEdges.begin()), onEdges.end());
         }
     }
