@@ -735,14 +735,23 @@ TEST_F(TutorialOverlayTest, AHoleAsWideAsTheScreenLeavesTheBubbleToWhatTheScript
     const float scale = target->Parent()->CanvasBounds().Height() / target->Parent()->Height();
     target->SetAnchoredPosition(target->AnchoredPosition() +
                                 (wanted.Center() - target->CanvasBounds().Center()) / scale);
-    // A notice open to her taps whole, over all the screen, with what it says under the bubble.
+    // A notice open to her taps whole, over all the screen, with what it says under the bubble; and a panel whose
+    // opening, on whole pixels, falls short of the screen's sides by less than one, as a shop's between its bars.
     Node* notice = Scenes::Current().Root()->AddChild("notice");
     notice->SetAnchors({0, 0}, {1, 1});
-    tutorial->BlockAroundTarget(notice);
-    tutorial->KeepTooltipsClearOf(target);
-    Step();
-    ASSERT_TRUE(tutorial->blocker->Hole());
-    EXPECT_FALSE(bubble().Overlaps(target->CanvasBounds()));
+    const float padding = tutorial->blocker->padding.left;
+    for (const float short_ : {0.f, 0.6f}) {
+        SCOPED_TRACE(short_);
+        const float in = short_ > 0 ? (padding + short_) / scale : 0;
+        notice->SetOffsets({in, in}, {-in, -in});
+        tutorial->HideTooltips();
+        tutorial->ShowBigTooltip("Great!", {0, 960});
+        tutorial->BlockAroundTarget(notice);
+        tutorial->KeepTooltipsClearOf(target);
+        Step();
+        ASSERT_TRUE(tutorial->blocker->Hole());
+        EXPECT_FALSE(bubble().Overlaps(target->CanvasBounds()));
+    }
 }
 
 TEST(TooltipPlacement, ABubbleGoesToTheNearestPlaceThatCoversNothingAndFits) {

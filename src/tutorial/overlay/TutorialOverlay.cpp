@@ -320,8 +320,11 @@ bool Tutorial::IsHomeUnderPanel() {
 }
 
 bool Tutorial::IsWholeRoom(const Rect& hole) {
+    // The hole's edges lie on whole pixels: one that fills the room may fall short of its edges by less than one.
+    constexpr float kPixel = 1.5f;
     const Rect room = TooltipRoom({}, false);
-    return hole.min.x <= room.min.x && hole.min.y <= room.min.y && hole.max.x >= room.max.x && hole.max.y >= room.max.y;
+    return hole.min.x <= room.min.x + kPixel && hole.min.y <= room.min.y + kPixel &&
+           hole.max.x >= room.max.x - kPixel && hole.max.y >= room.max.y - kPixel;
 }
 
 void Tutorial::UpdateBigTooltipText(const std::string& newDescription) {

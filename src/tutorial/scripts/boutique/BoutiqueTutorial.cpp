@@ -371,12 +371,15 @@ void BoutiqueTutorial::OnBoutiqueTutorialBackClick() {
 
 void BoutiqueTutorial::AppendToggleCartEvents(Mall& shown, CartDraggableManager& cartDraggable) {
     if (Button* toggle = shown.rectTrContainerToggleCartBtn->GetInChildren<Button>())
-        toggle->onClick.Connect(this, [cart = Ref<Node>(shown.goCartPanel.Get())] {
+        toggle->onClick.Connect(this, [cart = Ref<Node>(shown.goCartPanel.Get()),
+                                       title = Ref<Node>(shown.goBottomPanel->Find("txtPageTitle"))] {
             // The words that sent her to the cart keep clear of the shelf; these keep clear of the cart that slides
-            // in, whose Buy they name, over the shelf that she is done with.
+            // in, whose Buy they name, over the shelf that she is done with, below its title, which names the
+            // collection that she buys from.
             Tutorial& overlay = Overlay();
             overlay.HideTooltips();
             overlay.KeepTooltipsClearOf(cart.Get());
+            overlay.KeepTooltipsClearOf(title.Get());
             overlay.ShowBigTooltip(Translate("tutorial_boutique_buyitem_gocheckout"), {0, 340});
             overlay.HideHand();
         });
