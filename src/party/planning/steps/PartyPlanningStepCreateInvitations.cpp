@@ -42,7 +42,14 @@ void PartyPlanningStepCreateInvitations::OnCreate() {
 
 void PartyPlanningStepCreateInvitations::OnStarted() {
     PartyPlanningStepPanel::OnStarted();
+    // The card's editor stands over the whole window, its title and tabs dimmed and closed to taps, as the step's
+    // other dialogs do.
+    windowDialogs.Lift(*node, {invitationPopup->node});
     GetStepData();
+}
+
+void PartyPlanningStepCreateInvitations::OnDetach() {
+    windowDialogs.Drop();
 }
 
 void PartyPlanningStepCreateInvitations::OnGetStepDataDone(const Json& answer) {

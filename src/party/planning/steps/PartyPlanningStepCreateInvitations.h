@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "party/planning/PartyPlanningStepPanel.h"
+#include "party/planning/views/WindowDialogs.h"
 #include "ui_kit/animators/Betweens.h"
 #include "ui_kit/panels/PopupController.h"
 #include "ui_kit/thumbs/PictureView.h"
@@ -35,6 +36,7 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void OnDetach() override;
     void OnGetStepDataDone(const Json& answer) override;
     void OnSaveDone(const Json& answer);
     void LoadBackground();
@@ -50,6 +52,7 @@ private:
     PIECE(Label, txtInvitationBtn);
     PIECE(Button, btnCreateInvitation);
     PIECE(PopupController, invitationPopup);
+    WindowDialogs windowDialogs;
     PIECE(Node, goInvitationLoading);
     PIECE(Node, goChangeBackgroundButtons);
     PIECE(Node, goChangeBgBtnsPen);
