@@ -1,4 +1,3 @@
-#include "engine/ui/graphics/Group.h"
 #include "support/engine/WidgetTest.h"
 #include "ui_kit/effects/CurvedLerp.h"
 #include "ui_kit/effects/InvalidActionEffect.h"
@@ -93,26 +92,6 @@ TEST_F(EffectsTest, ANotificationKeepsOnlyItsLineBreaks) {
         ->Get<NotificationOnScreen>()
         ->ShowNotification("a<br/>b <b>c</b>");
     EXPECT_EQ(Named<Label>("notificationText").Text(), "a\nb c");
-}
-
-// Wherever it drops in, over words or not, its own are read only on its whole box.
-TEST_F(EffectsTest, ANotificationShowsItsWordsOnlyOnItsWholeBox) {
-    Node* message = Create(R"(<Use template="Kit/Dialogs/NotificationOnScreen"/>)");
-    message->Get<NotificationOnScreen>()->ShowNotification("The booster is in effect!");
-    const auto alphaOf = [](const Node& node) {
-        const Group* group = node.Get<Group>();
-        return group ? group->Alpha() : 1.f;
-    };
-    const Node& words = *Named<Label>("notificationText").node;
-    bool wereRead = false;
-    for (int frame = 0; frame < 100; ++frame, Step(1, 1 / 30.)) {
-        const float box = alphaOf(*message);
-        const float shown = box * alphaOf(words);
-        if (box < 1) EXPECT_EQ(shown, 0) << frame;
-        wereRead |= shown == 1;
-    }
-    EXPECT_TRUE(wereRead);
-    EXPECT_EQ(alphaOf(*message), 0);
 }
 
 TEST_F(EffectsTest, AScrollHintPulsesUntilThePlayerScrolls) {

@@ -48,7 +48,6 @@ void NotificationOnScreen::ShowNotification(const std::string& message, std::opt
     PlaceOver(place ? place->node : nullptr);
     notificationPositionTrans->Replay();
     notificationAlpha->Replay();
-    wordsAlpha->Replay();
 }
 
 // What its place shows fades as the message shows, and is back whole once the message has gone. When the panel closes

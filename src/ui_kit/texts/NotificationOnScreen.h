@@ -21,8 +21,6 @@ private:
 
     PIECE(Label, notificationText);
     PIECE(BetweenAlpha, notificationAlpha);
-    /// The words show only while the box is whole.
-    PIECE(BetweenAlpha, wordsAlpha);
     PIECE(BetweenPosition, notificationPositionTrans);
     PROPERTY(Color, defaultTextColor, Color::FromBytes(224, 88, 229));
     PROPERTY(Color, defaultOutlineColor, {});
