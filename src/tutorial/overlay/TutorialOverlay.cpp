@@ -277,14 +277,18 @@ void Tutorial::HideTooltipsUnderNotice() {
 }
 
 /// The hole, unless it is a bubble's own button or takes the whole screen (a notice open to her taps whole, where the
-/// script names what to leave in sight); what the script named; and the season's chest while her keys fly into it, and
+/// script names what to leave in sight), and even after `LetTooltipsOverHole` while it is on a popup that the guide
+/// has stepped aside for; what the script named; and the season's chest while her keys fly into it, and
 /// its place after.
 std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     std::vector<Rect> things;
     const Node* target = blocker->Target();
     const bool isOwnButton = target && (target->IsWithin(bigTooltip->node) || target->IsWithin(smallTooltip->node));
     const std::optional<Rect> hole = blocker->IsActive() ? blocker->Hole() : std::nullopt;
-    if (isHoleKeptInSight && hole && !isOwnButton && !IsWholeRoom(*hole)) things.push_back(*hole);
+    // A popup that the guide has stepped aside for is hers to answer whole: words over the scene that may lie over
+    // the rest of the hole keep clear of it, or they would lie over its buttons.
+    const bool isHoleInSight = isHoleKeptInSight || blocker->IsSteppedAside();
+    if (isHoleInSight && hole && !isOwnButton && !IsWholeRoom(*hole)) things.push_back(*hole);
     for (const Ref<Node>& thing : tooltipsClearOf) {
         if (thing && thing->IsActiveInTree()) things.push_back(thing->CanvasBounds());
     }
