@@ -303,7 +303,7 @@ Routine BoutiqueTutorial::CheckoutItems() {
     ShineItems(false);
     Tutorial::Unshine(mall->goBtnAddToCart);
     overlay.Shine(mall->rectTrContainerToggleCartBtn);
-    SayOverScene("tutorial_boutique_open_cart");
+    SayOverScene("tutorial_boutique_open_cart", true);
     isBought = false;
     Ref<CartDraggableManager> cartDraggable = mall->goCartPanel->Get<CartDraggableManager>();
     AppendToggleCartEvents(*mall, *cartDraggable);
@@ -314,7 +314,7 @@ Routine BoutiqueTutorial::CheckoutItems() {
             co_await TakeOverOtherCollection();
             if (!mall) co_return;
             overlay.Shine(mall->rectTrContainerToggleCartBtn);
-            SayOverScene("tutorial_boutique_open_cart");
+            SayOverScene("tutorial_boutique_open_cart", true);
             cartDraggable = mall->goCartPanel->Get<CartDraggableManager>();
             AppendToggleCartEvents(*mall, *cartDraggable);
             handPointingCart.Stop();
@@ -448,8 +448,10 @@ Routine BoutiqueTutorial::UnlockStore() {
 // Helpers
 
 // Each stage in the collection's screen says at once what she is to do there. The words stand above the shelf, as
-// those of the currencies do, and step aside for the unlock's box, the piece's price and Add, and the cart's button.
-void BoutiqueTutorial::SayOverScene(const char* tag) {
+// those of the currencies do, and step aside for the unlock's box, the piece's price and Add, and the cart's button;
+// once she wears what she is to buy, for her figure too, beside her in the scene where it leaves no room above or
+// below.
+void BoutiqueTutorial::SayOverScene(const char* tag, bool isFigureInSight) {
     Tutorial& overlay = Overlay();
     overlay.HideTooltips();
     if (!mall) return;
@@ -459,6 +461,11 @@ void BoutiqueTutorial::SayOverScene(const char* tag) {
     overlay.KeepTooltipsClearOf(mall->btnUnlockPulseEffect->node->Parent());
     overlay.KeepTooltipsClearOf(mall->goBtnAddToCart->Parent());
     overlay.KeepTooltipsClearOf(mall->rectTrContainerToggleCartBtn);
+    if (isFigureInSight) {
+        overlay.KeepTooltipsClearOf(mall->node->Find("figureMiddle"));
+        // In the scene beside her, rather than low over the footer's words.
+        overlay.KeepTooltipsClearOf(GUIManager::instance->Footer->node);
+    }
     overlay.ShowBigTooltip(Translate(tag), {0, 600});
 }
 

@@ -49,7 +49,7 @@ private:
     static Vec2 AnnouncementPosition(EventsPopupController& events);
     static Routine CardsAtRest(Ref<EventsPopupController> popup);
     void ShineItems(bool isShining);
-    void SayOverScene(const char* tag);
+    void SayOverScene(const char* tag, bool isFigureInSight = false);
     void BlockAroundSceneWindow();
     Node& CreateSceneWindow();
 
