@@ -80,9 +80,14 @@ void PetsTutorial::KeepShelvesInSight(Tutorial& overlay, const PetShop& shop) {
         for (const Node* sign : bind->ShownSigns())
             if (sign->CanvasBounds().Overlaps(safe)) overlay.KeepTooltipsClearOf(sign);
     }
-    // The shop's name and the footer's words: a bubble above the row or below it would hide them.
+    // The shop's name and the footer's words: a bubble above the row or below it would hide them. So would it the paw
+    // medallions over the top row's arches, empty ones too, in the little room between them and the name.
     overlay.KeepTooltipsClearOf(shop.node->Find("shopTitle"));
     overlay.KeepTooltipsClearOf(GUIManager::instance->Footer->node);
+    for (const Node* place : shop.petsPredefindedPlaceholders) {
+        const Node* paw = place->Find("archPaw");
+        if (paw && paw->IsActiveInTree() && paw->CanvasBounds().Overlaps(safe)) overlay.KeepTooltipsClearOf(paw);
+    }
     // Their faces after the signs, which tell her what each one costs: where no place leaves all in sight, a face is
     // given up first.
     for (const PetItemBind* bind : shown) {
