@@ -8,6 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Image.h"
 #include "tutorial/overlay/TutorialBlocker.h"
@@ -66,6 +67,23 @@ void AddIconsOf(const Node& node, std::vector<Rect>& icons, float smallerThan = 
             icons.push_back(bounds);
         AddIconsOf(*child, icons, smallerThan);
     }
+}
+
+/// The round face that a worded entry draws its picture on, as the medallions of Home's entries, when its word stands
+/// below it: the finger rests on that picture, as on a control of no words, rather than beside the word. Null for a
+/// control that is itself the face of its picture, as a worded button with an icon.
+const Node* PictureFace(const Node& control) {
+    for (const Box* box : control.GetAllInChildren<Box>()) {
+        const Node& face = *box->node;
+        if (&face == &control) continue;
+        const auto isPicture = [](const Node* child) { return child->IsActiveInTree() && PictureOf(*child); };
+        if (!std::ranges::any_of(face.Children(), isPicture)) continue;
+        const float middle = face.CanvasBounds().Center().y;
+        for (const Label* label : control.GetAllInChildren<Label>()) {
+            if (!label->Text().empty() && label->node->CanvasBounds().max.y <= middle) return &face;
+        }
+    }
+    return nullptr;
 }
 
 /// What the hand points at: a script's target, or the control under it where the target is an empty node that only
@@ -175,12 +193,18 @@ void TutorialHand::ChoosePose(bool isFirst) {
         const std::vector<Vec2> nearEdges = TipsOn(targetNode->CanvasBounds(), kEdgeInset, radii);
         tips.insert(tips.end(), std::next(nearEdges.begin()), nearEdges.end());
         // A control of no words is pointed at from its rim, so that its icon shows under the finger; an entry that
-        // has its word below its icon leaves both in sight, with the finger beside the icon.
+        // has its word below its icon is pointed at on the face of that icon, at its rim where that hides the least,
+        // so that the finger rests on the picture and leaves the word in sight.
         const Node& control = ControlOf(*targetNode);
         const Rect face = control.CanvasBounds();
         const bool hasWords = HasWords(control);
         hasWords ? AddIconsOf(control, icons, kFaceShare * face.Width() * face.Height()) : AddIconsOf(control, icons);
-        if (!icons.empty()) {
+        if (const Node* pictureFace = hasWords && !icons.empty() ? PictureFace(control) : nullptr) {
+            const CornerRadii round = TutorialBlocker::CornerRadiiOf(*pictureFace);
+            tips = TipsOn(pictureFace->CanvasBounds(), kTipInset, round);
+            const std::vector<Vec2> onRim = TipsOn(pictureFace->CanvasBounds(), 0, round);
+            tips.insert(tips.end(), std::next(onRim.begin()), onRim.end());
+        } else if (!icons.empty()) {
             const std::vector<Vec2> onEdges = TipsOn(targetNode->CanvasBounds(), 0, radii);
             tips.insert(tips.end(), std::next(onEdges.begin()), onEdges.end());
         }
