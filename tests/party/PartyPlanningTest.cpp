@@ -1,6 +1,7 @@
 #include "core/state/PlayerData.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Image.h"
 #include "party/planning/PartyPlanningController.h"
 #include "party/planning/PartyPlanningHirePlanner.h"
 #include "party/planning/PlanningStepFinishedPopup.h"
@@ -126,6 +127,16 @@ TEST_F(PartyPlanningTest, ThePlannersTimeCountsDownOnTheUnlockedTabAsAClockOrFro
 
 // The bridesmaids' step is one tab of two halves: her bridesmaids beside their tasks, at the height of the other tabs,
 // and, while it is the step under way, both halves risen alike over the countdown under the tasks.
+// The food step is a meal to order, not a roll of chance: its tab shows a serving dome in either party.
+TEST_F(PartyPlanningTest, TheFoodStepsTabShowsAServingDomeInEitherParty) {
+    Node* window = Window().node;
+    for (const std::string tab : {"engagement_food", "wedding_food"}) {
+        const Image* icon = window->Find(tab + "/imageTabIcon")->Get<Image>();
+        ASSERT_TRUE(icon && icon->GetSprite()) << tab;
+        EXPECT_EQ(icon->GetSprite()->path, "Icons/Ui/Cloche") << tab;
+    }
+}
+
 TEST_F(PartyPlanningTest, TheBridesmaidsTabHoldsItsTasksBesideItAtTheHeightOfTheOtherTabs) {
     PartyPlanningController& window = Window();
     const auto iconOf = [](Node* tab) { return tab->Find("imageTabIcon")->CanvasBounds(); };
