@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/Layout.h"
 #include "events/prize_games/fashion_machine/board/BoardRules.h"
 #include "party/planning/games/bridesmaids/PartyPlanningStepBridesmaids.h"
 #include "party/planning/games/champagne/ChampagnePath.h"
@@ -50,9 +51,12 @@ protected:
                  "free_spins": "3", "dollar_spins": "0", "energy_spins": "0", "spin": ["1","0","0","0","0"],
                  "spin_active": true, "new_game_active": true}}})";
 
+    /// In a place as the food step gives it.
     Ref<FashionMachinePartyPlanning> MakeFoodMachine() {
+        Node* place = Root()->AddChild();
+        place->SetSize({720, 1040});
         const Ref machine =
-            Templates::Create<FashionMachinePartyPlanning>(FashionMachinePartyPlanning::kTemplate, Root());
+            Templates::Create<FashionMachinePartyPlanning>(FashionMachinePartyPlanning::kTemplate, place);
         Step();
         machine->GetGameRequestDone(Json::Parse(kFoodState), true);
         Step();
@@ -80,6 +84,25 @@ TEST_F(PlanningGamesTest, AGameStateAskedForWhileTheMachineIsBusyGoesOutOnceItIs
     RunFor(8);
     EXPECT_FALSE(machine->game->IsSpinningActive());
     EXPECT_EQ(Sent("party/planning/get/step/data"), 1);
+}
+
+// The heading and its help button are read as the board's own, within its frame, in either direction of reading.
+TEST_F(PlanningGamesTest, TheFoodBoardsHeadingAndHelpButtonStandWithinTheBoardsFrame) {
+    for (const bool isRightToLeft : {false, true}) {
+        Layout::SetRightToLeft(isRightToLeft);
+        const Ref machine = MakeFoodMachine();
+        const Rect frame = machine->gameBoard->CanvasBounds();
+        const Node& heading = *machine->node->Find("btnInfo")->Parent();
+        ASSERT_FALSE(heading.OwnedChildren().empty());
+        for (const auto& piece : heading.OwnedChildren()) {
+            const Rect bounds = piece->CanvasBounds();
+            EXPECT_GE(bounds.min.x, frame.min.x - 0.5f) << piece->name << isRightToLeft;
+            EXPECT_LE(bounds.max.x, frame.max.x + 0.5f) << piece->name << isRightToLeft;
+        }
+        machine->node->Parent()->Destroy();
+        Step();
+    }
+    Layout::SetRightToLeft(false);
 }
 
 TEST_F(PlanningGamesTest, AGameStateRequestThatNeverAnswersStillLetsTheReelsStop) {
