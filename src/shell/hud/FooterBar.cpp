@@ -3,6 +3,7 @@
 #include "core/state/ServerData.h"
 #include "core/state/StaticData.h"
 #include "core/state/TutorialData.h"
+#include "engine/ui/graphics/Group.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/Badges.h"
 
@@ -32,6 +33,7 @@ void FooterBar::OnCreate() {
 
 void FooterBar::OnDisable() {
     FooterGlowBtnExpand->SetActive(false);
+    ShowTabGlows(true);
     FooterMainExpandPosition->SnapTo(false);
     FooterExpandedMenuColor->SnapTo(false);
     FooterExpandedMenuColor->SetActive(false);
@@ -47,6 +49,7 @@ void FooterBar::OpenExtendedFooter() {
     guidesButton->SetActive(hasGuides);
     FooterMainExpandPosition->To.y = hasGuides ? menuRise : menuRiseWithoutGuides;
     FooterGlowBtnExpand->SetActive(true);
+    ShowTabGlows(false);
     FooterExpandedMenuColor->node->SetHeight(node->Parent()->Height() - node->Height());
     FooterExpandedMenuColor->PlayForward();
     FooterMainExpandPosition->PlayForward();
@@ -54,8 +57,19 @@ void FooterBar::OpenExtendedFooter() {
 
 void FooterBar::CloseExtendedFooter() {
     FooterGlowBtnExpand->SetActive(false);
+    ShowTabGlows(true);
     FooterMainExpandPosition->PlayReverse();
     FooterExpandedMenuColor->PlayReverse();
+}
+
+// While the menu is open it is the tab in use: the place or the panel lit below it steps back, still lit, and shows
+// again as the menu closes, so that one tab alone looks lit.
+void FooterBar::ShowTabGlows(bool isShown) {
+    for (const auto& glow : {FooterGlowBtnHome, FooterGlowBtnCity, FooterGlowBtnVip, FooterGlowBtnEvents}) {
+        Group& group = *glow->GetOrAdd<Group>();
+        group.SetCatchesTaps(false);
+        group.SetAlpha(isShown ? 1 : 0);
+    }
 }
 
 void FooterBar::ShowUnlocks() {

@@ -55,6 +55,7 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void ShowChatLock(bool isLocked);
+    void ShowTabGlows(bool isShown);
 
     PIECE(Button, FooterBtnExpand);
     PIECE(Button, FooterBtnMessages);
