@@ -8,6 +8,7 @@
 #include "core/ports/TutorialPort.h"
 #include "engine/templates/Templates.h"
 #include "shell/GUIManager.h"
+#include "shell/hud/FooterBar.h"
 #include "shell/panels/AccountPrompt.h"
 #include "tutorial/TutorialScripts.h"
 #include "tutorial/overlay/TutorialBlocker.h"
@@ -53,6 +54,7 @@ void Tutorial::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
     // A tab that the last step made shine calls her nowhere once the guide has gone.
     for (const Ref<Node>& tab : std::exchange(shiningTabs, {})) SetGraphicsMaterial(nullptr, tab.Get());
+    if (GUIManager::instance && GUIManager::instance->Footer) GUIManager::instance->Footer->LightOnly(nullptr);
 }
 
 void Tutorial::DestroyTutorial() {

@@ -33,7 +33,8 @@ void FooterBar::OnCreate() {
 
 void FooterBar::OnDisable() {
     FooterGlowBtnExpand->SetActive(false);
-    ShowTabGlows(true);
+    isMenuOpen = false;
+    ShowTabGlows();
     FooterMainExpandPosition->SnapTo(false);
     FooterExpandedMenuColor->SnapTo(false);
     FooterExpandedMenuColor->SetActive(false);
@@ -49,7 +50,8 @@ void FooterBar::OpenExtendedFooter() {
     guidesButton->SetActive(hasGuides);
     FooterMainExpandPosition->To.y = hasGuides ? menuRise : menuRiseWithoutGuides;
     FooterGlowBtnExpand->SetActive(true);
-    ShowTabGlows(false);
+    isMenuOpen = true;
+    ShowTabGlows();
     FooterExpandedMenuColor->node->SetHeight(node->Parent()->Height() - node->Height());
     FooterExpandedMenuColor->PlayForward();
     FooterMainExpandPosition->PlayForward();
@@ -57,19 +59,31 @@ void FooterBar::OpenExtendedFooter() {
 
 void FooterBar::CloseExtendedFooter() {
     FooterGlowBtnExpand->SetActive(false);
-    ShowTabGlows(true);
+    isMenuOpen = false;
+    ShowTabGlows();
     FooterMainExpandPosition->PlayReverse();
     FooterExpandedMenuColor->PlayReverse();
 }
 
-// While the menu is open it is the tab in use: the place or the panel lit below it steps back, still lit, and shows
-// again as the menu closes, so that one tab alone looks lit.
-void FooterBar::ShowTabGlows(bool isShown) {
-    for (const auto& glow : {FooterGlowBtnHome, FooterGlowBtnCity, FooterGlowBtnVip, FooterGlowBtnEvents}) {
+// One tab alone looks lit. While the menu is open it is the tab in use, and while the guide calls her to a tab, that
+// one: the place or the panel lit below steps back, still lit, and shows again once they let go of the footer.
+void FooterBar::ShowTabGlows() {
+    const std::pair<const Button*, Node*> tabs[] = {{FooterBtnHome.Get(), FooterGlowBtnHome.Get()},
+                                                    {FooterBtnCity.Get(), FooterGlowBtnCity.Get()},
+                                                    {FooterBtnVipShop.Get(), FooterGlowBtnVip.Get()},
+                                                    {FooterBtnEvents.Get(), FooterGlowBtnEvents.Get()}};
+    for (const auto& [tab, glow] : tabs) {
+        const bool isShown = !isMenuOpen && (!calledTab || calledTab.Get() == tab->node);
         Group& group = *glow->GetOrAdd<Group>();
         group.SetCatchesTaps(false);
-        group.SetAlpha(isShown ? 1 : 0);
+        if (group.Alpha() != (isShown ? 1 : 0)) group.SetAlpha(isShown ? 1 : 0);
     }
+}
+
+void FooterBar::LightOnly(const Node* tab) {
+    if (calledTab.Get() == tab) return;
+    calledTab = const_cast<Node*>(tab);
+    ShowTabGlows();
 }
 
 void FooterBar::ShowUnlocks() {

@@ -23,6 +23,8 @@ public:
     int ChatCount() const { return chatCount; }
     /// As it was before anyone signed in.
     void SetHudToDefaultState();
+    /// The tab that the guide calls her to, which alone looks lit while it does; none lets the others light again.
+    void LightOnly(const Node* tab);
 
     PIECE(Button, FooterBtnHome);
     PIECE(Button, FooterBtnCity);
@@ -55,7 +57,7 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void ShowChatLock(bool isLocked);
-    void ShowTabGlows(bool isShown);
+    void ShowTabGlows();
 
     PIECE(Button, FooterBtnExpand);
     PIECE(Button, FooterBtnMessages);
@@ -77,6 +79,8 @@ private:
     PROPERTY(float, menuRise, 441);
     PROPERTY(float, menuRiseWithoutGuides, 330);
     int chatCount = 0;
+    bool isMenuOpen = false;
+    Ref<Node> calledTab;
 };
 
 } // namespace velmora

@@ -447,12 +447,16 @@ void Tutorial::LightOnlyTheTabPointedAt() {
     const auto isShone = [this](const Node* tab) {
         return std::ranges::any_of(shiningTabs, [tab](const Ref<Node>& shone) { return shone.Get() == tab; });
     };
+    const Node* calledTo = nullptr;
     for (Node* tab : FooterTabs()) {
         const bool isLit = isInSight && isShone(tab);
         const Group* group = tab->Get<Group>();
         const bool isShining = group && group->GetMaterial() == materialShine;
         if (isShining != isLit) SetGraphicsMaterial(isLit ? materialShine : nullptr, tab);
+        if (isLit) calledTo = tab;
     }
+    // Her place's tab, lit under the dim beside the one that shines, would look chosen too.
+    if (GUIManager::instance && GUIManager::instance->Footer) GUIManager::instance->Footer->LightOnly(calledTo);
 }
 
 Routine Tutorial::WaitForUserInput(Action onFinish) {
