@@ -30,7 +30,7 @@ int LargestOff(const Bitmap& seen, const Bitmap& whole, const Bitmap& ground, fl
 // picture, never its words over a see-through box, nor a box that outlasts them.
 TEST_F(NotificationLookTest, AFadingMessageIsItsWholeLookLaidOverTheScreenBelow) {
     Node* screen = Create(R"(<Box size="720 240" fill="#2050E0">
-                               <Label text="BANNER WORDS BELOW" fontSize="40" color="#FFFFFF"/>
+                               <Label text="BANNER WORDS BELOW" anchor="top-fill" y="-140" height="80" fontSize="40" color="#FFFFFF"/>
                                <Use name="message" template="Kit/Dialogs/NotificationOnScreen" y="-60"/>
                              </Box>)");
     auto& notification = Named<NotificationOnScreen>("message");
