@@ -9,6 +9,7 @@
 #include "shell/GUIManager.h"
 #include "shell/loading/SceneLoadingScreen.h"
 #include "ui_kit/animators/Betweens.h"
+#include "ui_kit/rewards/RewardsDrawer.h"
 
 namespace velmora {
 namespace {
@@ -105,6 +106,17 @@ bool EventGameFrame::IsLoading() const {
 int EventGameFrame::TimeLeftUntilEndOfEvent() const {
     if (!endOfEvent) return 0;
     return static_cast<int>(std::max(0LL, *endOfEvent - WholeSecondsSinceStart()));
+}
+
+void EventGameFrame::LeaveInsideOnBack(std::function<bool()> isInside, Action leave) {
+    GUIManager::instance->onBackInScene = {backLifetime,
+                                           [isInside = std::move(isInside), leave = std::move(leave)](bool* isTaken) {
+                                               if (!isInside()) return;
+                                               // The drawer lies over the zone, so it goes first, as the shell would
+                                               // send it.
+                                               *isTaken = true;
+                                               if (!RewardsDrawer::CloseOpenOnBack()) leave();
+                                           }};
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,11 @@ public:
     bool TakeVitalAnswer(const Json& answer);
     bool IsLoading() const;
 
+    /// Back, while she is inside a zone or a cave, does what the scene's leave button there does, which asks before
+    /// she goes: `isInside` says whether she is, and `leave` is that button's action. Elsewhere Back leaves the scene.
+    /// A rewards drawer that is out goes back first.
+    void LeaveInsideOnBack(std::function<bool()> isInside, Action leave);
+
     const std::string& EventId() const { return eventId; }
     /// Whole seconds, from the time that the events list gave; 0 once it is over, or when the scene keeps none.
     int TimeLeftUntilEndOfEvent() const;
@@ -88,6 +94,8 @@ private:
     int progressLeft = 0;
     bool awaitsFirstAnswer = false;
     Lifetime lifetime;
+    /// Apart from the loading's, which each start renews.
+    Lifetime backLifetime;
 };
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/ports/ChatPort.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/GUIManagerExtendedHeader.h"
+#include "ui_kit/dialogs/ConfirmationPopupController.h"
 
 namespace velmora {
 
@@ -73,6 +74,7 @@ void PanelHost::OpenProfile(const ProfileRequest& request) {
 }
 
 bool PanelHost::CloseForBack() {
+    if (DeclineQuestionForBack()) return true;
     std::vector<Ref<PanelController>> open;
     for (const Node* view : panelContainer->Children()) {
         auto* panel = view->Get<PanelController>();
@@ -85,6 +87,19 @@ bool PanelHost::CloseForBack() {
     }
     CloseAll();
     return true;
+}
+
+// A question asked over a scene or a panel, such as whether to leave a game's zone: Back is her No, never a way past
+// it.
+bool PanelHost::DeclineQuestionForBack() {
+    const auto& views = panelContainer->Children();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        auto* question = (*view)->Get<ConfirmationPopupController>();
+        if (!question || question->ButtonClicked || !(*view)->IsActiveInTree()) continue;
+        Guarded("a question's No", [&] { question->OnClickCancel(); });
+        return true;
+    }
+    return false;
 }
 
 void PanelHost::CloseAll() {

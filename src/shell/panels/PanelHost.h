@@ -63,11 +63,13 @@ public:
         HandOver(*currentOpenedPanel->node, request);
     }
     void CloseAll();
-    /// Closes all, unless no panel is open; one that a feature opened in the container by itself counts too.
+    /// Declines the question that stands on top, as its No would, and keeps what lies under it; else closes all, unless
+    /// no panel is open. A panel that a feature opened in the container by itself counts too.
     bool CloseForBack();
 
 private:
     PanelController* Replace(std::string_view path);
+    bool DeclineQuestionForBack();
     static void HideExtendedHeader();
 
     PIECE(Node, panelContainer);

@@ -60,6 +60,7 @@ std::string EventDice::BlockedMoveText(const Json& answer) {
 void EventDice::OnCreate() {
     instance = this;
     btnExitCave->onClick.Connect(this, &EventDice::ExitCave);
+    frame.LeaveInsideOnBack([this] { return isInCave; }, {this, &EventDice::ExitCave});
     btnResetCave->onClick.Connect(this, &EventDice::ResetCave);
     btnCaveInfo->onClick.Connect(this, [this] { caveInfoPopup->Show(); });
     btnFindPlayer->onClick.Connect(this, [this] {

@@ -28,6 +28,8 @@ void EventTeleportController::OnCreate() {
     closeMenuButton->onClick.Connect(this, &EventTeleportController::OnClickCloseMenu);
     travelButton->onClick.Connect(this, &EventTeleportController::OnClickTravel);
     btnExitZone->onClick.Connect(this, &EventTeleportController::OnExitZoneClick);
+    frame.LeaveInsideOnBack([this] { return btnExitZone->node->IsActiveInTree(); },
+                            {this, &EventTeleportController::OnExitZoneClick});
     btnHelp->onClick.Connect(this, [this] { helpPopup->Show(); });
     btnTakeFinalReward->onClick.Connect(this, &EventTeleportController::OnClickTakeFinalReward);
     rewardsDrawer->onThumbClick.Connect(this, &EventTeleportController::OnItemThumbClick);

@@ -23,6 +23,7 @@ void SolitaireController::OnCreate() {
     gameController->raycastBlocker = raycastBlocker;
     gameController->rewardsController->onThumbClick.Connect(this, &SolitaireController::OnClickThumb);
     btnBack->onClick.Connect(this, &SolitaireController::OnClickBack);
+    frame.LeaveInsideOnBack([this] { return isGameActive; }, {this, &SolitaireController::OnClickBack});
     btnExitZone->onClick.Connect(this, &SolitaireController::OnClickDirectExitZone);
     btnBuyExtraCards->onClick.Connect(this, &SolitaireController::OnClickOpenBuyExtraCardsPopup);
     buyExtraCardsPopup->btnBuy->onClick.Connect(this, &SolitaireController::OnClickBuyExtraCards);

@@ -39,6 +39,7 @@ void Blocks3::OnCreate() {
     rewardPopup->onZoneRewardsShown = {this, [this] { endOfLevelPopup->Show(); }};
     btnEndOfLevelOk->onClick.Connect(this, [this] { endOfLevelPopup->Hide({this, &Blocks3::OnClickReloadData}); });
     btnExitZone->onClick.Connect(this, &Blocks3::OnExitZoneClick);
+    frame.LeaveInsideOnBack([this] { return btnExitZone->node->IsActiveInTree(); }, {this, &Blocks3::OnExitZoneClick});
     btnReload->onClick.Connect(this, &Blocks3::OnClickReloadData);
 }
 

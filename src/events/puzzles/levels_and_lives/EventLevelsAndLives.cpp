@@ -50,6 +50,8 @@ void EventLevelsAndLives::OnCreate() {
     btnEndOfLevelOk->onClick.Connect(this, [this] { endOfLevelPopup->Hide(); });
     btnBuyLives->onClick.Connect(this, &EventLevelsAndLives::OnClickOpenBuyExtraLives);
     btnExitZone->onClick.Connect(this, &EventLevelsAndLives::OnExitZoneClick);
+    frame.LeaveInsideOnBack([this] { return btnExitZone->node->IsActiveInTree(); },
+                            {this, &EventLevelsAndLives::OnExitZoneClick});
     btnReload->onClick.Connect(this, &EventLevelsAndLives::OnClickReloadData);
     finalRewardThumb->onClick.Connect(this, [this](const Ref<EventItemThumbView>& thumb) { PreviewReward(*thumb); });
 }
