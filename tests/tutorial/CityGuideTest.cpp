@@ -2,6 +2,11 @@
 
 #include <vector>
 
+#include "core/state/PlayerData.h"
+#include "engine/scene/Scenes.h"
+#include "home/city/City.h"
+#include "support/tutorial/TutorialTest.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/scripts/CityGuide.h"
 
 namespace velmora {
@@ -28,6 +33,40 @@ TEST(CityGuide, TheOpeningLeavesOutTheNamesBehindAndKeepsMostOfTheBuilding) {
     for (const Case& each : cases) {
         EXPECT_EQ(OpeningClearOf(building, each.names, margins), each.expected) << each.what;
     }
+}
+
+class CityGuideTest : public TutorialTest {};
+
+Routine PointAtPageantThenNote(bool& isDone) {
+    co_await PointAtCityBuilding([](City& city) { return city.beautyPageantAnimator->node; },
+                                 [](City& city) { city.PlayGoToBeautyPageant(); }, 1);
+    isDone = true;
+}
+
+// The guide stays with her tap on the building until its scene has come, through the clouds that close before the
+// cover: a way to the building that ended with her tap would begin again in the city she is leaving, and the scene
+// that she arrives at would wait out its glide before its guide may speak.
+TEST_F(CityGuideTest, TheWayToABuildingLastsUntilItsSceneHasCome) {
+    PlayerData.playerId = "3";
+    PlayerData.level = 30;
+    Scenes::Current().Load("City");
+    Step(3);
+    Ref<City> city = FindAnywhere<City>();
+    ASSERT_TRUE(city);
+    Tutorial& tutorial = Tutorial::Create();
+    Step();
+    bool isDone = false;
+    tutorial.StartRoutine(PointAtPageantThenNote(isDone));
+    RunFor(1.5);
+    city->TransitionToBeautyPageant();
+    ASSERT_TRUE(city->IsLeaving());
+    while (city && city->IsLeaving()) {
+        Step();
+        EXPECT_FALSE(isDone) << "while the clouds close";
+        if (isDone) break;
+    }
+    tutorial.DestroyTutorial();
+    Step();
 }
 
 } // namespace

@@ -82,7 +82,12 @@ Routine PointAt(Ref<City> city, Ref<Node> target) {
     });
     overlay.HideHand();
     overlay.BlockEverything();
-    co_await Until([] { return CurrentScene() != "City" || !IsShown(GUIManager::instance->splashScreen->node); });
+    // Through the clouds too, which close before the cover comes: else the way to the building would start again in
+    // the city that she is leaving, and wait out its glide before the building's scene may speak.
+    co_await Until([city] {
+        return CurrentScene() != "City" ||
+               (!IsShown(GUIManager::instance->splashScreen->node) && !(city && city->IsLeaving()));
+    });
 }
 
 } // namespace
