@@ -1,4 +1,5 @@
 #include "core/ports/TutorialPort.h"
+#include "core/text/Translation.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/Button.h"
@@ -54,6 +55,22 @@ TEST_F(BoyfriendTutorialTest, TheVisitBubbleLeavesTheClubsCountInSight) {
     EXPECT_FALSE(bubble.Overlaps(club->cgBoysCountInfo->node->CanvasBounds()));
     EXPECT_FALSE(bubble.Overlaps(club->btnVisit->node->CanvasBounds()));
     tutorial.DestroyTutorial();
+    Step();
+}
+
+// The guide speaks as the club shows, while it glides past the gentlemen to her, rather than over a dim and silent
+// club until the glide is done.
+TEST_F(BoyfriendTutorialTest, TheGuideSpeaksAsTheClubShows) {
+    Scenes::Current().Load("Clubs");
+    Step(3);
+    Answer("boyfriend/get/available", R"({"1": {"id": "1", "name": "Felix"}, "2": {"id": "2", "name": "Oliver"},
+        "completed_boyfriends_count": "0", "all_boyfriends_count": "6"})");
+    RunFor(0.5);
+    ASSERT_TRUE(Tutorial::instance);
+    const TutorialTooltip& bubble = *Tutorial::instance->bigTooltip;
+    EXPECT_TRUE(bubble.txtTooltip->node->IsActiveInTree());
+    EXPECT_EQ(bubble.txtTooltip->PlainText(), Translate("tutorial_boyfriend_get_pickboy"));
+    Ports::tutorial->Destroy();
     Step();
 }
 

@@ -130,11 +130,12 @@ Routine BoyfriendTutorial::SelectClubBoy() {
 
     for (const Ref<ClubVisitorView>& boy : club->boyViews) tutorial.Shine(boy->image->node);
     tutorial.BlockEverything();
+    // Low, on the dance floor: at the top it would hide the faces of the gentlemen that it speaks of. It comes with the
+    // club, over the glide past them to her, which would otherwise hold the club dim and silent for its seconds.
+    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_pickboy"), {0, kPickBoyTooltipY});
     co_await ScrollToTargetX(club->scrollRectScene, club->ladyView->node, 3);
     if (!club) co_return;
 
-    // Low, on the dance floor: at the top it would hide the faces of the gentlemen that it speaks of.
-    tutorial.ShowBigTooltip(Translate("tutorial_boyfriend_get_pickboy"), {0, kPickBoyTooltipY});
     tutorial.BlockAroundTarget(club->scrollRectScene->node, BetweenTheBars(*club->scrollRectScene->node));
     WaitForTap(tutorial);
     co_await Until([club] { return !club || IsShown(club->panelBoyInfo->node); });
