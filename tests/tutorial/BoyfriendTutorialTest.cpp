@@ -74,6 +74,29 @@ TEST_F(BoyfriendTutorialTest, TheGuideSpeaksAsTheClubShows) {
     Step();
 }
 
+// Its glide past the gentlemen to her only ever comes nearer to her: the club never shows her first, for a moment,
+// and then the far end again.
+TEST_F(BoyfriendTutorialTest, TheGlideToHerOnlyComesNearer) {
+    Scenes::Current().Load("Clubs");
+    Step(3);
+    Answer("boyfriend/get/available", R"({"1": {"id": "1", "name": "Felix"}, "2": {"id": "2", "name": "Oliver"},
+        "3": {"id": "3", "name": "Hugo"}, "completed_boyfriends_count": "0", "all_boyfriends_count": "6"})");
+    Ref<Club> club = FindAnywhere<Club>();
+    ASSERT_TRUE(club);
+    const auto distance = [&club] {
+        return std::abs(club->ladyView->node->LocalTo(*club->scrollRectScene->node, {}).x);
+    };
+    float nearest = distance();
+    for (int frame = 0; frame < 200 && club; ++frame) {
+        Step();
+        EXPECT_LE(distance(), nearest + 1) << "frame " << frame;
+        nearest = std::min(nearest, distance());
+    }
+    EXPECT_LT(nearest, 1);
+    Ports::tutorial->Destroy();
+    Step();
+}
+
 // The bubble that asks her to pick a gentleman leaves their faces in sight: the top of each figure in view.
 TEST_F(BoyfriendTutorialTest, ThePickBubbleLeavesTheGentlemensFacesInSight) {
     Scenes::Current().Load("Clubs");

@@ -61,10 +61,13 @@ void Club::GetClubBoysDone(const Json& answer) {
         ++boyCount;
     }
     goNoBoys->SetActive(boyCount == 0);
-    ScrollTo(*trLadyModel);
     GUIManager::instance->TransitionToThisScene();
     // Without a boy, the guide would point at nobody and never end.
+    const bool wasGuided = Ports::tutorial->Exists();
     if (boyCount > 0 && !TutorialData.isBoyfriendGetDone) Ports::tutorial->Start(TutorialMainStep::GetBoyfriend);
+    // A guide that this visit begins glides the club to her itself, past the gentlemen: the club's own glide under it
+    // would show her for a moment first, and then the far end again.
+    if (wasGuided || !Ports::tutorial->Exists()) ScrollTo(*trLadyModel);
 }
 
 void Club::OnFrame() {
