@@ -61,10 +61,19 @@ bool IsShown(const PanelController* panel) {
 
 } // namespace
 
-// Back does what the back button in front of her does: a panel over the party or the lists closes, then the planning
-// window, and an open party takes its own step back. Only over the hall itself does Back leave the scene.
+// The step-finished popup stands over the scene, in the shell's layer for what outlasts a scene.
+PopupController* PartyCenterController::TopDialog() const {
+    PopupController* finished =
+        planStepFinishedPopup ? PopupController::TopShownWithin(*planStepFinishedPopup->node) : nullptr;
+    return finished ? finished : PopupController::TopShownWithin(*node);
+}
+
+// Back does what the back or close button in front of her does: the dialog on top closes, then a panel over the party
+// or the lists, then the planning window, and an open party takes its own step back. Only over the hall itself does
+// Back leave the scene.
 void PartyCenterController::OnBackInScene(bool* isTaken) {
     *isTaken = true;
+    if (PopupController* dialog = TopDialog()) return dialog->CloseForBack();
     if (IsShown(photoContestPanel.Get())) return photoContestPanel->ClosePanel();
     if (IsShown(partyGalleryPanel.Get())) return partyGalleryPanel->OnBackClick();
     if (IsShown(partyController->giftsPanel.Get())) return partyController->giftsPanel->OnBackClick();

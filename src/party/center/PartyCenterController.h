@@ -102,6 +102,7 @@ private:
     void OnPartyOfTheMonthClick();
     void OnPartyOfTheMonthNameClick();
     void OnBackInScene(bool* isTaken);
+    PopupController* TopDialog() const;
     PartyCenterRules::OrganizeState State() const;
 
     PIECE(ScrollView, sceneScroller);

@@ -26,6 +26,24 @@ std::vector<Ref<PopupController>>& PopupController::Open() {
     return open;
 }
 
+PopupController* PopupController::TopShownWithin(const Node& root) {
+    const std::vector<Ref<PopupController>>& open = Open();
+    for (auto popup = open.rbegin(); popup != open.rend(); ++popup) {
+        const Node& dialog = *(*popup)->node;
+        if (dialog.IsWithin(&root) && dialog.IsActiveInTree() && !(*popup)->HidingInProgress) return popup->Get();
+    }
+    return nullptr;
+}
+
+void PopupController::CloseForBack() {
+    // A close button that is shut for now, as while her last tap is being answered, keeps the dialog up.
+    if (btnClose && btnClose->node->IsActiveInTree()) {
+        if (btnClose->AcceptsInput()) btnClose->onClick();
+        return;
+    }
+    Hide();
+}
+
 void PopupController::CountAsOpen(bool isOpen) {
     std::vector<Ref<PopupController>>& open = Open();
     const auto ours = std::ranges::find_if(open, [this](const Ref<PopupController>& popup) { return popup == this; });

@@ -22,6 +22,10 @@ public:
 
     /// The dialogs that show or fade now, for the shell, which dims its bars under those that lie below them.
     static std::vector<Ref<PopupController>>& Open();
+    /// The dialog on top of those shown within `root`, which Back closes first; none when no dialog is up there.
+    static PopupController* TopShownWithin(const Node& root);
+    /// Back on a dialog does what her tap on its close button would do; one without such a button is hidden.
+    void CloseForBack();
     /// Its dim as it shows now: the colour of its background, faded as far as the background is.
     Color Shade() const;
 
