@@ -43,6 +43,16 @@ void PartyCenterPartyController::SetTabsDefaultState() {
     tabUnderline->SetActive(false);
 }
 
+// The program, the chat and the missions are the guests' own: to a viewer their buttons look shut and take no tap,
+// rather than seem to offer what a tap on them does not open.
+void PartyCenterPartyController::ShutPanesOfGuests() {
+    const bool isGuest = !Is(Role::Viewer);
+    for (Button* button : {btnFooterProgram.Get(), btnFooterChat.Get(), btnFooterMissions.Get()})
+        button->SetInteractable(isGuest);
+    for (const int tab : {ProgramTab, ChatTab, MissionsTab})
+        if (tab < std::ssize(goTabs)) goTabs[tab]->SetInteractable(isGuest);
+}
+
 void PartyCenterPartyController::SelectTab(int tabIndex) {
     ResetTabsColors();
     tabsImages.at(tabIndex)->SetColor(TabSelectedColor);

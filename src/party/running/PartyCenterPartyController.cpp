@@ -221,6 +221,7 @@ void PartyCenterPartyController::PopulateParty() {
         goNewChatMessagesCount->SetActive(false);
         goMissionProgress->SetActive(false);
     }
+    ShutPanesOfGuests();
     goEditModeButton->SetActive(Is(Role::Host));
     const bool isWedding = currentParty->partyType == PartyData::PartyType::Wedding;
     goPhotoContestButton->SetActive(isWedding);

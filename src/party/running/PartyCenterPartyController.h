@@ -169,6 +169,7 @@ private:
     void SetChatRectHeight();
     void SelectTab(int tabIndex);
     void ResetTabsColors();
+    void ShutPanesOfGuests();
     void SetTabsDefaultState();
     Routine MoveTabUnderline(int tabIndex);
     void OnScheduleClick();
