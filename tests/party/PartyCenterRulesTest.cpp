@@ -36,6 +36,26 @@ TEST_F(PartyCenterRulesTest, HerPartiesRunFirstThenComePlannedOnesBySoonestThenF
                                                "guest 20 April"}));
 }
 
+// The main data puts the bride she helps first; a party that ends under her eyes sorts the list again, and the bride
+// stays where the next reload would put her.
+TEST_F(PartyCenterRulesTest, APartyThatEndsMovesAmongHerFinishedOnesAndTheBrideSheHelpsStaysFirst) {
+    PartyRef bride = Party("bride", Status::Planning, "2024-07-01");
+    bride->partyCategory = Category::BridesmaidHelp;
+    PartyRef ending = Party("ending", Status::Running, "2024-06-02");
+    ending->partyId = "7";
+    ending->dataCellHeight = 120;
+    std::vector<PartyRef> parties = {bride, Party("running", Status::Running, "2024-06-01"), ending,
+                                     Party("1 May", Status::Planning, "2024-05-01"),
+                                     Party("hosted 1 April", Status::Finished, "2024-04-01")};
+    std::vector<PartyRef> all = {ending};
+    PartyCenterRules::EndParty("7", parties, all);
+    std::vector<std::string> order;
+    for (const PartyRef& party : parties) order.push_back(party->partyName);
+    EXPECT_EQ(order, (std::vector<std::string>{"bride", "running", "1 May", "ending", "hosted 1 April"}));
+    EXPECT_TRUE(all.empty());
+    EXPECT_EQ(ending->dataCellHeight, 0);
+}
+
 TEST_F(PartyCenterRulesTest, ALongTimeIsWrittenInDaysAndAShorterOneInHoursMinutesAndSeconds) {
     const PartyCenterRules::TimeUnits units{"d", "h", "m"};
     const std::pair<int64_t, const char*> cases[] = {{86400 + 23 * 3600 + 59 * 60 + 59, "47:59:59"},

@@ -196,8 +196,13 @@ bool SortByPartyStatus(const PartyData& a, const PartyData& b) {
     return a.fromDate < b.fromDate;
 }
 
+// The bride she helps stays first whatever her party's state, where the main data puts her, so that a list sorted
+// again after a party ends reads as the next reload will.
 void SortOwnParties(std::vector<PartyRef>& parties) {
-    std::ranges::stable_sort(parties, [](const PartyRef& a, const PartyRef& b) { return SortByPartyStatus(*a, *b); });
+    const auto rest = std::ranges::stable_partition(parties, [](const PartyRef& party) {
+        return party->partyCategory == PartyData::PartyCategory::BridesmaidHelp;
+    });
+    std::ranges::stable_sort(rest, [](const PartyRef& a, const PartyRef& b) { return SortByPartyStatus(*a, *b); });
 }
 
 void EndParty(const std::string& partyId, std::vector<PartyRef>& ownParties, std::vector<PartyRef>& allParties) {
