@@ -14,12 +14,26 @@ namespace {
 /// How much faster than the message shows a place's words give way to it, and the later they come back.
 constexpr float kWordsBackShare = 3;
 
-/// The place of a message of the panel shown last that has one, if any.
+int Depth(const Node& node) {
+    int depth = 0;
+    for (const Node* above = node.Parent(); above; above = above->Parent()) ++depth;
+    return depth;
+}
+
+/// The place of a message of the panel shown last that has one, if any. A part of that panel that gives a place of
+/// its own, as a step of the planning window, has the message there instead.
 MessagePlace* ShownMessagePlace() {
-    MessagePlace* shown = nullptr;
-    for (Component* place : ComponentType::Of<MessagePlace>().Instances())
-        if (place->node->IsActiveInTree()) shown = static_cast<MessagePlace*>(place);
-    return shown;
+    const std::vector<Component*>& places = ComponentType::Of<MessagePlace>().Instances();
+    Component* shown = nullptr;
+    for (Component* place : places)
+        if (place->node->IsActiveInTree()) shown = place;
+    if (!shown) return nullptr;
+    const Node* panel = shown->node->Parent();
+    for (Component* place : places) {
+        if (place->node->IsActiveInTree() && place->node->IsWithin(panel) && Depth(*place->node) > Depth(*shown->node))
+            shown = place;
+    }
+    return static_cast<MessagePlace*>(shown);
 }
 
 } // namespace
