@@ -120,6 +120,37 @@ TEST_F(RunningPartyTest, TheTabUnderlineEndsUnderTheTabChosenHoweverLongItsFrame
     }
 }
 
+// A viewer's guests tab alone looks chosen while the menu is away; once she has chosen a pane, the answer that a phase
+// of the contest brings leaves that pane's tab chosen rather than lighting the guests' beside it.
+TEST_F(RunningPartyTest, AViewersChosenTabStaysChosenWhenTheContestsNextPhaseRefreshesTheParty) {
+    PartyRef wedding = Party("5");
+    wedding->partyType = PartyData::PartyType::Wedding;
+    running->LoadParty(wedding);
+    Step();
+    const std::string answer =
+        R"({"lady_role":"3","time_left":"9000","photo_contest_status":"1","photo_contest_time_remaining":"1"})";
+    Answer("party/main/data", answer);
+    Step();
+    const auto colors = [this](const char* tab) {
+        const Node& button = *running->node->Find(tab);
+        return std::pair{button.Find("tabsImages")->Get<Image>()->GetColor(),
+                         button.Find("tabsTexts")->Get<Label>()->GetColor()};
+    };
+    const auto unchosen = colors("tabContest");
+    for (const char* tab : {"tabContest", "tabGuests"}) {
+        running->node->Find(tab)->Get<Button>()->onClick();
+        Step(30);
+        const auto chosen = colors(tab);
+        ASSERT_NE(chosen.second, unchosen.second) << tab;
+        Step(static_cast<int>(5 / kFrame));
+        ASSERT_TRUE(Waiting("party/main/data", "5")) << tab;
+        AnswerLate("party/main/data", "5", answer);
+        EXPECT_EQ(colors(tab), chosen) << tab;
+        const char* other = tab == std::string("tabContest") ? "tabGuests" : "tabContest";
+        EXPECT_EQ(colors(other), unchosen) << other;
+    }
+}
+
 TEST_F(RunningPartyTest, TheTimeLeftCountsAllItsHours) {
     Open("1", R"({"lady_role":"3","time_left":"90000"})");
     EXPECT_EQ(LabelText("txtPartyTimeLeft"), "25:00:00");

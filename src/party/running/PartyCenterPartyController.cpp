@@ -215,9 +215,12 @@ void PartyCenterPartyController::PopulateParty() {
         ShowRoomPicture();
     }
     if (Is(Role::Viewer)) {
-        // A viewer can only look at the guests and the contest: the guests' tab alone looks chosen.
-        ResetTabsColors();
-        tabsImages.at(GuestsTab)->SetColor(TabSelectedColor);
+        // A viewer can only look at the guests and the contest: the guests' tab alone looks chosen while the menu is
+        // away. A pane that she has chosen keeps its tab chosen through a refreshed answer.
+        if (IsMenuOut()) {
+            ResetTabsColors();
+            tabsImages.at(GuestsTab)->SetColor(TabSelectedColor);
+        }
         goNewChatMessagesCount->SetActive(false);
         goMissionProgress->SetActive(false);
     }
