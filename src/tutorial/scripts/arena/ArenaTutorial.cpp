@@ -426,6 +426,8 @@ Routine ArenaTutorial::OpenBoosters() {
     co_await FindReferences();
     overlay.ShowBigTooltip(Translate("tutorial_arena_boosters_getboosters"), GetTopPosition(250));
     KeepTooltipsClearOfDuel();
+    // After a win her rewards stay on the result, read just now: the words keep clear of them as of the winner.
+    if (duelController && IsShown(duelController->goDuelComplete)) KeepTooltipsClearOfResult();
     GuideOn(ShownOf(arena->rectBoostersButton, arena->rectContinueBoostersButton), HandType::LeftHand);
     overlay.Shine(arena->rectBoostersButton);
     overlay.Shine(arena->rectContinueBoostersButton);
