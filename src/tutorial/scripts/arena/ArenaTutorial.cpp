@@ -336,9 +336,9 @@ Routine ArenaTutorial::Challenge() {
 
 Routine ArenaTutorial::ShowRewards() {
     // A duel that she leaves for another arena, as a challenge from a profile opens, has its result in the new one.
-    // The rewards come in one after another, and her keys slide the season's chest in below the plates, which the
-    // bubble keeps in sight: it comes once they are in, at the place where it stays until her Ok. An arena that she
-    // leaves while they come is looked for again.
+    // The rewards come in one after another, and her keys slide the season's chest in at the side of the stage, which
+    // the bubble keeps in sight: it comes once they are in, at the place where it stays until her Ok, while the chest
+    // fills its bar and slides out. An arena that she leaves while they come is looked for again.
     do {
         co_await FindReferences();
         duelController->IsCheckingInformPopups = false;
