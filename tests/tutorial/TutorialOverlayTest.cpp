@@ -619,6 +619,19 @@ TEST(HandPlacement, TheHandTakesTheFirstPoseThatHidesNoWordStayingOnTheScreen) {
     }
 }
 
+// A booster's arrow at the screen's edge, as in a mirrored list, with words all round it on the screen: the hand lies
+// over a word rather than leave the screen.
+TEST(HandPlacement, TheHandStaysWholeOnTheScreenEvenOverAWord) {
+    std::vector<Vec2> shape;
+    for (float y = -5; y > -100; y -= 10) shape.push_back({0, y});
+    const Rect screen{{0, 0}, {600, 1000}};
+    const Rect arrow{{4, 400}, {44, 440}};
+    const std::vector<Rect> words{Rect{{44, 300}, {600, 540}}, Rect{{0, 300}, {44, 400}}, Rect{{0, 440}, {44, 540}}};
+    const std::vector<HandPose> poses = PosesAt(TipsOn(arrow, 6), -90);
+    const HandPose best = LeastHiding(poses, shape, words, screen);
+    for (const Vec2 point : shape) EXPECT_TRUE(screen.Contains(best.tip + Turned(point, best.rotation)));
+}
+
 // A round button, as a booster's arrow: every place where the finger may rest, its rim's too, lies on its face and
 // none in the corners of its box, beside it, between it and a price.
 TEST(HandPlacement, TheFingerRestsOnTheFaceOfARoundedControl) {

@@ -10,6 +10,9 @@ namespace {
 constexpr float kTurnStep = 22.5f;
 /// A word that the hand touches weighs as much as this many of its points laid on a word.
 constexpr int kWordWeight = 8;
+/// A point of the hand off the screen weighs more than all that it could hide on it: a hand cut by the screen's edge
+/// points at nothing she can follow, and she reads the word under a whole one once it has moved on.
+constexpr int kOffScreenWeight = 10000;
 
 } // namespace
 
@@ -61,7 +64,7 @@ int HiddenBy(const HandPose& pose, std::span<const Vec2> shape, std::span<const 
     for (const Vec2 point : shape) {
         const Vec2 at = pose.tip + Turned(point, pose.rotation);
         if (!screen.Contains(at)) {
-            ++hidden;
+            hidden += kOffScreenWeight;
             continue;
         }
         for (size_t word = 0; word < words.size(); ++word) {

@@ -30,8 +30,8 @@ std::vector<HandPose> PosesAt(std::span<const Vec2> tips, float rotation);
 std::vector<Vec2> TipsOn(const Rect& target, float inset, const CornerRadii& radii = {});
 
 /// How much of what she must read the hand would hide in a pose: the words that its picture touches count eight times
-/// the points that it lays on them, and a point off the screen counts as one that hides a word. `shape` holds points
-/// of its picture as seen from the tip at no turn, in canvas units.
+/// the points that it lays on them, and a point off the screen counts more than every word on it, so that the hand
+/// stays whole on the screen. `shape` holds points of its picture as seen from the tip at no turn, in canvas units.
 int HiddenBy(const HandPose& pose, std::span<const Vec2> shape, std::span<const Rect> words, const Rect& screen);
 
 /// The first of the poses that hides the least.
