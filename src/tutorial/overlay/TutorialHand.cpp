@@ -39,6 +39,8 @@ constexpr float kWordMargin = 10;
 /// Of the ripple's spread, the part where it still hides what lies under it: it fades as it grows, and is past half
 /// its strength beyond its own size.
 constexpr float kRippleShownScale = 0.85f;
+/// The least scale of the hand's picture in its tap, as the template's "Tap" clip draws it.
+constexpr float kTapScale = 0.86f;
 
 /// The turn from one angle to another the short way round, in degrees.
 float TurnBetween(float from, float to) {
@@ -250,11 +252,24 @@ const std::vector<Vec2>& TutorialHand::Shape() {
     const Rect local = goPointerHand->LocalRect();
     const Vec2 tip = node->CanvasPosition();
     const float turn = node->CanvasRotation();
+    // As it taps, the picture shrinks toward the fingertip, its pivot, and its palm comes down nearer the control:
+    // what it hides counts at both ends of the tap, measured from the picture at its full size.
+    const Vec2 drawnScale = goPointerHand->Scale();
+    const float unscale = 1 / std::max(std::abs(drawnScale.x), 0.001f);
+    std::vector<Vec2> tapped;
     for (float y = local.min.y + kShapeStep / 2; y < local.max.y; y += kShapeStep) {
         for (float x = local.min.x + kShapeStep / 2; x < local.max.x; x += kShapeStep) {
             if (picture->OpacityAt({x, y}) < kOpaque) continue;
-            shape.push_back(Turned(goPointerHand->LocalToCanvas({x, y}) - tip, -turn));
+            const Vec2 full = Turned(goPointerHand->LocalToCanvas({x, y}) - tip, -turn) * unscale;
+            shape.push_back(full);
+            tapped.push_back(full * kTapScale);
         }
+    }
+    // Only where the tapped picture leaves the one at rest: the points of both would count twice over a word.
+    for (const Vec2 at : tapped) {
+        const bool isNew =
+            std::ranges::none_of(shape, [at](Vec2 known) { return Distance(known, at) < kShapeStep / 2; });
+        if (isNew) shape.push_back(at);
     }
     return shape;
 }
