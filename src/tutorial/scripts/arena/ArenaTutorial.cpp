@@ -36,6 +36,7 @@ namespace {
 constexpr float kCityScrollSeconds = 2.5f;
 constexpr float kTooltipYGoToArena = 280;
 constexpr float kTooltipYLevelUp = 577;
+constexpr float kTooltipYBoosterWords = 300;
 /// Seconds that the first win's explanation waits for its rewards to come in.
 constexpr float kRewardsPatience = 3;
 /// How long the guide waits, after the last duel, for the offer of a refill that it opens.
@@ -475,11 +476,14 @@ Routine ArenaTutorial::BuyAndConsumeBooster(std::string name, float scrollerVert
         co_return;
     }
 
+    boosterWords.clear();
     while (target) {
         PopularityBoosterView& view = *target;
         Node* buy = view.btnBuy->node;
         Node* consume = view.btnConsume->node;
         if (IsShown(view.goTimer)) {
+            overlay.HideTooltips();
+            boosterWords.clear();
             overlay.HideHand();
             Tutorial::Unshine(view.node);
             Tutorial::Unshine(buy);
@@ -490,12 +494,14 @@ Routine ArenaTutorial::BuyAndConsumeBooster(std::string name, float scrollerVert
         boosters->scrollRect->SetVerticalNormalizedPosition(scrollerVerticalPosition);
         if (IsShown(buy) && view.data.boosterAmount == 0) {
             KeepGuidingOn(buy, HandType::RightHand);
+            SayForBooster("tutorial_arena_boosters_buy", *view.node);
             Tutorial::Unshine(view.node);
             overlay.Shine(buy);
             Utilities::ToGrayscale(consume);
         } else if (IsShown(buy)) {
             view.SetConsumeButtonGray(true);
             KeepGuidingOn(consume, HandType::RightHand);
+            SayForBooster("tutorial_arena_boosters_use", *view.node);
             Tutorial::Unshine(view.node);
             Tutorial::Unshine(buy);
             overlay.Shine(consume);
@@ -507,6 +513,7 @@ Routine ArenaTutorial::BuyAndConsumeBooster(std::string name, float scrollerVert
                 const Node* opener = view.node->Find("goChevron");
                 overlay.ShowHand(opener ? opener : view.node, HandType::RightHand);
             }
+            SayForBooster("tutorial_arena_boosters_open", *view.node);
             overlay.Shine(view.node);
             Tutorial::Unshine(buy);
             Utilities::ToGrayscale(consume);
@@ -680,6 +687,17 @@ void ArenaTutorial::ShineChallengeButtons(bool isShining) {
     if (!arena) return;
     for (Node* button : {arena->rectChallengeButton, arena->rectContinueChallengeButton})
         isShining ? Overlay().Shine(button) : Tutorial::Unshine(button);
+}
+
+// A hand comes with its words: each stage of the entry says what her tap there does. They stand low, over the rows
+// below, and keep clear of the entry, its name, price and buttons.
+void ArenaTutorial::SayForBooster(const std::string& tag, const Node& entry) {
+    if (boosterWords == tag) return;
+    boosterWords = tag;
+    Tutorial& overlay = Overlay();
+    overlay.HideTooltips();
+    overlay.KeepTooltipsClearOf(&entry);
+    overlay.ShowSmallTooltip(Translate(tag), {0, kTooltipYBoosterWords});
 }
 
 bool ArenaTutorial::IsLevelUpOpen() const {

@@ -89,6 +89,8 @@ private:
     /// Keeps the hand on whichever challenge button the arena shows, between duels and on their results.
     void FollowChallengeButton(HandType handType);
     void ShineChallengeButtons(bool isShining);
+    /// The words that go with the hand in a booster's entry, beside the entry rather than over it.
+    void SayForBooster(const std::string& tag, const Node& entry);
     void KeepTooltipsClearOfDuel();
     void KeepTooltipsClearOfResult();
     /// The hand's offset that puts its fingertip on a button beside its word rather than on it.
@@ -96,6 +98,8 @@ private:
     bool IsLevelUpOpen() const;
 
     Node* guided = nullptr;
+    /// What the words beside a booster's entry say now, so that they are not shown anew every frame.
+    std::string boosterWords;
     bool isOkPressed = false;
     bool isRecapClosed = false;
     bool isRefillOffered = false;
