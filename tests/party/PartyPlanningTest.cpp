@@ -1,7 +1,10 @@
+#include <map>
+
 #include "core/state/PlayerData.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/scroll/ScrollView.h"
 #include "party/planning/PartyPlanningController.h"
 #include "party/planning/PartyPlanningHirePlanner.h"
 #include "party/planning/PlanningStepFinishedPopup.h"
@@ -125,18 +128,37 @@ TEST_F(PartyPlanningTest, ThePlannersTimeCountsDownOnTheUnlockedTabAsAClockOrFro
     EXPECT_EQ(PartyPlanningController::FormatPlannerTime(125), "02:05");
 }
 
-// The bridesmaids' step is one tab of two halves: her bridesmaids beside their tasks, at the height of the other tabs,
-// and, while it is the step under way, both halves risen alike over the countdown under the tasks.
-// The food step is a meal to order, not a roll of chance: its tab shows a serving dome in either party.
-TEST_F(PartyPlanningTest, TheFoodStepsTabShowsAServingDomeInEitherParty) {
+// A tab's icon is how she tells the steps apart along the row: the meals show what they serve, the food a serving
+// dome rather than dice and the wedding's cake a cake rather than the gifts' parcel, and no two steps of a row look
+// alike.
+TEST_F(PartyPlanningTest, EachStepsTabShowsAnIconOfItsOwnAndTheMealsShowWhatTheyServe) {
     Node* window = Window().node;
-    for (const std::string tab : {"engagement_food", "wedding_food"}) {
-        const Image* icon = window->Find(tab + "/imageTabIcon")->Get<Image>();
-        ASSERT_TRUE(icon && icon->GetSprite()) << tab;
-        EXPECT_EQ(icon->GetSprite()->path, "Icons/Ui/Cloche") << tab;
+    const auto iconOf = [](Node* tab) {
+        const Image* icon = tab->Find("imageTabIcon")->Get<Image>();
+        return icon && icon->GetSprite() ? icon->GetSprite()->path : std::string();
+    };
+    const std::pair<const char*, const char*> meals[] = {
+        {"engagement_food", "Icons/Ui/Cloche"},
+        {"wedding_food", "Icons/Ui/Cloche"},
+        {"wedding_weddingcake", "Icons/Ui/Cake"},
+        {"wedding_gifts", "Icons/Ui/Gift"},
+    };
+    for (const auto& [tab, sprite] : meals) EXPECT_EQ(iconOf(window->Find(tab)), sprite) << tab;
+
+    for (const char* row : {"engagementTabsScrollRect", "weddingTabsScrollRect", "weddingSubtasksTabsScrollRect"}) {
+        std::map<std::string, std::string> stepOfIcon;
+        for (Node* tab : window->Find(row)->Get<ScrollView>()->Content()->Children()) {
+            if (!tab->Get<PlanningStepTab>()) continue;
+            const std::string icon = iconOf(tab);
+            EXPECT_FALSE(icon.empty()) << tab->name;
+            const auto [first, isNew] = stepOfIcon.emplace(icon, tab->name);
+            EXPECT_TRUE(isNew) << tab->name << " shows the icon of " << first->second << ": " << icon;
+        }
     }
 }
 
+// The bridesmaids' step is one tab of two halves: her bridesmaids beside their tasks, at the height of the other tabs,
+// and, while it is the step under way, both halves risen alike over the countdown under the tasks.
 TEST_F(PartyPlanningTest, TheBridesmaidsTabHoldsItsTasksBesideItAtTheHeightOfTheOtherTabs) {
     PartyPlanningController& window = Window();
     const auto iconOf = [](Node* tab) { return tab->Find("imageTabIcon")->CanvasBounds(); };
