@@ -48,6 +48,13 @@ void PartyPlanningStepCreateInvitations::OnStarted() {
     GetStepData();
 }
 
+// Its dialogs stand over the window but belong to the step: they close as she goes on to another step or closes
+// the window, rather than stand over what comes next.
+void PartyPlanningStepCreateInvitations::OnDisable() {
+    PartyPlanningStepPanel::OnDisable();
+    windowDialogs.Close();
+}
+
 void PartyPlanningStepCreateInvitations::OnDetach() {
     windowDialogs.Drop();
 }

@@ -36,6 +36,7 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void OnDisable() override;
     void OnDetach() override;
     void OnGetStepDataDone(const Json& answer) override;
     void OnSaveDone(const Json& answer);

@@ -39,6 +39,11 @@ void PartyPlanningStepSendInvitations::OnStarted() {
     Translation::SetTextByTag(txtHeader, "planning_sendinvitations_myguests");
 }
 
+void PartyPlanningStepSendInvitations::OnDisable() {
+    PartyPlanningStepPanel::OnDisable();
+    windowDialogs.Close();
+}
+
 void PartyPlanningStepSendInvitations::OnDetach() {
     windowDialogs.Drop();
 }

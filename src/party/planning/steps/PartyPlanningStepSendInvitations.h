@@ -43,6 +43,7 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void OnDisable() override;
     void OnDetach() override;
     void OnEnable() override;
     void OnGetStepDataDone(const Json& answer) override;

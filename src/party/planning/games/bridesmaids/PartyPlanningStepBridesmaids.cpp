@@ -36,6 +36,11 @@ void PartyPlanningStepBridesmaids::OnStarted() {
     windowDialogs.Lift(*node, {ladyNameSearchPanel->node, popupTaskProgress->node});
 }
 
+void PartyPlanningStepBridesmaids::OnDisable() {
+    PartyPlanningStepPanel::OnDisable();
+    windowDialogs.Close();
+}
+
 void PartyPlanningStepBridesmaids::OnDetach() {
     windowDialogs.Drop();
 }

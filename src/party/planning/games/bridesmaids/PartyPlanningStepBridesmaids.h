@@ -51,6 +51,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStarted() override;
+    void OnDisable() override;
     void OnDetach() override;
     void OnEnable() override;
     void OnGetStepDataDone(const Json& answer) override;

@@ -50,6 +50,11 @@ void FashionMachinePartyPlanning::LiftDialogsOverWindow() {
     windowDialogs.Lift(*node, {startGameWindow->node, buyJokersWindow->node, componentList->node});
 }
 
+// Its dialogs belong to the food step, and close as she leaves it.
+void FashionMachinePartyPlanning::OnDisable() {
+    windowDialogs.Close();
+}
+
 // What went up to the window goes with the board, which a new game replaces.
 void FashionMachinePartyPlanning::OnDetach() {
     windowDialogs.Drop();

@@ -73,6 +73,7 @@ public:
 private:
     void OnCreate() override;
     void OnStarted() override;
+    void OnDisable() override;
     void OnDetach() override;
     void LiftDialogsOverWindow();
 
