@@ -10,6 +10,10 @@ test('a running party answers each role, pages its guests, lets only the host ki
     for (const id of [103, 501, 503, 504]) roles[id] = (await send('party/main/data', { party_id: id })).lady_role;
     assert.deepEqual(roles, { 103: '1', 501: '2', 503: '3', 504: '4' });
     assert.equal((await send('party/chat/getChatMessages', { party_id: 503, last_id: 0 })).status, '0', 'a viewer reads no chat');
+    // She is among the guests of a party that she is at, and not among those of one that she only watches.
+    const { ladyId } = await sandbox.control('player');
+    const listsHer = async (id) => (await send('party/get/guests', { party_id: id, offset: 0 })).guests.some(({ lady_id }) => lady_id === String(ladyId));
+    assert.deepEqual({ 501: await listsHer(501), 503: await listsHer(503), 504: await listsHer(504) }, { 501: true, 503: false, 504: true });
 
     const first = await send('party/get/guests', { party_id: 502, offset: 0 });
     const second = await send('party/get/guests', { party_id: 502, offset: 50 });

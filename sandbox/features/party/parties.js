@@ -74,9 +74,13 @@ const imageOf = (player, party) => (party.host ? address.picture(pictureOf(hostO
 
 /** Who is at a running party when she first opens it: she and the town's ladies, the host apart, as many as it counts
  * and the town holds. */
+/** Whether she is at the party, as its host, a bridesmaid or a guest, rather than only watching it. */
+export const isAtParty = (player, party) => party.host === 0 || Boolean(party.bridesmaid) || player.party.attending.includes(party.id);
+
+/** The ladies at a party as it begins: she heads them when she is at it, and one who only watches is none of them. */
 export function firstGuestsOf(player, party) {
     const town = cast().map(({ id }) => id).filter((id) => id !== party.host && id !== player.ladyId);
-    return [player.ladyId, ...town].slice(0, Math.max(1, party.guests));
+    return (isAtParty(player, party) ? [player.ladyId, ...town] : town).slice(0, Math.max(1, party.guests));
 }
 
 /** A card counts the guests that the party's room counts: those of its share once she has opened it. */

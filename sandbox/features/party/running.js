@@ -6,7 +6,7 @@ import { address, clock, gameSocket, MINUTE } from '#sandbox';
 import { cast, ladyById, pictureOf } from '#features/town/cast.js';
 import { htmlEncoded } from '#features/town/encoding.js';
 import { roomImageOf } from './room.js';
-import { APPLY, BIRTHDAY, BRIDESMAID, contestOf, CONTEST_FINISHED, firstGuestsOf, GUEST, HOST, partyById, VIEWER, VOTING, WEDDING } from './parties.js';
+import { APPLY, BIRTHDAY, BRIDESMAID, contestOf, CONTEST_FINISHED, firstGuestsOf, GUEST, HOST, isAtParty, partyById, VIEWER, VOTING, WEDDING } from './parties.js';
 
 export const [COCKTAIL, MEAL, TOAST, DANCE, CEREMONY, BOUQUET] = [1, 2, 3, 4, 5, 6];
 export const [PARTY_START, PROGRAM_CHANGE, GUEST_TOAST, LADY_FIANCE_TOAST, CATCH_BOUQUET, CONTEST_START] = [0, 1, 2, 3, 4, 5];
@@ -24,7 +24,7 @@ export const pushToParty = (party, event, data) => gameSocket.pushTo(roomOf(part
 export function roleOf(player, party) {
     if (party.host === 0) return HOST;
     if (party.bridesmaid) return BRIDESMAID;
-    return player.party.attending.includes(party.id) ? GUEST : VIEWER;
+    return isAtParty(player, party) ? GUEST : VIEWER;
 }
 
 /** Where a wedding's photo contest stands: by its phases, which follow the clock, or by its fixed status. */
