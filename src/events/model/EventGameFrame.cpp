@@ -5,10 +5,12 @@
 #include "core/net/Answers.h"
 #include "core/state/ServerTime.h"
 #include "core/state/StaticData.h"
+#include "engine/scene/Scenes.h"
 #include "events/model/EventScene.h"
 #include "shell/GUIManager.h"
 #include "shell/loading/SceneLoadingScreen.h"
 #include "ui_kit/animators/Betweens.h"
+#include "ui_kit/panels/PopupController.h"
 #include "ui_kit/rewards/RewardsDrawer.h"
 
 namespace velmora {
@@ -31,6 +33,7 @@ std::optional<std::string> EventGameFrame::Adopt(std::string_view type, Countdow
 
 void EventGameFrame::Start(const Entry& startEntry, Action request) {
     lifetime.Renew();
+    TakeBack();
     entry = startEntry;
     firstRequest = std::move(request);
     GUIManager& shell = *GUIManager::instance;
@@ -109,14 +112,26 @@ int EventGameFrame::TimeLeftUntilEndOfEvent() const {
 }
 
 void EventGameFrame::LeaveInsideOnBack(std::function<bool()> isInside, Action leave) {
-    GUIManager::instance->onBackInScene = {backLifetime,
-                                           [isInside = std::move(isInside), leave = std::move(leave)](bool* isTaken) {
-                                               if (!isInside()) return;
-                                               // The drawer lies over the zone, so it goes first, as the shell would
-                                               // send it.
-                                               *isTaken = true;
-                                               if (!RewardsDrawer::CloseOpenOnBack()) leave();
-                                           }};
+    isInsideOnBack = std::move(isInside);
+    leaveOnBack = std::move(leave);
+    TakeBack();
+}
+
+void EventGameFrame::TakeBack() {
+    GUIManager::instance->onBackInScene = {backLifetime, [this](bool* isTaken) { OnBack(isTaken); }};
+}
+
+// A dialog of the game, such as a reward that she has won, lies over all of it: Back answers it as its close or its Ok
+// would, and the question whether she leaves never comes over it. Then the drawer, which lies over the zone, goes
+// first, as the shell would send it.
+void EventGameFrame::OnBack(bool* isTaken) {
+    if (PopupController* dialog = PopupController::TopShownWithin(*Scenes::Current().Root())) {
+        *isTaken = true;
+        return dialog->CloseForBack();
+    }
+    if (!isInsideOnBack || !isInsideOnBack()) return;
+    *isTaken = true;
+    if (!RewardsDrawer::CloseOpenOnBack()) leaveOnBack();
 }
 
 } // namespace velmora

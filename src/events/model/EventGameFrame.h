@@ -71,7 +71,8 @@ public:
 
     /// Back, while she is inside a zone or a cave, does what the scene's leave button there does, which asks before
     /// she goes: `isInside` says whether she is, and `leave` is that button's action. Elsewhere Back leaves the scene.
-    /// A rewards drawer that is out goes back first.
+    /// A dialog that the game shows closes first, from the start on and in every game, and then a rewards drawer that
+    /// is out goes back.
     void LeaveInsideOnBack(std::function<bool()> isInside, Action leave);
 
     const std::string& EventId() const { return eventId; }
@@ -82,6 +83,8 @@ private:
     void OnArtArrived();
     void OnOneArrived();
     void Advance();
+    void TakeBack();
+    void OnBack(bool* isTaken);
 
     std::string eventId;
     /// The end of the event, in whole seconds since the start.
@@ -94,6 +97,8 @@ private:
     int progressLeft = 0;
     bool awaitsFirstAnswer = false;
     Lifetime lifetime;
+    std::function<bool()> isInsideOnBack;
+    Action leaveOnBack;
     /// Apart from the loading's, which each start renews.
     Lifetime backLifetime;
 };
