@@ -5,6 +5,7 @@
 #include "events/prize_games/solitaire/SolitaireZoneView.h"
 #include "events/prize_games/solitaire/table/SolitaireRules.h"
 #include "support/shell/ShellTest.h"
+#include "ui_kit/timers/Timer.h"
 
 namespace velmora {
 namespace {
@@ -108,6 +109,20 @@ TEST_F(SolitaireControllerTest, APayableZoneWithoutAFreeTimeDoesNotReloadTheList
     ASSERT_EQ(Sent("event/solitaire/get/data"), 1);
     RunFor(5);
     EXPECT_EQ(Sent("event/solitaire/get/data"), 1);
+}
+
+// The heading and the table count down to one moment, and read alike as they go.
+TEST_F(SolitaireControllerTest, TheHeadingsFreeTimeReadsAsTheTablesOwn) {
+    ShowZones(R"({"price": "30", "currency": "3", "free_after": 7089})");
+    const Node& scene = *Scenes::Current().Root();
+    const Timer* heading = scene.Find("txtTimeLeft")->Get<Timer>();
+    const Timer* table =
+        scene.GetAllInChildren<SolitaireZoneView>().at(1)->node->Find("timeToNextFreeDeckPlay")->Get<Timer>();
+    for (const float seconds : {0.0f, 0.5f, 1.0f, 2.5f}) {
+        RunFor(seconds);
+        EXPECT_EQ(heading->ToString(), table->ToString()) << "after " << seconds << " more seconds";
+    }
+    EXPECT_EQ(heading->ToString(), "01:58:05");
 }
 
 TEST_F(SolitaireControllerTest, AZonesPriceIsPaidInItsOwnCurrency) {

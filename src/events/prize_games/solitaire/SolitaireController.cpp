@@ -71,13 +71,15 @@ void SolitaireController::OnEventData(const Json& answer) {
 
 void SolitaireController::ShowZoneList(const Json& answer) {
     const std::vector<SolitaireZoneSimpleData> zones = SolitaireZoneSimpleData::ParseList(answer);
-    // The label counts down to the last payable zone that turns free; a zone without that time has no countdown.
+    // The label counts down to the last payable zone that turns free; a zone without that time has no countdown. It
+    // counts the zone's own seconds, so that it reads as that zone's timer: a timer shows 00:00:00 for a whole second
+    // before it ends, so the label goes a second after the zone's time.
     goTimeLeft->SetActive(false);
     txtTimeLeft->StopCountdown();
     for (const SolitaireZoneSimpleData& zone : zones) {
         if (!zone.CountsDownToFree()) continue;
         goTimeLeft->SetActive(true);
-        txtTimeLeft->StartCountdown(zone.timeToNextFreeDeck + 1, {this, [this] { goTimeLeft->SetActive(false); }});
+        txtTimeLeft->StartCountdown(zone.timeToNextFreeDeck, {this, [this] { goTimeLeft->SetActive(false); }});
     }
     zonesController->PopulateData(zones, this);
     GUIManager::instance->TransitionToThisScene();
