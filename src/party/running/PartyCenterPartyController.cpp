@@ -324,6 +324,9 @@ void PartyCenterPartyController::CloseParty() {
 void PartyCenterPartyController::ClearParty() {
     // Nothing that the party asked for may reach the next one.
     opening.Renew();
+    // Nor may its cover outlast it: what the cover counts in will never come.
+    if (partyLoadingScreen) partyLoadingScreen->node->Destroy();
+    partyLoadingScreen = {};
     partyViewController->DestroyBakedImageTexture();
     partyViewController->SetBakedImageActive(false);
     if (Is(Role::Host) || Is(Role::Bridesmaid)) partyViewController->ClearPartyEdit();
