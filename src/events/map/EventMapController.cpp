@@ -55,6 +55,7 @@ void EventMapController::OnStarted() {
                                             isInitialDataRequest = true;
                                             GetInitialMapsData();
                                         }});
+    frame.ClosesOnBack({eventMapRewardsPanel.Get(), eventMapAllRewardsPanel.Get()});
     if (!eventId.empty()) StartRoutine(MeasureSafeArea());
 }
 

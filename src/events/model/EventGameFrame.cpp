@@ -117,6 +117,11 @@ void EventGameFrame::LeaveInsideOnBack(std::function<bool()> isInside, Action le
     TakeBack();
 }
 
+void EventGameFrame::ClosesOnBack(std::vector<Ref<PanelController>> panels) {
+    scenePanels = std::move(panels);
+    TakeBack();
+}
+
 void EventGameFrame::TakeBack() {
     GUIManager::instance->onBackInScene = {backLifetime, [this](bool* isTaken) { OnBack(isTaken); }};
 }
@@ -128,6 +133,15 @@ void EventGameFrame::OnBack(bool* isTaken) {
     if (PopupController* dialog = PopupController::TopShownWithin(*Scenes::Current().Root())) {
         *isTaken = true;
         return dialog->CloseForBack();
+    }
+    for (const Ref<PanelController>& panel : scenePanels) {
+        if (!panel || !panel->node->IsActiveInTree() || !panel->isPanelOpened || panel->isHidingInProgress) continue;
+        *isTaken = true;
+        if (panel->btnClose && panel->btnClose->node->IsActiveInTree()) {
+            if (panel->btnClose->AcceptsInput()) panel->btnClose->onClick();
+            return;
+        }
+        return panel->Close();
     }
     if (!isInsideOnBack || !isInsideOnBack()) return;
     *isTaken = true;

@@ -4,12 +4,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/Json.h"
 #include "base/Tracked.h"
 #include "core/ports/ShellPort.h"
 #include "core/views/DynamicTexturesHandler.h"
+#include "ui_kit/panels/PanelController.h"
 
 namespace velmora {
 
@@ -74,6 +76,9 @@ public:
     /// A dialog that the game shows closes first, from the start on and in every game, and then a rewards drawer that
     /// is out goes back.
     void LeaveInsideOnBack(std::function<bool()> isInside, Action leave);
+    /// Panels that the scene holds and opens over itself, as the map's rewards: Back closes the one that is open, after
+    /// a dialog and before anything else, as its close button would.
+    void ClosesOnBack(std::vector<Ref<PanelController>> panels);
 
     const std::string& EventId() const { return eventId; }
     /// Whole seconds, from the time that the events list gave; 0 once it is over, or when the scene keeps none.
@@ -98,6 +103,7 @@ private:
     bool awaitsFirstAnswer = false;
     Lifetime lifetime;
     std::function<bool()> isInsideOnBack;
+    std::vector<Ref<PanelController>> scenePanels;
     Action leaveOnBack;
     /// Apart from the loading's, which each start renews.
     Lifetime backLifetime;
