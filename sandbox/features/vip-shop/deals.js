@@ -71,8 +71,11 @@ function describe(player, deal) {
 
 const PICTURES = Object.entries({ thumb: 'thumb', reward_preview: 'preview', home_icon_url: 'icon' });
 
+// One super sale at a time: the first-purchase offer until she has paid, the special sale after it. With both, the
+// home screen and the shop would each count down another.
 function salesOf(player, list) {
     if (list === 'first_purchase' && player.hasPaid) return [];
+    if (list === 'special_sale' && !player.hasPaid) return [];
     return SALES[list].filter(({ id }) => !player.boughtDeals.includes(id));
 }
 
