@@ -65,16 +65,14 @@ void NotificationOnScreen::ShowNotification(const std::string& message, std::opt
 }
 
 // What its place shows fades as the message shows, and is back whole once the message has gone. When the panel closes
-// under it, the message goes on under the header: where its place was, it would stand over whatever the screen below
-// shows there, as a lady's head, and gone at once it would not be read.
+// under it, the message ends with it: where its place was it would stand over whatever the screen below shows there,
+// as a lady's head, and under the header over the names that the scene shows, as a duel's.
 void NotificationOnScreen::OnLateFrame() {
     if (!isOverPlace) return;
-    if (shownOver && !shownOver->node->IsActiveInTree()) shownOver = nullptr;
-    if (!shownOver) {
+    if (!shownOver || !shownOver->node->IsActiveInTree()) {
+        shownOver = nullptr;
         isOverPlace = false;
-        PlaceOver(nullptr);
-        BetweenPosition& drop = *notificationPositionTrans;
-        if (drop.Factor >= 1) drop.node->SetAnchoredPosition(drop.To);
+        notificationAlpha->SnapTo(true);
         return;
     }
     const Group* group = node->Get<Group>();
