@@ -80,13 +80,11 @@ void BeautySalon::GetBeautySalonDataDone(const Json& answer) {
     if (!answer.IsObject()) return;
     shelf->SetCategories(SalonCategories::Parse(answer, isBoy), RoutesOfPerson().items);
     if (!answer.Has("model_appearance")) return;
-    // The categories come with her.
-    goCategoriesLoading->SetActive(true);
+    // While she is drawn the stage shows its own sign; the categories' would turn over one of them.
     stage->Load(answer["model_appearance"], {this, &BeautySalon::OnModelLoaded});
 }
 
 void BeautySalon::OnModelLoaded() {
-    goCategoriesLoading->SetActive(false);
     initialAppearanceItems = CopyOfLook(stage->Look());
     wornStrip->UpdateDragDropCells(stage->Look());
     shelf->ShowCategories();
