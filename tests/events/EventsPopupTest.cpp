@@ -7,6 +7,8 @@
 #include "core/state/PlayerData.h"
 #include "core/state/StaticData.h"
 #include "core/state/TutorialData.h"
+#include "core/text/Translation.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/graphics/Group.h"
 #include "events/popup/EventsPopupController.h"
 #include "events/popup/rows/EventsPopupEventView.h"
@@ -91,6 +93,19 @@ TEST_F(EventsPopupTest, ARowEntersFromItsOwnHeightAbove) {
     }
     EXPECT_GT(highest, row->Height() * 0.8f);
     EXPECT_FLOAT_EQ(card->LocalPosition().y, 0);
+}
+
+TEST_F(EventsPopupTest, AnEventsDescriptionShowsWholeOnItsTwoLines) {
+    const std::string description = "Open the squares of each island to find its dresses.";
+    Translation::LoadRequest("en");
+    Answer("translations_en", fmt::format(R"({{"hud_eventspopup_event_description_7":"{}"}})", description));
+    EventsPopupController& panel = Open(EventsList(2));
+    Step(30);
+    const Ref<Node> row = panel.contentItems.at(0);
+    auto* text = row->Find("txtDescription")->Get<Label>();
+    ASSERT_TRUE(text && text->node->IsActiveInTree());
+    EXPECT_EQ(text->ShownCharacters(), static_cast<int>(description.size()));
+    EXPECT_LE(text->Lines().size(), 2u);
 }
 
 /// An answer with `count` events, and nothing else.
