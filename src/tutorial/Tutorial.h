@@ -209,7 +209,8 @@ private:
     void ComeOverWhatItPointsAt();
     /// A later layer of the shell shows something over the guide: a notice that she is to read first.
     bool IsUnderNotice() const;
-    /// The bubbles wait unseen under such a notice, where their words would run through its own.
+    /// The bubbles wait unseen under such a notice, where their words would run through its own, and while what they
+    /// keep clear of is still to come: a popup opening over the guide's target.
     void HideTooltipsUnderNotice();
     /// A notice over the whole screen, as the level-up, lies over the guide.
     bool IsUnderWholeScreenNotice() const;

@@ -138,6 +138,12 @@ std::vector<const Node*> TutorialBlocker::OpenInTarget() const {
     return open;
 }
 
+bool TutorialBlocker::IsPopupComing() const {
+    // Looked for only while a dialog shows: the test under the target costs a walk of the tree.
+    if (isLetGo || !target || popupInTheWay || PopupController::Open().empty()) return false;
+    return PopupOverTarget() != nullptr;
+}
+
 Node* TutorialBlocker::PopupOverTarget() const {
     if (!target->IsActiveInTree() || TapPoint(*target)) return nullptr;
     const Node* hit = HitAt(Screen::CanvasToScreen(target->CanvasBounds().Center()));

@@ -38,6 +38,9 @@ public:
     bool IsHolding() const { return !isLetGo; }
     /// Its opening is on a popup over the target, which dims the screen itself.
     bool IsSteppedAside() const { return popupInTheWay.Get() != nullptr; }
+    /// A popup is opening over the target and the opening has yet to move to it: words placed meanwhile would keep
+    /// clear of the target and lie over the popup's buttons.
+    bool IsPopupComing() const;
     /// A notice over the whole screen lies over the guide and dims it itself: meanwhile the bars go clear.
     void SetUnderNotice(bool isUnder);
     /// What the screen plays by itself, as a duel, is hers to watch: meanwhile nothing open to her taps does not strand

@@ -269,8 +269,11 @@ bool Tutorial::IsUnderWholeScreenNotice() const {
     return false;
 }
 
+// A popup that opens over what the guide points at is hers to answer whole: until the opening has moved to it, her
+// words would keep clear of the control beneath and lie over the popup's buttons.
 void Tutorial::HideTooltipsUnderNotice() {
-    const float alpha = IsUnderNotice() ? 0.f : 1.f;
+    const bool isWaiting = IsUnderNotice() || blocker->IsPopupComing();
+    const float alpha = isWaiting ? 0.f : 1.f;
     for (TutorialTooltip* tooltip : {bigTooltip.Get(), smallTooltip.Get()}) {
         if (Group* group = tooltip->node->Get<Group>(); group && group->Alpha() != alpha) group->SetAlpha(alpha);
     }
