@@ -210,8 +210,10 @@ private:
     /// A later layer of the shell shows something over the guide: a notice that she is to read first.
     bool IsUnderNotice() const;
     /// The bubbles wait unseen under such a notice, where their words would run through its own, and while what they
-    /// keep clear of is still to come: a popup opening over the guide's target.
+    /// keep clear of is still to come: a popup opening over the guide's target, her home before its profile.
     void HideTooltipsUnderNotice();
+    /// Her home shows, still without the profile that brings her name plate and entries, or gliding back to them.
+    static bool IsHomeComing();
     /// A notice over the whole screen, as the level-up, lies over the guide.
     bool IsUnderWholeScreenNotice() const;
     static std::vector<Node*> FooterTabs();

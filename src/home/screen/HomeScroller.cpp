@@ -78,7 +78,7 @@ void HomeScroller::ReturnToLady() {
 }
 
 void HomeScroller::PlayFirstVisitAnimation() {
-    StartRoutine(FirstVisit());
+    firstVisit = StartRoutine(FirstVisit());
 }
 
 Routine HomeScroller::FirstVisit() {

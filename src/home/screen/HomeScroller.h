@@ -19,6 +19,8 @@ public:
     void ShowScrollArrow();
     /// Shows the far end, then glides back to the lady.
     void PlayFirstVisitAnimation();
+    /// Until the first visit's glide has come back to her, her entries are faded out of sight.
+    bool IsPlayingFirstVisit() const { return firstVisit.IsRunning(); }
     /// Glides back to the lady's page, where Home's own entries belong.
     void ReturnToLady();
 
@@ -43,6 +45,7 @@ private:
     /// The position at which both companions are in view.
     PROPERTY(float, companionsPosition, 1);
     RoutineHandle glide;
+    RoutineHandle firstVisit;
     bool wasDragging = false;
     /// Where her last drag began.
     float dragStart = 0;

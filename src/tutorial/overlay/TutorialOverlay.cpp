@@ -270,9 +270,11 @@ bool Tutorial::IsUnderWholeScreenNotice() const {
 }
 
 // A popup that opens over what the guide points at is hers to answer whole: until the opening has moved to it, her
-// words would keep clear of the control beneath and lie over the popup's buttons.
+// words would keep clear of the control beneath and lie over the popup's buttons. Her home before its profile, or
+// while its first visit glides back to her, shows neither her name plate nor her entries, which her words keep clear
+// of once they come, and would jump aside then.
 void Tutorial::HideTooltipsUnderNotice() {
-    const bool isWaiting = IsUnderNotice() || blocker->IsPopupComing();
+    const bool isWaiting = IsUnderNotice() || blocker->IsPopupComing() || IsHomeComing();
     const float alpha = isWaiting ? 0.f : 1.f;
     for (TutorialTooltip* tooltip : {bigTooltip.Get(), smallTooltip.Get()}) {
         if (Group* group = tooltip->node->Get<Group>(); group && group->Alpha() != alpha) group->SetAlpha(alpha);
@@ -315,6 +317,11 @@ std::vector<Rect> Tutorial::TooltipsKeepInSight() const {
     }
     if (chestPlace) things.push_back(*chestPlace);
     return things;
+}
+
+bool Tutorial::IsHomeComing() {
+    const ProfileController* home = ProfileController::instance.Get();
+    return home && home->node->IsActiveInTree() && (!home->profileData || home->homeScroller->IsPlayingFirstVisit());
 }
 
 bool Tutorial::IsHomeUnderPanel() {
