@@ -463,9 +463,11 @@ void Tutorial::LightOnlyTheTabPointedAt() {
         const Group* group = tab->Get<Group>();
         const bool isShining = group && group->GetMaterial() == materialShine;
         if (isShining != isLit) SetGraphicsMaterial(isLit ? materialShine : nullptr, tab);
-        if (isLit) calledTo = tab;
+        // A tab that the opening lights calls her there as one that shines does, as the way to the city from her
+        // pet's room.
+        if (isLit || (isInSight && tab == blocker->Target())) calledTo = tab;
     }
-    // Her place's tab, lit under the dim beside the one that shines, would look chosen too.
+    // Her place's tab, lit under the dim beside the one that shines or stands in the opening, would look chosen too.
     if (GUIManager::instance && GUIManager::instance->Footer) GUIManager::instance->Footer->LightOnly(calledTo);
 }
 
