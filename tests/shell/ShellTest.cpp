@@ -120,6 +120,25 @@ TEST_F(Shell, AChangeBegunAsTheCoverStartsToLiftKeepsItUpAndArrives) {
     EXPECT_TRUE(gui.IsCovered());
 }
 
+TEST_F(Shell, UnderTheCoverOnlyItsOwnCircleTurnsWhileARequestStillHoldsTheTaps) {
+    const Node& face = *gui.node->Find("loadingCircleFace");
+    Visit({"A"});
+    gui.ShowLoadingIndicator();
+    RunFor(0.1);
+    EXPECT_TRUE(face.IsActiveInTree());
+    // A request that the next scene sends as it arrives behind the cover.
+    gui.TransitionToNextScene("B");
+    RunFor(0.5);
+    gui.ShowLoadingIndicator();
+    RunFor(0.1);
+    EXPECT_FALSE(face.IsActiveInTree());
+    EXPECT_TRUE(gui.loadingCircle->IsActiveInTree());
+    gui.TransitionToThisScene();
+    RunFor(1);
+    EXPECT_TRUE(face.IsActiveInTree());
+    gui.LoadingIndicatorClear();
+}
+
 TEST_F(Shell, TheBarsTakeNoTapsUnderTheCoverUnlessItStays) {
     const auto takesTaps = [this] { return TapPoint(*gui.Footer->rectCityButton).has_value(); };
     Visit({"A"});

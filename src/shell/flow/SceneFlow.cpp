@@ -69,6 +69,14 @@ void SceneFlow::OnFrame() {
     if (fadesAtFrame != 0 && Time::FrameCount() >= fadesAtFrame) FadeCover();
     GuardBars();
     PrepareBars();
+    ShowOneBusyCircle();
+}
+
+// The cover turns a circle of its own below the logo: the busy circle of a request that a scene sends behind it would
+// stand over the logo as a second one.
+void SceneFlow::ShowOneBusyCircle() {
+    const bool isShown = !splashScreen->node->IsActiveInTree();
+    if (loadingCircleFace->IsActive() != isShown) loadingCircleFace->SetActive(isShown);
 }
 
 // The bars stay in sight above the cover, but a tap on them must not cut into a change or a scene's set-up.

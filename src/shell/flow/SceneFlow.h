@@ -42,8 +42,11 @@ private:
     void FadeCover();
     void GuardBars();
     void PrepareBars();
+    void ShowOneBusyCircle();
 
     PIECE(BetweenAlpha, splashScreen);
+    /// What shows of the shell's busy circle, which still holds her taps while it is unseen.
+    PIECE(Node, loadingCircleFace);
     PIECE(Session, session);
     PIECE(PanelHost, panelHost);
     PIECE(NoticeChain, noticeChain);
