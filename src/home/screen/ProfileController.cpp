@@ -66,7 +66,9 @@ void ProfileController::OnStarted() {
     GUIManager& shell = *GUIManager::instance;
     if (shell.GetPerformance() != Performance::High) shell.SetPerformance(Performance::High, kSmoothEntrySeconds);
     StartTutorials();
-    shell.TransitionToThisScene();
+    // On her way to her pet's room the cover stays until her home is whole, or it would show the room without her.
+    isCoverHeldForProfile = StaticData.isTransitionToPetTraining;
+    if (!isCoverHeldForProfile) shell.TransitionToThisScene();
     SoundManager::instance->StartMusic(audioMusic);
     SoundManager::instance->StopAmbient();
     startPrompts->CarryOutPendingAction();
@@ -122,6 +124,7 @@ void ProfileController::GetProfileData() {
 
 void ProfileController::GetProfileDataDone(const Json& answer) {
     if (!ProfileData::IsProfile(answer)) {
+        UncoverIfHeld();
         GUIManager::instance->TransitionToNextScene("Login");
         return;
     }
@@ -139,7 +142,12 @@ void ProfileController::GetProfileDataDone(const Json& answer) {
 
     ShowGameBan();
     OpenPendingPanels();
+    UncoverIfHeld();
     Ports::tutorialHooks.onLoadingOnSceneFinished();
+}
+
+void ProfileController::UncoverIfHeld() {
+    if (std::exchange(isCoverHeldForProfile, false)) GUIManager::instance->TransitionToThisScene();
 }
 
 void ProfileController::ShowGameBan() {

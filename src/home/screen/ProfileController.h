@@ -62,11 +62,15 @@ private:
     void GetProfileDataDone(const Json& answer);
     void ShowGameBan();
     void OpenPendingPanels();
+    /// Lifts the cover that waited for the profile's answer.
+    void UncoverIfHeld();
 
     PIECE(StartPrompts, startPrompts);
     PIECE(CompanionMenu, boyfriendMenu);
     PIECE(CompanionMenu, petsMenu);
     PROPERTY(std::string, audioMusic, {});
+    /// Her home stays covered until the profile's answer, on the way to a panel that opens with it.
+    bool isCoverHeldForProfile = false;
 };
 
 } // namespace velmora
