@@ -151,9 +151,7 @@ Routine PetsTutorial::LeadToPetShop() {
 
 Routine PetsTutorial::PickAndBuy() {
     Tutorial& overlay = *Tutorial::instance;
-    // Her words speak of the shop, and wait for it to come out from under the loading cover.
     co_await WaitWhileCovered();
-    overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"), {0, 600});
     overlay.blocker->BlockEverything();
     // The shop asks again for pets that did not come, and the hand waits for them.
     co_await Until([this] { return !petShop || petShop->IsLoaded(); });
@@ -169,7 +167,8 @@ Routine PetsTutorial::PickAndBuy() {
         if (!place) break;
         // The hand points at the place, which a drag of the row would take out of her reach.
         petShop->SetScrollable(false);
-        // Over the counter between the shelves, now that the row rests: clear of its arrow, its signs and faces.
+        // Her words come once the row rests, over the counter between the shelves: placed while it scrolls in, they
+        // would jump aside from its arrow, its signs and faces as they came.
         overlay.HideTooltips();
         overlay.ShowSmallTooltip(Translate("tutorial_buypet_petshop_pickbunny"),
                                  BetweenShelves(overlay, *petShop, {0, 600}));
