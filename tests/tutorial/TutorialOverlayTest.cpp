@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LineGroup.h"
 #include "events/seasons/FSProgressChest.h"
 #include "platform/Platform.h"
 #include "shell/GUIManager.h"
@@ -550,6 +551,51 @@ TEST_F(TutorialOverlayTest, TheHandLeavesTheIconOfAMarkedButtonAndOfAWordedEntry
         tutorial->HideHand();
         RunFor(0.3);
         control->Destroy();
+        Step();
+    }
+}
+
+// A picture in a row beside a word is read with it, as the stat's icon before a boy's "+30" above his Flirt: the hand
+// at the button leaves it in sight, where the words around the button leave it only the way up, past the row.
+TEST_F(TutorialOverlayTest, TheHandLeavesAnIconBesideAWordInSight) {
+    const auto worded = [](const char* name, Vec2 size, Vec2 at, const char* text) {
+        Node* node = Scenes::Current().Root()->AddChild(name);
+        node->SetSize(size);
+        node->SetAnchoredPosition(at);
+        node->Add<Label>()->SetText(text);
+        return node;
+    };
+    // The row above the button's end, and above its middle.
+    for (const float rowX : {341.f, 254.f}) {
+        SCOPED_TRACE(rowX);
+        Node* button = Scenes::Current().Root()->AddChild("button");
+        button->SetSize({288, 88});
+        button->SetAnchoredPosition({176, -300});
+        Node* heart = button->AddChild("heart");
+        heart->SetSize({40, 40});
+        heart->SetAnchoredPosition({-50, 0});
+        heart->Add<Image>()->SetSprite(Sprite::Create(Bitmap(4, 4)));
+        button->AddChild("word")->SetSize({56, 88});
+        button->Find("word")->SetAnchoredPosition({10, 0});
+        button->Find("word")->Add<Label>()->SetText("Flirt");
+        Node* row = Scenes::Current().Root()->AddChild("row");
+        row->Add<Row>()->SetSpacing(8);
+        row->SetSize({131, 72});
+        row->SetAnchoredPosition({rowX, -184});
+        Node* icon = row->AddChild("icon");
+        icon->SetSize({64, 64});
+        icon->Add<Image>()->SetSprite(Sprite::Create(Bitmap(4, 4)));
+        row->AddChild("amount")->SetSize({59, 72});
+        row->Find("amount")->Add<Label>()->SetText("+30");
+        Node* below = worded("below", {1000, 300}, {0, -504}, "Home City Events Menu");
+        Node* beside = worded("beside", {300, 88}, {-176, -300}, "Gifts");
+        Step();
+        tutorial->ShowHand(button, HandType::RightHand);
+        RunFor(2);
+        ExpectTapOnWithIconInSight(*button, *icon, 8);
+        tutorial->HideHand();
+        RunFor(0.3);
+        for (Node* made : {button, row, below, beside}) made->Destroy();
         Step();
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Group.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LineGroup.h"
 #include "tutorial/overlay/TutorialBlocker.h"
 #include "ui_kit/guide/TutorialTooltip.h"
 #include "ui_kit/prices/PriceView.h"
@@ -68,6 +69,20 @@ void AddIconsOf(const Node& node, std::vector<Rect>& icons, float smallerThan = 
         if (PictureOf(*child) && (smallerThan <= 0 || bounds.Width() * bounds.Height() < smallerThan))
             icons.push_back(bounds);
         AddIconsOf(*child, icons, smallerThan);
+    }
+}
+
+/// The pictures that stand in a row beside a word, as the stat's icon before a boy's "+30": they are read with it, as
+/// a price's currency with its figure, and hiding either hides what the row says.
+void AddIconsBesideWord(const Node& word, std::vector<Rect>& icons) {
+    const Node* row = word.Parent();
+    if (!row || !row->Get<Row>()) return;
+    const Rect said = word.CanvasBounds();
+    for (const Node* child : row->Children()) {
+        // A picture under the word is the row's backdrop, not an icon beside it.
+        const Rect bounds = child->CanvasBounds();
+        if (child != &word && child->IsActiveInTree() && PictureOf(*child) && !bounds.Overlaps(said))
+            icons.push_back(bounds);
     }
 }
 
@@ -288,6 +303,7 @@ std::vector<Rect> TutorialHand::WordsWithin(const Rect& reach) const {
                 words.push_back(
                     at.ToCanvas().Bounds(line).Inset({-kWordMargin, -kWordMargin, -kWordMargin, -kWordMargin}));
             }
+            AddIconsBesideWord(at, words);
         }
     }
     // A price is read whole, its figure with the currency's icon beside it: hiding either hides the price, and hiding
