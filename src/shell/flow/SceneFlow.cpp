@@ -214,7 +214,8 @@ bool SceneFlow::IsCovered() const {
 }
 
 void SceneFlow::GoBack() {
-    if (Ports::tutorial->IsActive() || DropdownMenuController::CloseOpenOnBack() || panelHost->CloseForBack()) return;
+    if (Ports::tutorial->IsActive() || DropdownMenuController::CloseOpenOnBack()) return;
+    if (GUIManager::instance->Footer->CloseMenuOnBack() || panelHost->CloseForBack()) return;
     bool isTakenByScene = false;
     GUIManager::instance->onBackInScene(&isTakenByScene);
     if (isTakenByScene || RewardsDrawer::CloseOpenOnBack()) return;

@@ -65,6 +65,12 @@ void FooterBar::CloseExtendedFooter() {
     FooterExpandedMenuColor->PlayReverse();
 }
 
+bool FooterBar::CloseMenuOnBack() {
+    if (!isMenuOpen) return false;
+    CloseExtendedFooter();
+    return true;
+}
+
 // One tab alone looks lit. While the menu is open it is the tab in use, and while the guide calls her to a tab, that
 // one: the place or the panel lit below steps back, still lit, and shows again once they let go of the footer.
 void FooterBar::ShowTabGlows() {

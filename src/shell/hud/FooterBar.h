@@ -14,6 +14,8 @@ public:
     void OnToggleExtendFooterClick();
     void OpenExtendedFooter();
     void CloseExtendedFooter();
+    /// Back closes the menu while it is open, as it lies over the scene and its panels; false when it was closed.
+    bool CloseMenuOnBack();
 
     /// Shows the marks that follow from the player's level.
     void ShowUnlocks();
