@@ -127,13 +127,17 @@ void AddIconsOfNeighbours(const Node& control, const Node& hand, const Rect& rea
     }
 }
 
-/// The guide's portrait beside her words: a hand over her face would hide who speaks to her, as over a word what is
-/// said, and a bubble low over the footer puts her face beside the tabs that the hand points at.
-void AddGuidesPortraits(std::vector<Rect>& icons) {
+/// The guide's portrait beside her words, and the bubble that holds them: a hand over her face would hide who speaks
+/// to her, as over a word what is said, and one over the bubble's edge, beside the control low over it, as a booster's
+/// Use, reads as pointing at her words. A bubble low over the footer puts her face beside the tabs that the hand
+/// points at.
+void AddTheGuide(std::vector<Rect>& icons) {
     for (const Component* component : ComponentType::Of<TutorialTooltip>().Instances()) {
         const auto* tooltip = static_cast<const TutorialTooltip*>(component);
-        const Node& portrait = *tooltip->imgGuide->node;
-        if (tooltip->IsLive() && portrait.IsActiveInTree()) icons.push_back(portrait.CanvasBounds());
+        if (!tooltip->IsLive()) continue;
+        for (const Node* part : {static_cast<const Node*>(tooltip->imgGuide->node), &tooltip->Bubble()}) {
+            if (part->IsActiveInTree()) icons.push_back(part->CanvasBounds());
+        }
     }
 }
 
@@ -238,7 +242,7 @@ void TutorialHand::ChoosePose(bool isFirst) {
     reach = reach.Inset({-length, -length, -length, -length});
     std::vector<Rect> words = WordsWithin(reach);
     if (targetNode) AddIconsOfNeighbours(ControlOf(*targetNode), *node, reach, icons);
-    AddGuidesPortraits(icons);
+    AddTheGuide(icons);
     words.insert(words.end(), icons.begin(), icons.end());
 
     const HandPose best = LeastHiding(poses, picture, words, Screen::CanvasSafeArea());

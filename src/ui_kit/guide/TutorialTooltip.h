@@ -35,6 +35,9 @@ public:
     /// Does nothing while the bubble moves.
     void Toggle();
 
+    /// The bubble that her words stand in, without her portrait.
+    const Node& Bubble() const { return *imgBackground; }
+
     bool isOpened = false;
     PIECE(Node, rectContainer);
     PIECE(Graphic, imgGuide);

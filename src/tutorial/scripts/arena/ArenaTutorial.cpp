@@ -37,6 +37,8 @@ constexpr float kCityScrollSeconds = 2.5f;
 constexpr float kTooltipYGoToArena = 280;
 constexpr float kTooltipYLevelUp = 577;
 constexpr float kTooltipYBoosterWords = 300;
+/// From the top, for an entry low in the list: below the panel's title, over the line under it.
+constexpr float kTooltipTopBoosterWords = 420;
 /// Seconds that the first win's explanation waits for its rewards to come in.
 constexpr float kRewardsPatience = 3;
 /// How long the guide waits, after the last duel, for the offer of a refill that it opens.
@@ -697,7 +699,10 @@ void ArenaTutorial::SayForBooster(const std::string& tag, const Node& entry) {
     Tutorial& overlay = Overlay();
     overlay.HideTooltips();
     overlay.KeepTooltipsClearOf(&entry);
-    overlay.ShowSmallTooltip(Translate(tag), {0, kTooltipYBoosterWords});
+    // Below an entry low in the list, the words would leave the hand at its buttons no room but over them.
+    const bool isLow = entry.CanvasBounds().Center().y < Screen::CanvasSize().y / 2;
+    overlay.ShowSmallTooltip(Translate(tag),
+                             isLow ? GetTopPosition(kTooltipTopBoosterWords) : Vec2{0, kTooltipYBoosterWords});
 }
 
 bool ArenaTutorial::IsLevelUpOpen() const {
