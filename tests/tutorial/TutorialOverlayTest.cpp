@@ -555,6 +555,33 @@ TEST_F(TutorialOverlayTest, TheHandLeavesTheIconOfAMarkedButtonAndOfAWordedEntry
     }
 }
 
+// A building of the city is drawn in its own shape on a plot of road: the finger rests on the building, not on the
+// road at the plot's edge, where it would seem to point at the neighbour beside it, even where its own name and a
+// label lie over its middle.
+TEST_F(TutorialOverlayTest, TheFingerRestsOnWhatAShapedControlDraws) {
+    Bitmap art(40, 40);
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 10; x < 30; ++x) art.Pixel(x, y)[3] = 255;
+    }
+    Node* building = Scenes::Current().Root()->AddChild("building");
+    building->SetSize({400, 400});
+    building->SetAnchoredPosition({0, 0});
+    Node* front = building->AddChild("front");
+    front->SetSize({400, 400});
+    auto* picture = front->Add<Image>();
+    picture->SetSprite(Sprite::Create(art));
+    picture->SetHitsByAlpha(true);
+    Node* name = building->AddChild("name");
+    name->SetSize({240, 200});
+    name->Add<Label>()->SetText("Arena");
+    tutorial->ShowHand(building, HandType::RightHand);
+    RunFor(2);
+    ASSERT_TRUE(tutorial->hand->IsTapping());
+    const Rect drawn = building->CanvasBounds().Inset({100, 100, 100, 100});
+    const Vec2 tip = tutorial->hand->node->CanvasPosition();
+    EXPECT_TRUE(drawn.Contains(tip)) << tip.x << "," << tip.y;
+}
+
 // A picture in a row beside a word is read with it, as the stat's icon before a boy's "+30" above his Flirt: the hand
 // at the button leaves it in sight, where the words around the button leave it only the way up, past the row.
 TEST_F(TutorialOverlayTest, TheHandLeavesAnIconBesideAWordInSight) {

@@ -103,6 +103,23 @@ const Node* PictureFace(const Node& control) {
     return nullptr;
 }
 
+/// Of the places where the finger may rest, those on what a control drawn in its own shape draws, as a building of the
+/// city among the roads of its plot: a finger on the road at its edge seems to point at the neighbour beside it. All of
+/// them for a control of no such shape, or where none lies on it.
+void KeepTipsOnShape(const Node& control, std::vector<Vec2>& tips) {
+    std::vector<const Image*> shapes;
+    for (const Image* picture : control.GetAllInChildren<Image>()) {
+        if (picture->HitsByAlpha() && picture->GetSprite() && picture->node->IsActiveInTree())
+            shapes.push_back(picture);
+    }
+    const auto isOff = [&shapes](Vec2 tip) {
+        return std::ranges::none_of(
+            shapes, [tip](const Image* shape) { return shape->OpacityAt(shape->node->CanvasToLocal(tip)) >= kOpaque; });
+    };
+    if (shapes.empty() || std::ranges::all_of(tips, isOff)) return;
+    std::erase_if(tips, isOff);
+}
+
 /// What the hand points at: a script's target, or the control under it where the target is an empty node that only
 /// marks the control for the guide, as the arena's boosters button is marked for the opening around it.
 const Node& ControlOf(const Node& target) {
@@ -230,6 +247,7 @@ void TutorialHand::ChoosePose(bool isFirst) {
             tips.insert(tips.end(), std::next(onEdges.begin()), onEdges.end());
         }
     }
+    if (targetNode && targetOffset == Vec2{}) KeepTipsOnShape(ControlOf(*targetNode), tips);
     std::vector<HandPose> poses;
     if (!isFirst) poses.push_back({point + tipShift, restRotation});
     std::ranges::copy(PosesAt(tips, comingRotation), std::back_inserter(poses));

@@ -47,6 +47,7 @@ public:
 
     /// Lets taps through where the picture is all but transparent.
     void SetHitsByAlpha(bool value) { hitsByAlpha = value; }
+    bool HitsByAlpha() const { return hitsByAlpha; }
     bool Hits(Vec2 localPoint) const override;
     /// How opaque its picture is at a point of the node, from 0 to 1, whatever its colour; 0 where it draws nothing.
     float OpacityAt(Vec2 localPoint) const;
