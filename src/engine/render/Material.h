@@ -30,9 +30,6 @@ struct Material {
     Color gradientBottom{};
     /// Strength, from 0 to 1, of a gleam that sweeps over the graphic again and again.
     float shine = 0;
-    /// A dim laid over it as a whole: its colour goes towards this one, as far as this one's alpha. What stands out of
-    /// a cover's rectangle darkens with the rest.
-    Color shade{0, 0, 0, 0};
     /// Adds light instead of covering.
     bool isAdditive = false;
 

@@ -1,9 +1,8 @@
 #include "shell/hud/BarsShade.h"
 
-#include "engine/ui/graphics/Group.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "shell/GUIManager.h"
 #include "shell/hud/FooterBar.h"
-#include "shell/hud/GUIManagerExtendedHeader.h"
 #include "shell/hud/HeaderBar.h"
 #include "ui_kit/panels/PopupController.h"
 
@@ -21,17 +20,17 @@ void BarsShade::OnLateFrame() {
         if (!isBelowBars) continue;
         if (const Color shade = popup->Shade(); shade.a > strongest.a) strongest = shade;
     }
-    if (strongest.a > 0 && material->shade != strongest) material->shade = strongest;
-    for (Node* bar : {shell->Header->node, shell->extendedHeader->node, shell->Footer->node})
-        Shade(bar, strongest.a > 0);
+    Shade(headerCover, shell->Header->node, strongest);
+    Shade(footerCover, shell->Footer->node, strongest);
 }
 
-void BarsShade::Shade(Node* bar, bool isShaded) const {
-    Group* group = bar ? bar->Get<Group>() : nullptr;
-    if (!group) return;
-    // Without a dim the bars keep no material, which would cost them their plain drawing.
-    const MaterialPtr wanted = isShaded ? material : nullptr;
-    if (group->GetMaterial() != wanted) group->SetMaterial(wanted);
+void BarsShade::Shade(Ref<Node>& cover, Node* bar, Color shade) {
+    if (!cover && bar) cover = bar->Find("barsShade");
+    if (!cover) return;
+    const bool isShown = shade.a > 0;
+    if (cover->IsActive() != isShown) cover->SetActive(isShown);
+    if (!isShown) return;
+    if (Graphic* graphic = cover->Get<Graphic>(); graphic && graphic->GetColor() != shade) graphic->SetColor(shade);
 }
 
 } // namespace velmora

@@ -5,7 +5,6 @@
 #include "base/Errors.h"
 #include "core/ports/ShellPort.h"
 #include "core/ports/SoundPort.h"
-#include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Group.h"
 
@@ -57,8 +56,6 @@ Color PopupController::Shade() const {
     const Graphic* graphic = shader.Get<Graphic>();
     if (!graphic || !shader.IsActiveInTree()) return Color{0, 0, 0, 0};
     Color shade = graphic->GetColor();
-    // A box's colour only dyes its fill, which is what darkens the screen.
-    if (const auto* box = dynamic_cast<const Box*>(graphic)) shade = box->Fill().middle * shade;
     for (const Node* faded = &shader; faded; faded = faded->Parent()) {
         if (const Group* group = faded->Get<Group>()) shade.a *= group->Alpha();
         if (faded == node) break;

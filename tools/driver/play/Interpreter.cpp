@@ -73,7 +73,6 @@ const Interpreter::Verb Interpreter::kVerbs[] = {
     {"gone TARGET", &Interpreter::Gone},
     {"apart TARGET TARGET", &Interpreter::Apart},
     {"whole TARGET", &Interpreter::Whole},
-    {"dimmed TARGET", &Interpreter::Dimmed},
     {"scene NAME", &Interpreter::Scene},
     {"sent ROUTE [FIELD=VALUE...]", &Interpreter::Sent},
     {"unsent ROUTE [FIELD=VALUE...]", &Interpreter::Unsent},
@@ -269,40 +268,6 @@ void Interpreter::See(const Command& command) {
         if (texts.empty()) texts.emplace_back();
         if (std::ranges::any_of(texts, [&](auto& text) { return FitsPattern(text, wanted); })) return std::nullopt;
         return fmt::format("{} reads \"{}\"", target.written, Join(texts, "\", \""));
-    });
-}
-
-// Its pixels on the screen against the same pixels drawn from it alone: a dim over it darkens nearly all of them. Its
-// darkest pixels are left out, as a dim can hardly darken them further.
-void Interpreter::Dimmed(const Command& command) {
-    const Target target(command.Word(0));
-    client.AwaitRest();
-    client.Await([&]() -> Obstacle {
-        const std::vector<Node*> nodes = target.OnScreen();
-        if (nodes.empty()) return target.ExplainAbsence();
-        Node& node = *nodes.front();
-        Renderer& renderer = Engine::Current().GetRenderer();
-        const float scale = Screen::ScaleFactor();
-        const Rect bounds = node.CanvasBounds();
-        const Bitmap alone = renderer.Capture(node, scale);
-        const Bitmap seen = renderer.CaptureScreen({bounds.min * scale, bounds.max * scale});
-        const auto lightOf = [](const uint8_t* pixel) {
-            return 0.299f * pixel[0] + 0.587f * pixel[1] + 0.114f * pixel[2];
-        };
-        int counted = 0;
-        int bright = 0;
-        for (int y = 0; y < std::min(alone.height, seen.height); ++y) {
-            for (int x = 0; x < std::min(alone.width, seen.width); ++x) {
-                const uint8_t* own = alone.Pixel(x, y);
-                if (own[3] < 255 || lightOf(own) < 48) continue;
-                ++counted;
-                if (lightOf(seen.Pixel(x, y)) > 0.85f * lightOf(own)) ++bright;
-            }
-        }
-        if (counted == 0) return fmt::format("{} draws nothing bright enough to dim", node.Path());
-        if (bright > counted / 100)
-            return fmt::format("{:.0f}% of {} is as bright as drawn alone", 100.f * bright / counted, node.Path());
-        return std::nullopt;
     });
 }
 

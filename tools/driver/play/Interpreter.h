@@ -57,7 +57,6 @@ private:
     void Gone(const Command& command);
     void Apart(const Command& command);
     void Whole(const Command& command);
-    void Dimmed(const Command& command);
     void Scene(const Command& command);
     void Sent(const Command& command);
     void Unsent(const Command& command);

@@ -362,7 +362,6 @@ void GlRenderer::SetEffects(QuadShader& shader, const Batch& batch, double secon
     glUniform4f(shader.Uniform("hsbc"), material.hue, material.saturation, material.brightness, material.contrast);
     SetColor(shader, "gradientTop", material.gradientTop);
     SetColor(shader, "gradientBottom", material.gradientBottom);
-    SetColor(shader, "shade", material.shade);
     glUniform1i(shader.Uniform("additive"), material.isAdditive);
 
     // The gleam starts before the graphic and runs well past it, which leaves a pause between sweeps.

@@ -220,7 +220,7 @@ struct Lookup { bool used; vec4 stored; vec4 texels; };
 uniform sampler2D stencilTexture, maskTexture, addTexture;
 uniform Lookup stencil, mask, add;
 uniform mat3x2 canvasToStencil;
-uniform vec4 maskRect, addTiling, hsbc, gradientTop, gradientBottom, shade;
+uniform vec4 maskRect, addTiling, hsbc, gradientTop, gradientBottom;
 uniform bool invertMask, additive;
 uniform float grayscale, shine, shinePhase;
 
@@ -247,8 +247,6 @@ vec4 WithEffects(vec4 paint) {
     vec3 rgb = Adjusted(paint.rgb / max(paint.a, 1e-4)) * gradient.rgb;
     float band = 1.0 - smoothstep(0.0, 0.22, abs(point.z * 0.75 + (1.0 - point.w) * 0.25 - shinePhase));
     rgb = mix(rgb, vec3(1.0), band * shine);
-    // Light that is added dims by giving less of it.
-    rgb = additive ? rgb * (1.0 - shade.a) : mix(rgb, shade.rgb, shade.a);
 
     float alpha = paint.a * gradient.a;
     if (mask.used) {
